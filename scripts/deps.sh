@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the demo need (run as root).
+set -euo pipefail
+packages=(g++ make cmake ninja-build pkg-config ccache python3 openssl
+  qt6-base-dev qt6-pdf-dev qcoro-qt6-dev qtkeychain-qt6-dev libssl-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth x11-apps imagemagick gnome-keyring libsecret-tools dbus
+  ghostscript poppler-utils fonts-dejavu-core clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

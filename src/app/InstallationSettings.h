@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The installation's settings: the INI file "lumora.ini" beside the program, one key per
+// AppConfig field plus the addresses of the map and print servers. Read once, on demand.
+class InstallationSettings {
+public:
+    // Path of the settings file; tests point it at a temporary file.
+    static QString filePath();
+    static void setFilePath(const QString& path);
+
+    // The value of a key, or an empty text when the file or key is missing.
+    static QString value(const QString& key);
+    static bool contains(const QString& key);
+
+    // Folder of the asset bundle ("assets/..." paths are resolved against it).
+    static QString assetRoot();
+    static void setAssetRoot(const QString& path);
+    static QString assetPath(const QString& assetName);
+
+    // Drops what was read so the next value() reads the file again.
+    static void reload();
+};
+
+// Addresses of servers that are not the document service.
+struct ServerAddresses {
+    QString tileUrlTemplate; // raster tile server, with {z}, {x}, {y}
+    QString wmsUrl;          // the office's WMS server
+    QString printServerUrl;  // the map print server (scheme, host, port)
+
+    static ServerAddresses fromInstallation();
+};

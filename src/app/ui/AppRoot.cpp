@@ -1,0 +1,28 @@
+#include "app/ui/AppRoot.h"
+
+#include "app/ui/PageStack.h"
+#include "app/ui/Theme.h"
+#include "session/ui/LoginPage.h"
+
+#include <QVBoxLayout>
+
+AppRoot::AppRoot(QWidget* parent)
+    : QWidget(parent)
+    , m_stack(new PageStack(this))
+{
+    setObjectName(QStringLiteral("AppRoot"));
+    setWindowTitle(title);
+    Theme::apply(this, Theme::redAccent());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+    m_stack->push(new LoginPage);
+}
+
+AppRoot* AppRoot::of(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* root = qobject_cast<AppRoot*>(w))
+            return root;
+    return nullptr;
+}

@@ -1,0 +1,21 @@
+#include "app/ui/SignedInApp.h"
+
+#include "app/ui/AppRoot.h"
+#include "app/ui/PageStack.h"
+#include "app/ui/Theme.h"
+#include "session/ui/HomePage.h"
+
+#include <QVBoxLayout>
+
+SignedInApp::SignedInApp(QWidget* parent)
+    : QWidget(parent)
+    , m_stack(new PageStack(this))
+{
+    setObjectName(QStringLiteral("SignedInApp"));
+    setWindowTitle(AppRoot::title);
+    Theme::apply(this, Theme::amberAccent());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+    m_stack->push(new HomePage);
+}

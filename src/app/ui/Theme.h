@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+// Grey themes with an accent colour; light or dark follows the system's setting.
+namespace Theme {
+bool systemPrefersDark();
+QPalette palette(QColor accent, bool dark);
+void apply(QWidget* shell, QColor accent);
+
+inline QColor redAccent() { return QColor(0xc3, 0x01, 0x01); }
+inline QColor amberAccent() { return QColor(0xff, 0xb3, 0x00); }
+
+// The two colours of the page gradient (step circles, action buttons).
+QColor gradientStart();
+QColor gradientEnd();
+} // namespace Theme

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "session/DocumentService.h"
+
+#include <QSslConfiguration>
+#include <QMap>
+#include <memory>
+
+class QNetworkAccessManager;
+
+// The HTTPS client of the document service and the login side: client certificate from the
+// installation's PKCS#12 bundle, server verified against the system roots plus the bundle's
+// certificates, JSON base headers and, after the second login step, the bearer token.
+class ApiClient : public DocumentService {
+public:
+    ApiClient();
+    ~ApiClient() override;
+
+    static ApiClient& instance();
+    // Drops the process-wide client (tests; the application keeps it to the end).
+    static void resetInstance();
+
+    // Opens the bundle with AppConfig's certificate password; throws RequestFailed when it
+    // cannot be opened. Filling the client again drops the bearer header.
+    void initApiClient(const QByteArray& pkcs12Bundle);
+    bool isReady() const { return m_manager != nullptr; }
+
+    void setBearerToken(const QString& accessToken);
+    bool hasBearer() const { return !m_bearer.isEmpty(); }
+
+    QCoro::Task<ApiResponse> send(ApiRequest request) override;
+
+    // Address and query forms; public so the wire form can be tested directly.
+    static QByteArray encodeComponent(const QString& text);
+    static QByteArray encodeQuery(const QueryParams& params);
+    static QByteArray encodeForm(const QueryParams& params);
+    static QUrl addressOf(const ApiRequest& request);
+
+private:
+    bool mayCarryBearer(const QUrl& url) const;
+
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QSslConfiguration m_tls;
+    QString m_bearer;
+};

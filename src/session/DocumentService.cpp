@@ -1,0 +1,130 @@
+#include "session/DocumentService.h"
+
+#include "session/ApiClient.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+bool ApiResponse::isJson() const
+{
+    const QString type = contentType.section(u';', 0, 0).trimmed().toLower();
+    return type == u"application/json" || type.endsWith(u"+json");
+}
+
+QJsonValue ApiResponse::json() const
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QJsonValue(QJsonValue::Undefined);
+    if (doc.isArray())
+        return doc.array();
+    if (doc.isObject())
+        return doc.object();
+    // Qt wraps scalars too; keep them.
+    return doc.toVariant().isValid() ? QJsonValue::fromVariant(doc.toVariant()) : QJsonValue();
+}
+
+namespace {
+DocumentService* installed = nullptr;
+}
+
+DocumentService& DocumentService::current()
+{
+    if (installed)
+        return *installed;
+    return ApiClient::instance();
+}
+
+void DocumentService::setCurrent(DocumentService* service)
+{
+    installed = service;
+}
+
+QCoro::Task<ApiResponse> DocumentService::get(const QString& operation, const QueryParams& query,
+                                              AnswerKind answer)
+{
+    ApiRequest r;
+    r.operation = operation;
+    r.query = query;
+    r.answer = answer;
+    return send(std::move(r));
+}
+
+QCoro::Task<ApiResponse> DocumentService::getPublic(const QString& operation, const QueryParams& query)
+{
+    ApiRequest r;
+    r.form = AddressForm::Public;
+    r.operation = operation;
+    r.query = query;
+    return send(std::move(r));
+}
+
+QCoro::Task<ApiResponse> DocumentService::postPublic(const QString& operation, const QueryParams& query)
+{
+    ApiRequest r;
+    r.method = HttpMethod::Post;
+    r.form = AddressForm::Public;
+    r.operation = operation;
+    r.query = query;
+    return send(std::move(r));
+}
+
+QCoro::Task<ApiResponse> DocumentService::postJson(const QString& operation, const QByteArray& json,
+                                                   AnswerKind answer)
+{
+    ApiRequest r;
+    r.method = HttpMethod::Post;
+    r.operation = operation;
+    r.bodyKind = BodyKind::Json;
+    r.jsonBody = json;
+    r.answer = answer;
+    return send(std::move(r));
+}
+
+QCoro::Task<ApiResponse> DocumentService::postForm(const QString& operation, const QueryParams& form,
+                                                   AnswerKind answer)
+{
+    ApiRequest r;
+    r.method = HttpMethod::Post;
+    r.operation = operation;
+    r.bodyKind = BodyKind::Form;
+    r.formBody = form;
+    r.contentType = QStringLiteral("application/x-www-form-urlencoded");
+    r.answer = answer;
+    return send(std::move(r));
+}
+
+QCoro::Task<ApiResponse> DocumentService::postMultipart(const QString& operation,
+                                                        const QList<FormPart>& parts, AnswerKind answer)
+{
+    ApiRequest r;
+    r.method = HttpMethod::Post;
+    r.operation = operation;
+    r.bodyKind = BodyKind::Multipart;
+    r.parts = parts;
+    r.answer = answer;
+    return send(std::move(r));
+}
+
+QCoro::Task<ApiResponse> DocumentService::postToken(const QueryParams& form)
+{
+    ApiRequest r;
+    r.method = HttpMethod::Post;
+    r.form = AddressForm::Token;
+    r.bodyKind = BodyKind::Form;
+    r.formBody = form;
+    r.contentType = QStringLiteral("application/x-www-form-urlencoded");
+    return send(std::move(r));
+}
+
+QCoro::Task<ApiResponse> DocumentService::getAbsolute(const QUrl& url, AnswerKind answer)
+{
+    ApiRequest r;
+    r.form = AddressForm::Absolute;
+    r.operation = url.toString(QUrl::FullyEncoded);
+    r.answer = answer;
+    return send(std::move(r));
+}

@@ -1,0 +1,137 @@
+#include "session/ui/Notices.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+QColor colourOf(NoticeKind kind)
+{
+    switch (kind) {
+    case NoticeKind::Warning:
+        return QColor(0xef, 0x6c, 0x00);
+    case NoticeKind::Failure:
+        return QColor(0xc6, 0x28, 0x28);
+    case NoticeKind::Success:
+        return QColor(0x2e, 0x7d, 0x32);
+    }
+    return Qt::gray;
+}
+
+QStyle::StandardPixmap iconOf(NoticeKind kind)
+{
+    switch (kind) {
+    case NoticeKind::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case NoticeKind::Failure:
+        return QStyle::SP_MessageBoxCritical;
+    case NoticeKind::Success:
+        return QStyle::SP_DialogApplyButton;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+NoticeOverlay* overlayOf(QWidget* window, bool create)
+{
+    auto* overlay = window->findChild<NoticeOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!overlay && create)
+        overlay = new NoticeOverlay(window);
+    return overlay;
+}
+} // namespace
+
+void showNotice(QWidget* page, NoticeKind kind, const QString& title, const QString& message)
+{
+    if (!page || !page->isVisible())
+        return;
+    QWidget* window = page->window();
+    overlayOf(window, true)->present(Notice{kind, title, message});
+}
+
+NoticeOverlay::NoticeOverlay(QWidget* window)
+    : QWidget(window)
+    , m_title(new QLabel(this))
+    , m_message(new QLabel(this))
+    , m_icon(new QLabel(this))
+    , m_timer(new QTimer(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(12);
+    row->addWidget(m_icon, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_message->setWordWrap(true);
+    for (QLabel* l : {m_title, m_message}) {
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        l->setTextFormat(Qt::PlainText);
+        texts->addWidget(l);
+    }
+    row->addLayout(texts, 1);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+    window->installEventFilter(this);
+    hide();
+}
+
+void NoticeOverlay::present(const Notice& notice)
+{
+    // The one on screen goes at once; the new one gets its full time.
+    hide();
+    m_notice = notice;
+    m_title->setText(notice.title);
+    m_message->setText(notice.message);
+    m_message->setVisible(!notice.message.isEmpty());
+    m_icon->setPixmap(style()->standardIcon(iconOf(notice.kind)).pixmap(28, 28));
+    place();
+    show();
+    raise();
+    m_timer->start(durationMs);
+}
+
+std::optional<Notice> NoticeOverlay::shownIn(QWidget* window)
+{
+    if (!window)
+        return std::nullopt;
+    NoticeOverlay* overlay = overlayOf(window->window(), false);
+    if (!overlay || !overlay->isVisible())
+        return std::nullopt;
+    return overlay->m_notice;
+}
+
+bool NoticeOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize && isVisible())
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NoticeOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    p.fillPath(path, colourOf(m_notice.kind));
+}
+
+void NoticeOverlay::place()
+{
+    auto* window = parentWidget();
+    const int width = qMin(520, window->width() - 32);
+    adjustSize();
+    setFixedWidth(qMax(width, 200));
+    const int height = heightForWidth(this->width()) > 0 ? heightForWidth(this->width()) : sizeHint().height();
+    setFixedHeight(height);
+    move((window->width() - this->width()) / 2, window->height() - height - 24);
+}

@@ -1,0 +1,105 @@
+#include "app/AppConfig.h"
+#include "app/InstallationSettings.h"
+#include "session/IdCipher.h"
+
+#include <QTemporaryDir>
+#include <openssl/evp.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Settings made for the test run; nothing of the kind is committed for real installations.
+class IdCipherTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QFile ini(dir.filePath("lumora.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("cipherKey1=1234567890123456\ncipherIv2=6543210987654321\n"
+                  "cipherKey3=1111222233334444\ncipherIv4=5555666677778888\n");
+        ini.close();
+        InstallationSettings::setFilePath(dir.filePath("lumora.ini"));
+        AppConfig{};
+    }
+    void TearDown() override { InstallationSettings::setFilePath(QString()); }
+    QTemporaryDir dir;
+};
+
+TEST_F(IdCipherTest, EncryptOfficeIdMatchesOpensslReference)
+{
+    // printf hello | openssl enc -aes-128-cbc -K <1234567890123456> -iv <6543210987654321> -base64
+    EXPECT_EQ(IdCipher::encryptOfficeId("hello"), "WcQYnUww0VTFgh1HE4gepg==");
+    EXPECT_EQ(IdCipher::decryptValue("WcQYnUww0VTFgh1HE4gepg=="), "hello");
+}
+
+TEST_F(IdCipherTest, PercentEncodedInputDeciphersLikePlain)
+{
+    const QString plain = IdCipher::encryptOfficeId("kantor-42/abc");
+    ASSERT_TRUE(plain.contains('/') || plain.contains('+') || plain.contains('='));
+    EXPECT_EQ(IdCipher::decryptValue(IdCipher::percentEncoded(plain)), "kantor-42/abc");
+}
+
+TEST_F(IdCipherTest, EncryptionIsDeterministicAndPadsFullBlocks)
+{
+    const QString sixteen = "0123456789abcdef";
+    const QString once = IdCipher::encryptParam(sixteen);
+    EXPECT_EQ(once, IdCipher::encryptParam(sixteen));
+    EXPECT_EQ(QByteArray::fromBase64(once.toLatin1()).size(), 32);
+    EXPECT_EQ(once.size(), 44);
+    EXPECT_EQ(IdCipher::encryptParam(QString()).size(), 24);
+    EXPECT_NE(IdCipher::encryptParam("x"), IdCipher::encryptOfficeId("x")) << "different key pairs";
+}
+
+TEST_F(IdCipherTest, RejectsWhatCannotBeDeciphered)
+{
+    const QString good = IdCipher::encryptOfficeId("abc");
+    const struct {
+        const char* what;
+        QString input;
+    } cases[] = {
+        {"empty", ""},
+        {"not base64", "@@@@"},
+        {"unpadded base64", good.left(good.size() - 2)},
+        {"wrong length", QString::fromLatin1(QByteArray(15, 'a').toBase64())},
+        {"truncated escape", "abc%2"},
+        {"bad escape", "abc%zz"},
+        {"non-ascii with escape", QString::fromUtf8("é%2B")},
+        // Deciphering an encryptParam result with key no. 1: this fixture's padding is invalid.
+        {"wrong key", IdCipher::encryptParam("abc")},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(IdCipher::decryptValue(c.input), CipherError) << c.what;
+}
+
+TEST_F(IdCipherTest, PlusIsBase64NotSpace)
+{
+    // Find an id whose cipher text holds a "+".
+    for (int i = 0; i < 500; ++i) {
+        const QString id = QString::number(i);
+        const QString c = IdCipher::encryptOfficeId(id);
+        if (c.contains('+')) {
+            EXPECT_EQ(IdCipher::decryptValue(c), id);
+            return;
+        }
+    }
+    FAIL() << "no cipher text with '+'";
+}
+
+TEST_F(IdCipherTest, InvalidUtf8BecomesReplacementCharacter)
+{
+    // Cipher text of the bytes ff 61 under key no. 1 and IV no. 2, made with the same engine.
+    const QByteArray key("1234567890123456"), iv("6543210987654321"), plain("\xff" "a");
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    unsigned char out[32];
+    int n = 0, m = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                       reinterpret_cast<const unsigned char*>(iv.data()));
+    EVP_EncryptUpdate(ctx, out, &n, reinterpret_cast<const unsigned char*>(plain.data()), int(plain.size()));
+    EVP_EncryptFinal_ex(ctx, out + n, &m);
+    EVP_CIPHER_CTX_free(ctx);
+    const QString cipher = QString::fromLatin1(QByteArray(reinterpret_cast<char*>(out), n + m).toBase64());
+    EXPECT_EQ(IdCipher::decryptValue(cipher), QString::fromUtf8("\xef\xbf\xbd" "a"));
+}
+
+} // namespace

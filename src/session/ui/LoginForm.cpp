@@ -1,0 +1,69 @@
+#include "session/ui/LoginForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace LoginForm {
+
+void layOut(QWidget* page, QWidget* left, int leftStretch, QVBoxLayout* column, int rightStretch)
+{
+    auto* halves = new QHBoxLayout(page);
+    halves->setContentsMargins(0, 0, 0, 0);
+    halves->setSpacing(0);
+    halves->addWidget(left, leftStretch);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("loginColumn"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("loginColumnBody"));
+    auto* outer = new QVBoxLayout(body);
+    outer->setContentsMargins(50, 24, 50, 24);
+    outer->addStretch(1);
+    outer->addLayout(column);
+    outer->addStretch(1);
+    scroll->setWidget(body);
+    halves->addWidget(scroll, rightStretch);
+}
+
+void setShares(QWidget* page, int leftStretch, int rightStretch)
+{
+    if (auto* halves = qobject_cast<QHBoxLayout*>(page->layout())) {
+        halves->setStretch(0, leftStretch);
+        halves->setStretch(1, rightStretch);
+    }
+}
+
+void styleField(QLineEdit* field)
+{
+    field->setMinimumHeight(38);
+    field->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid palette(mid); border-radius: 6px; padding: 0 10px;"
+        " background: palette(base); lineedit-password-character: 8226; }"
+        "QLineEdit:focus { border: 2px solid palette(highlight); padding: 0 9px; }"));
+}
+
+void styleHeading(QLabel* label)
+{
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    label->setFont(f);
+}
+
+void styleCaption(QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+}
+
+} // namespace LoginForm

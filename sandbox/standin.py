@@ -376,8 +376,7 @@ def main():
             threading.Event().wait()
     except KeyboardInterrupt:
         pass
-    api.shutdown()
-    control.shutdown()
+    # The servers run on daemon threads: leaving main ends them at once.
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 #include "session/LoginFlow.h"
 #include "ScriptedService.h"
 #include "SessionFixture.h"
-#include "TestBundle.h"
 #include "support/Await.h"
+#include "support/StandIn.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -26,11 +26,11 @@ protected:
         SessionFixture::TearDown();
     }
 
-    // A start-up configuration whose certificate asset is a bundle in the temporary folder.
-    void useBundle(const QString& fileName, const QString& password)
+    // A start-up configuration with the shared test bundle (or a missing file) and a password.
+    void useBundle(const QString& path, const QString& password)
     {
         AppConfig::Overrides o;
-        o.certificateAsset = dir.filePath(fileName);
+        o.certificateAsset = path;
         o.certificatePassword = password;
         AppConfig{o};
     }
@@ -75,12 +75,13 @@ TEST_F(LoginFlowTest, VersionGate)
 
 TEST_F(LoginFlowTest, StartStopsQuietlyWithoutAUsableBundle)
 {
-    ASSERT_TRUE(makeTestBundle(dir.path(), "client.pfx", "right"));
-    for (const auto& [file, password] : {std::pair{"missing.pfx", "right"}, std::pair{"client.pfx", "wrong"}}) {
-        useBundle(file, password);
+    const QString password = StandIn::secret("certificatePassword");
+    for (const auto& [path, pass] : {std::pair{dir.filePath("missing.pfx"), password},
+                                     std::pair{StandIn::clientBundlePath(), password + "x"}}) {
+        useBundle(path, pass);
         LoginFlow start;
         await(start.startLoginPage());
-        EXPECT_EQ(start.statusText(), "Login belum tersedia...") << file << " " << password;
+        EXPECT_EQ(start.statusText(), "Login belum tersedia...") << path.toStdString();
         EXPECT_FALSE(start.loginEnabled());
     }
     EXPECT_TRUE(service.sent().isEmpty()) << "no request without a client";
@@ -88,8 +89,7 @@ TEST_F(LoginFlowTest, StartStopsQuietlyWithoutAUsableBundle)
 
 TEST_F(LoginFlowTest, StartReportsAVersionAnswerThatIsNotATextAsNetworkTrouble)
 {
-    ASSERT_TRUE(makeTestBundle(dir.path(), "client.pfx", "right"));
-    useBundle("client.pfx", "right");
+    useBundle(StandIn::clientBundlePath(), StandIn::secret("certificatePassword"));
     const struct {
         const char* what;
         std::function<void()> script;

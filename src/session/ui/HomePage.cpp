@@ -36,7 +36,9 @@ QLabel* whiteText(const QString& text, int pointSize, bool bold = false)
     f.setPointSize(pointSize);
     f.setBold(bold);
     label->setFont(f);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
     return label;
 }
 } // namespace
@@ -69,9 +71,11 @@ void HomeTile::paintEvent(QPaintEvent*)
     const QRect iconArea(inner.left() + (inner.width() - iconSize().width()) / 2, inner.top() + 4,
                          iconSize().width(), iconSize().height());
     icon().paint(&p, iconArea);
-    p.setPen(palette().color(QPalette::HighlightedText));
+    // Dark text: the amber of the signed-in theme is too light for white.
+    p.setPen(card.lightness() > 110 ? QColor(0x3e, 0x27, 0x23) : QColor(Qt::white));
     QFont f = font();
     f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.1);
     p.setFont(f);
     p.drawText(QRect(inner.left(), iconArea.bottom() + 6, inner.width(), inner.bottom() - iconArea.bottom() - 6),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
@@ -90,12 +94,12 @@ HomePage::HomePage(QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // Transparent all the way down, so that the page's background picture shows through.
+    scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
-    body->setAutoFillBackground(false);
-    body->setAttribute(Qt::WA_TranslucentBackground);
     scroll->setWidget(body);
+    body->setAutoFillBackground(false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

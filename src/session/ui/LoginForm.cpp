@@ -1,5 +1,7 @@
 #include "session/ui/LoginForm.h"
 
+#include "session/ui/PictureView.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,9 +42,20 @@ void setShares(QWidget* page, int leftStretch, int rightStretch)
     }
 }
 
+QWidget* loginPicture()
+{
+    auto* picture = new PictureView(QStringLiteral("assets/login.png"), PictureView::Mode::Fit);
+    picture->setObjectName(QStringLiteral("loginPicture"));
+    picture->setBackdrop(QColor(148, 0, 0), QColor(195, 1, 1));
+    return picture;
+}
+
 void styleField(QLineEdit* field)
 {
-    field->setMinimumHeight(38);
+    field->setMinimumHeight(40);
+    QFont f = field->font();
+    f.setPointSizeF(f.pointSizeF() * 1.1);
+    field->setFont(f);
     field->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid palette(mid); border-radius: 6px; padding: 0 10px;"
         " background: palette(base); lineedit-password-character: 8226; }"
@@ -54,7 +67,7 @@ void styleHeading(QLabel* label)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
-    f.setPointSizeF(f.pointSizeF() * 1.25);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
     label->setFont(f);
 }
 

@@ -15,6 +15,9 @@ void layOut(QWidget* page, QWidget* left, int leftStretch, QVBoxLayout* column, 
 // Changes the panels' shares after the layout was made.
 void setShares(QWidget* page, int leftStretch, int rightStretch);
 
+// The login picture on its backdrop, the left panel of both steps.
+QWidget* loginPicture();
+
 void styleField(QLineEdit* field);
 void styleHeading(QLabel* label);
 void styleCaption(QLabel* label);

@@ -7,7 +7,6 @@
 #include "session/ui/LoginForm.h"
 #include "session/ui/Notices.h"
 #include "session/ui/OtpPage.h"
-#include "session/ui/PictureView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +45,7 @@ LoginPage::LoginPage(QWidget* parent)
     column->addWidget(m_login, 0, Qt::AlignLeft);
     column->addWidget(m_status);
 
-    LoginForm::layOut(this, new PictureView(QStringLiteral("assets/login.png"), PictureView::Mode::Fit), 1,
+    LoginForm::layOut(this, LoginForm::loginPicture(), 1,
                       column, 1);
 
     m_flow->setNoticeSink([this](NoticeKind kind, const QString& title, const QString& message) {

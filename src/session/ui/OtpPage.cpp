@@ -11,7 +11,6 @@
 #include "session/ui/LoginForm.h"
 #include "session/ui/Notices.h"
 #include "session/ui/OfficeSelector.h"
-#include "session/ui/PictureView.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -37,7 +36,7 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     setObjectName(QStringLiteral("OtpPage"));
 
     // Left: the picture, the spinner while the agreement loads, or the agreement itself.
-    m_left->addWidget(new PictureView(QStringLiteral("assets/login.png"), PictureView::Mode::Fit));
+    m_left->addWidget(LoginForm::loginPicture());
     auto* waiting = new QWidget;
     auto* waitingLayout = new QVBoxLayout(waiting);
     waitingLayout->setContentsMargins(20, 20, 20, 20);

@@ -12,17 +12,32 @@ PictureView::PictureView(const QString& assetName, Mode mode, QWidget* parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
+void PictureView::setBackdrop(const QColor& from, const QColor& to)
+{
+    m_from = from;
+    m_to = to;
+    update();
+}
+
 void PictureView::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    if (m_from.isValid()) {
+        QLinearGradient backdrop(rect().topLeft(), rect().bottomRight());
+        backdrop.setColorAt(0, m_from);
+        backdrop.setColorAt(1, m_to);
+        p.fillRect(rect(), backdrop);
+    }
     if (m_picture.isNull())
         return;
-    QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_mode == Mode::Stretch) {
         p.drawPixmap(rect(), m_picture);
         return;
     }
-    const QSize fitted = m_picture.size().scaled(size() * 0.8, Qt::KeepAspectRatio);
+    QSize fitted = m_picture.size().scaled(size() * 0.8, Qt::KeepAspectRatio);
+    if (fitted.width() > m_picture.width())
+        fitted = m_picture.size(); // never blown up beyond its own size
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     p.drawPixmap(target, m_picture);
 }

@@ -11,6 +11,8 @@ public:
     enum class Mode { Fit, Stretch };
 
     PictureView(const QString& assetName, Mode mode, QWidget* parent = nullptr);
+    // A diagonal two-colour backdrop behind a fitted picture.
+    void setBackdrop(const QColor& from, const QColor& to);
     bool hasPicture() const { return !m_picture.isNull(); }
 
 protected:
@@ -19,4 +21,6 @@ protected:
 private:
     QPixmap m_picture;
     Mode m_mode;
+    QColor m_from;
+    QColor m_to;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InstallationSettings.h"
 #include "app/ui/AppRoot.h"
 #include "app/ui/PageStack.h"
 #include "app/ui/SignedInApp.h"
@@ -70,6 +71,8 @@ public:
         StandIn::AppSetup setup;
         setup.initClient = false; // the login page fills the client itself
         standIn.configureApp(setup);
+        // The pictures come from the source tree's asset bundle; the bundle path is absolute.
+        InstallationSettings::setAssetRoot(QStringLiteral(LUMORA_SOURCE_DIR));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, prefs.filePath("prefs"));
         QSettings().clear();
         ApiClient::resetInstance();

@@ -8,6 +8,6 @@ bash "$root/scripts/build.sh" "$root/build"
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
   "$root/build/tests/test_session_ui" --gtest_filter='Screenshots.*'
 for f in login otp-agreement home; do
-  convert "$out/$f.png" -strip -colors 256 "PNG8:$out/$f.png"
+  convert "$out/$f.png" -resize 960x -strip +dither -colors 256 "PNG8:$out/$f.png"
 done
 echo "screenshots in $out"

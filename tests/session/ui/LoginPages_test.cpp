@@ -61,6 +61,9 @@ TEST_F(LoginPages, FullLoginWithoutAgreement)
     OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
     ASSERT_NE(otp, nullptr);
     EXPECT_EQ(otp->leftPanel(), 0) << "no agreement: the login picture";
+    otp->otpField()->setText("1234567");
+    EXPECT_EQ(otp->otpField()->text(), "123456") << "a seventh character cannot be typed";
+    EXPECT_EQ(otp->otpCounter()->text(), "6/6");
     app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
     ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
 
@@ -143,6 +146,23 @@ TEST_F(LoginPages, FullLoginWithAgreement)
     // The service recorded it: the next login asks no more.
     EXPECT_EQ(await(ApiClient::instance().getPublic("getuseragreement", {{"username", "petugas.baru"}, {"tipe", "Lumora"}}))
                   .json().toObject().value("sa"), false);
+}
+
+TEST_F(LoginPages, AgreementThatNeverArrivesKeepsTheSpinnerAndBlocksLogin)
+{
+    app.standIn.setRules({rule("dokumen/perjanjian-penggunaan-aplikasi.pdf", {{"status", 404}, {"body", ""}})});
+    OtpPage* otp = app.passwordStep(TestUsers::newOfficer, TestUsers::newOfficerPassword);
+    ASSERT_NE(otp, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !app.requestsTo("dokumen/perjanjian-penggunaan-aplikasi.pdf").isEmpty(); }));
+    spin(200);
+    EXPECT_EQ(otp->leftPanel(), 1) << "the spinner stays";
+    EXPECT_FALSE(otp->agreementBox()->isVisible());
+    app.chooseOffice(otp, "Kantor Pertanahan Kota Arunika");
+    otp->otpField()->setText(TestUsers::otp);
+    otp->loginButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return app.notice().has_value(); }));
+    EXPECT_EQ(app.notice()->message, "Anda belum menyetujui perjanjian pengguna");
+    EXPECT_EQ(app.requestsTo("token").size(), 1);
 }
 
 TEST_F(LoginPages, WrongPasswordStaysOnTheLoginPage)

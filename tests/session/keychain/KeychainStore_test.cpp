@@ -43,7 +43,7 @@ TEST(KeychainStore, LoginKeepsTheTokenThatTheHomePageReads)
     ASSERT_TRUE(kept);
     const auto offices = app.requestsTo("ambilkantorpns");
     ASSERT_EQ(offices.size(), 1);
-    EXPECT_EQ(offices[0].header("Authorization"), "Bearer " + kept->toUtf8());
+    EXPECT_TRUE(offices[0].header("Authorization") == "Bearer " + kept->toUtf8()) << "the kept token as bearer";
 }
 
 } // namespace

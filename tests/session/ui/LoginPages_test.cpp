@@ -89,13 +89,16 @@ TEST_F(LoginPages, FullLoginWithoutAgreement)
         EXPECT_EQ(r.header("Accept"), "application/json");
         EXPECT_FALSE(r.hasHeader("Authorization")) << "no bearer to the token endpoint";
     }
-    EXPECT_EQ(formFields(tokens[0].body),
-              (QueryParams{{"username", "petugas"}, {"password", "Uji-Petugas-1"}, {"grant_type", "password"},
-                           {"client_id", "yffbqu-renlcp-hqipgnya"}, {"scope", "openid"}}));
-    EXPECT_EQ(formFields(tokens[1].body),
-              (QueryParams{{"username", "petugas"}, {"password", "Uji-Petugas-1"}, {"grant_type", "password"},
-                           {"client_id", "token-api-client-totp"}, {"scope", "openid"}, {"otp", "246810"},
-                           {"kantor", "3201"}, {"client_secret", StandIn::secret("clientSecret")}}));
+    // Compared without printing: the bodies hold the password and the client secret.
+    EXPECT_TRUE(formFields(tokens[0].body)
+                == (QueryParams{{"username", "petugas"}, {"password", "Uji-Petugas-1"}, {"grant_type", "password"},
+                                {"client_id", "yffbqu-renlcp-hqipgnya"}, {"scope", "openid"}}))
+        << "password step form";
+    EXPECT_TRUE(formFields(tokens[1].body)
+                == (QueryParams{{"username", "petugas"}, {"password", "Uji-Petugas-1"}, {"grant_type", "password"},
+                                {"client_id", "token-api-client-totp"}, {"scope", "openid"}, {"otp", "246810"},
+                                {"kantor", "3201"}, {"client_secret", StandIn::secret("clientSecret")}}))
+        << "OTP step form";
 
     const auto agreement = app.requestsTo("getuseragreement");
     ASSERT_EQ(agreement.size(), 1);
@@ -105,7 +108,7 @@ TEST_F(LoginPages, FullLoginWithoutAgreement)
     const auto offices = app.requestsTo("ambilkantorpns");
     ASSERT_EQ(offices.size(), 1);
     EXPECT_EQ(offices[0].target, "/verval/api/Document/ambilkantorpns");
-    EXPECT_EQ(offices[0].header("Authorization"), "Bearer " + token.toUtf8());
+    EXPECT_TRUE(offices[0].header("Authorization") == "Bearer " + token.toUtf8()) << "the kept token as bearer";
 
     EXPECT_TRUE(app.requestsTo("updateuseragreement").isEmpty());
     EXPECT_TRUE(app.requestsTo("dokumen/perjanjian-penggunaan-aplikasi.pdf").isEmpty());

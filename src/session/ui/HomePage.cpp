@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 
 namespace {
-struct TileSpec {
+struct TileEntry {
     DocumentKind kind;
     const char* label;
     QStyle::StandardPixmap icon;
 };
 
 // In the order the home page shows them.
-constexpr TileSpec tileSpecs[] = {
+constexpr TileEntry tileEntries[] = {
     {DocumentKind::LandBook, "Buku Tanah", QStyle::SP_FileDialogDetailedView},
     {DocumentKind::StrataBook, "Satuan Rumah Susun", QStyle::SP_DirHomeIcon},
     {DocumentKind::MortgageBook, "Hak Tanggungan", QStyle::SP_DialogSaveButton},
@@ -113,9 +113,9 @@ HomePage::HomePage(QWidget* parent)
     column->addWidget(m_greeting, 0, Qt::AlignHCenter);
     column->addWidget(whiteText(QStringLiteral("Silahkan menggunakan menu berikut ini:"), 10), 0, Qt::AlignHCenter);
     column->addSpacing(24);
-    for (const TileSpec& spec : tileSpecs) {
-        auto* tile = new HomeTile(style()->standardIcon(spec.icon), QString::fromUtf8(spec.label));
-        const DocumentKind kind = spec.kind;
+    for (const TileEntry& entry : tileEntries) {
+        auto* tile = new HomeTile(style()->standardIcon(entry.icon), QString::fromUtf8(entry.label));
+        const DocumentKind kind = entry.kind;
         connect(tile, &QAbstractButton::clicked, this, [this, kind] { openCheckPage(kind); });
         m_tiles.append(tile);
         m_tileLayout->addWidget(tile);

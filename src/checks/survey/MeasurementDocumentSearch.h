@@ -1,0 +1,40 @@
+#pragma once
+
+#include "search/SearchRowTile.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QObject>
+
+#include <optional>
+
+// One measurement document or floor plan found by a search.
+struct MeasurementDocumentSearchRow {
+    QString documentId; // DOKUMENPENGUKURANID, the service's enciphered id
+    std::optional<QString> documentType;
+    std::optional<QString> fullNumber;
+    std::optional<QString> validUntil;
+    std::optional<QString> validatedOn;
+    std::optional<QString> processStatus;
+};
+
+MeasurementDocumentSearchRow parseMeasurementDocumentSearchRow(const QJsonObject& object);
+SearchRowTile measurementDocumentSearchRowTile(const MeasurementDocumentSearchRow& row);
+
+// The search road of the measurement-document page and, with floorPlan set, of the
+// floor-plan page (document type "GD", strata units by NIB).
+class MeasurementDocumentSearch : public QObject {
+    Q_OBJECT
+public:
+    explicit MeasurementDocumentSearch(bool floorPlan, QObject* parent = nullptr);
+
+    QList<MeasurementDocumentSearchRow> rows;
+
+    // findSurveyDocs / findFloorPlans
+    QCoro::Task<void> findDocuments(QString regionId, QString year, QString number);
+    // findSurveyDocsByNib / findFloorPlansByNib
+    QCoro::Task<void> findDocumentsByNib(QString nib);
+
+private:
+    bool m_floorPlan;
+};

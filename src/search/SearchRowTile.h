@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+enum class RowMark { Blue, Green, Red };
+
+// What one tile of a check page's result list shows; each document kind builds its own.
+struct SearchRowTile {
+    RowMark leading = RowMark::Red;
+    QString title;
+    QString subtitle;
+    std::optional<RowMark> trailing; // a mark, or none when the tile shows trailingText
+    QString trailingText;
+};
+
+// "Masih Berlaku" without an end of validity, else "Tidak Berlaku (" + the date + ")".
+QString validityText(const std::optional<QString>& validUntil);
+
+// An ISO date or date-time text as "dd MMMM yyyy" in Indonesian; other text unchanged.
+QString indonesianDate(const QString& isoText);
+
+// Blue when revalidated, else green when validated, else red.
+RowMark validationMark(const std::optional<QString>& validatedOn, const std::optional<QString>& revalidatedOn);
+
+// Green for an electronic document, red otherwise (the comparison is exact).
+RowMark electronicMark(const std::optional<QString>& processStatus);

@@ -122,7 +122,7 @@ CheckPageFrame::CheckPageFrame(const QString& title, const QStringList& helpLine
     auto* menuButton = new QToolButton(bar);
     menuButton->setObjectName(QStringLiteral("SearchMenu"));
     menuButton->setText(QStringLiteral("\u22EE"));
-    menuButton->setStyleSheet(QStringLiteral("color: white; font-size: 18px;"));
+    menuButton->setStyleSheet(QStringLiteral("color: white; background: transparent; border: none; font-size: 20px;"));
     menuButton->setPopupMode(QToolButton::InstantPopup);
     menuButton->setMenu(m_menu);
     menuButton->setFocusPolicy(Qt::NoFocus);

@@ -70,7 +70,7 @@ void SearchDialog::build()
     m_card->setObjectName(QStringLiteral("SearchCard"));
     m_card->setFixedSize(SearchDialogShape::width, spec.height);
     m_card->setAutoFillBackground(true);
-    m_card->setStyleSheet(QStringLiteral("#SearchCard { border-radius: 12px; }"));
+    m_card->setStyleSheet(QStringLiteral("#SearchCard { background: palette(window); border-radius: 12px; }"));
     auto* cardLayout = new QVBoxLayout(m_card);
 
     auto* scroll = new QScrollArea(m_card);

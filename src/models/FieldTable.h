@@ -1,0 +1,320 @@
+#pragma once
+
+// Field tables: one table per record drives both its reader and its writer.
+//
+// Declaring a record:
+//
+//     struct Owner {                                  // a plain value type
+//         QString PEMILIKID;                          // member type = the kind's Value
+//         std::optional<double> PORSI;
+//         std::optional<QList<Owner>> RAWX;
+//         bool operator==(const Owner&) const = default;
+//     };
+//     template <> struct Schema<Owner> {
+//         static constexpr const char* name = "Owner";           // named in ModelError
+//         static constexpr auto fields = std::tuple{             // in the order written
+//             field("PEMILIKID", &Owner::PEMILIKID, kind::idText),
+//             field("RawX", "rawX", &Owner::RAWX, kind::listOf<Owner>),  // read key, write key
+//             readOnly("TANPAPENERBITAN", &Owner::..., kind::integerOrZero), // not written
+//             writeOnly("CATATANID", &Owner::..., kind::idText),            // not read
+//             tested("NIK", kind::text),                                    // type-tested only
+//         };
+//     };
+//     Owner parseOwner(const QJsonObject& o) { return readRecord<Owner>(o); }
+//     QByteArray encodeOwner(const Owner& r) { return encodeRecord(r); }
+//
+// The writer writes the table's written keys in table order, an absent member as null; the
+// reader takes the read keys in the same order and stops at the first value its kind refuses
+// (ModelError names record and key). Where read and written keys differ, the reader also takes
+// the written key when the read key is absent, so that what the application wrote reads back
+// whole. Nested records are `kind::record<R>` / `kind::requiredRecord<R>`, lists
+// `kind::listOf<R>` / `kind::requiredListOf<R>`; any type with the shape of a kind (see
+// FieldKinds.h) can stand in a table.
+
+#include "models/FieldKinds.h"
+#include "models/JsonWriter.h"
+#include "models/ModelError.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+template <class R>
+struct Schema; // specialised once per record
+
+template <class R, class M, class K>
+struct Field {
+    using Record = R;
+    using Kind = K;
+    const char* readKey;  // nullptr: not read
+    const char* writeKey; // nullptr: not written
+    M R::*member;
+    bool alsoReadsWriteKey;
+};
+
+template <class K>
+struct TestedField {
+    using Kind = K;
+    const char* key;
+};
+
+namespace fieldtable_detail {
+constexpr bool differs(const char* a, const char* b)
+{
+    return a && b && std::string_view(a) != std::string_view(b);
+}
+template <class M, class K>
+constexpr void checkKind()
+{
+    static_assert(std::is_same_v<M, typename K::Value>,
+                  "the member's type must be the Value of its kind");
+}
+} // namespace fieldtable_detail
+
+template <class R, class M, class K>
+constexpr Field<R, M, K> field(const char* key, M R::*member, K)
+{
+    fieldtable_detail::checkKind<M, K>();
+    return {key, key, member, false};
+}
+
+template <class R, class M, class K>
+constexpr Field<R, M, K> field(const char* readKey, const char* writeKey, M R::*member, K)
+{
+    fieldtable_detail::checkKind<M, K>();
+    return {readKey, writeKey, member, fieldtable_detail::differs(readKey, writeKey)};
+}
+
+template <class R, class M, class K>
+constexpr Field<R, M, K> readOnly(const char* key, M R::*member, K)
+{
+    fieldtable_detail::checkKind<M, K>();
+    return {key, nullptr, member, false};
+}
+
+template <class R, class M, class K>
+constexpr Field<R, M, K> writeOnly(const char* key, M R::*member, K)
+{
+    fieldtable_detail::checkKind<M, K>();
+    return {nullptr, key, member, false};
+}
+
+template <class K>
+constexpr TestedField<K> tested(const char* key, K)
+{
+    return {key};
+}
+
+template <class R>
+R readRecord(const QJsonObject& object);
+template <class R>
+void writeRecord(JsonWriter& w, const R& record);
+
+namespace fieldtable_detail {
+
+inline QJsonValue lookUp(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key));
+}
+
+template <class R, class M, class K>
+void readField(R& r, const QJsonObject& o, const Field<R, M, K>& f)
+{
+    if (!f.readKey)
+        return;
+    QJsonValue v = lookUp(o, f.readKey);
+    if (f.alsoReadsWriteKey && kind::absent(v))
+        v = lookUp(o, f.writeKey);
+    try {
+        r.*(f.member) = K::read(v);
+    } catch (ModelError& e) {
+        e.addContext(Schema<R>::name, f.readKey);
+        throw;
+    }
+}
+
+template <class R, class K>
+void readField(R&, const QJsonObject& o, const TestedField<K>& f)
+{
+    try {
+        (void)K::read(lookUp(o, f.key));
+    } catch (ModelError& e) {
+        e.addContext(Schema<R>::name, f.key);
+        throw;
+    }
+}
+
+template <class R, class M, class K>
+void writeField(JsonWriter& w, const R& r, const Field<R, M, K>& f)
+{
+    if (!f.writeKey)
+        return;
+    w.key(f.writeKey);
+    K::write(w, r.*(f.member));
+}
+
+template <class R, class K>
+void writeField(JsonWriter&, const R&, const TestedField<K>&)
+{
+}
+
+} // namespace fieldtable_detail
+
+// Builds R from one JSON object, or throws ModelError.
+template <class R>
+R readRecord(const QJsonObject& object)
+{
+    R r{};
+    std::apply([&](const auto&... f) { (fieldtable_detail::readField(r, object, f), ...); },
+               Schema<R>::fields);
+    return r;
+}
+
+template <class R>
+void writeRecord(JsonWriter& w, const R& record)
+{
+    w.beginObject();
+    std::apply([&](const auto&... f) { (fieldtable_detail::writeField(w, record, f), ...); },
+               Schema<R>::fields);
+    w.endObject();
+}
+
+// The JSON text of one record, keys in table order.
+template <class R>
+QByteArray encodeRecord(const R& record)
+{
+    QByteArray out;
+    JsonWriter w(out);
+    writeRecord(w, record);
+    return out;
+}
+
+// A JSON array of records.
+template <class R>
+QByteArray encodeRecords(const QList<R>& records)
+{
+    QByteArray out;
+    JsonWriter w(out);
+    w.beginArray();
+    for (const R& r : records)
+        writeRecord(w, r);
+    w.endArray();
+    return out;
+}
+
+// Turns JSON text into an object for the readers; truncated or broken text and a top value
+// that is no object throw ModelError naming `what`.
+QJsonObject jsonObjectFromText(const QByteArray& json, const char* what);
+// The same for a top-level array (such as the owner answer).
+QJsonArray jsonArrayFromText(const QByteArray& json, const char* what);
+
+namespace kind {
+
+// Reads each element of an array as R; an element that is no object ends the read.
+template <class R>
+QList<R> readArrayOf(const QJsonArray& array)
+{
+    QList<R> list;
+    list.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonValue item = array.at(i);
+        try {
+            if (!item.isObject())
+                throw ModelError(QStringLiteral("is not an object"));
+            list.append(readRecord<R>(item.toObject()));
+        } catch (ModelError& e) {
+            e.addIndex(i);
+            throw;
+        }
+    }
+    return list;
+}
+
+template <class R>
+void writeArrayOf(JsonWriter& w, const QList<R>& list)
+{
+    w.beginArray();
+    for (const R& r : list)
+        writeRecord(w, r);
+    w.endArray();
+}
+
+template <class R>
+struct Record {
+    using Value = std::optional<R>;
+    static Value read(const QJsonValue& v)
+    {
+        if (absent(v))
+            return std::nullopt;
+        if (!v.isObject())
+            throw ModelError(QStringLiteral("is not an object"));
+        return readRecord<R>(v.toObject());
+    }
+    static void write(JsonWriter& w, const Value& r)
+    {
+        if (r)
+            writeRecord(w, *r);
+        else
+            w.null();
+    }
+};
+
+template <class R>
+struct RequiredRecord {
+    using Value = R;
+    static Value read(const QJsonValue& v)
+    {
+        if (absent(v))
+            throw ModelError(QStringLiteral("is missing"));
+        return *Record<R>::read(v);
+    }
+    static void write(JsonWriter& w, const Value& r) { writeRecord(w, r); }
+};
+
+template <class R>
+struct ListOf {
+    using Value = std::optional<QList<R>>;
+    static Value read(const QJsonValue& v)
+    {
+        if (absent(v))
+            return std::nullopt;
+        if (!v.isArray())
+            throw ModelError(QStringLiteral("is not a list"));
+        return readArrayOf<R>(v.toArray());
+    }
+    static void write(JsonWriter& w, const Value& list)
+    {
+        if (list)
+            writeArrayOf(w, *list);
+        else
+            w.null();
+    }
+};
+
+template <class R>
+struct RequiredListOf {
+    using Value = QList<R>;
+    static Value read(const QJsonValue& v)
+    {
+        if (absent(v))
+            throw ModelError(QStringLiteral("is missing"));
+        return *ListOf<R>::read(v);
+    }
+    static void write(JsonWriter& w, const Value& list) { writeArrayOf(w, list); }
+};
+
+template <class R>
+inline constexpr Record<R> record{};
+template <class R>
+inline constexpr RequiredRecord<R> requiredRecord{};
+template <class R>
+inline constexpr ListOf<R> listOf{};
+template <class R>
+inline constexpr RequiredListOf<R> requiredListOf{};
+
+} // namespace kind

@@ -1,6 +1,5 @@
 #include "search/RegionList.h"
 
-#include "search/AnswerReading.h"
 #include "search/OfficePreference.h"
 
 RegionRequest regionListRequest(const QString& level)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/AnswerReading.h"
+#include "models/FieldTable.h"
 #include "session/DocumentService.h"
 #include "session/Notice.h"
 
@@ -40,25 +40,19 @@ public:
 // The warning a check page shows for a failed search.
 Notice searchFailureNotice(std::exception_ptr error);
 
-// Reads the rows of a search answer; throws SearchFailed for another status than 200 and for
-// an answer that is not an array of readable rows.
-template <typename Row, typename Parse>
-QList<Row> readSearchRows(const ApiResponse& response, Parse parse)
+// Reads the rows of a search answer by the row's field table; throws SearchFailed for another
+// status than 200 and for an answer that is not an array of readable rows.
+template <typename Row>
+QList<Row> readSearchRows(const ApiResponse& response)
 {
     if (!response.ok())
         throw SearchFailed(response.status);
     const QJsonValue body = response.json();
     if (!body.isArray())
         throw SearchFailed(0);
-    QList<Row> rows;
     try {
-        for (const QJsonValue& element : body.toArray()) {
-            if (!element.isObject())
-                throw UnreadableAnswer("row is not an object");
-            rows.append(parse(element.toObject()));
-        }
-    } catch (const UnreadableAnswer&) {
+        return kind::readArrayOf<Row>(body.toArray());
+    } catch (const ModelError&) {
         throw SearchFailed(0);
     }
-    return rows;
 }

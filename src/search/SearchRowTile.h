@@ -26,3 +26,16 @@ RowMark validationMark(const std::optional<QString>& validatedOn, const std::opt
 
 // Green for an electronic document, red otherwise (the comparison is exact).
 RowMark electronicMark(const std::optional<QString>& processStatus);
+
+// The tile of a book row (land book, strata-title book, mortgage book): validation mark,
+// number, validity and the electronic mark.
+template <class Row>
+SearchRowTile bookSearchRowTile(const Row& row)
+{
+    SearchRowTile tile;
+    tile.leading = validationMark(row.validatedOn, row.revalidatedOn);
+    tile.title = row.number.value_or(QString());
+    tile.subtitle = validityText(row.validUntil);
+    tile.trailing = electronicMark(row.processStatus);
+    return tile;
+}

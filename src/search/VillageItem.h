@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QList>
-#include <QString>
+#include "models/FieldTable.h"
 
-#include <optional>
+#include <QJsonValue>
 
 // One region (village or regency) of the officer's office, as the region lists give it.
 struct VillageItem {
@@ -18,12 +15,25 @@ struct VillageItem {
     // "Kelurahan" to "Kel.".
     QString textForm() const;
 
-    friend bool operator==(const VillageItem&, const VillageItem&) = default;
+    bool operator==(const VillageItem&) const = default;
 };
 
-// Throws UnreadableAnswer when "Nama" is not a text or another member has a wrong type.
+// Read from the service's keys, written with upper-case ones.
+template <>
+struct Schema<VillageItem> {
+    using R = VillageItem;
+    static constexpr const char* name = "VillageItem";
+    static constexpr auto fields = std::tuple{
+        field("WilayahId", "WILAYAHID", &R::id, kind::idText),
+        field("Nama", "NAMA", &R::name, kind::requiredText),
+        field("Kode", "KODE", &R::code, kind::text),
+        field("TipeWilayah", "TIPEWILAYAH", &R::regionType, kind::text),
+    };
+};
+
+// Throws ModelError for a region of the wrong shape.
 VillageItem parseVillageItem(const QJsonObject& object);
-QJsonObject encodeVillageItem(const VillageItem& item);
+QByteArray encodeVillageItem(const VillageItem& item);
 
 // The whole answer of a region list: a JSON array of region objects, in array order.
 QList<VillageItem> parseVillageItems(const QJsonValue& answer);

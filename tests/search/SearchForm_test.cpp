@@ -1,6 +1,5 @@
 #include "SearchFixture.h"
 
-#include "search/AnswerReading.h"
 #include "search/LandRightTypeOption.h"
 #include "search/RegionList.h"
 #include "search/SearchForm.h"
@@ -276,9 +275,9 @@ TEST(VillageItemTest, ReadsTheRegionRecord)
     EXPECT_EQ(items[1].id, "42");
     EXPECT_EQ(items[2].id, "null");
     EXPECT_FALSE(items[2].code);
-    EXPECT_EQ(encodeVillageItem(items[0]).keys(), (QStringList{"KODE", "NAMA", "TIPEWILAYAH", "WILAYAHID"}));
-    EXPECT_THROW(parseVillageItems(QJsonDocument::fromJson(R"([{"Nama": 5}])").array()), UnreadableAnswer);
-    EXPECT_THROW(parseVillageItems(QJsonDocument::fromJson(R"([{"Nama": "a", "Kode": 1}])").array()), UnreadableAnswer);
+    EXPECT_EQ(encodeVillageItem(items[2]), R"({"WILAYAHID":"null","NAMA":"Tiga","KODE":null,"TIPEWILAYAH":null})");
+    EXPECT_THROW(parseVillageItems(QJsonDocument::fromJson(R"([{"Nama": 5}])").array()), ModelError);
+    EXPECT_THROW(parseVillageItems(QJsonDocument::fromJson(R"([{"Nama": "a", "Kode": 1}])").array()), ModelError);
 }
 
 } // namespace

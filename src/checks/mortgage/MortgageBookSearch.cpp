@@ -4,14 +4,7 @@
 
 MortgageBookSearchRow parseMortgageBookSearchRow(const QJsonObject& object)
 {
-    static const QStringList keys{
-        QStringLiteral("WILAYAHID"),       QStringLiteral("TIPEDOKUMENID"),   QStringLiteral("NOMOR"),
-        QStringLiteral("VALIDSEJAK"),      QStringLiteral("VALIDSAMPAI"),     QStringLiteral("PRODUK"),
-        QStringLiteral("PKID"),            QStringLiteral("TANGGALENTRI"),    QStringLiteral("BERAKHIRHAK"),
-        QStringLiteral("TANGGALVALIDASI"), QStringLiteral("TANGGALREVALIDASI"), QStringLiteral("STATUSHAPUS"),
-        QStringLiteral("STATUSPROSES"),
-    };
-    return readBookSearchRow(object, QStringLiteral("DOKUMENHTID"), keys);
+    return readRecord<MortgageBookSearchRow>(object);
 }
 
 SearchRowTile mortgageBookSearchRowTile(const MortgageBookSearchRow& row)
@@ -24,6 +17,5 @@ SearchRowTile mortgageBookSearchRowTile(const MortgageBookSearchRow& row)
 
 QCoro::Task<void> MortgageBookSearch::findMortgageBooks(QString year, QString number)
 {
-    co_await fetchSearchRows(QPointer<QObject>(this), &rows, SearchQueries::mortgageBooks(year, number),
-                             parseMortgageBookSearchRow);
+    co_await fetchSearchRows(QPointer<QObject>(this), &rows, SearchQueries::mortgageBooks(year, number));
 }

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "search/BookSearchRow.h"
+#include "checks/landbook/LandBookSearch.h"
 
-#include <QCoroTask>
-#include <QObject>
-
-// One strata-title book found by a search (documentId is DOKUMENHAKID).
-using StrataBookSearchRow = BookSearchRow;
-
-StrataBookSearchRow parseStrataBookSearchRow(const QJsonObject& object);
+// One strata-title book found by a search: the same keys as a land-book row.
+using StrataBookSearchRow = LandBookSearchRow;
 
 // The search road of the strata-title page.
 class StrataBookSearch : public QObject {

@@ -1,27 +1,10 @@
 #include "checks/survey/MeasurementDocumentSearch.h"
 
-#include "search/AnswerReading.h"
 #include "search/SearchRows.h"
 
 MeasurementDocumentSearchRow parseMeasurementDocumentSearchRow(const QJsonObject& object)
 {
-    using namespace AnswerReading;
-    MeasurementDocumentSearchRow row;
-    row.documentId = requiredText(object, QStringLiteral("DOKUMENPENGUKURANID"));
-    row.documentType = optionalText(object, QStringLiteral("TIPEDOKUMENID"));
-    row.fullNumber = optionalText(object, QStringLiteral("NOMORLENGKAP"));
-    row.validUntil = optionalDateText(object, QStringLiteral("VALIDSAMPAI"));
-    row.validatedOn = optionalText(object, QStringLiteral("TANGGALVALIDASI"));
-    row.processStatus = optionalText(object, QStringLiteral("STATUSPROSES"));
-    static const QStringList ignored{
-        QStringLiteral("VALIDSEJAK"), QStringLiteral("PRODUK"),         QStringLiteral("PKID"),
-        QStringLiteral("TANGGALENTRI"), QStringLiteral("WILAYAHID"),    QStringLiteral("NOMOR"),
-        QStringLiteral("TIPEPENOMORAN"), QStringLiteral("VALIDATOR"),   QStringLiteral("STATUSHAPUS"),
-    };
-    for (const QString& key : ignored)
-        optionalText(object, key);
-    optionalInteger(object, QStringLiteral("TAHUN"));
-    return row;
+    return readRecord<MeasurementDocumentSearchRow>(object);
 }
 
 SearchRowTile measurementDocumentSearchRowTile(const MeasurementDocumentSearchRow& row)
@@ -44,13 +27,11 @@ QCoro::Task<void> MeasurementDocumentSearch::findDocuments(QString regionId, QSt
 {
     const QString type = m_floorPlan ? QStringLiteral("GD") : QString();
     co_await fetchSearchRows(QPointer<QObject>(this), &rows,
-                             SearchQueries::measurementDocuments(regionId, type, year, number),
-                             parseMeasurementDocumentSearchRow);
+                             SearchQueries::measurementDocuments(regionId, type, year, number));
 }
 
 QCoro::Task<void> MeasurementDocumentSearch::findDocumentsByNib(QString nib)
 {
     const QString sarusun = m_floorPlan ? QStringLiteral("1") : QStringLiteral("0");
-    co_await fetchSearchRows(QPointer<QObject>(this), &rows, SearchQueries::measurementDocumentsByNib(nib, sarusun),
-                             parseMeasurementDocumentSearchRow);
+    co_await fetchSearchRows(QPointer<QObject>(this), &rows, SearchQueries::measurementDocumentsByNib(nib, sarusun));
 }

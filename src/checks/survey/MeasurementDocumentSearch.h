@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/FieldTable.h"
 #include "search/SearchRowTile.h"
 
 #include <QCoroTask>
@@ -16,6 +17,32 @@ struct MeasurementDocumentSearchRow {
     std::optional<QString> validUntil;
     std::optional<QString> validatedOn;
     std::optional<QString> processStatus;
+
+    bool operator==(const MeasurementDocumentSearchRow&) const = default;
+};
+
+template <>
+struct Schema<MeasurementDocumentSearchRow> {
+    using R = MeasurementDocumentSearchRow;
+    static constexpr const char* name = "MeasurementDocumentSearchRow";
+    static constexpr auto fields = std::tuple{
+        readOnly("DOKUMENPENGUKURANID", &R::documentId, kind::requiredText),
+        readOnly("TIPEDOKUMENID", &R::documentType, kind::text),
+        readOnly("NOMORLENGKAP", &R::fullNumber, kind::text),
+        readOnly("VALIDSAMPAI", &R::validUntil, kind::dateText),
+        readOnly("TANGGALVALIDASI", &R::validatedOn, kind::text),
+        readOnly("STATUSPROSES", &R::processStatus, kind::text),
+        tested("VALIDSEJAK", kind::text),
+        tested("PRODUK", kind::text),
+        tested("PKID", kind::text),
+        tested("TANGGALENTRI", kind::text),
+        tested("WILAYAHID", kind::text),
+        tested("NOMOR", kind::text),
+        tested("TIPEPENOMORAN", kind::text),
+        tested("VALIDATOR", kind::text),
+        tested("STATUSHAPUS", kind::text),
+        tested("TAHUN", kind::integer),
+    };
 };
 
 MeasurementDocumentSearchRow parseMeasurementDocumentSearchRow(const QJsonObject& object);

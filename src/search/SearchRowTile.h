@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -38,4 +39,15 @@ SearchRowTile bookSearchRowTile(const Row& row)
     tile.subtitle = validityText(row.validUntil);
     tile.trailing = electronicMark(row.processStatus);
     return tile;
+}
+
+// The tiles of a result list, in its order.
+template <class Row, class MakeTile>
+QList<SearchRowTile> tilesOf(const QList<Row>& rows, MakeTile makeTile)
+{
+    QList<SearchRowTile> tiles;
+    tiles.reserve(rows.size());
+    for (const Row& row : rows)
+        tiles.append(makeTile(row));
+    return tiles;
 }

@@ -187,6 +187,8 @@ TEST_F(CheckPageSearchTest, EachPageOpensItsDialogAndSendsItsSearch)
          "querybukutanah", "wilayahId=" + twice("3201010001") + "&jenisHak=BT1&nomorHak=1", {"00001"}},
         {DocumentKind::LandBook, "Validasi Buku Tanah ", "LandBookSearchDialog", {"", "Hak Guna Usaha", "1-10"},
          "querybukutanah", "wilayahId=" + twice("3201") + "&jenisHak=BT2&nomorHak=1-10", {"00004"}},
+        {DocumentKind::LandBook, "Validasi Buku Tanah ", "LandBookSearchDialog", {"", "Hak Pengelolaan", "5"},
+         "querybukutanah", "wilayahId=" + twice("3201") + "&jenisHak=BT5&nomorHak=5", {"00005"}},
         {DocumentKind::StrataBook, "Validasi Satuan Rumah Susun ", "StrataBookSearchDialog",
          {"Kelurahan Cibinong", "", "1-2"}, "querybukutanahhmsrs", "wilayahId=" + twice("3201010002") + "&nomorHak=1-2",
          {"00001/1", "00002/1"}},
@@ -217,7 +219,8 @@ TEST_F(CheckPageSearchTest, EachPageOpensItsDialogAndSendsItsSearch)
         EXPECT_EQ(lastQuery(c.op), c.query);
         if (c.kind != DocumentKind::MortgageBook)
             EXPECT_EQ(lastQuery("ambildesa"), "kantorid=" + once("3201") + "&namadesa");
-        if (c.kind == DocumentKind::SurveyDocument) // regencies after the villages
+        // Regencies after the villages, and for the two rights registered by regency.
+        if (c.kind == DocumentKind::SurveyDocument || !c.search.rightType.isEmpty())
             EXPECT_EQ(lastQuery("ambilkabupaten"), "kantorid=" + once("3201") + "&namakabupaten");
         EXPECT_EQ(titles(), c.rows);
         EXPECT_TRUE(page->showsRows());
@@ -307,6 +310,21 @@ TEST_F(CheckPageSearchTest, FailedSearchesWarnAndEmptyResultsShowTheBackground)
     search({"Kelurahan Cibinong", "", "999"});
     EXPECT_FALSE(page->showsRows());
     EXPECT_EQ(page->rowList()->count(), 0);
+}
+
+TEST_F(CheckPageSearchTest, RegionListFailuresShowOnThePage)
+{
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "ambildesa"}, {"status", 401}, {"body", "{}"}}});
+    openPage(DocumentKind::FloorPlan);
+    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Warning, "Perhatian", "Sessi anda sudah expired, silahkan login kembali"}));
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(dialog()->form().regions().isEmpty());
+
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "ambildesa"}, {"status", 503}, {"body", "{}"}}});
+    page->searchMenu()->actions()[0]->trigger();
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Failure; }));
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Terjadi kendala di server (503)"}));
 }
 
 TEST_F(CheckPageSearchTest, ShortcutsOpenThePagesDialogs)

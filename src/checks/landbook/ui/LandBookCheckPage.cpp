@@ -28,8 +28,5 @@ void LandBookCheckPage::openLandBookNibSearch()
 
 QList<SearchRowTile> LandBookCheckPage::rowTiles() const
 {
-    QList<SearchRowTile> tiles;
-    for (const LandBookSearchRow& row : m_search->searchRows)
-        tiles.append(bookSearchRowTile(row));
-    return tiles;
+    return tilesOf(m_search->searchRows, bookSearchRowTile<LandBookSearchRow>);
 }

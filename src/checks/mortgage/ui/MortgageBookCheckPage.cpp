@@ -21,8 +21,5 @@ void MortgageBookCheckPage::openMortgageBookSearch()
 
 QList<SearchRowTile> MortgageBookCheckPage::rowTiles() const
 {
-    QList<SearchRowTile> tiles;
-    for (const MortgageBookSearchRow& row : m_search->rows)
-        tiles.append(mortgageBookSearchRowTile(row));
-    return tiles;
+    return tilesOf(m_search->rows, mortgageBookSearchRowTile);
 }

@@ -28,8 +28,5 @@ void StrataBookCheckPage::openStrataBookNibSearch()
 
 QList<SearchRowTile> StrataBookCheckPage::rowTiles() const
 {
-    QList<SearchRowTile> tiles;
-    for (const StrataBookSearchRow& row : m_search->searchRows)
-        tiles.append(bookSearchRowTile(row));
-    return tiles;
+    return tilesOf(m_search->searchRows, bookSearchRowTile<StrataBookSearchRow>);
 }

@@ -29,8 +29,5 @@ void MeasurementCheckPage::openNibSearch()
 
 QList<SearchRowTile> MeasurementCheckPage::rowTiles() const
 {
-    QList<SearchRowTile> tiles;
-    for (const MeasurementDocumentSearchRow& row : m_search->rows)
-        tiles.append(measurementDocumentSearchRowTile(row));
-    return tiles;
+    return tilesOf(m_search->rows, measurementDocumentSearchRowTile);
 }

@@ -25,6 +25,8 @@ public:
 
     // Starts the region loads of the opening (none for dialogs without a region).
     void open();
+    // The dialog closed: answers still on their way change nothing.
+    void close() { ++m_generation; }
 
     int rightTypeIndex() const { return m_rightType; }
     // Every pick, of the chosen type too, reloads the regions and chooses the first.

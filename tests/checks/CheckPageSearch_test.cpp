@@ -312,6 +312,17 @@ TEST_F(CheckPageSearchTest, FailedSearchesWarnAndEmptyResultsShowTheBackground)
     EXPECT_EQ(page->rowList()->count(), 0);
 }
 
+TEST_F(CheckPageSearchTest, ClosingThePageWhileItSearchesIsSafe)
+{
+    openPage(DocumentKind::MortgageBook);
+    ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "querybukutanahht"}, {"delay_ms", 400}}});
+    fill({"", "", "123", "2021"});
+    ASSERT_TRUE(waitUntil([&] { return !lastQuery("querybukutanahht").isEmpty(); }));
+    page.reset();
+    spin(700);
+}
+
 TEST_F(CheckPageSearchTest, RegionListFailuresShowOnThePage)
 {
     standIn->setRules(QJsonArray{QJsonObject{{"op", "ambildesa"}, {"status", 401}, {"body", "{}"}}});

@@ -188,6 +188,16 @@ TEST_F(SearchDialogTest, WarningKeepsTheDialogOpenAndPageKeysDoNotReachThePage)
     EXPECT_EQ(searches.value(0), (QStringList{"2021", "12"}));
 }
 
+TEST_F(SearchDialogTest, AnswerAfterTheDialogClosedIsDropped)
+{
+    service.handler = [](const ApiRequest&) { return FakeDocumentService::Reply{401, "", 200}; };
+    SearchDialog* dialog = open(SearchDialogKind::SurveyDocument);
+    click(dialog, QPoint(5, 5));
+    spin(300);
+    EXPECT_EQ(service.sent.size(), 1);
+    EXPECT_TRUE(notices.isEmpty());
+}
+
 TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
 {
     struct Press {

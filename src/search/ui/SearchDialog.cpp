@@ -180,6 +180,7 @@ void SearchDialog::submit()
 void SearchDialog::dismiss()
 {
     setProperty("dismissed", true);
+    m_form->close();
     QWidget* page = parentWidget();
     hide();
     deleteLater();

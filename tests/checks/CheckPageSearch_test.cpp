@@ -2,6 +2,7 @@
 #include "support/StandIn.h"
 
 #include "app/ui/CheckPages.h"
+#include "app/ui/PageStack.h"
 #include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
@@ -321,6 +322,20 @@ TEST_F(CheckPageSearchTest, ClosingThePageWhileItSearchesIsSafe)
     ASSERT_TRUE(waitUntil([&] { return !lastQuery("querybukutanahht").isEmpty(); }));
     page.reset();
     spin(700);
+}
+
+TEST_F(CheckPageSearchTest, BackClosesThePageOnItsStack)
+{
+    PageStack stack;
+    stack.resize(1200, 800);
+    stack.show();
+    stack.push(new QWidget);
+    QWidget* checkPage = makeCheckPage(DocumentKind::SurveyDocument);
+    stack.push(checkPage);
+    ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(checkPage) != nullptr; }));
+    SearchDialog::openOver(checkPage)->searchButton()->click(); // warns, stays open
+    checkPage->findChild<QPushButton*>("Back")->click();
+    EXPECT_EQ(stack.depth(), 1);
 }
 
 TEST_F(CheckPageSearchTest, RegionListFailuresShowOnThePage)

@@ -10,6 +10,7 @@
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -334,6 +335,13 @@ TEST_F(CheckPageSearchTest, BackClosesThePageOnItsStack)
     stack.push(checkPage);
     ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(checkPage) != nullptr; }));
     SearchDialog::openOver(checkPage)->searchButton()->click(); // warns, stays open
+    stack.activateWindow();
+    QMouseEvent outside(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(SearchDialog::openOver(checkPage), &outside);
+    // The shortcut layer has the focus again once the dialog is gone.
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShortcutLayer");
     checkPage->findChild<QPushButton*>("Back")->click();
     EXPECT_EQ(stack.depth(), 1);
 }

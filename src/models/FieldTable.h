@@ -29,7 +29,9 @@
 // the written key when the read key is absent, so that what the application wrote reads back
 // whole. Nested records are `kind::record<R>` / `kind::requiredRecord<R>`, lists
 // `kind::listOf<R>` / `kind::requiredListOf<R>`; any type with the shape of a kind (see
-// FieldKinds.h) can stand in a table.
+// FieldKinds.h) can stand in a table. A record whose reading needs more than its table can
+// declare `template <> R readRecord<R>(const QJsonObject&);` in its header (an explicit
+// specialisation, defined in its .cpp); nested uses (lists, stored versions) then take it.
 
 #include "models/FieldKinds.h"
 #include "models/JsonWriter.h"

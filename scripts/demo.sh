@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Starts the application against the local stand-in service (fresh Debian 12, as root):
+# installs what is needed, builds, makes test certificates and secrets, runs the stand-in on
+# 127.0.0.1:8443 (control port 8444) and opens the program. Without a display it runs under a
+# virtual X server and leaves a screenshot in build/demo-screenshot.png.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+port=8443
+control=8444
+
+bash "$root/scripts/deps.sh"
+bash "$root/scripts/build.sh" "$build"
+
+certs=$build/demo-certs
+bash "$root/sandbox/make_certs.sh" "$certs"
+
+out=$(mktemp)
+python3 "$root/sandbox/standin.py" --certs "$certs" --data "$root/sandbox/data" \
+  --port "$port" --control-port "$control" --prefix verval >"$out" &
+standin=$!
+trap 'kill "$standin" 2>/dev/null || true; rm -f "$out"' EXIT
+for _ in $(seq 100); do
+  grep -q '^LISTENING' "$out" && break
+  kill -0 "$standin" 2>/dev/null || { echo "demo: the stand-in did not start (ports $port/$control in use?)" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q '^LISTENING' "$out" || { echo "demo: the stand-in did not report ready" >&2; exit 1; }
+
+# The installation's settings for the stand-in; secrets come from the generated set.
+secret() { sed -n "s/^$1=//p" "$certs/secrets.ini"; }
+umask 077
+{
+  echo "apiHost=127.0.0.1:$port"
+  echo "tokenUrl=https://127.0.0.1:$port/auth/realms/orvanta/protocol/openid-connect/token"
+  echo "apiPathPrefix=verval"
+  echo "printServerUrl=https://127.0.0.1:$port"
+  for key in clientSecret certificatePassword cipherKey1 cipherIv2 cipherKey3 cipherIv4; do
+    echo "$key=$(secret "$key")"
+  done
+} >"$build/src/lumora.ini"
+mkdir -p "$build/src/assets"
+cp "$certs/client.pfx" "$build/src/assets/c-lumora.pfx"
+
+cd "$build/src"
+if [ -n "${DISPLAY:-}" ]; then
+  ./lumora
+else
+  shot=$build/demo-screenshot.png
+  rm -f "$shot"
+  xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    ./lumora & app=$!
+    sleep 5
+    import -window root "$1"
+    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true' demo "$shot"
+  if [ -s "$shot" ]; then
+    echo "demo: no display; screenshot in $shot"
+  else
+    echo "demo: no screenshot was taken" >&2
+    exit 1
+  fi
+fi

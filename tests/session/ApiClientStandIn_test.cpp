@@ -1,0 +1,242 @@
+#include "support/Await.h"
+#include "support/StandIn.h"
+
+#include "session/ApiClient.h"
+#include "session/IdCipher.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject rule(const QString& op, QJsonObject fields)
+{
+    fields.insert("op", op);
+    return fields;
+}
+
+ApiClient& client()
+{
+    return ApiClient::instance();
+}
+
+TEST(ApiClientStandIn, GetSendsExactQueryAndBaseHeadersThenTheBearer)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    const QueryParams query{{"id", "ab+c/d=="},
+                            {"twice", IdCipher::percentEncoded("ab+c/d==")},
+                            {"nama", QString::fromUtf8("Desa é ~x")},
+                            {"namadesa", ""}};
+
+    const ApiResponse first = await(client().get("ping", query));
+    EXPECT_EQ(first.status, 200);
+    EXPECT_TRUE(first.isJson());
+    EXPECT_EQ(first.json().toObject().value("pong"), true);
+
+    client().setBearerToken("token-1");
+    await(client().get("ping"));
+    client().setBearerToken("token-2");
+    await(client().getPublic("getversiterakhir"));
+
+    const auto received = standIn.requests();
+    ASSERT_EQ(received.size(), 3);
+    const StandInRequest& r = received[0];
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.path, "/verval/api/Document/ping");
+    EXPECT_EQ(r.query, "id=ab%2Bc%2Fd%3D%3D&twice=ab%252Bc%252Fd%253D%253D&nama=Desa+%C3%A9+~x&namadesa");
+    EXPECT_EQ(r.client, "O=Lumora Test,CN=lumora-test-client");
+    EXPECT_EQ(r.header("Content-Type"), "application/json");
+    EXPECT_EQ(r.header("Accept"), "application/json");
+    EXPECT_FALSE(r.hasHeader("Authorization"));
+
+    EXPECT_EQ(received[1].header("Authorization"), "Bearer token-1");
+    EXPECT_EQ(received[2].path, "/verval/public/getversiterakhir");
+    EXPECT_EQ(received[2].header("Authorization"), "Bearer token-2") << "a new token replaces the old";
+}
+
+TEST(ApiClientStandIn, EmptyPrefixAddressesArriveAsFormed)
+{
+    StandIn::Options options;
+    options.prefix = "";
+    StandIn standIn(options);
+    standIn.configureApp();
+
+    EXPECT_EQ(await(client().get("ping")).status, 200);
+    EXPECT_EQ(await(client().getPublic("ping")).status, 200);
+    EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200);
+
+    const auto received = standIn.requests();
+    ASSERT_EQ(received.size(), 3);
+    EXPECT_EQ(received[0].target, "/api/Document/ping");
+    EXPECT_EQ(received[1].target, "/public/ping");
+    // The POST is formed with "//" (see the address test); Qt folds the doubled slash when it
+    // writes the request line, and the service routes it as a document operation.
+    EXPECT_EQ(received[2].method, "POST");
+    EXPECT_EQ(received[2].family, "document");
+    EXPECT_EQ(received[2].op, "ping");
+}
+
+TEST(ApiClientStandIn, ModernAndLegacyBundlesBothOpen)
+{
+    StandIn standIn;
+    for (const bool legacy : {false, true}) {
+        StandIn::AppSetup setup;
+        setup.legacyBundle = legacy;
+        ASSERT_NO_THROW(standIn.configureApp(setup)) << "legacy " << legacy;
+        EXPECT_EQ(await(client().get("ping")).status, 200) << "legacy " << legacy;
+    }
+    const auto received = standIn.requests();
+    ASSERT_EQ(received.size(), 2);
+    for (const auto& r : received)
+        EXPECT_EQ(r.client, "O=Lumora Test,CN=lumora-test-client");
+}
+
+TEST(ApiClientStandIn, WrongBundlePasswordFailsInit)
+{
+    StandIn standIn;
+    StandIn::AppSetup setup;
+    setup.certificatePassword = "not-the-password";
+    setup.initClient = false;
+    standIn.configureApp(setup);
+    EXPECT_THROW(client().initApiClient(StandIn::clientBundle()), RequestFailed);
+    EXPECT_THROW(client().initApiClient(StandIn::clientBundle(true)), RequestFailed);
+    EXPECT_THROW(client().initApiClient("not a bundle"), RequestFailed);
+    EXPECT_FALSE(client().isReady());
+    EXPECT_THROW(await(client().get("ping")), RequestFailed) << "an empty client fails at once";
+}
+
+TEST(ApiClientStandIn, ServerFromAnotherCaIsRefused)
+{
+    StandIn::Options options;
+    options.otherServerCa = true;
+    StandIn standIn(options);
+    standIn.configureApp();
+    EXPECT_THROW(await(client().get("ping")), RequestFailed);
+    EXPECT_TRUE(standIn.requests().isEmpty()) << "no request may reach a server that did not verify";
+}
+
+TEST(ApiClientStandIn, StatusesReachTheCallerAndDroppedConnectionsFail)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    standIn.setRules({rule("error", {{"status", 500}, {"body", "{\"message\":\"x\"}"}}),
+                      rule("expired", {{"status", 401}}),
+                      rule("broken", {{"malformed", true}, {"body", "{\"data\": [1, 2, 3]}"}}),
+                      rule("text", {{"body", "1.0.0"}, {"content_type", "text/plain"}}),
+                      rule("gone", {{"drop", true}})});
+
+    const ApiResponse error = await(client().get("error"));
+    EXPECT_EQ(error.status, 500);
+    EXPECT_FALSE(error.ok());
+    EXPECT_EQ(await(client().postJson("expired", "{}")).status, 401);
+
+    const ApiResponse broken = await(client().get("broken"));
+    EXPECT_EQ(broken.status, 200);
+    EXPECT_TRUE(broken.isJson());
+    EXPECT_TRUE(broken.json().isUndefined()) << "a body that does not parse is no JSON value";
+
+    const ApiResponse text = await(client().getPublic("text"));
+    EXPECT_FALSE(text.isJson());
+    EXPECT_EQ(text.text(), "1.0.0");
+
+    EXPECT_THROW(await(client().get("gone")), RequestFailed);
+    EXPECT_THROW(await(client().postJson("gone", "{}")), RequestFailed);
+    EXPECT_EQ(await(client().get("ping")).status, 200) << "the client still works afterwards";
+}
+
+TEST(ApiClientStandIn, PostBodiesArriveWithTheirContentTypes)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    static const char raw[] = "%PDF-1.4\r\n\0\xff binary\r\n--not-a-boundary";
+    const QByteArray pdf(raw, sizeof raw - 1);
+    await(client().postMultipart("storedokumenanalog",
+                                 {FormPart{"dokumenid", "abc+/=", {}, {}},
+                                  FormPart{"file", pdf, "analog.pdf", "application/pdf"}}));
+    await(client().postForm("form", {{"username", "a b"}, {"otp", ""}, {"kantor", "+/="}}));
+    await(client().postJson("json", R"({"ID":"1","INFOKELENGKAPAN":[]})"));
+
+    const auto received = standIn.requests();
+    ASSERT_EQ(received.size(), 3);
+
+    const StandInRequest& multipart = received[0];
+    EXPECT_EQ(multipart.path, "/verval/api/Document/storedokumenanalog");
+    const QByteArray type = multipart.header("Content-Type");
+    ASSERT_TRUE(type.startsWith("multipart/form-data; boundary=")) << type.constData();
+    const QByteArray boundary = type.mid(type.indexOf('=') + 1);
+    EXPECT_EQ(multipart.body.count("--" + boundary), 3) << "two parts and the closing delimiter";
+    EXPECT_TRUE(multipart.body.contains("Content-Disposition: form-data; name=\"dokumenid\"\r\n\r\nabc+/=\r\n"));
+    EXPECT_TRUE(multipart.body.contains("Content-Disposition: form-data; name=\"file\"; filename=\"analog.pdf\""));
+    EXPECT_TRUE(multipart.body.contains("Content-Type: application/pdf\r\n\r\n" + pdf + "\r\n--" + boundary + "--"));
+    EXPECT_EQ(multipart.header("Accept"), "application/json");
+
+    EXPECT_EQ(received[1].header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(received[1].body, "username=a+b&otp=&kantor=%2B%2F%3D");
+    EXPECT_EQ(received[1].header("Accept"), "application/json");
+
+    EXPECT_EQ(received[2].header("Content-Type"), "application/json");
+    EXPECT_EQ(received[2].body, R"({"ID":"1","INFOKELENGKAPAN":[]})");
+}
+
+TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)
+{
+    StandIn standIn;
+    StandIn elsewhere; // same address, another port: another server
+    standIn.configureApp();
+    client().setBearerToken("secret-token");
+
+    await(client().postToken({{"username", "u"}, {"grant_type", "password"}}));
+    await(client().getAbsolute(QUrl(elsewhere.baseUrl() + "/files/ua.pdf")));
+    await(client().getAbsolute(QUrl(standIn.baseUrl() + "/files/ua.pdf")));
+    await(client().get("ping"));
+
+    const auto here = standIn.requests();
+    ASSERT_EQ(here.size(), 3);
+    EXPECT_EQ(here[0].family, "token");
+    EXPECT_EQ(here[0].header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_FALSE(here[0].hasHeader("Authorization")) << "never on the token POST";
+    EXPECT_EQ(here[1].header("Authorization"), "Bearer secret-token");
+    EXPECT_EQ(here[2].header("Authorization"), "Bearer secret-token");
+
+    const auto there = elsewhere.requests();
+    ASSERT_EQ(there.size(), 1);
+    EXPECT_EQ(there[0].path, "/files/ua.pdf");
+    EXPECT_FALSE(there[0].hasHeader("Authorization")) << "never to another host or port";
+}
+
+TEST(ApiClientStandIn, CipherMatchesTheService)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    for (const QString& plain : {QStringLiteral("dok-123"), QStringLiteral("0123456789abcdef"),
+                                 QString::fromUtf8("wilayah/é+ =")}) {
+        // Once encoded and twice encoded (the caller percent-encodes first) both decipher.
+        for (const bool twice : {false, true}) {
+            const QString sent = twice ? IdCipher::percentEncoded(IdCipher::encryptParam(plain))
+                                       : IdCipher::encryptParam(plain);
+            const ApiResponse r = await(client().get("echoid", {{"id", sent}, {"issue", plain + "-out"}}));
+            ASSERT_EQ(r.status, 200) << plain.toStdString();
+            const QJsonObject o = r.json().toObject();
+            EXPECT_EQ(o.value("plain").toString(), plain);
+            EXPECT_EQ(IdCipher::decryptValue(o.value("issued").toString()), plain + "-out");
+        }
+    }
+    // Enciphered with the pair meant for the other direction, the id is not what was meant.
+    const ApiResponse wrong = await(client().get("echoid", {{"id", IdCipher::encryptOfficeId("dok-123")}}));
+    EXPECT_FALSE(wrong.status == 200 && wrong.json().toObject().value("plain").toString() == "dok-123");
+}
+
+TEST(ApiClientStandIn, ParallelRequestsAreAnsweredConcurrently)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    standIn.setRules({rule("slow", {{"delay_ms", 1500}})});
+    auto slow = client().get("slow");
+    EXPECT_EQ(await(client().get("ping")).status, 200);
+    EXPECT_FALSE(slow.isReady()) << "the request sent second was answered first";
+    EXPECT_EQ(await(std::move(slow)).status, 404);
+}
+
+} // namespace

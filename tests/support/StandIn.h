@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/AppConfig.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// One request as the stand-in received it.
+struct StandInRequest {
+    QString method;
+    QByteArray target; // the request target exactly as sent (path and query)
+    QByteArray path;   // raw path, before any decoding
+    QByteArray query;  // raw query text, exactly as sent
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QString client; // subject of the client certificate that connected
+    QString family; // "document", "public", "token", "print", "other"
+    QString op;
+
+    bool hasHeader(const QByteArray& name) const;
+    QByteArray header(const QByteArray& name) const;
+};
+
+// The local stand-in service (sandbox/standin.py) for a test: started on free ports, stopped
+// with the object. The certificate set is made once per build folder and shared by every test
+// process.
+class StandIn {
+public:
+    struct Options {
+        QString prefix = QStringLiteral("verval");
+        bool otherServerCa = false; // present a server certificate from the unrelated CA
+        QString dataDir;            // default: sandbox/data
+    };
+
+    StandIn();
+    explicit StandIn(const Options& options);
+    ~StandIn();
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    int port() const { return m_port; }
+    int controlPort() const { return m_controlPort; }
+    QString prefix() const { return m_prefix; }
+    QString apiHost() const; // "127.0.0.1:<port>"
+    QString baseUrl() const; // "https://127.0.0.1:<port>"
+    QString tokenUrl() const;
+
+    // Control calls; each waits for the stand-in's answer.
+    void setRules(const QJsonArray& rules);
+    void setLatency(int ms);
+    void reset();
+    QList<StandInRequest> requests();
+
+    // The shared certificate set and its secrets (certificatePassword, clientSecret, cipherKey1, ...).
+    static QString certsDir();
+    static QString secret(const QString& key);
+    static QString clientBundlePath(bool legacy = false);
+    static QByteArray clientBundle(bool legacy = false);
+    static QString caCertPath();
+    static QString otherCaCertPath();
+    static QString otherServerCertPath();
+
+    // How configureApp sets the application up for this stand-in.
+    struct AppSetup {
+        bool legacyBundle = false;
+        // true: the production start-up (AppConfig::startProduction) reading the written
+        // lumora.ini; false: AppConfig built from `overrides` (unset fields from lumora.ini).
+        bool production = true;
+        AppConfig::Overrides overrides;
+        std::optional<QString> certificatePassword; // written instead of the real one
+        bool initClient = true; // ApiClient::instance().initApiClient(bundle)
+    };
+    // Writes a temporary lumora.ini for this stand-in, points InstallationSettings at it, builds
+    // AppConfig and fills the process-wide ApiClient. Throws what initApiClient throws.
+    void configureApp(const AppSetup& setup);
+    void configureApp();
+    QString iniPath() const;
+
+private:
+    QByteArray call(const QByteArray& method, const QString& path, const QByteArray& body);
+
+    QString m_prefix;
+    QProcess m_process;
+    int m_port = 0;
+    int m_controlPort = 0;
+    std::unique_ptr<QNetworkAccessManager> m_control;
+    QTemporaryDir m_appDir;
+};

@@ -45,12 +45,6 @@ bool unreserved(char c)
         || c == '.' || c == '_' || c == '~';
 }
 
-QString hostOf(const QString& authority)
-{
-    QUrl url;
-    url.setAuthority(authority);
-    return url.host();
-}
 } // namespace
 
 ApiClient::ApiClient() = default;

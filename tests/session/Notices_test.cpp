@@ -37,8 +37,10 @@ TEST(Notices, ANewNoticeReplacesTheOneOnScreenAndGetsItsFullTime)
     Window w;
     showNotice(w.page, NoticeKind::Warning, "Perhatian", "pertama");
     ASSERT_NE(w.timer(), nullptr);
-    spin(300);
+    spin(500);
+    const int leftOfFirst = w.timer()->remainingTime();
     showNotice(w.page, NoticeKind::Failure, "Gagal", "kedua");
+    const int leftOfSecond = w.timer()->remainingTime();
 
     EXPECT_EQ(NoticeOverlay::shownIn(&w.window), (Notice{NoticeKind::Failure, "Gagal", "kedua"}));
     EXPECT_EQ(w.window.findChildren<NoticeOverlay*>().size(), 1) << "one notice at a time";
@@ -47,7 +49,7 @@ TEST(Notices, ANewNoticeReplacesTheOneOnScreenAndGetsItsFullTime)
     EXPECT_EQ(NoticeOverlay::durationMs, 4000);
     EXPECT_TRUE(w.timer()->isActive());
     EXPECT_TRUE(w.timer()->isSingleShot());
-    EXPECT_GT(w.timer()->remainingTime(), 3800) << "the timer starts again for the second notice";
+    EXPECT_GT(leftOfSecond, leftOfFirst) << "the timer starts again for the second notice";
 
     // When the timer runs out the notice goes by itself.
     QMetaObject::invokeMethod(w.timer(), "timeout", Qt::DirectConnection);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "models/Finding.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class DocumentService;
+struct LandBookDetail;
+
+// Everything one check run of one chosen land book works on. The run owns it: the page takes
+// the findings and the detail over only when the run it is waiting for ends, so answers that
+// arrive for an earlier book or a closed page change nothing on screen.
+struct LandBookRun {
+    DocumentService* service = nullptr;
+    std::shared_ptr<LandBookDetail> detail;
+    QList<Finding> findings;
+    bool electronicDocument = false;
+    // STATUSPROSES of the chosen search row ("Elektronik" marks an electronic book).
+    QString selectedRowProcessStatus;
+    // The clock of the run; rules never read the system time themselves.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+};
+
+// The rule steps of a run over a loaded detail: the index order, the book rules, the owner
+// checks and the per-entry dispatcher, appending to run->findings. Throws when the book cannot
+// be validated (the page then takes its failure path).
+QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run);

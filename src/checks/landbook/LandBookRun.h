@@ -22,6 +22,11 @@ struct LandBookRun {
     bool electronicDocument = false;
     // STATUSPROSES of the chosen search row ("Elektronik" marks an electronic book).
     QString selectedRowProcessStatus;
+    // The approval step of the book as the service last answered it (getesertipikatstep); the
+    // page starts every run with "Mulai".
+    QString approvalStatus = QStringLiteral("Mulai");
+    // Entries that issued an electronic book record; sent as the major version number.
+    qint64 electronicIssueCount = 0;
     // The clock of the run; rules never read the system time themselves.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };

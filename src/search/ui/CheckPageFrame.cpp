@@ -5,6 +5,7 @@
 #include "search/SearchQuery.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/ShortcutLayer.h"
+#include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
 
 #include <QHBoxLayout>
@@ -96,6 +97,7 @@ CheckPageFrame::CheckPageFrame(const QString& title, const QStringList& helpLine
     , m_layer(new ShortcutLayer(this))
     , m_body(new QStackedWidget)
     , m_rows(new QListWidget)
+    , m_stepView(nullptr)
 {
     setObjectName(QStringLiteral("CheckPage"));
     setFocusProxy(m_layer);
@@ -149,7 +151,15 @@ CheckPageFrame::CheckPageFrame(const QString& title, const QStringList& helpLine
         helpLayout->addWidget(new QLabel(line, help));
     helpLayout->addStretch();
     contentLayout->addWidget(help, 1);
+    m_stepView = help;
     m_body->addWidget(content);
+
+    auto* spinnerPage = new QWidget(m_body);
+    auto* spinnerLayout = new QVBoxLayout(spinnerPage);
+    auto* spinner = new BusySpinner(spinnerPage);
+    spinner->setObjectName(QStringLiteral("PageSpinner"));
+    spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    m_body->addWidget(spinnerPage);
     layout->addWidget(m_body, 1);
 
     connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -165,6 +175,40 @@ QString CheckPageFrame::title() const
 bool CheckPageFrame::showsRows() const
 {
     return m_body->currentIndex() == 1;
+}
+
+bool CheckPageFrame::showsSpinner() const
+{
+    return m_body->currentIndex() == 2;
+}
+
+void CheckPageFrame::setTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
+void CheckPageFrame::showBody(bool hasRows)
+{
+    m_body->setCurrentIndex(!hasRows ? 0 : m_busy ? 2 : 1);
+}
+
+void CheckPageFrame::setBusy(bool busy)
+{
+    m_busy = busy;
+    showBody(m_rows->count() > 0);
+}
+
+void CheckPageFrame::setStepView(QWidget* view)
+{
+    QLayout* layout = m_stepView->parentWidget()->layout();
+    view->setObjectName(QStringLiteral("StepView"));
+    layout->replaceWidget(m_stepView, view);
+    // The old view may be the sender of the click that led here.
+    m_stepView->hide();
+    m_stepView->deleteLater();
+    m_stepView = view;
+    if (auto* box = qobject_cast<QBoxLayout*>(layout))
+        box->setStretchFactor(view, 1);
 }
 
 void CheckPageFrame::addSearch(const QString& menuText, std::optional<SearchKeySet> keys, std::function<void()> open)
@@ -184,7 +228,7 @@ void CheckPageFrame::redrawRows()
         item->setSizeHint(widget->sizeHint());
         m_rows->setItemWidget(item, widget);
     }
-    m_body->setCurrentIndex(tiles.isEmpty() ? 0 : 1);
+    showBody(!tiles.isEmpty());
 }
 
 QCoro::Task<void> CheckPageFrame::finishSearch(QCoro::Task<void> search)

@@ -32,6 +32,9 @@ public:
     QListWidget* rowList() const { return m_rows; }
     // Whether the result list (not the background) is shown.
     bool showsRows() const;
+    // Whether the busy spinner stands in for the result list and the step view.
+    bool showsSpinner() const;
+    QWidget* stepView() const { return m_stepView; }
 
 Q_SIGNALS:
     // A search ended (with or without rows, or with its notice) and the page is redrawn.
@@ -51,6 +54,11 @@ protected:
     void openSearchDialog(SearchDialogKind kind, SearchHandler onSearch);
     // Runs the page's first search once the page is on screen.
     void openOnStart(std::function<void()> open);
+    // Puts a new step view beside the result list in place of the one shown.
+    void setStepView(QWidget* view);
+    // A busy page shows the spinner in place of the result list and the step view.
+    void setBusy(bool busy);
+    void setTitle(const QString& title);
 
 private:
     QLabel* m_title;
@@ -58,4 +66,8 @@ private:
     ShortcutLayer* m_layer;
     QStackedWidget* m_body;
     QListWidget* m_rows;
+    QWidget* m_stepView;
+    bool m_busy = false;
+
+    void showBody(bool hasRows);
 };

@@ -1,32 +1,101 @@
 #include "checks/landbook/ui/LandBookCheckPage.h"
 
 #include "checks/UsageHelp.h"
+#include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "checks/landbook/ui/LandBookDocumentImageView.h"
+#include "checks/landbook/ui/LandBookStepViews.h"
+#include "session/HomeProfile.h"
+#include "session/ui/Notices.h"
+
+#include <QPointer>
+
+namespace {
+const QString titlePrefix = QStringLiteral("Validasi Buku Tanah ");
+}
 
 LandBookCheckPage::LandBookCheckPage(QWidget* parent)
-    : CheckPageFrame(QStringLiteral("Validasi Buku Tanah "), landBookHelpLines(), parent)
-    , m_search(new LandBookSearch(this))
+    : CheckPageFrame(titlePrefix, landBookHelpLines(), parent)
+    , m_state(new LandBookCheckState(this))
 {
     setObjectName(QStringLiteral("LandBookCheckPage"));
     addSearch(QStringLiteral("Pencarian Nomor Buku Tanah"), numberSearchKeys, [this] { openLandBookSearch(); });
     addSearch(QStringLiteral("Pencarian Nib Elektronik"), nibSearchKeys, [this] { openLandBookNibSearch(); });
-    openOnStart([this] { openLandBookSearch(); });
+    connect(this, &CheckPageFrame::rowTapped, this, [this](int index) { m_state->startLandBookCheck(index); });
+    connect(m_state, &LandBookCheckState::changed, this, &LandBookCheckPage::redraw);
+    connect(m_state, &LandBookCheckState::noticeRequested, this,
+            [this](NoticeKind kind, const QString& title, const QString& message) {
+                showNotice(this, kind, title, message);
+            });
+    openOnStart([this] { loadOfficeFromToken(); });
+}
+
+LandBookSearch& LandBookCheckPage::search() const
+{
+    return m_state->search();
+}
+
+QCoro::Task<void> LandBookCheckPage::loadOfficeFromToken()
+{
+    QPointer<LandBookCheckPage> self(this);
+    const HomeProfile profile = co_await loadHomeProfile();
+    if (!self)
+        co_return;
+    m_state->officeName = profile.officeName;
+    setTitle(titlePrefix + profile.officeName);
+    openLandBookSearch();
 }
 
 void LandBookCheckPage::openLandBookSearch()
 {
     openSearchDialog(SearchDialogKind::LandBook, [this](const QStringList& v) {
-        finishSearch(m_search->findLandBooks(v.at(0), v.at(1), v.at(2)));
+        finishSearch(search().findLandBooks(v.at(0), v.at(1), v.at(2)));
     });
 }
 
 void LandBookCheckPage::openLandBookNibSearch()
 {
     openSearchDialog(SearchDialogKind::LandBookNib,
-                     [this](const QStringList& v) { finishSearch(m_search->findLandBooksByNib(v.at(0))); });
+                     [this](const QStringList& v) { finishSearch(search().findLandBooksByNib(v.at(0))); });
 }
 
 QList<SearchRowTile> LandBookCheckPage::rowTiles() const
 {
-    return tilesOf(m_search->searchRows, bookSearchRowTile<LandBookSearchRow>);
+    return tilesOf(m_state->searchRows(), bookSearchRowTile<LandBookSearchRow>);
+}
+
+void LandBookCheckPage::redraw()
+{
+    setBusy(m_state->loading);
+    setStepView(buildLandBookCheckStep());
+}
+
+QWidget* LandBookCheckPage::buildLandBookCheckStep()
+{
+    LandBookCheckState* s = m_state;
+    const auto toVerification = [s] { s->setStep(LandBookStep::Verification); };
+    switch (s->step) {
+    case LandBookStep::Evaluation:
+        return buildLandBookEvaluationView(*s);
+    case LandBookStep::Report:
+        // Started after this redraw: its failure redraws the page itself.
+        QMetaObject::invokeMethod(s, [s] { s->createLandBookValidationReport(); }, Qt::QueuedConnection);
+        return buildLandBookReportView(*s);
+    case LandBookStep::Verification:
+        return buildLandBookVerificationView(*s);
+    case LandBookStep::ParcelPicture:
+        return new LandBookDocumentImageView(s->parcelImage, s->hasParcelPicture, toVerification,
+                                             [s] { s->setStep(LandBookStep::MapCheck); });
+    case LandBookStep::RecordPage:
+        return buildEmptyStepView([s] { s->onEntryBack(); });
+    case LandBookStep::MapCheck:
+    case LandBookStep::Approval:
+    case LandBookStep::DraftApproval:
+        return buildEmptyStepView(toVerification);
+    case LandBookStep::ScanUpload:
+    case LandBookStep::StoredFindings:
+        return buildEmptyStepView([s] { s->setStep(LandBookStep::DraftApproval); });
+    default:
+        return buildLandBookHelpView(landBookHelpLines());
+    }
 }

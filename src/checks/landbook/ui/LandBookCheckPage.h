@@ -2,15 +2,18 @@
 
 #include "search/ui/CheckPageFrame.h"
 
+class LandBookCheckState;
 class LandBookSearch;
 
-// The land-book check page: so far its frame and its search road.
+// The land-book check page: the shared frame with its search road, and the step view of the
+// book under check, drawn from LandBookCheckState on every change.
 class LandBookCheckPage : public CheckPageFrame {
     Q_OBJECT
 public:
     explicit LandBookCheckPage(QWidget* parent = nullptr);
 
-    LandBookSearch& search() const { return *m_search; }
+    LandBookCheckState& state() const { return *m_state; }
+    LandBookSearch& search() const;
 
     void openLandBookSearch();
     void openLandBookNibSearch();
@@ -19,5 +22,9 @@ protected:
     QList<SearchRowTile> rowTiles() const override;
 
 private:
-    LandBookSearch* m_search;
+    void redraw();
+    QWidget* buildLandBookCheckStep();
+    QCoro::Task<void> loadOfficeFromToken();
+
+    LandBookCheckState* m_state;
 };

@@ -1,0 +1,510 @@
+#include "checks/landbook/LandBookCheckState.h"
+
+#include "checks/landbook/LandBookSearch.h"
+#include "documents/ValidationScore.h"
+#include "search/SearchRowTile.h"
+#include "session/DocumentService.h"
+#include "session/IdCipher.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const QString perhatian = QStringLiteral("Perhatian");
+const QString kesalahan = QStringLiteral("Kesalahan");
+const QString gagal = QStringLiteral("Gagal");
+
+// The failure notice of the row choice for an answer the page cannot use.
+QString serverFault(const QString& reason)
+{
+    return QStringLiteral("Maaf terjadi kesalahan pada server (") + reason + u')';
+}
+
+QString errorText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+bool isAbsentOrZero(const std::optional<QString>& value)
+{
+    return !value || *value == u"0";
+}
+
+QString upper(const std::optional<QString>& text)
+{
+    return text ? text->toUpper() : QString();
+}
+
+void sortBySequenceDescending(QList<RegisterEntry>& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const RegisterEntry& a, const RegisterEntry& b) {
+        return a.URUTAN.value_or(0) > b.URUTAN.value_or(0);
+    });
+}
+
+bool isVerifiedEntry(const RegisterEntry& entry)
+{
+    return entry.VERIFIKASI == QStringLiteral("1") || entry.checked;
+}
+
+} // namespace
+
+int validityScore(qsizetype passed, qsizetype total)
+{
+    if (total <= 0)
+        return 0;
+    return static_cast<int>(std::lround(static_cast<double>(passed) / static_cast<double>(total) * 100.0));
+}
+
+QString cleanKolomText(const std::optional<QString>& text)
+{
+    if (!text)
+        return QStringLiteral("-");
+    const QString br = QStringLiteral("<br />");
+    QString value = *text;
+    if (value.size() >= 6 && value.right(6).trimmed() == br)
+        value.chop(6);
+    value.replace(br, QStringLiteral("\n"));
+    return value.trimmed();
+}
+
+LandBookCheckState::LandBookCheckState(QObject* parent)
+    : QObject(parent)
+    , m_search(new LandBookSearch(this))
+    , m_rules(runLandBookRules)
+{
+}
+
+const QList<LandBookSearchRow>& LandBookCheckState::searchRows() const
+{
+    return m_search->searchRows;
+}
+
+const LandBookSearchRow* LandBookCheckState::selectedRow() const
+{
+    const QList<LandBookSearchRow>& rows = m_search->searchRows;
+    if (selectedRowIndex < 0 || selectedRowIndex >= rows.size())
+        return nullptr;
+    return &rows.at(selectedRowIndex);
+}
+
+void LandBookCheckState::notify(NoticeKind kind, const QString& title, const QString& message)
+{
+    Q_EMIT noticeRequested(kind, title, message);
+}
+
+void LandBookCheckState::setStep(int newStep)
+{
+    step = newStep;
+    Q_EMIT changed();
+}
+
+void LandBookCheckState::endRow(int toStep)
+{
+    step = toStep;
+    loading = false;
+    m_runPending = false;
+    Q_EMIT changed();
+    Q_EMIT runEnded();
+}
+
+void LandBookCheckState::failRun()
+{
+    endRow(LandBookStep::Help);
+    notify(NoticeKind::Failure, kesalahan,
+           QStringLiteral("Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."));
+}
+
+QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
+{
+    if (loading || index < 0 || index >= m_search->searchRows.size())
+        co_return;
+    QPointer<LandBookCheckState> self(this);
+    const LandBookSearchRow row = m_search->searchRows.at(index);
+    loading = true;
+    m_runPending = true;
+    // A run still fetching its picture belongs to the earlier book from here on.
+    m_run.reset();
+    Q_EMIT changed();
+
+    DocumentService& service = DocumentService::current();
+    ApiResponse gate;
+    QString documentId;
+    try {
+        documentId = IdCipher::decryptValue(row.documentId);
+        const QueryParams query{{QString::fromLatin1("dokumenid"), IdCipher::encryptParam(documentId)}};
+        gate = co_await service.get(QString::fromLatin1("getstatusperbaikandokumen"), query);
+    } catch (...) {
+        if (!self)
+            co_return;
+        // No answer at all: end the spinner rather than wait for ever.
+        endRow(LandBookStep::Help);
+        notify(NoticeKind::Failure, kesalahan, serverFault(QStringLiteral("tidak ada jawaban")));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    if (!gate.ok()) {
+        endRow(LandBookStep::Help);
+        notify(NoticeKind::Failure, kesalahan, serverFault(QString::number(gate.status)));
+        co_return;
+    }
+    const QJsonValue underRepair = gate.json();
+    if (!underRepair.isBool()) {
+        endRow(LandBookStep::Help);
+        notify(NoticeKind::Failure, kesalahan, serverFault(QStringLiteral("jawaban tidak dikenali")));
+        co_return;
+    }
+    if (underRepair.toBool()) {
+        endRow(LandBookStep::Help);
+        notify(NoticeKind::Warning, perhatian, QStringLiteral("Buku tanah sedang diperbaiki"));
+        co_return;
+    }
+
+    reportPdf.reset();
+    conformityPdf.reset();
+    draftPdf.reset();
+    scanPdf.reset();
+    conformityBusy = reportBusy = draftBusy = scanRead = saveDraftBusy = saveConformityBusy = false;
+    selectedRowIndex = index;
+    approvalStatus = QStringLiteral("Mulai");
+    electronicDocument = false;
+    Q_EMIT changed();
+
+    auto run = std::make_shared<LandBookRun>();
+    run->service = &service;
+    run->selectedRowProcessStatus = row.processStatus.value_or(QString());
+    m_run = run;
+    co_await runCheck(run, documentId);
+}
+
+QCoro::Task<void> LandBookCheckState::runCheck(std::shared_ptr<LandBookRun> run, QString documentId)
+{
+    QPointer<LandBookCheckState> self(this);
+    DocumentService& service = *run->service;
+    try {
+        // The service reads this id encoded twice.
+        const QueryParams query{
+            {QString::fromLatin1("dokumenid"), IdCipher::percentEncoded(IdCipher::encryptParam(documentId))}};
+        const ApiResponse raw = co_await service.get(QString::fromLatin1("getrawdetailbt"), query);
+        if (!self || !isCurrent(run))
+            co_return;
+        findings.clear();
+        entryRemarks.clear();
+        if (!raw.ok()) {
+            // Not an evaluation of nothing: say so and stay with the search.
+            endRow(LandBookStep::Help);
+            notify(NoticeKind::Failure, kesalahan, serverFault(QString::number(raw.status)));
+            co_return;
+        }
+        QueryParams flagQuery = query;
+        flagQuery.append({QString::fromLatin1("tipe"), QString::fromLatin1("BT")});
+        const ApiResponse flag = co_await service.get(QString::fromLatin1("getstatusdokumenelektronik"), flagQuery);
+        if (!self || !isCurrent(run))
+            co_return;
+        if (!flag.ok()) {
+            endRow(LandBookStep::Help);
+            notify(NoticeKind::Failure, kesalahan, serverFault(QString::number(flag.status)));
+            co_return;
+        }
+        const QJsonValue electronic = flag.json();
+        const QJsonValue body = raw.json();
+        if (!electronic.isBool() || !body.isObject())
+            throw std::runtime_error("unreadable answer");
+        run->electronicDocument = electronic.toBool();
+        run->detail = std::make_shared<LandBookDetail>(parseLandBookDetail(body.toObject()));
+
+        co_await m_rules(run);
+        if (!self || !isCurrent(run))
+            co_return;
+        if (run->detail->rawCatatan)
+            sortBySequenceDescending(*run->detail->rawCatatan);
+        detail = run->detail;
+        findings = run->findings;
+        electronicDocument = run->electronicDocument;
+        approvalStatus = run->approvalStatus;
+        draftVersion = run->electronicIssueCount;
+
+        co_await loadLandBookImage(run);
+        if (!self || !isCurrent(run))
+            co_return;
+        m_runPending = false;
+        Q_EMIT runEnded();
+    } catch (...) {
+        if (!self || !isCurrent(run))
+            co_return;
+        failRun();
+    }
+}
+
+QCoro::Task<void> LandBookCheckState::loadLandBookImage(std::shared_ptr<LandBookRun> run)
+{
+    QPointer<LandBookCheckState> self(this);
+    const auto isCurrentDocument = [](const MeasurementDocument& d) {
+        return isAbsentOrZero(d.STATUSHAPUS) && !d.VALIDSAMPAI;
+    };
+    const QList<MeasurementDocument> documents = run->detail->rawDokumenPengukuran.value_or(QList<MeasurementDocument>());
+    const auto current = std::find_if(documents.begin(), documents.end(), isCurrentDocument);
+
+    loading = false;
+    step = LandBookStep::Evaluation;
+    parcelImage.clear();
+    if (current != documents.end())
+        hasParcelPicture = current->PUNYAGAMBAR == QStringLiteral("1");
+    Q_EMIT changed();
+
+    if (documents.isEmpty())
+        throw std::runtime_error("no measurement document");
+    MeasurementDocument chosen;
+    if (current != documents.end()) {
+        chosen = *current;
+    } else {
+        for (const MeasurementDocument& d : documents)
+            if (!d.VALIDSEJAK)
+                throw std::runtime_error("measurement document without VALIDSEJAK");
+        chosen = *std::max_element(documents.begin(), documents.end(), [](const auto& a, const auto& b) {
+            return *a.VALIDSEJAK < *b.VALIDSEJAK;
+        });
+        hasParcelPicture = chosen.PUNYAGAMBAR == QStringLiteral("1");
+    }
+    const QueryParams query{{QString::fromLatin1("dokumenid"), IdCipher::reencipher(chosen.DOKUMENPENGUKURANID)}};
+    const ApiResponse picture = co_await run->service->get(QString::fromLatin1("viewgambar"), query, AnswerKind::Bytes);
+    if (!self || !isCurrent(run))
+        co_return;
+    // Kept without a redraw: the picture step reads it when it is drawn.
+    if (picture.ok())
+        parcelImage = picture.body;
+}
+
+EvaluationSummary LandBookCheckState::evaluationSummary() const
+{
+    EvaluationSummary s;
+    s.total = findings.size();
+    s.passed = passedCount(findings);
+    s.score = validityScore(s.passed, s.total);
+    const std::optional<RightsDocument> rights = detail ? detail->rawDokumenHak : std::nullopt;
+    const QString number = rights && rights->NOMOR ? *rights->NOMOR : QStringLiteral("-");
+    const QString village = rights && rights->NAMAWILAYAH ? *rights->NAMAWILAYAH : QStringLiteral("-");
+    s.heading = QStringLiteral("Evaluasi Validitas Buku Tanah: ") + number + QStringLiteral(", Desa/Kelurahan: ") + village;
+    s.recap = QStringLiteral("Rekap: ") + QString::number(s.passed) + QStringLiteral(" item sudah valid dari sejumlah ")
+              + QString::number(s.total) + QStringLiteral(" item yang dievaluasi");
+    s.scoreLine = QStringLiteral("Skor validitas: ") + QString::number(s.score) + u'%';
+    s.followUp = QStringLiteral("Tindak Lanjut: ")
+                 + (s.passed == s.total ? QStringLiteral("Lanjutkan kepada pengecekan kesesuaian data")
+                                        : QStringLiteral("Perbaiki item yang belum valid"));
+    return s;
+}
+
+bool LandBookCheckState::offersRevision() const
+{
+    if (!detail || !detail->rawCatatan || detail->rawCatatan->isEmpty())
+        return false;
+    return upper(detail->rawCatatan->first().TIPE) == QStringLiteral("PERBAIKAN DATA");
+}
+
+void LandBookCheckState::confirmLandBookEvaluation()
+{
+    if (detail && detail->rawCatatan) {
+        for (const RegisterEntry& entry : *detail->rawCatatan) {
+            const QString type = upper(entry.TIPE);
+            if (type != QStringLiteral("ALIH MEDIA") && type != QStringLiteral("PERBAIKAN DATA"))
+                continue;
+            entryRemarks.insert(entry.URUTAN.value_or(0),
+                                QStringLiteral("Kolom 1: ") + cleanKolomText(entry.KOLOM1)
+                                    + QStringLiteral("\nKolom 2: ") + cleanKolomText(entry.KOLOM2)
+                                    + QStringLiteral("\nKolom 3: ") + cleanKolomText(entry.KOLOM3)
+                                    + QStringLiteral("\nKolom 4: ") + cleanKolomText(entry.KOLOM4));
+        }
+    }
+    if (passedCount(findings) == findings.size()) {
+        setStep(LandBookStep::Verification);
+        return;
+    }
+    notify(NoticeKind::Warning, perhatian,
+           QStringLiteral("Masih ada elemen data yang tidak valid. Verifikasi belum dapat dilakukan sebelum seluruh elemen data valid"));
+}
+
+QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
+{
+    if (revisionBusy)
+        co_return;
+    QPointer<LandBookCheckState> self(this);
+    revisionBusy = true;
+    Q_EMIT changed();
+    try {
+        const LandBookSearchRow* row = selectedRow();
+        if (!row)
+            throw std::out_of_range("baris pencarian tidak ditemukan");
+        QJsonObject request;
+        request.insert(QString::fromLatin1("dokumenid"), IdCipher::reencipher(row->documentId));
+        const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
+        const ApiResponse answer = co_await DocumentService::current().postJson(QString::fromLatin1("openedit"), body);
+        if (!self)
+            co_return;
+        revisionBusy = false;
+        if (answer.ok()) {
+            setStep(LandBookStep::Help);
+            notify(NoticeKind::Success, QStringLiteral("Sukses"), QStringLiteral("Buku tanah berhasil dibuka"));
+        } else {
+            Q_EMIT changed();
+        }
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self)
+            co_return;
+        revisionBusy = false;
+        Q_EMIT changed();
+        notify(NoticeKind::Failure, gagal, QStringLiteral("Buku tanah gagal dibuka ") + errorText(error));
+    }
+}
+
+QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
+{
+    if (reportBusy)
+        co_return;
+    QPointer<LandBookCheckState> self(this);
+    reportBusy = true;
+    const std::shared_ptr<LandBookRun> run = m_run;
+    QString reason;
+    try {
+        if (!detail || !detail->rawBukuTanah || detail->rawBukuTanah->isEmpty())
+            throw std::runtime_error("buku tanah tidak memiliki data buku");
+        findings = sortedBySequence(findings);
+        const QByteArray body = writeValidationScore({detail->rawBukuTanah->last().BUKUTANAHHATID, findings});
+        const QString operation = QString::fromLatin1("createkelengkapanbt");
+        const ApiResponse answer = co_await DocumentService::current().postJson(operation, body, AnswerKind::Bytes);
+        if (!self || !isCurrent(run))
+            co_return;
+        if (answer.ok() && !answer.body.isEmpty()) {
+            reportPdf = answer.body;
+            Q_EMIT changed();
+            co_return;
+        }
+        reason = QString::number(answer.status);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self || !isCurrent(run))
+            co_return;
+        reason = errorText(error);
+    }
+    reportBusy = false;
+    setStep(LandBookStep::Evaluation);
+    notify(NoticeKind::Failure, gagal, QStringLiteral("Laporan validasi tidak dapat dibuat (") + reason + u')');
+}
+
+VerificationTile LandBookCheckState::mapCheckTile() const
+{
+    VerificationTile tile;
+    tile.title = QStringLiteral("Cek Peta");
+    const QList<Parcel> parcels = detail && detail->rawPersil ? *detail->rawPersil : QList<Parcel>();
+    const auto live = std::find_if(parcels.begin(), parcels.end(),
+                                   [](const Parcel& p) { return isAbsentOrZero(p.STATUSHAPUS); });
+    tile.done = !(!hasParcelPicture && live != parcels.end() && !live->VALIDSAMPAI);
+    tile.subtitle = parcels.size() == 1 && parcels.first().VALIDSEJAK ? indonesianDate(*parcels.first().VALIDSEJAK)
+                                                                       : QStringLiteral("Tanggal tidak tersedia");
+    return tile;
+}
+
+QList<VerificationTile> LandBookCheckState::entryTiles() const
+{
+    QList<VerificationTile> tiles;
+    if (!detail || !detail->rawCatatan)
+        return tiles;
+    for (const RegisterEntry& entry : *detail->rawCatatan) {
+        VerificationTile tile;
+        tile.catatanId = entry.CATATANID;
+        tile.done = isVerifiedEntry(entry);
+        tile.title = (entry.URUTAN ? QString::number(*entry.URUTAN) : QString()) + QStringLiteral(". ")
+                     + entry.TIPE.value_or(QStringLiteral("tidak ada tipe catatan"));
+        tile.subtitle = entry.TANGGALPENERBITAN ? indonesianDate(*entry.TANGGALPENERBITAN)
+                                                : QStringLiteral("Tanggal pencatatan tidak terdata");
+        tiles.append(tile);
+    }
+    return tiles;
+}
+
+const RegisterEntry* LandBookCheckState::selectedEntry() const
+{
+    if (!detail || !detail->rawCatatan)
+        return nullptr;
+    for (const RegisterEntry& entry : *detail->rawCatatan)
+        if (entry.CATATANID == selectedEntryId)
+            return &entry;
+    return nullptr;
+}
+
+void LandBookCheckState::openLandBookEntry(const QString& catatanId)
+{
+    if (!detail || !detail->rawCatatan)
+        return;
+    for (const RegisterEntry& entry : *detail->rawCatatan) {
+        if (entry.CATATANID != catatanId)
+            continue;
+        if (entry.VERIFIKASI == QStringLiteral("1")) {
+            notify(NoticeKind::Warning, perhatian, QStringLiteral("Catatan tersebut sudah diverifikasi"));
+            return;
+        }
+        selectedEntryId = catatanId;
+        setStep(LandBookStep::RecordPage);
+        return;
+    }
+}
+
+void LandBookCheckState::openLandBookMapCheck()
+{
+    if (detail && detail->rawPersil && !detail->rawPersil->isEmpty() && detail->rawPersil->first().BATASBIDANG) {
+        setStep(hasParcelPicture ? LandBookStep::ParcelPicture : LandBookStep::MapCheck);
+        return;
+    }
+    notify(NoticeKind::Warning, perhatian, QStringLiteral("Bidang tanah belum terpetakan"));
+}
+
+void LandBookCheckState::approveLandBookVerification()
+{
+    const QList<RegisterEntry> entries = detail && detail->rawCatatan ? *detail->rawCatatan : QList<RegisterEntry>();
+    if (std::count_if(entries.begin(), entries.end(), isVerifiedEntry) != entries.size()) {
+        notify(NoticeKind::Warning, perhatian, QStringLiteral("Masih ada elemen data yang belum diverifikasi"));
+        return;
+    }
+    const LandBookSearchRow* row = selectedRow();
+    if (row && row->processStatus == QStringLiteral("Elektronik") && approvalStatus != QStringLiteral("Persiapan")) {
+        if (parcelImage.size() <= 200) {
+            notify(NoticeKind::Warning, perhatian,
+                   QStringLiteral("Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi"));
+            return;
+        }
+        setStep(LandBookStep::DraftApproval);
+        return;
+    }
+    setStep(LandBookStep::Approval);
+}
+
+void LandBookCheckState::onEntryChecked(bool checked, const QString& pageText)
+{
+    if (!detail || !detail->rawCatatan)
+        return;
+    for (RegisterEntry& entry : *detail->rawCatatan) {
+        if (entry.CATATANID != selectedEntryId)
+            continue;
+        const qint64 sequence = entry.URUTAN.value_or(0);
+        if (checked)
+            entryRemarks.insert(sequence, pageText);
+        else
+            entryRemarks.remove(sequence);
+        entry.checked = checked;
+        Q_EMIT changed();
+        return;
+    }
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "checks/landbook/LandBookRun.h"
+#include "models/BookDetails.h"
+#include "models/Finding.h"
+#include "session/Notice.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QMap>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LandBookSearch;
+struct LandBookSearchRow;
+
+// The wizard steps of the land-book page; any other value shows the usage help.
+namespace LandBookStep {
+constexpr int Help = 0;
+constexpr int Evaluation = 1;
+constexpr int Report = 2;
+constexpr int Verification = 3;
+constexpr int RecordPage = 4;
+constexpr int MapCheck = 5;
+constexpr int ParcelPicture = 6;
+constexpr int Approval = 7;
+constexpr int DraftApproval = 8;
+constexpr int ScanUpload = 9;
+constexpr int StoredFindings = 10;
+} // namespace LandBookStep
+
+// The four lines over the findings of the evaluation step.
+struct EvaluationSummary {
+    qsizetype passed = 0;
+    qsizetype total = 0;
+    int score = 0;
+    QString heading;
+    QString recap;
+    QString scoreLine;
+    QString followUp;
+};
+
+// One row of the verification list ("Cek Peta" or a register entry).
+struct VerificationTile {
+    QString catatanId; // empty for the "Cek Peta" row
+    bool done = false; // green check, else red mark
+    QString title;
+    QString subtitle;
+};
+
+// passed / total as a whole percentage, halves away from zero; 0 when nothing was evaluated.
+int validityScore(qsizetype passed, qsizetype total);
+
+// One column text of a register entry for display: a trailing "<br />" dropped, the others
+// made line breaks, trimmed; "-" when absent.
+QString cleanKolomText(const std::optional<QString>& text);
+
+// The state of the land-book check page: the search rows, the book under check with its
+// findings and remarks, the step of the wizard, the received PDFs and the busy flags. The
+// page draws from it on every changed() and forwards clicks to it; the state itself has no
+// widget. Every action catches its own failures and turns them into noticeRequested().
+class LandBookCheckState : public QObject {
+    Q_OBJECT
+public:
+    using RunRules = std::function<QCoro::Task<void>(std::shared_ptr<LandBookRun>)>;
+
+    explicit LandBookCheckState(QObject* parent = nullptr);
+
+    LandBookSearch& search() const { return *m_search; }
+    const QList<LandBookSearchRow>& searchRows() const;
+
+    int step = LandBookStep::Help;
+    QString selectedEntryId;
+    std::shared_ptr<LandBookDetail> detail;
+    QMap<qint64, QString> entryRemarks;
+    QList<Finding> findings;
+    QList<Finding> storedFindings;
+    std::optional<QByteArray> draftPdf;
+    std::optional<QByteArray> conformityPdf;
+    std::optional<QByteArray> reportPdf;
+    std::optional<QByteArray> scanPdf;
+    QString approvalStatus = QStringLiteral("Mulai");
+    bool draftBusy = false;
+    bool conformityBusy = false;
+    bool scanRead = false;
+    bool reportBusy = false;
+    bool saveConformityBusy = false;
+    bool saveDraftBusy = false;
+    bool revisionBusy = false; // "Revisi" is on its way
+    int selectedRowIndex = 0;
+    bool loading = false;
+    QString officeName;
+    bool electronicDocument = false;
+    qint64 draftVersion = 0;
+    QByteArray parcelImage;
+    bool hasParcelPicture = false;
+    bool draftSubmitted = false;
+
+    // The rule steps a run applies (runLandBookRules unless a test gives others).
+    void setRunRules(RunRules rules) { m_rules = std::move(rules); }
+
+    void setStep(int newStep);
+
+    // A tap on the row at index: repair gate, reset, load, rules and the picture of the
+    // measurement document. Does nothing while a book is loading.
+    QCoro::Task<void> startLandBookCheck(int index);
+    // True from a row choice until everything its run started has ended.
+    bool runPending() const { return m_runPending; }
+
+    // Evaluation (step 1) and report (step 2).
+    EvaluationSummary evaluationSummary() const;
+    bool offersRevision() const;
+    void confirmLandBookEvaluation();
+    QCoro::Task<void> openLandBookForEdit();
+    QCoro::Task<void> createLandBookValidationReport();
+
+    // Verification (step 3), the record page (step 4) and the parcel picture (step 6).
+    VerificationTile mapCheckTile() const;
+    QList<VerificationTile> entryTiles() const;
+    void openLandBookEntry(const QString& catatanId);
+    void openLandBookMapCheck();
+    void approveLandBookVerification();
+    const RegisterEntry* selectedEntry() const;
+    // The record page's tick of the selected entry, with the page's text.
+    void onEntryChecked(bool checked, const QString& pageText);
+    void onEntryBack() { setStep(LandBookStep::Verification); }
+
+Q_SIGNALS:
+    void changed();
+    void noticeRequested(NoticeKind kind, const QString& title, const QString& message);
+    // The run of a row choice has ended, whichever way.
+    void runEnded();
+
+private:
+    void notify(NoticeKind kind, const QString& title, const QString& message);
+    void endRow(int toStep);
+    void failRun();
+    bool isCurrent(const std::shared_ptr<LandBookRun>& run) const { return m_run == run; }
+    const LandBookSearchRow* selectedRow() const;
+    QCoro::Task<void> runCheck(std::shared_ptr<LandBookRun> run, QString documentId);
+    QCoro::Task<void> loadLandBookImage(std::shared_ptr<LandBookRun> run);
+
+    LandBookSearch* m_search;
+    RunRules m_rules;
+    std::shared_ptr<LandBookRun> m_run;
+    bool m_runPending = false;
+};

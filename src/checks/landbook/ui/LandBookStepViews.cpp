@@ -1,0 +1,227 @@
+#include "checks/landbook/ui/LandBookStepViews.h"
+
+#include "checks/landbook/LandBookCheckState.h"
+#include "checks/ui/StepHeader.h"
+#include "session/ui/BusySpinner.h"
+
+#include <QBuffer>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* passMark(bool passed, QWidget* parent)
+{
+    auto* mark = new QLabel(passed ? QStringLiteral("\u2714") : QStringLiteral("\u2716"), parent);
+    mark->setObjectName(QStringLiteral("Mark"));
+    mark->setProperty("passed", passed);
+    mark->setFixedWidth(22);
+    mark->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(passed ? "#2e7d32" : "#c62828"));
+    return mark;
+}
+
+QPushButton* button(const QString& text, QWidget* parent, std::function<void()> action)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(text);
+    QObject::connect(b, &QPushButton::clicked, parent, [action = std::move(action)] { action(); });
+    return b;
+}
+
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QWidget* findingRow(const Finding& finding, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("FindingRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(4, 3, 4, 3);
+    layout->addWidget(passMark(finding.passed, row), 0, Qt::AlignTop);
+    auto* message = new QLabel(finding.message, row);
+    message->setObjectName(QStringLiteral("FindingMessage"));
+    message->setWordWrap(true);
+    layout->addWidget(message, 1);
+    auto* category = new QLabel(finding.category, row);
+    category->setObjectName(QStringLiteral("FindingCategory"));
+    category->setStyleSheet(QStringLiteral("color: #455a64; background: #eceff1; border-radius: 6px; padding: 1px 6px;"));
+    layout->addWidget(category, 0, Qt::AlignTop);
+    return row;
+}
+
+QWidget* tileWidget(const VerificationTile& tile, QWidget* parent)
+{
+    auto* widget = new QWidget(parent);
+    auto* layout = new QHBoxLayout(widget);
+    layout->addWidget(passMark(tile.done, widget));
+    auto* texts = new QVBoxLayout;
+    auto* title = new QLabel(tile.title, widget);
+    title->setObjectName(QStringLiteral("Title"));
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    auto* subtitle = new QLabel(tile.subtitle, widget);
+    subtitle->setObjectName(QStringLiteral("Subtitle"));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    layout->addLayout(texts, 1);
+    return widget;
+}
+
+// A list of tiles; a tap hands the tile's entry id (empty for "Cek Peta") to onTap.
+QListWidget* tileList(const QList<VerificationTile>& tiles, const QString& name, QWidget* parent,
+                      std::function<void(const QString&)> onTap)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    for (const VerificationTile& tile : tiles) {
+        auto* item = new QListWidgetItem(list);
+        item->setData(Qt::UserRole, tile.catatanId);
+        QWidget* widget = tileWidget(tile, list);
+        item->setSizeHint(widget->sizeHint());
+        list->setItemWidget(item, widget);
+    }
+    QObject::connect(list, &QListWidget::itemClicked, list, [onTap = std::move(onTap)](QListWidgetItem* item) {
+        onTap(item->data(Qt::UserRole).toString());
+    });
+    return list;
+}
+
+QWidget* spinnerView()
+{
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    auto* spinner = new BusySpinner(view);
+    spinner->setObjectName(QStringLiteral("StepSpinner"));
+    layout->addWidget(spinner, 0, Qt::AlignCenter);
+    return view;
+}
+
+} // namespace
+
+QWidget* buildLandBookHelpView(const QStringList& lines)
+{
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    for (const QString& line : lines)
+        layout->addWidget(new QLabel(line, view));
+    layout->addStretch();
+    return view;
+}
+
+QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
+{
+    auto* view = new QWidget;
+    view->setProperty("step", LandBookStep::Evaluation);
+    auto* layout = new QVBoxLayout(view);
+    layout->addWidget(new StepHeader(QStringLiteral("1. VALIDASI"), 1, view));
+    const EvaluationSummary summary = state.evaluationSummary();
+    const QStringList lines{summary.heading, summary.recap, summary.scoreLine, summary.followUp};
+    const QStringList names{QStringLiteral("Heading"), QStringLiteral("Recap"), QStringLiteral("Score"),
+                            QStringLiteral("FollowUp")};
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* label = new QLabel(lines.at(i), view);
+        label->setObjectName(names.at(i));
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    layout->addWidget(divider(view));
+
+    auto* scroll = new QScrollArea(view);
+    scroll->setObjectName(QStringLiteral("Findings"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setSpacing(0);
+    for (const Finding& finding : state.findings)
+        listLayout->addWidget(findingRow(finding, list));
+    listLayout->addStretch();
+    scroll->setWidget(list);
+    layout->addWidget(scroll, 1);
+
+    auto* buttons = new QHBoxLayout;
+    LandBookCheckState* s = &state;
+    buttons->addWidget(button(QStringLiteral("Laporan"), view, [s] { s->setStep(LandBookStep::Report); }));
+    if (state.offersRevision()) {
+        QPushButton* revise = button(QStringLiteral("Revisi"), view, [s] { s->openLandBookForEdit(); });
+        revise->setEnabled(!state.revisionBusy);
+        buttons->addWidget(revise);
+    }
+    buttons->addStretch();
+    buttons->addWidget(button(QStringLiteral("Verifikasi"), view, [s] { s->confirmLandBookEvaluation(); }));
+    layout->addLayout(buttons);
+    return view;
+}
+
+QWidget* buildLandBookReportView(LandBookCheckState& state)
+{
+    if (!state.reportPdf)
+        return spinnerView();
+    auto* view = new QWidget;
+    view->setProperty("step", LandBookStep::Report);
+    auto* layout = new QVBoxLayout(view);
+    auto* pdfView = new QPdfView(view);
+    pdfView->setObjectName(QStringLiteral("ReportPdf"));
+    // Children go in the order they came: the view first, then the document, then its bytes.
+    auto* document = new QPdfDocument(view);
+    auto* buffer = new QBuffer(view);
+    buffer->setData(*state.reportPdf);
+    buffer->open(QIODevice::ReadOnly);
+    document->load(buffer);
+    pdfView->setDocument(document);
+    pdfView->setPageMode(QPdfView::PageMode::MultiPage);
+    pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    layout->addWidget(pdfView, 1);
+    LandBookCheckState* s = &state;
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(button(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::Evaluation); }));
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    return view;
+}
+
+QWidget* buildLandBookVerificationView(LandBookCheckState& state)
+{
+    auto* view = new QWidget;
+    view->setProperty("step", LandBookStep::Verification);
+    auto* layout = new QVBoxLayout(view);
+    layout->addWidget(new StepHeader(QStringLiteral("2. VERIFIKASI"), 2, view));
+    LandBookCheckState* s = &state;
+    QListWidget* map = tileList({state.mapCheckTile()}, QStringLiteral("MapCheck"), view,
+                                [s](const QString&) { s->openLandBookMapCheck(); });
+    map->setFixedHeight(map->sizeHintForRow(0) + 2 * map->frameWidth());
+    layout->addWidget(map);
+    layout->addWidget(tileList(state.entryTiles(), QStringLiteral("Entries"), view,
+                               [s](const QString& id) { s->openLandBookEntry(id); }),
+                      1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(button(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::Evaluation); }));
+    buttons->addStretch();
+    buttons->addWidget(button(QStringLiteral("Pengesahan"), view, [s] { s->approveLandBookVerification(); }));
+    layout->addLayout(buttons);
+    return view;
+}
+
+QWidget* buildEmptyStepView(std::function<void()> onBack)
+{
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->addStretch();
+    layout->addWidget(new QLabel(QStringLiteral("Kosong"), view), 0, Qt::AlignCenter);
+    layout->addWidget(button(QStringLiteral("Kembali"), view, std::move(onBack)), 0, Qt::AlignCenter);
+    layout->addStretch();
+    return view;
+}

@@ -1,0 +1,561 @@
+#include "support/Await.h"
+#include "support/StandIn.h"
+
+#include "checks/landbook/LandBookCheckState.h"
+#include "checks/landbook/LandBookSearch.h"
+#include "checks/landbook/ui/LandBookCheckPage.h"
+#include "checks/landbook/ui/LandBookDocumentImageView.h"
+#include "checks/ui/StepHeader.h"
+#include "search/ui/SearchDialog.h"
+#include "search/ui/SelectField.h"
+#include "session/IdCipher.h"
+#include "session/ui/Notices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+        if (condition())
+            return true;
+        spin(10);
+    }
+    return condition();
+}
+
+QByteArray once(const QString& plain)
+{
+    return QUrl::toPercentEncoding(IdCipher::encryptParam(plain));
+}
+QByteArray twice(const QString& plain)
+{
+    return QUrl::toPercentEncoding(QString::fromLatin1(once(plain)));
+}
+
+QCoro::Task<void> appendFindings(std::shared_ptr<LandBookRun> run, QList<Finding> findings)
+{
+    run->findings += findings;
+    co_return;
+}
+
+// Rules that hand the run a fixed list of findings in place of the book rules.
+LandBookCheckState::RunRules cannedRules(QList<Finding> findings)
+{
+    return [findings](std::shared_ptr<LandBookRun> run) { return appendFindings(run, findings); };
+}
+
+QList<Finding> findingsOf(int passed, int total)
+{
+    QList<Finding> out;
+    for (int i = 0; i < total; ++i)
+        out.append(Finding(QStringLiteral("Temuan %1").arg(i), i % 2 ? Category::Kelengkapan : Category::Struktur,
+                           i < passed, (total - i) % 4));
+    return out;
+}
+
+const QString sampleBook = QStringLiteral("BT-3201-0001");
+const QString repairedBook = QStringLiteral("BT-3201-0002");
+
+class LandBookCheckPageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        standIn = new StandIn;
+        standIn->configureApp();
+    }
+    static void TearDownTestSuite()
+    {
+        delete standIn;
+        standIn = nullptr;
+    }
+    void SetUp() override
+    {
+        standIn->reset();
+        ASSERT_TRUE(prefs.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
+        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+        page = std::make_unique<LandBookCheckPage>();
+        page->resize(1280, 800);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        QSettings().clear();
+    }
+
+    LandBookCheckState& state() const { return page->state(); }
+
+    // A number search through the dialog the page opened, as an officer runs it.
+    void searchNumber(const QString& number)
+    {
+        SearchDialog* d = SearchDialog::openOver(page.get());
+        if (!d) {
+            page->openLandBookSearch();
+            d = SearchDialog::openOver(page.get());
+        }
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(waitUntil([&] {
+            for (const VillageItem& v : d->form().regions())
+                if (v.name == u"Desa Sukamaju")
+                    return true;
+            return false;
+        }));
+        SelectField* regions = d->selector(SearchInput::Region);
+        regions->openPopup();
+        const auto found = regions->popup()->list()->findItems("Desa Sukamaju", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        Q_EMIT regions->popup()->list()->itemClicked(found[0]);
+        d->textInput(SearchInput::Number)->setText(number);
+        bool finished = false;
+        auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
+        d->searchButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return finished; }));
+        QObject::disconnect(c);
+    }
+
+    // Taps a result row and waits until everything its run started has ended.
+    void choose(int row)
+    {
+        QListWidget* rows = page->rowList();
+        ASSERT_LT(row, rows->count());
+        Q_EMIT rows->itemClicked(rows->item(row));
+        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
+        spin(20);
+    }
+
+    void rules(const QJsonArray& list) { standIn->setRules(list); }
+
+    int count(const QString& op) const
+    {
+        int n = 0;
+        for (const StandInRequest& r : standIn->requests())
+            n += r.op == op;
+        return n;
+    }
+    StandInRequest last(const QString& op) const
+    {
+        StandInRequest found;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.op == op)
+                found = r;
+        return found;
+    }
+
+    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
+    QWidget* view() const { return page->stepView(); }
+    QString text(const char* name) const
+    {
+        auto* label = view()->findChild<QLabel*>(name);
+        return label ? label->text() : QStringLiteral("<none>");
+    }
+    QPushButton* button(const QString& name) const { return view()->findChild<QPushButton*>(name); }
+    void click(const QString& name)
+    {
+        QPushButton* b = button(name);
+        ASSERT_TRUE(b) << name.toStdString();
+        b->click();
+        spin(10);
+    }
+    QStringList tileTitles(const char* list) const
+    {
+        QStringList out;
+        auto* w = view()->findChild<QListWidget*>(list);
+        for (int i = 0; w && i < w->count(); ++i)
+            out.append(w->itemWidget(w->item(i))->findChild<QLabel*>("Title")->text());
+        return out;
+    }
+    void tap(const char* list, int index)
+    {
+        auto* w = view()->findChild<QListWidget*>(list);
+        ASSERT_TRUE(w && index < w->count());
+        Q_EMIT w->itemClicked(w->item(index));
+        spin(10);
+    }
+
+    static StandIn* standIn;
+    QTemporaryDir prefs;
+    std::unique_ptr<LandBookCheckPage> page;
+};
+
+StandIn* LandBookCheckPageTest::standIn = nullptr;
+
+TEST(LandBookScore, RoundsHalvesAwayFromZero)
+{
+    const QList<std::tuple<int, int, int>> cases{{7, 8, 88}, {1, 3, 33}, {2, 3, 67}, {3, 3, 100},
+                                                 {1, 8, 13}, {5, 8, 63}, {0, 5, 0},   {0, 0, 0}};
+    for (auto [passed, total, score] : cases)
+        EXPECT_EQ(validityScore(passed, total), score) << passed << "/" << total;
+}
+
+TEST(LandBookScore, CleansColumnTexts)
+{
+    const QList<std::pair<std::optional<QString>, QString>> cases{
+        {std::nullopt, "-"},
+        {"Jual beli<br />akta 12<br />", "Jual beli\nakta 12"},
+        {"  Roya  ", "Roya"},
+        {"<br />", ""},
+        {" ab ", "ab"},
+        {"Hak<br />  Tanggungan <br />  ", "Hak\n  Tanggungan"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(cleanKolomText(in), out) << in.value_or("<absent>").toStdString();
+}
+
+TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
+{
+    state().setRunRules(cannedRules(findingsOf(7, 8)));
+    searchNumber("1");
+    ASSERT_EQ(page->rowList()->count(), 1);
+    choose(0);
+
+    EXPECT_EQ(last("getstatusperbaikandokumen").query, "dokumenid=" + once(sampleBook));
+    EXPECT_EQ(last("getrawdetailbt").query, "dokumenid=" + twice(sampleBook));
+    EXPECT_EQ(last("getstatusdokumenelektronik").query, "dokumenid=" + twice(sampleBook) + "&tipe=BT");
+    EXPECT_EQ(last("viewgambar").query, "dokumenid=" + once(sampleBook + "-SU-1"));
+
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_FALSE(page->showsSpinner());
+    EXPECT_TRUE(state().electronicDocument);
+    EXPECT_TRUE(state().hasParcelPicture);
+    QFile png(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_EQ(state().parcelImage, png.readAll());
+    ASSERT_TRUE(state().detail && state().detail->rawCatatan);
+    EXPECT_EQ(state().detail->rawCatatan->size(), 27);
+    EXPECT_EQ(state().detail->rawCatatan->first().URUTAN, 26) << "latest entry first";
+
+    auto* header = view()->findChild<StepHeader*>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->phase(), 1);
+    EXPECT_EQ(header->findChild<QLabel*>("StepTitle")->text(), "1. VALIDASI");
+    EXPECT_EQ(text("Heading"), "Evaluasi Validitas Buku Tanah: 00001, Desa/Kelurahan: Desa Sukamaju");
+    EXPECT_EQ(text("Recap"), "Rekap: 7 item sudah valid dari sejumlah 8 item yang dievaluasi");
+    EXPECT_EQ(text("Score"), "Skor validitas: 88%");
+    EXPECT_EQ(text("FollowUp"), "Tindak Lanjut: Perbaiki item yang belum valid");
+    const auto rows = view()->findChildren<QWidget*>("FindingRow");
+    ASSERT_EQ(rows.size(), 8);
+    EXPECT_EQ(rows[0]->findChild<QLabel*>("FindingMessage")->text(), "Temuan 0");
+    EXPECT_EQ(rows[0]->findChild<QLabel*>("FindingCategory")->text(), "Struktur");
+    EXPECT_FALSE(rows[7]->findChild<QLabel*>("Mark")->property("passed").toBool());
+    EXPECT_FALSE(button("Revisi")) << "the latest entry is no data repair";
+
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    QPdfDocument* pdf = view()->findChild<QPdfView*>("ReportPdf")->document();
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->status(), QPdfDocument::Status::Ready);
+    EXPECT_GE(pdf->pageCount(), 1);
+
+    const QJsonObject body = QJsonDocument::fromJson(last("createkelengkapanbt").body).object();
+    EXPECT_EQ(IdCipher::decryptValue(body.value("ID").toString()), sampleBook + "-CAT-0022")
+        << "the last book record, opened by the ALIH MEDIA entry";
+    const QJsonArray sent = body.value("INFOKELENGKAPAN").toArray();
+    ASSERT_EQ(sent.size(), 8);
+    for (int i = 1; i < sent.size(); ++i)
+        EXPECT_LE(sent[i - 1].toObject().value("SEQUENCE").toInt(), sent[i].toObject().value("SEQUENCE").toInt());
+    EXPECT_TRUE(last("createkelengkapanbt").body.contains(
+        R"("INFOKELENGKAPAN":[{"RESULT":"Temuan 0","CATEGORY":"Struktur","STATUS":true,"SEQUENCE":0},)"));
+
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(view()->findChildren<QWidget*>("FindingRow")[1]->findChild<QLabel*>("FindingMessage")->text(),
+              "Temuan 4")
+        << "the findings are listed by sequence once the report was asked for";
+    click("Laporan");
+    spin(200);
+    EXPECT_TRUE(view()->findChild<QPdfView*>("ReportPdf"));
+    EXPECT_EQ(count("createkelengkapanbt"), 1) << "one report per chosen book";
+}
+
+TEST_F(LandBookCheckPageTest, EvaluationOfACompleteBookLeadsToVerification)
+{
+    state().setRunRules(cannedRules(findingsOf(3, 3)));
+    searchNumber("1");
+    choose(0);
+    EXPECT_EQ(text("Score"), "Skor validitas: 100%");
+    EXPECT_EQ(text("FollowUp"), "Tindak Lanjut: Lanjutkan kepada pengecekan kesesuaian data");
+
+    click("Verifikasi");
+    ASSERT_EQ(state().step, LandBookStep::Verification);
+    EXPECT_EQ(state().entryRemarks.keys(), QList<qint64>{22});
+    EXPECT_EQ(state().entryRemarks.value(22),
+              "Kolom 1: Alih media buku tanah menjadi dokumen elektronik\nKolom 2: Sertipikat elektronik diterbitkan\n"
+              "Kolom 3: Kantor Pertanahan Kota Arunika\nKolom 4: Daftar isian 208 No. 3122/2022");
+
+    EXPECT_EQ(view()->findChild<StepHeader*>()->phase(), 2);
+    EXPECT_EQ(tileTitles("MapCheck"), QStringList{"Cek Peta"});
+    const QStringList titles = tileTitles("Entries");
+    ASSERT_EQ(titles.size(), 27);
+    EXPECT_EQ(titles.first(), "26. PENGECEKAN SERTIPIKAT ONLINE");
+    EXPECT_EQ(titles.last(), "0. PENDAFTARAN PERTAMA KALI");
+    const QList<VerificationTile> tiles = state().entryTiles();
+    EXPECT_EQ(tiles.first().subtitle, "30 September 2024");
+    EXPECT_FALSE(tiles.first().done);
+    EXPECT_TRUE(tiles.last().done) << "VERIFIKASI 1";
+    EXPECT_EQ(state().mapCheckTile().subtitle, "16 Februari 2009");
+
+    tap("Entries", 26);
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    EXPECT_EQ(notice()->message, "Catatan tersebut sudah diverifikasi");
+
+    click("Pengesahan");
+    EXPECT_EQ(notice()->message, "Masih ada elemen data yang belum diverifikasi");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+
+    tap("Entries", 0);
+    ASSERT_EQ(state().step, LandBookStep::RecordPage);
+    EXPECT_EQ(state().selectedEntry()->URUTAN, 26);
+    EXPECT_TRUE(view()->findChild<QLabel*>()->text() == "Kosong");
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+
+    tap("MapCheck", 0);
+    ASSERT_EQ(state().step, LandBookStep::ParcelPicture);
+    auto* image = qobject_cast<LandBookDocumentImageView*>(view());
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->showsPicture());
+    EXPECT_FALSE(button("Perbaiki")) << "the document has its picture mark";
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+
+    // Every unverified entry ticked on its record page: the electronic book with its picture
+    // goes on to the draft approval.
+    for (const VerificationTile& tile : state().entryTiles()) {
+        if (tile.done)
+            continue;
+        state().openLandBookEntry(tile.catatanId);
+        state().onEntryChecked(true, "isi " + tile.title);
+        state().onEntryBack();
+    }
+    EXPECT_EQ(state().entryRemarks.value(26), "isi 26. PENGECEKAN SERTIPIKAT ONLINE");
+    state().openLandBookEntry(state().entryTiles().first().catatanId);
+    state().onEntryChecked(false, "");
+    EXPECT_FALSE(state().entryRemarks.contains(26));
+    state().onEntryChecked(true, "lagi");
+    state().onEntryBack();
+    click("Pengesahan");
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+
+    state().parcelImage = QByteArray(200, 'x');
+    state().setStep(LandBookStep::Verification);
+    click("Pengesahan");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    EXPECT_EQ(notice()->message, "Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi");
+}
+
+TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)
+{
+    state().setRunRules(cannedRules(findingsOf(2, 3)));
+    searchNumber("1");
+    choose(0);
+    EXPECT_EQ(text("Score"), "Skor validitas: 67%");
+    click("Verifikasi");
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(notice()->message, "Masih ada elemen data yang tidak valid. Verifikasi belum dapat dilakukan sebelum "
+                                 "seluruh elemen data valid");
+    EXPECT_TRUE(state().entryRemarks.contains(22)) << "the remarks are kept all the same";
+}
+
+TEST_F(LandBookCheckPageTest, RepairGateStopsOrEndsTheChoice)
+{
+    struct Case {
+        const char* name;
+        QJsonObject rule;
+        NoticeKind kind;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"under repair", {{"op", "getstatusperbaikandokumen"}, {"body", "true"}}, NoticeKind::Warning,
+         "Buku tanah sedang diperbaiki"},
+        {"server error", {{"op", "getstatusperbaikandokumen"}, {"status", 500}}, NoticeKind::Failure,
+         "Maaf terjadi kesalahan pada server (500)"},
+        {"no answer", {{"op", "getstatusperbaikandokumen"}, {"drop", true}}, NoticeKind::Failure,
+         "Maaf terjadi kesalahan pada server (tidak ada jawaban)"},
+        {"not a boolean", {{"op", "getstatusperbaikandokumen"}, {"body", "{\"status\":false}"}}, NoticeKind::Failure,
+         "Maaf terjadi kesalahan pada server (jawaban tidak dikenali)"},
+    };
+    searchNumber("1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules({c.rule});
+        choose(0);
+        EXPECT_EQ(state().step, LandBookStep::Help);
+        EXPECT_FALSE(state().loading);
+        EXPECT_FALSE(page->showsSpinner());
+        EXPECT_EQ(count("getrawdetailbt"), 0);
+        ASSERT_TRUE(notice());
+        EXPECT_EQ(notice()->kind, c.kind);
+        EXPECT_EQ(notice()->title, c.kind == NoticeKind::Warning ? "Perhatian" : "Kesalahan");
+        EXPECT_EQ(notice()->message, c.message);
+    }
+
+    // Answer false: the book loads.
+    rules({});
+    choose(0);
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+}
+
+TEST_F(LandBookCheckPageTest, FailedLoadsShowNoEvaluation)
+{
+    struct Case {
+        const char* name;
+        QJsonObject rule;
+        QString message;
+        int flagRequests;
+    };
+    const QString notValidated =
+        "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan.";
+    const QList<Case> cases{
+        {"detail 500", {{"op", "getrawdetailbt"}, {"status", 500}}, "Maaf terjadi kesalahan pada server (500)", 0},
+        {"detail 401", {{"op", "getrawdetailbt"}, {"status", 401}}, "Maaf terjadi kesalahan pada server (401)", 0},
+        {"flag 500", {{"op", "getstatusdokumenelektronik"}, {"status", 500}},
+         "Maaf terjadi kesalahan pada server (500)", 1},
+        {"detail dropped", {{"op", "getrawdetailbt"}, {"drop", true}}, notValidated, 0},
+        {"detail malformed", {{"op", "getrawdetailbt"}, {"malformed", true}}, notValidated, 1},
+        {"detail of the wrong shape", {{"op", "getrawdetailbt"}, {"body", "{\"rawCatatan\": {\"CATATANID\": 1}}"}},
+         notValidated, 1},
+    };
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation) << "a first book evaluated";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn->reset();
+        rules({c.rule});
+        choose(0);
+        EXPECT_EQ(state().step, LandBookStep::Help) << "no evaluation of nothing";
+        EXPECT_FALSE(page->showsSpinner());
+        EXPECT_TRUE(state().findings.isEmpty());
+        EXPECT_EQ(count("getstatusdokumenelektronik"), c.flagRequests);
+        EXPECT_EQ(count("viewgambar"), 0);
+        ASSERT_TRUE(notice());
+        EXPECT_EQ(notice()->kind, NoticeKind::Failure);
+        EXPECT_EQ(notice()->title, "Kesalahan");
+        EXPECT_EQ(notice()->message, c.message);
+    }
+}
+
+TEST_F(LandBookCheckPageTest, ReportFailureReturnsToTheEvaluationAndAllowsAnotherTry)
+{
+    state().setRunRules(cannedRules(findingsOf(1, 2)));
+    searchNumber("1");
+    choose(0);
+    rules({QJsonObject{{"op", "createkelengkapanbt"}, {"status", 500}, {"times", 1}}});
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Evaluation; }));
+    EXPECT_EQ(notice()->title, "Gagal");
+    EXPECT_EQ(notice()->message, "Laporan validasi tidak dapat dibuat (500)");
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    EXPECT_EQ(count("createkelengkapanbt"), 2);
+}
+
+TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
+{
+    state().setRunRules(cannedRules(QList<Finding>{}));
+    searchNumber("1-2");
+    ASSERT_EQ(page->rowList()->count(), 2);
+    choose(1);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(text("Score"), "Skor validitas: 0%");
+    ASSERT_TRUE(button("Revisi")) << "the latest entry is a data repair";
+
+    rules({QJsonObject{{"op", "openedit"}, {"status", 500}, {"times", 1}}});
+    click("Revisi");
+    ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
+    EXPECT_EQ(state().step, LandBookStep::Evaluation) << "another status changes nothing";
+    EXPECT_FALSE(notice());
+
+    // A second press while the first is out sends nothing.
+    state().openLandBookForEdit();
+    state().openLandBookForEdit();
+    ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
+    EXPECT_EQ(count("openedit"), 2);
+    const QJsonObject body = QJsonDocument::fromJson(last("openedit").body).object();
+    EXPECT_EQ(body.value("dokumenid").toString(), IdCipher::encryptParam(repairedBook));
+    EXPECT_EQ(state().step, LandBookStep::Help);
+    EXPECT_EQ(notice()->kind, NoticeKind::Success);
+    EXPECT_EQ(notice()->message, "Buku tanah berhasil dibuka");
+
+    choose(1);
+    EXPECT_EQ(notice()->message, "Buku tanah sedang diperbaiki") << "the service now has it open for repair";
+
+    choose(0);
+    EXPECT_FALSE(button("Revisi"));
+}
+
+TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
+{
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1-2");
+    rules({QJsonObject{{"op", "viewgambar"}, {"delay_ms", 1500}, {"times", 1}},
+           QJsonObject{{"op", "viewgambar"}, {"status", 404}}});
+    Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Evaluation; }));
+    ASSERT_TRUE(state().runPending()) << "the first book's picture is still on its way";
+    choose(1);
+    EXPECT_EQ(IdCipher::decryptValue(state().detail->rawDokumenHak->DOKUMENHAKID), repairedBook);
+    spin(1800);
+    EXPECT_EQ(count("viewgambar"), 2);
+    EXPECT_TRUE(state().parcelImage.isEmpty()) << "the first book's picture arrived after the second was chosen";
+
+    // A page closed while its book loads: the answers find no page.
+    rules({QJsonObject{{"op", "getrawdetailbt"}, {"delay_ms", 500}}});
+    Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+    EXPECT_TRUE(page->showsSpinner());
+    page.reset();
+    spin(900);
+    SUCCEED();
+}
+
+// The evaluation step for the documentation, under Xvfb (scripts/screenshots.sh).
+TEST_F(LandBookCheckPageTest, Screenshot)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    state().setRunRules(cannedRules({
+        {"Indeks catatan sudah berurutan", Category::Struktur, true, 0},
+        {"Hak atas tanah sudah sesuai", Category::Kelengkapan, true, 0},
+        {"Buku tanah masih berlaku", Category::Struktur, true, 0},
+        {"Surat ukur sudah lengkap", Category::Kelengkapan, true, 0},
+        {"Nomor DI 208 pada catatan ke 19 belum terisi", Category::Kelengkapan, false, 19},
+        {"Data pemegang hak sudah lengkap", Category::Kelengkapan, true, 0},
+        {"Bidang tanah sudah terpetakan", Category::Kelengkapan, true, 0},
+        {"Akta PPAT pada catatan ke 21 sudah lengkap", Category::Kelengkapan, true, 21},
+    }));
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    searchNumber("1");
+    choose(0);
+    spin(700);
+    QProcess import;
+    import.start("import", {"-window", "root",
+                            QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-evaluation.png")});
+    EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+}
+
+} // namespace

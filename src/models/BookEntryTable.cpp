@@ -1,7 +1,5 @@
 #include "models/BookEntryTable.h"
 
-#include "session/IdCipher.h"
-
 BookEntryTable::BookEntryTable(QList<EntryTypeRow> rows) : m_rows(std::move(rows))
 {
     for (const EntryTypeRow& r : m_rows) {
@@ -43,14 +41,6 @@ int BookEntryTable::slotIndex(const char* slotName) const
         if (qstrcmp(m_slots[i].name, slotName) == 0)
             return int(i);
     return -1;
-}
-
-QueryParams rawDataQuery(const EntryTypeRow& row, const QString& entryId)
-{
-    const QString enciphered = IdCipher::reencipher(entryId);
-    return {{QStringLiteral("catatanid"), row.encoding == QueryEncoding::Twice
-                                              ? IdCipher::percentEncoded(enciphered)
-                                              : enciphered}};
 }
 
 namespace {

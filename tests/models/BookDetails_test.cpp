@@ -2,6 +2,7 @@
 #include "app/InstallationSettings.h"
 #include "models/BookDetails.h"
 #include "session/IdCipher.h"
+#include "session/RawDataQuery.h"
 #include "TestJson.h"
 
 #include <QJsonArray>

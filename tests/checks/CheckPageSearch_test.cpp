@@ -8,10 +8,12 @@
 #include "search/ui/SelectField.h"
 #include "search/ui/ShortcutLayer.h"
 #include "session/IdCipher.h"
+#include "session/ScriptedService.h"
 #include "session/ui/Notices.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,6 +58,9 @@ struct Search {
     QString number, year, nib;
 };
 
+// The office the kept access token names; the page titles end with it.
+const QString office = "Kantor Pertanahan Kota Arunika";
+
 class CheckPageSearchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -75,6 +80,13 @@ protected:
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
         QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+        // The office named in the title comes from the kept access token.
+        const QJsonObject profile{{"namakantor", office}, {"namapegawai", "Uji"}};
+        const QByteArray payload =
+            QJsonDocument(QJsonObject{{"orvanta-profile", profile}}).toJson(QJsonDocument::Compact);
+        credentials.secrets["access_token"] =
+            "eyJhbGciOiJub25lIn0." +
+            QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) + ".x";
     }
     void TearDown() override
     {
@@ -168,6 +180,7 @@ protected:
 
     static StandIn* standIn;
     QTemporaryDir prefs;
+    MemoryCredentialStore credentials;
     std::unique_ptr<CheckPageFrame> page;
 };
 
@@ -185,26 +198,26 @@ TEST_F(CheckPageSearchTest, EachPageOpensItsDialogAndSendsItsSearch)
         QStringList rows;
     };
     const QList<Case> cases{
-        {DocumentKind::LandBook, "Validasi Buku Tanah ", "LandBookSearchDialog", {"Desa Sukamaju", "", "1"},
+        {DocumentKind::LandBook, "Validasi Buku Tanah Kantor Pertanahan Kota Arunika", "LandBookSearchDialog", {"Desa Sukamaju", "", "1"},
          "querybukutanah", "wilayahId=" + twice("3201010001") + "&jenisHak=BT1&nomorHak=1", {"00001"}},
-        {DocumentKind::LandBook, "Validasi Buku Tanah ", "LandBookSearchDialog", {"", "Hak Guna Usaha", "1-10"},
+        {DocumentKind::LandBook, "Validasi Buku Tanah Kantor Pertanahan Kota Arunika", "LandBookSearchDialog", {"", "Hak Guna Usaha", "1-10"},
          "querybukutanah", "wilayahId=" + twice("3201") + "&jenisHak=BT2&nomorHak=1-10", {"00004"}},
-        {DocumentKind::LandBook, "Validasi Buku Tanah ", "LandBookSearchDialog", {"", "Hak Pengelolaan", "5"},
+        {DocumentKind::LandBook, "Validasi Buku Tanah Kantor Pertanahan Kota Arunika", "LandBookSearchDialog", {"", "Hak Pengelolaan", "5"},
          "querybukutanah", "wilayahId=" + twice("3201") + "&jenisHak=BT5&nomorHak=5", {"00005"}},
-        {DocumentKind::StrataBook, "Validasi Satuan Rumah Susun ", "StrataBookSearchDialog",
+        {DocumentKind::StrataBook, "Validasi Satuan Rumah Susun Kantor Pertanahan Kota Arunika", "StrataBookSearchDialog",
          {"Kelurahan Cibinong", "", "1-2"}, "querybukutanahhmsrs", "wilayahId=" + twice("3201010002") + "&nomorHak=1-2",
          {"00001/1", "00002/1"}},
-        {DocumentKind::MortgageBook, "Validasi Hak Tanggungan ", "MortgageBookSearchDialog", {"", "", "123", "2021"},
+        {DocumentKind::MortgageBook, "Validasi Hak Tanggungan Kantor Pertanahan Kota Arunika", "MortgageBookSearchDialog", {"", "", "123", "2021"},
          "querybukutanahht", "kantorId=" + twice("3201") + "&nomorHak=123&tahunHak=2021", {"00123"}},
-        {DocumentKind::SurveyDocument, "Validasi Surat Ukur ", "SurveyDocumentSearchDialog",
+        {DocumentKind::SurveyDocument, "Validasi Surat Ukur Kantor Pertanahan Kota Arunika", "SurveyDocumentSearchDialog",
          {"Desa Sukamaju", "", "12", "2019"}, "querydokumenpengukuran",
          "wilayahId=" + twice("3201010001") + "&jenisDokumen&nomorDokumen=12&tahunDokumen=2019",
          {"SU.00012/Sukamaju/2019"}},
-        {DocumentKind::SurveyDocument, "Validasi Surat Ukur ", "SurveyDocumentSearchDialog",
+        {DocumentKind::SurveyDocument, "Validasi Surat Ukur Kantor Pertanahan Kota Arunika", "SurveyDocumentSearchDialog",
          {"Kabupaten Bogor", "", "40", "2015"}, "querydokumenpengukuran",
          "wilayahId=" + twice("3201") + "&jenisDokumen&nomorDokumen=40&tahunDokumen=2015",
          {"Tanpa tipe.00040/Bogor/2015"}},
-        {DocumentKind::FloorPlan, "Validasi Gambar Denah ", "FloorPlanSearchDialog",
+        {DocumentKind::FloorPlan, "Validasi Gambar Denah Kantor Pertanahan Kota Arunika", "FloorPlanSearchDialog",
          {"Kelurahan Cibinong", "", "7", "2022"}, "querydokumenpengukuran",
          "wilayahId=" + twice("3201010002") + "&jenisDokumen=GD&nomorDokumen=7&tahunDokumen=2022",
          {"GD.00007/Cibinong/2022"}},
@@ -213,8 +226,8 @@ TEST_F(CheckPageSearchTest, EachPageOpensItsDialogAndSendsItsSearch)
         SCOPED_TRACE(c.dialog.toStdString() + " " + c.search.number.toStdString());
         standIn->reset();
         openPage(c.kind);
-        EXPECT_EQ(page->title(), c.title);
         ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; })) << "the page opens its dialog by itself";
+        EXPECT_EQ(page->title(), c.title);
         EXPECT_EQ(dialog()->objectName(), c.dialog);
         EXPECT_FALSE(page->showsRows());
         search(c.search);

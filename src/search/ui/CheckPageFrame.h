@@ -24,7 +24,8 @@ class ShortcutLayer;
 class CheckPageFrame : public QWidget {
     Q_OBJECT
 public:
-    CheckPageFrame(const QString& title, const QStringList& helpLines, QWidget* parent = nullptr);
+    // The title is titlePrefix + the office name of the signed-in session.
+    CheckPageFrame(const QString& titlePrefix, const QStringList& helpLines, QWidget* parent = nullptr);
 
     QString title() const;
     QMenu* searchMenu() const { return m_menu; }
@@ -49,10 +50,13 @@ protected:
     QCoro::Task<void> finishSearch(QCoro::Task<void> search);
     // Opens a search dialog over the page; its notices show on the page.
     void openSearchDialog(SearchDialogKind kind, SearchHandler onSearch);
-    // Runs the page's first search once the page is on screen.
+    // Page start: reads the office name for the title, then opens the page's first search.
     void openOnStart(std::function<void()> open);
 
 private:
+    QCoro::Task<void> start(std::function<void()> open);
+
+    QString m_titlePrefix;
     QLabel* m_title;
     QMenu* m_menu;
     ShortcutLayer* m_layer;

@@ -76,8 +76,7 @@ protected:
         ini.close();
         InstallationSettings::setFilePath(dir.filePath("lumora.ini"));
         AppConfig{};
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("prefs"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("prefs"));
         QSettings().setValue("kantorid", IdCipher::encryptOfficeId("KANTOR-7"));
         DocumentService::setCurrent(&service);
     }

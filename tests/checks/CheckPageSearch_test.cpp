@@ -8,6 +8,7 @@
 #include "search/ui/ShortcutLayer.h"
 #include "session/IdCipher.h"
 #include "session/ScriptedService.h"
+#include "session/SessionFixture.h"
 #include "session/ui/Notices.h"
 
 #include <QApplication>
@@ -64,12 +65,8 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, prefs.path());
         QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
         // The office named in the title comes from the kept access token.
-        const QJsonObject profile{{"namakantor", office}, {"namapegawai", "Uji"}};
-        const QByteArray payload =
-            QJsonDocument(QJsonObject{{"orvanta-profile", profile}}).toJson(QJsonDocument::Compact);
         credentials.secrets["access_token"] =
-            "eyJhbGciOiJub25lIn0." +
-            QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) + ".x";
+            makeToken({{"orvanta-profile", QJsonObject{{"namakantor", office}, {"namapegawai", "Uji"}}}});
     }
     void TearDown() override
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchDialogSpec.h"
+#include "search/SearchDialogDefinition.h"
 #include "search/SearchForm.h"
 #include "search/SearchKeys.h"
 #include "search/SearchRowTile.h"

@@ -1,6 +1,6 @@
 #include "search/RegionList.h"
 
-#include "search/OfficePreference.h"
+#include "search/OfficeIdParam.h"
 
 RegionRequest regionListRequest(const QString& level)
 {

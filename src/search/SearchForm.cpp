@@ -7,7 +7,7 @@
 
 SearchForm::SearchForm(SearchDialogKind kind, SearchHandler onSearch, NoticeSink onNotice, QObject* parent)
     : QObject(parent)
-    , m_spec(searchDialogSpec(kind))
+    , m_definition(searchDialogDefinition(kind))
     , m_onSearch(std::move(onSearch))
     , m_onNotice(std::move(onNotice))
 {
@@ -15,8 +15,8 @@ SearchForm::SearchForm(SearchDialogKind kind, SearchHandler onSearch, NoticeSink
 
 void SearchForm::open()
 {
-    if (!m_spec.openingLoads.isEmpty())
-        startRegionLoad(m_spec.openingLoads, false);
+    if (!m_definition.openingLoads.isEmpty())
+        startRegionLoad(m_definition.openingLoads, false);
 }
 
 void SearchForm::pickRightType(int index)
@@ -46,7 +46,7 @@ void SearchForm::setText(SearchInput input, const QString& text)
 std::optional<QStringList> SearchForm::values() const
 {
     QStringList out;
-    for (SearchInput input : m_spec.handedOver) {
+    for (SearchInput input : m_definition.handedOver) {
         switch (input) {
         case SearchInput::RightType:
             out.append(landRightTypes().at(m_rightType).code);
@@ -70,7 +70,7 @@ bool SearchForm::submit()
 {
     const std::optional<QStringList> entered = values();
     if (!entered) {
-        tell(Notice{NoticeKind::Warning, QStringLiteral("Perhatian"), m_spec.warning});
+        tell(Notice{NoticeKind::Warning, QStringLiteral("Perhatian"), m_definition.warning});
         return false;
     }
     if (m_onSearch)
@@ -92,7 +92,7 @@ void SearchForm::startRegionLoad(QStringList levels, bool chooseFirst)
 QCoro::Task<void> SearchForm::runRegionLoad(QStringList levels, bool chooseFirst, int generation)
 {
     QPointer<SearchForm> self(this);
-    const bool serverNotice = m_spec.regionServerNotice;
+    const bool serverNotice = m_definition.regionServerNotice;
     // Later levels are appended after the earlier ones, and asked only once those arrived.
     for (qsizetype i = 0; i < levels.size(); ++i) {
         const RegionAnswer answer = co_await loadRegionList(levels.at(i), serverNotice);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchDialogSpec.h"
+#include "search/SearchDialogDefinition.h"
 #include "search/VillageItem.h"
 #include "session/Notice.h"
 
@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-// Hands the entered values to the opening page, in the order of the dialog's spec.
+// Hands the entered values to the opening page, in the order of the dialog's definition.
 using SearchHandler = std::function<void(const QStringList& values)>;
 
 // The state of one open search dialog: inputs, region list and validation. The dialog widget
@@ -21,7 +21,7 @@ class SearchForm : public QObject {
 public:
     SearchForm(SearchDialogKind kind, SearchHandler onSearch, NoticeSink onNotice, QObject* parent = nullptr);
 
-    const SearchDialogSpec& spec() const { return m_spec; }
+    const SearchDialogDefinition& definition() const { return m_definition; }
 
     // Starts the region loads of the opening (none for dialogs without a region).
     void open();
@@ -54,7 +54,7 @@ private:
     QCoro::Task<void> runRegionLoad(QStringList levels, bool chooseFirst, int generation);
     void tell(const Notice& notice);
 
-    const SearchDialogSpec& m_spec;
+    const SearchDialogDefinition& m_definition;
     SearchHandler m_onSearch;
     NoticeSink m_onNotice;
     int m_rightType = 0;

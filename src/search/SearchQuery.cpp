@@ -1,6 +1,6 @@
 #include "search/SearchQuery.h"
 
-#include "search/OfficePreference.h"
+#include "search/OfficeIdParam.h"
 #include "session/IdCipher.h"
 
 namespace {

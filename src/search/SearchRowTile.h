@@ -28,6 +28,21 @@ RowMark validationMark(const std::optional<QString>& validatedOn, const std::opt
 // Green for an electronic document, red otherwise (the comparison is exact).
 RowMark electronicMark(const std::optional<QString>& processStatus);
 
+// One book found by a land-book, strata-title or mortgage-book search; dates are plain texts
+// here and rows are never written out. The kinds differ only in their keys (their field
+// tables), so one shape serves them all, told apart by a tag.
+template <class Tag>
+struct BookSearchRow {
+    QString documentId; // the service's enciphered id (DOKUMENHAKID, DOKUMENHTID)
+    std::optional<QString> number;
+    std::optional<QString> validUntil;
+    std::optional<QString> validatedOn;
+    std::optional<QString> revalidatedOn;
+    std::optional<QString> processStatus; // "Elektronik" marks an electronic book
+
+    bool operator==(const BookSearchRow&) const = default;
+};
+
 // The tile of a book row (land book, strata-title book, mortgage book): validation mark,
 // number, validity and the electronic mark.
 template <class Row>

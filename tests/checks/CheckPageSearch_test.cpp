@@ -1,5 +1,4 @@
-#include "support/Await.h"
-#include "support/StandIn.h"
+#include "SearchDriver.h"
 
 #include "app/ui/CheckPages.h"
 #include "app/ui/PageStack.h"
@@ -8,10 +7,13 @@
 #include "search/ui/SelectField.h"
 #include "search/ui/ShortcutLayer.h"
 #include "session/IdCipher.h"
+#include "session/ScriptedService.h"
+#include "session/SessionFixture.h"
 #include "session/ui/Notices.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,16 +32,6 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (condition())
-            return true;
-        spin(10);
-    }
-    return condition();
-}
-
 // The id as the application must send it: enciphered, encoded once, or encoded twice.
 QByteArray once(const QString& plain)
 {
@@ -50,11 +42,9 @@ QByteArray twice(const QString& plain)
     return QUrl::toPercentEncoding(QString::fromLatin1(once(plain)));
 }
 
-struct Search {
-    QString region; // name of the region to pick; empty: none
-    QString rightType; // land-book dialog only; empty: as opened
-    QString number, year, nib;
-};
+
+// The office the kept access token names; the page titles end with it.
+const QString office = "Kantor Pertanahan Kota Arunika";
 
 class CheckPageSearchTest : public ::testing::Test {
 protected:
@@ -72,9 +62,11 @@ protected:
     {
         standIn->reset();
         ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, prefs.path());
         QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+        // The office named in the title comes from the kept access token.
+        credentials.secrets["access_token"] =
+            makeToken({{"orvanta-profile", QJsonObject{{"namakantor", office}, {"namapegawai", "Uji"}}}});
     }
     void TearDown() override
     {
@@ -92,58 +84,14 @@ protected:
 
     SearchDialog* dialog() const { return SearchDialog::openOver(page.get()); }
 
-    // Fills the dialog on screen as an officer would and presses its button.
-    void fill(const Search& s)
-    {
-        SearchDialog* d = dialog();
-        ASSERT_TRUE(d);
-        if (!s.rightType.isEmpty()) {
-            SelectField* types = d->selector(SearchInput::RightType);
-            types->openPopup();
-            const auto found = types->popup()->list()->findItems(s.rightType, Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1);
-            Q_EMIT types->popup()->list()->itemClicked(found[0]);
-        }
-        if (SelectField* regions = d->selector(SearchInput::Region)) {
-            // A right-type pick chooses the first region of the list it loads.
-            ASSERT_TRUE(waitUntil([&] { return s.rightType.isEmpty() || d->form().chosenRegion(); }));
-            if (!s.region.isEmpty()) {
-                ASSERT_TRUE(waitUntil([&] {
-                    for (const VillageItem& v : d->form().regions())
-                        if (v.name == s.region)
-                            return true;
-                    return false;
-                }));
-                regions->openPopup();
-                const auto found = regions->popup()->list()->findItems(s.region, Qt::MatchExactly);
-                ASSERT_EQ(found.size(), 1);
-                Q_EMIT regions->popup()->list()->itemClicked(found[0]);
-            }
-        }
-        for (auto [input, text] : {std::pair{SearchInput::Number, s.number}, std::pair{SearchInput::Year, s.year},
-                                   std::pair{SearchInput::Nib, s.nib}})
-            if (QLineEdit* edit = d->textInput(input))
-                edit->setText(text);
-        d->searchButton()->click();
-    }
-
     // Runs one search through the dialog and waits until the page has drawn its outcome.
     void search(const Search& s)
     {
         bool finished = false;
         auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
-        fill(s);
+        fillSearchDialog(dialog(), s);
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(c);
-    }
-
-    QStringList titles() const
-    {
-        QStringList out;
-        QListWidget* rows = page->rowList();
-        for (int i = 0; i < rows->count(); ++i)
-            out.append(rows->itemWidget(rows->item(i))->findChild<QLabel*>("Title")->text());
-        return out;
     }
 
     // The raw query of the last request of an operation.
@@ -168,6 +116,7 @@ protected:
 
     static StandIn* standIn;
     QTemporaryDir prefs;
+    MemoryCredentialStore credentials;
     std::unique_ptr<CheckPageFrame> page;
 };
 
@@ -185,26 +134,26 @@ TEST_F(CheckPageSearchTest, EachPageOpensItsDialogAndSendsItsSearch)
         QStringList rows;
     };
     const QList<Case> cases{
-        {DocumentKind::LandBook, "Validasi Buku Tanah ", "LandBookSearchDialog", {"Desa Sukamaju", "", "1"},
+        {DocumentKind::LandBook, "Validasi Buku Tanah Kantor Pertanahan Kota Arunika", "LandBookSearchDialog", {"Desa Sukamaju", "", "1"},
          "querybukutanah", "wilayahId=" + twice("3201010001") + "&jenisHak=BT1&nomorHak=1", {"00001"}},
-        {DocumentKind::LandBook, "Validasi Buku Tanah ", "LandBookSearchDialog", {"", "Hak Guna Usaha", "1-10"},
+        {DocumentKind::LandBook, "Validasi Buku Tanah Kantor Pertanahan Kota Arunika", "LandBookSearchDialog", {"", "Hak Guna Usaha", "1-10"},
          "querybukutanah", "wilayahId=" + twice("3201") + "&jenisHak=BT2&nomorHak=1-10", {"00004"}},
-        {DocumentKind::LandBook, "Validasi Buku Tanah ", "LandBookSearchDialog", {"", "Hak Pengelolaan", "5"},
+        {DocumentKind::LandBook, "Validasi Buku Tanah Kantor Pertanahan Kota Arunika", "LandBookSearchDialog", {"", "Hak Pengelolaan", "5"},
          "querybukutanah", "wilayahId=" + twice("3201") + "&jenisHak=BT5&nomorHak=5", {"00005"}},
-        {DocumentKind::StrataBook, "Validasi Satuan Rumah Susun ", "StrataBookSearchDialog",
+        {DocumentKind::StrataBook, "Validasi Satuan Rumah Susun Kantor Pertanahan Kota Arunika", "StrataBookSearchDialog",
          {"Kelurahan Cibinong", "", "1-2"}, "querybukutanahhmsrs", "wilayahId=" + twice("3201010002") + "&nomorHak=1-2",
          {"00001/1", "00002/1"}},
-        {DocumentKind::MortgageBook, "Validasi Hak Tanggungan ", "MortgageBookSearchDialog", {"", "", "123", "2021"},
+        {DocumentKind::MortgageBook, "Validasi Hak Tanggungan Kantor Pertanahan Kota Arunika", "MortgageBookSearchDialog", {"", "", "123", "2021"},
          "querybukutanahht", "kantorId=" + twice("3201") + "&nomorHak=123&tahunHak=2021", {"00123"}},
-        {DocumentKind::SurveyDocument, "Validasi Surat Ukur ", "SurveyDocumentSearchDialog",
+        {DocumentKind::SurveyDocument, "Validasi Surat Ukur Kantor Pertanahan Kota Arunika", "SurveyDocumentSearchDialog",
          {"Desa Sukamaju", "", "12", "2019"}, "querydokumenpengukuran",
          "wilayahId=" + twice("3201010001") + "&jenisDokumen&nomorDokumen=12&tahunDokumen=2019",
          {"SU.00012/Sukamaju/2019"}},
-        {DocumentKind::SurveyDocument, "Validasi Surat Ukur ", "SurveyDocumentSearchDialog",
+        {DocumentKind::SurveyDocument, "Validasi Surat Ukur Kantor Pertanahan Kota Arunika", "SurveyDocumentSearchDialog",
          {"Kabupaten Bogor", "", "40", "2015"}, "querydokumenpengukuran",
          "wilayahId=" + twice("3201") + "&jenisDokumen&nomorDokumen=40&tahunDokumen=2015",
          {"Tanpa tipe.00040/Bogor/2015"}},
-        {DocumentKind::FloorPlan, "Validasi Gambar Denah ", "FloorPlanSearchDialog",
+        {DocumentKind::FloorPlan, "Validasi Gambar Denah Kantor Pertanahan Kota Arunika", "FloorPlanSearchDialog",
          {"Kelurahan Cibinong", "", "7", "2022"}, "querydokumenpengukuran",
          "wilayahId=" + twice("3201010002") + "&jenisDokumen=GD&nomorDokumen=7&tahunDokumen=2022",
          {"GD.00007/Cibinong/2022"}},
@@ -213,8 +162,8 @@ TEST_F(CheckPageSearchTest, EachPageOpensItsDialogAndSendsItsSearch)
         SCOPED_TRACE(c.dialog.toStdString() + " " + c.search.number.toStdString());
         standIn->reset();
         openPage(c.kind);
-        EXPECT_EQ(page->title(), c.title);
         ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; })) << "the page opens its dialog by itself";
+        EXPECT_EQ(page->title(), c.title);
         EXPECT_EQ(dialog()->objectName(), c.dialog);
         EXPECT_FALSE(page->showsRows());
         search(c.search);
@@ -224,7 +173,7 @@ TEST_F(CheckPageSearchTest, EachPageOpensItsDialogAndSendsItsSearch)
         // Regencies after the villages, and for the two rights registered by regency.
         if (c.kind == DocumentKind::SurveyDocument || !c.search.rightType.isEmpty())
             EXPECT_EQ(lastQuery("ambilkabupaten"), "kantorid=" + once("3201") + "&namakabupaten");
-        EXPECT_EQ(titles(), c.rows);
+        EXPECT_EQ(rowTitles(page.get()), c.rows);
         EXPECT_TRUE(page->showsRows());
         EXPECT_FALSE(notice());
     }
@@ -258,7 +207,7 @@ TEST_F(CheckPageSearchTest, NibSearchesSendTheNibAndTheUnitFlag)
         ASSERT_TRUE(dialog()->objectName().endsWith("NibSearchDialog"));
         search({"", "", "", "", c.nib});
         EXPECT_EQ(lastQuery(c.op), c.query);
-        EXPECT_EQ(titles(), c.rows);
+        EXPECT_EQ(rowTitles(page.get()), c.rows);
     }
 }
 
@@ -268,13 +217,13 @@ TEST_F(CheckPageSearchTest, FailedSearchesWarnAndEmptyResultsShowTheBackground)
     ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
     const Search found{"Kelurahan Cibinong", "", "1"};
     search(found);
-    ASSERT_EQ(titles(), QStringList{"00001/1"});
+    ASSERT_EQ(rowTitles(page.get()), QStringList{"00001/1"});
 
     // No answer at all keeps the rows.
     standIn->setRules(QJsonArray{QJsonObject{{"op", "querybukutanahhmsrs"}, {"drop", true}}});
     page->searchMenu()->actions()[0]->trigger();
     search(found);
-    EXPECT_EQ(titles(), QStringList{"00001/1"});
+    EXPECT_EQ(rowTitles(page.get()), QStringList{"00001/1"});
     ASSERT_TRUE(notice());
     EXPECT_EQ(*notice(), (Notice{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server"}));
 
@@ -319,7 +268,7 @@ TEST_F(CheckPageSearchTest, ClosingThePageWhileItSearchesIsSafe)
     openPage(DocumentKind::MortgageBook);
     ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
     standIn->setRules(QJsonArray{QJsonObject{{"op", "querybukutanahht"}, {"delay_ms", 400}}});
-    fill({"", "", "123", "2021"});
+    fillSearchDialog(dialog(), {"", "", "123", "2021"});
     ASSERT_TRUE(waitUntil([&] { return !lastQuery("querybukutanahht").isEmpty(); }));
     page.reset();
     spin(700);

@@ -54,7 +54,7 @@ protected:
     QList<Notice> notices;
 };
 
-TEST_F(SearchDialogTest, DialogsTakeTheSharedShapeFromTheirSpec)
+TEST_F(SearchDialogTest, DialogsTakeTheSharedShapeFromTheirDefinition)
 {
     struct Case {
         SearchDialogKind kind;
@@ -78,7 +78,7 @@ TEST_F(SearchDialogTest, DialogsTakeTheSharedShapeFromTheirSpec)
         EXPECT_EQ(dialog->searchButton()->text(), c.button);
         EXPECT_EQ(dialog->searchButton()->size(), QSize(200, 35));
         QStringList inputs;
-        for (const SearchInputSpec& in : dialog->form().spec().inputs) {
+        for (const SearchInputDefinition& in : dialog->form().definition().inputs) {
             QWidget* w = dialog->selector(in.input) ? static_cast<QWidget*>(dialog->selector(in.input))
                                                     : dialog->textInput(in.input);
             ASSERT_TRUE(w);

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "app/AppConfig.h"
-#include "app/InstallationSettings.h"
+#include "session/SessionFixture.h"
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <chrono>
@@ -62,33 +59,22 @@ inline QByteArray regionsJson(const QList<QPair<QString, QString>>& idAndName)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-// Cipher settings, a preferences store in a temporary folder holding the office, and the fake
-// service installed.
-class SearchTest : public ::testing::Test {
+// The session fixture's settings and preferences store, the office kept as login keeps it, and
+// the fake service installed.
+class SearchTest : public SessionFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        QFile ini(dir.filePath("lumora.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("cipherKey1=1234567890123456\ncipherIv2=6543210987654321\n"
-                  "cipherKey3=1111222233334444\ncipherIv4=5555666677778888\n");
-        ini.close();
-        InstallationSettings::setFilePath(dir.filePath("lumora.ini"));
-        AppConfig{};
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("prefs"));
+        SessionFixture::SetUp();
         QSettings().setValue("kantorid", IdCipher::encryptOfficeId("KANTOR-7"));
         DocumentService::setCurrent(&service);
     }
     void TearDown() override
     {
         DocumentService::setCurrent(nullptr);
-        QSettings().clear();
-        InstallationSettings::setFilePath(QString());
+        SessionFixture::TearDown();
     }
 
-    QTemporaryDir dir;
     FakeDocumentService service;
 };
 

@@ -236,7 +236,7 @@ TEST_F(SearchFormTest, EachDialogChecksItsInputsAndHandsThemOverInItsOrder)
         {SearchDialogKind::SurveyDocumentNib, false, "", "", "", std::nullopt, nib},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(searchDialogSpec(c.kind).name.toStdString() + " " + c.number.toStdString());
+        SCOPED_TRACE(searchDialogDefinition(c.kind).name.toStdString() + " " + c.number.toStdString());
         rec.searches.clear();
         rec.notices.clear();
         SearchForm form(c.kind, rec.onSearch(), rec.onNotice());

@@ -92,7 +92,6 @@ public:
     bool revisionBusy = false; // "Revisi" is on its way
     int selectedRowIndex = 0;
     bool loading = false;
-    QString officeName;
     bool electronicDocument = false;
     qint64 draftVersion = 0;
     QByteArray parcelImage;

@@ -6,17 +6,8 @@
 #include <QCoroTask>
 #include <QObject>
 
-// One land book found by a search; dates are plain texts here. Never written out.
-struct LandBookSearchRow {
-    QString documentId; // DOKUMENHAKID, the service's enciphered id
-    std::optional<QString> number;
-    std::optional<QString> validUntil;
-    std::optional<QString> validatedOn;
-    std::optional<QString> revalidatedOn;
-    std::optional<QString> processStatus; // "Elektronik" marks an electronic book
-
-    bool operator==(const LandBookSearchRow&) const = default;
-};
+// One land book found by a search.
+using LandBookSearchRow = BookSearchRow<struct LandBookTag>;
 
 template <>
 struct Schema<LandBookSearchRow> {

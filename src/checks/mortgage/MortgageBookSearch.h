@@ -6,17 +6,8 @@
 #include <QCoroTask>
 #include <QObject>
 
-// One mortgage book found by a search. Never written out.
-struct MortgageBookSearchRow {
-    QString documentId; // DOKUMENHTID, the service's enciphered id
-    std::optional<QString> number;
-    std::optional<QString> validUntil;
-    std::optional<QString> validatedOn;
-    std::optional<QString> revalidatedOn;
-    std::optional<QString> processStatus;
-
-    bool operator==(const MortgageBookSearchRow&) const = default;
-};
+// One mortgage book found by a search.
+using MortgageBookSearchRow = BookSearchRow<struct MortgageBookTag>;
 
 template <>
 struct Schema<MortgageBookSearchRow> {

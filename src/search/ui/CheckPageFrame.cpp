@@ -5,6 +5,7 @@
 #include "search/SearchQuery.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/ShortcutLayer.h"
+#include "session/HomeProfile.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
 
@@ -90,9 +91,10 @@ QWidget* tileWidget(const SearchRowTile& tile, QWidget* parent)
 
 } // namespace
 
-CheckPageFrame::CheckPageFrame(const QString& title, const QStringList& helpLines, QWidget* parent)
+CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& helpLines, QWidget* parent)
     : QWidget(parent)
-    , m_title(new QLabel(title))
+    , m_titlePrefix(titlePrefix)
+    , m_title(new QLabel(titlePrefix))
     , m_menu(new QMenu(this))
     , m_layer(new ShortcutLayer(this))
     , m_body(new QStackedWidget)
@@ -182,11 +184,6 @@ bool CheckPageFrame::showsSpinner() const
     return m_body->currentIndex() == 2;
 }
 
-void CheckPageFrame::setTitle(const QString& title)
-{
-    m_title->setText(title);
-}
-
 void CheckPageFrame::showBody(bool hasRows)
 {
     m_body->setCurrentIndex(!hasRows ? 0 : m_busy ? 2 : 1);
@@ -252,7 +249,19 @@ QCoro::Task<void> CheckPageFrame::finishSearch(QCoro::Task<void> search)
 
 void CheckPageFrame::openOnStart(std::function<void()> open)
 {
-    QTimer::singleShot(0, this, std::move(open));
+    // Once the page is on its stack, so that the dialog takes the focus after the page did.
+    QTimer::singleShot(0, this, [this, open = std::move(open)] { start(open); });
+}
+
+QCoro::Task<void> CheckPageFrame::start(std::function<void()> open)
+{
+    QPointer<CheckPageFrame> self(this);
+    // Never throws: a missing or unreadable token gives an empty office name.
+    const HomeProfile profile = co_await loadHomeProfile();
+    if (!self)
+        co_return;
+    self->m_title->setText(self->m_titlePrefix + profile.officeName);
+    open();
 }
 
 void CheckPageFrame::openSearchDialog(SearchDialogKind kind, SearchHandler onSearch)

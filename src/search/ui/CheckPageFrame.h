@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchDialogSpec.h"
+#include "search/SearchDialogDefinition.h"
 #include "search/SearchForm.h"
 #include "search/SearchKeys.h"
 #include "search/SearchRowTile.h"
@@ -24,7 +24,8 @@ class ShortcutLayer;
 class CheckPageFrame : public QWidget {
     Q_OBJECT
 public:
-    CheckPageFrame(const QString& title, const QStringList& helpLines, QWidget* parent = nullptr);
+    // The title is titlePrefix + the office name of the signed-in session.
+    CheckPageFrame(const QString& titlePrefix, const QStringList& helpLines, QWidget* parent = nullptr);
 
     QString title() const;
     QMenu* searchMenu() const { return m_menu; }
@@ -52,15 +53,17 @@ protected:
     QCoro::Task<void> finishSearch(QCoro::Task<void> search);
     // Opens a search dialog over the page; its notices show on the page.
     void openSearchDialog(SearchDialogKind kind, SearchHandler onSearch);
-    // Runs the page's first search once the page is on screen.
+    // Page start: reads the office name for the title, then opens the page's first search.
     void openOnStart(std::function<void()> open);
     // Puts a new step view beside the result list in place of the one shown.
     void setStepView(QWidget* view);
     // A busy page shows the spinner in place of the result list and the step view.
     void setBusy(bool busy);
-    void setTitle(const QString& title);
 
 private:
+    QCoro::Task<void> start(std::function<void()> open);
+
+    QString m_titlePrefix;
     QLabel* m_title;
     QMenu* m_menu;
     ShortcutLayer* m_layer;

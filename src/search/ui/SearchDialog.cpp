@@ -56,7 +56,7 @@ SearchDialog::SearchDialog(QWidget* page, SearchDialogKind kind, SearchHandler o
     , m_form(new SearchForm(kind, std::move(onSearch), std::move(onNotice), this))
     , m_card(new QFrame(this))
 {
-    setObjectName(m_form->spec().name);
+    setObjectName(m_form->definition().name);
     setGeometry(page->rect());
     page->installEventFilter(this);
     build();
@@ -66,9 +66,9 @@ SearchDialog::SearchDialog(QWidget* page, SearchDialogKind kind, SearchHandler o
 
 void SearchDialog::build()
 {
-    const SearchDialogSpec& spec = m_form->spec();
+    const SearchDialogDefinition& definition = m_form->definition();
     m_card->setObjectName(QStringLiteral("SearchCard"));
-    m_card->setFixedSize(SearchDialogShape::width, spec.height);
+    m_card->setFixedSize(SearchDialogShape::width, definition.height);
     m_card->setAutoFillBackground(true);
     m_card->setStyleSheet(QStringLiteral("#SearchCard { background: palette(window); border-radius: 12px; }"));
     auto* cardLayout = new QVBoxLayout(m_card);
@@ -80,7 +80,7 @@ void SearchDialog::build()
     auto* layout = new QVBoxLayout(inputs);
     layout->setSpacing(SearchDialogShape::inputGap);
     QWidget* first = nullptr;
-    for (const SearchInputSpec& in : spec.inputs) {
+    for (const SearchInputDefinition& in : definition.inputs) {
         QWidget* widget = nullptr;
         if (in.input == SearchInput::RightType || in.input == SearchInput::Region) {
             const bool regions = in.input == SearchInput::Region;
@@ -132,7 +132,7 @@ void SearchDialog::build()
     scroll->setWidget(inputs);
     cardLayout->addWidget(scroll);
 
-    m_button = new QPushButton(spec.button, m_card);
+    m_button = new QPushButton(definition.button, m_card);
     m_button->setObjectName(QStringLiteral("SearchButton"));
     m_button->setFixedSize(SearchDialogShape::buttonWidth, SearchDialogShape::buttonHeight);
     connect(m_button, &QPushButton::clicked, this, &SearchDialog::submit);

@@ -1,7 +1,7 @@
 #include "search/ui/SelectField.h"
 
 #include "search/ListFilter.h"
-#include "search/SearchDialogSpec.h"
+#include "search/SearchDialogDefinition.h"
 
 #include <QLabel>
 #include <QLineEdit>

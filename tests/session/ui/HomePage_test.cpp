@@ -48,8 +48,6 @@ TEST_F(HomePageTest, TilesInOrderOpenTheirPagesAndCloseBackToHome)
     for (HomeTile* tile : home->tiles())
         labels << tile->text();
     EXPECT_EQ(labels, (QStringList{"Buku Tanah", "Satuan Rumah Susun", "Hak Tanggungan", "Surat Ukur", "Gambar Denah"}));
-    // The land-book page reads the token again for the office name in its title.
-    EXPECT_EQ(store.reads, 1) << "the token is read once";
 
     for (HomeTile* tile : home->tiles()) {
         tile->click();
@@ -64,6 +62,9 @@ TEST_F(HomePageTest, TilesInOrderOpenTheirPagesAndCloseBackToHome)
         EXPECT_EQ(shell.stack()->top(), home);
     }
     EXPECT_EQ(home->greetingText(), "Selamat datang, Sri Wahyuni");
+    // The home page reads the token once; each check page reads it once for the office name
+    // in its title.
+    EXPECT_EQ(store.reads, 1 + home->tiles().size()) << "the token is read once per page";
 }
 
 TEST_F(HomePageTest, GreetingWithoutANameWhenTheTokenGivesNone)

@@ -5,17 +5,10 @@
 #include "checks/landbook/LandBookSearch.h"
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/landbook/ui/LandBookStepViews.h"
-#include "session/HomeProfile.h"
 #include "session/ui/Notices.h"
 
-#include <QPointer>
-
-namespace {
-const QString titlePrefix = QStringLiteral("Validasi Buku Tanah ");
-}
-
 LandBookCheckPage::LandBookCheckPage(QWidget* parent)
-    : CheckPageFrame(titlePrefix, landBookHelpLines(), parent)
+    : CheckPageFrame(QStringLiteral("Validasi Buku Tanah "), landBookHelpLines(), parent)
     , m_state(new LandBookCheckState(this))
 {
     setObjectName(QStringLiteral("LandBookCheckPage"));
@@ -27,23 +20,12 @@ LandBookCheckPage::LandBookCheckPage(QWidget* parent)
             [this](NoticeKind kind, const QString& title, const QString& message) {
                 showNotice(this, kind, title, message);
             });
-    openOnStart([this] { loadOfficeFromToken(); });
+    openOnStart([this] { openLandBookSearch(); });
 }
 
 LandBookSearch& LandBookCheckPage::search() const
 {
     return m_state->search();
-}
-
-QCoro::Task<void> LandBookCheckPage::loadOfficeFromToken()
-{
-    QPointer<LandBookCheckPage> self(this);
-    const HomeProfile profile = co_await loadHomeProfile();
-    if (!self)
-        co_return;
-    m_state->officeName = profile.officeName;
-    setTitle(titlePrefix + profile.officeName);
-    openLandBookSearch();
 }
 
 void LandBookCheckPage::openLandBookSearch()

@@ -24,7 +24,6 @@ protected:
 private:
     void redraw();
     QWidget* buildLandBookCheckStep();
-    QCoro::Task<void> loadOfficeFromToken();
 
     LandBookCheckState* m_state;
 };

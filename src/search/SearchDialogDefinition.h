@@ -19,16 +19,16 @@ enum class SearchDialogKind {
 
 enum class SearchInput { RightType, Region, Number, Year, Nib };
 
-struct SearchInputSpec {
+struct SearchInputDefinition {
     SearchInput input;
     QString label; // empty: the input shows its hint only
     QString hint;
 };
 
-struct SearchDialogSpec {
+struct SearchDialogDefinition {
     QString name; // the dialog's class name, kept as its object name
     int height = 0;
-    QList<SearchInputSpec> inputs; // top to bottom
+    QList<SearchInputDefinition> inputs; // top to bottom
     QString button;
     QString warning;                // told when an input is missing
     QList<SearchInput> handedOver;  // what onSearch receives, in its order
@@ -38,7 +38,7 @@ struct SearchDialogSpec {
     bool has(SearchInput input) const;
 };
 
-const SearchDialogSpec& searchDialogSpec(SearchDialogKind kind);
+const SearchDialogDefinition& searchDialogDefinition(SearchDialogKind kind);
 
 // The shape all search dialogs share.
 namespace SearchDialogShape {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/landbook/LandBookRun.h"
+#include "checks/landbook/LandBookSearch.h"
 #include "models/BookDetails.h"
 #include "models/Finding.h"
 #include "session/Notice.h"
@@ -14,8 +15,6 @@
 #include <memory>
 #include <optional>
 
-class LandBookSearch;
-struct LandBookSearchRow;
 
 // The wizard steps of the land-book page; any other value shows the usage help.
 namespace LandBookStep {

@@ -66,7 +66,9 @@ QLabel* markLabel(RowMark mark, QWidget* parent)
     return label;
 }
 
-QWidget* tileWidget(const SearchRowTile& tile, QWidget* parent)
+} // namespace
+
+QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent)
 {
     auto* widget = new QWidget(parent);
     auto* layout = new QHBoxLayout(widget);
@@ -89,7 +91,15 @@ QWidget* tileWidget(const SearchRowTile& tile, QWidget* parent)
     return widget;
 }
 
-} // namespace
+QWidget* helpView(const QStringList& lines)
+{
+    auto* help = new QWidget;
+    auto* layout = new QVBoxLayout(help);
+    for (const QString& line : lines)
+        layout->addWidget(new QLabel(line, help));
+    layout->addStretch();
+    return help;
+}
 
 CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& helpLines, QWidget* parent)
     : QWidget(parent)
@@ -146,12 +156,8 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     m_rows->setObjectName(QStringLiteral("SearchRows"));
     m_rows->setFixedWidth(400);
     contentLayout->addWidget(m_rows);
-    auto* help = new QWidget(content);
+    QWidget* help = helpView(helpLines);
     help->setObjectName(QStringLiteral("StepView"));
-    auto* helpLayout = new QVBoxLayout(help);
-    for (const QString& line : helpLines)
-        helpLayout->addWidget(new QLabel(line, help));
-    helpLayout->addStretch();
     contentLayout->addWidget(help, 1);
     m_stepView = help;
     m_body->addWidget(content);
@@ -221,7 +227,7 @@ void CheckPageFrame::redrawRows()
     const QList<SearchRowTile> tiles = rowTiles();
     for (const SearchRowTile& tile : tiles) {
         auto* item = new QListWidgetItem(m_rows);
-        QWidget* widget = tileWidget(tile, m_rows);
+        QWidget* widget = rowTileWidget(tile, m_rows);
         item->setSizeHint(widget->sizeHint());
         m_rows->setItemWidget(item, widget);
     }

@@ -18,6 +18,11 @@ class QStackedWidget;
 class QToolButton;
 class ShortcutLayer;
 
+// One row of a result or entry list: leading mark, bold title over subtitle, trailing mark or text.
+QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent);
+// The usage help of a step view, one line under the other.
+QWidget* helpView(const QStringList& lines);
+
 // The frame the five check pages share: app bar (back, title, search menu), the shortcut
 // layer around the page, and a body that shows the background until a search found rows,
 // then the result list beside the step view.

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,6 +289,14 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     spin(200);
     EXPECT_TRUE(view()->findChild<QPdfView*>("ReportPdf"));
     EXPECT_EQ(count("createkelengkapanbt"), 1) << "one report per chosen book";
+
+    // The search keys work over a step view: a key the report view does not use reaches the layer.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(button("Kembali"), &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(button("Kembali"), &up);
+    ASSERT_TRUE(SearchDialog::openOver(page.get()));
+    EXPECT_EQ(SearchDialog::openOver(page.get())->objectName(), "LandBookNibSearchDialog");
 }
 
 TEST_F(LandBookCheckPageTest, EvaluationOfACompleteBookLeadsToVerification)

@@ -78,6 +78,6 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
     case LandBookStep::StoredFindings:
         return buildEmptyStepView([s] { s->setStep(LandBookStep::DraftApproval); });
     default:
-        return buildLandBookHelpView(landBookHelpLines());
+        return helpView(landBookHelpLines());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/ui/StepHeader.h"
+#include "search/ui/CheckPageFrame.h"
 #include "session/ui/BusySpinner.h"
 
 #include <QBuffer>
@@ -61,25 +62,6 @@ QWidget* findingRow(const Finding& finding, QWidget* parent)
     return row;
 }
 
-QWidget* tileWidget(const VerificationTile& tile, QWidget* parent)
-{
-    auto* widget = new QWidget(parent);
-    auto* layout = new QHBoxLayout(widget);
-    layout->addWidget(passMark(tile.done, widget));
-    auto* texts = new QVBoxLayout;
-    auto* title = new QLabel(tile.title, widget);
-    title->setObjectName(QStringLiteral("Title"));
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-    auto* subtitle = new QLabel(tile.subtitle, widget);
-    subtitle->setObjectName(QStringLiteral("Subtitle"));
-    texts->addWidget(title);
-    texts->addWidget(subtitle);
-    layout->addLayout(texts, 1);
-    return widget;
-}
-
 // A list of tiles; a tap hands the tile's entry id (empty for "Cek Peta") to onTap.
 QListWidget* tileList(const QList<VerificationTile>& tiles, const QString& name, QWidget* parent,
                       std::function<void(const QString&)> onTap)
@@ -89,7 +71,11 @@ QListWidget* tileList(const QList<VerificationTile>& tiles, const QString& name,
     for (const VerificationTile& tile : tiles) {
         auto* item = new QListWidgetItem(list);
         item->setData(Qt::UserRole, tile.catatanId);
-        QWidget* widget = tileWidget(tile, list);
+        SearchRowTile row;
+        row.leading = tile.done ? RowMark::Green : RowMark::Red;
+        row.title = tile.title;
+        row.subtitle = tile.subtitle;
+        QWidget* widget = rowTileWidget(row, list);
         item->setSizeHint(widget->sizeHint());
         list->setItemWidget(item, widget);
     }
@@ -97,6 +83,15 @@ QListWidget* tileList(const QList<VerificationTile>& tiles, const QString& name,
         onTap(item->data(Qt::UserRole).toString());
     });
     return list;
+}
+
+// A phase view: its step header on top of a column.
+QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout)
+{
+    auto* view = new QWidget;
+    *layout = new QVBoxLayout(view);
+    (*layout)->addWidget(new StepHeader(title, phase, view));
+    return view;
 }
 
 QWidget* spinnerView()
@@ -111,22 +106,10 @@ QWidget* spinnerView()
 
 } // namespace
 
-QWidget* buildLandBookHelpView(const QStringList& lines)
-{
-    auto* view = new QWidget;
-    auto* layout = new QVBoxLayout(view);
-    for (const QString& line : lines)
-        layout->addWidget(new QLabel(line, view));
-    layout->addStretch();
-    return view;
-}
-
 QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
 {
-    auto* view = new QWidget;
-    view->setProperty("step", LandBookStep::Evaluation);
-    auto* layout = new QVBoxLayout(view);
-    layout->addWidget(new StepHeader(QStringLiteral("1. VALIDASI"), 1, view));
+    QVBoxLayout* layout = nullptr;
+    QWidget* view = phaseView(QStringLiteral("1. VALIDASI"), 1, &layout);
     const EvaluationSummary summary = state.evaluationSummary();
     const QStringList lines{summary.heading, summary.recap, summary.scoreLine, summary.followUp};
     const QStringList names{QStringLiteral("Heading"), QStringLiteral("Recap"), QStringLiteral("Score"),
@@ -171,7 +154,6 @@ QWidget* buildLandBookReportView(LandBookCheckState& state)
     if (!state.reportPdf)
         return spinnerView();
     auto* view = new QWidget;
-    view->setProperty("step", LandBookStep::Report);
     auto* layout = new QVBoxLayout(view);
     auto* pdfView = new QPdfView(view);
     pdfView->setObjectName(QStringLiteral("ReportPdf"));
@@ -195,10 +177,8 @@ QWidget* buildLandBookReportView(LandBookCheckState& state)
 
 QWidget* buildLandBookVerificationView(LandBookCheckState& state)
 {
-    auto* view = new QWidget;
-    view->setProperty("step", LandBookStep::Verification);
-    auto* layout = new QVBoxLayout(view);
-    layout->addWidget(new StepHeader(QStringLiteral("2. VERIFIKASI"), 2, view));
+    QVBoxLayout* layout = nullptr;
+    QWidget* view = phaseView(QStringLiteral("2. VERIFIKASI"), 2, &layout);
     LandBookCheckState* s = &state;
     QListWidget* map = tileList({state.mapCheckTile()}, QStringLiteral("MapCheck"), view,
                                 [s](const QString&) { s->openLandBookMapCheck(); });

@@ -9,7 +9,6 @@ class QWidget;
 
 // The step views of the land-book page, built afresh from the state on every redraw; their
 // buttons call the state.
-QWidget* buildLandBookHelpView(const QStringList& lines);
 QWidget* buildLandBookEvaluationView(LandBookCheckState& state);
 // The report's PDF, or a spinner while it is on its way.
 QWidget* buildLandBookReportView(LandBookCheckState& state);

@@ -94,10 +94,7 @@ const QList<LandBookSearchRow>& LandBookCheckState::searchRows() const
 
 const LandBookSearchRow* LandBookCheckState::selectedRow() const
 {
-    const QList<LandBookSearchRow>& rows = m_search->searchRows;
-    if (selectedRowIndex < 0 || selectedRowIndex >= rows.size())
-        return nullptr;
-    return &rows.at(selectedRowIndex);
+    return m_chosenRow ? &*m_chosenRow : nullptr;
 }
 
 void LandBookCheckState::notify(NoticeKind kind, const QString& title, const QString& message)
@@ -179,6 +176,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
     scanPdf.reset();
     conformityBusy = reportBusy = draftBusy = scanRead = saveDraftBusy = saveConformityBusy = false;
     selectedRowIndex = index;
+    m_chosenRow = row;
     approvalStatus = QStringLiteral("Mulai");
     electronicDocument = false;
     Q_EMIT changed();

@@ -145,4 +145,7 @@ private:
     RunRules m_rules;
     std::shared_ptr<LandBookRun> m_run;
     bool m_runPending = false;
+    // The row of the book under check as it was chosen: a later search replaces the rows, and
+    // "Revisi" and "Pengesahan" must still speak of this book.
+    std::optional<LandBookSearchRow> m_chosenRow;
 };

@@ -386,6 +386,12 @@ TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)
     EXPECT_EQ(notice()->message, "Masih ada elemen data yang tidak valid. Verifikasi belum dapat dilakukan sebelum "
                                  "seluruh elemen data valid");
     EXPECT_TRUE(state().entryRemarks.contains(22)) << "the remarks are kept all the same";
+
+    for (int step : {0, 11, -1}) {
+        state().setStep(step);
+        ASSERT_TRUE(view()->findChild<QLabel*>());
+        EXPECT_EQ(view()->findChild<QLabel*>()->text(), "Cara penggunaan: ") << step;
+    }
 }
 
 TEST_F(LandBookCheckPageTest, RepairGateStopsOrEndsTheChoice)
@@ -492,6 +498,10 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
     ASSERT_EQ(state().step, LandBookStep::Evaluation);
     EXPECT_EQ(text("Score"), "Skor validitas: 0%");
     ASSERT_TRUE(button("Revisi")) << "the latest entry is a data repair";
+    // A new search replaces the rows under the book on screen: "Revisi" still opens that book.
+    searchNumber("1");
+    ASSERT_EQ(page->rowList()->count(), 1);
+    ASSERT_TRUE(button("Revisi"));
 
     rules({QJsonObject{{"op", "openedit"}, {"status", 500}, {"times", 1}}});
     click("Revisi");
@@ -510,6 +520,7 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
     EXPECT_EQ(notice()->kind, NoticeKind::Success);
     EXPECT_EQ(notice()->message, "Buku tanah berhasil dibuka");
 
+    searchNumber("1-2");
     choose(1);
     EXPECT_EQ(notice()->message, "Buku tanah sedang diperbaiki") << "the service now has it open for repair";
 

@@ -139,9 +139,14 @@ QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
     LandBookCheckState* s = &state;
     buttons->addWidget(button(QStringLiteral("Laporan"), view, [s] { s->setStep(LandBookStep::Report); }));
     if (state.offersRevision()) {
-        QPushButton* revise = button(QStringLiteral("Revisi"), view, [s] { s->openLandBookForEdit(); });
-        revise->setEnabled(!state.revisionBusy);
-        buttons->addWidget(revise);
+        if (state.revisionBusy) {
+            auto* spinner = new BusySpinner(view);
+            spinner->setObjectName(QStringLiteral("RevisionSpinner"));
+            spinner->setFixedSize(24, 24);
+            buttons->addWidget(spinner);
+        } else {
+            buttons->addWidget(button(QStringLiteral("Revisi"), view, [s] { s->openLandBookForEdit(); }));
+        }
     }
     buttons->addStretch();
     buttons->addWidget(button(QStringLiteral("Verifikasi"), view, [s] { s->confirmLandBookEvaluation(); }));

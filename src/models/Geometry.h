@@ -1,0 +1,102 @@
+#pragma once
+
+#include "models/FieldTable.h"
+
+// GeoJSON geometry in the normalised forms the models hold: a Polygon is held as a
+// one-element MultiPolygon, a LineString (of a unit drawing) as a one-element MultiLineString.
+// `type` is set from the record, never copied from the input.
+using GeoPosition = QList<double>;
+
+struct GeoMultiPolygon {
+    QString type = QStringLiteral("MultiPolygon");
+    QList<QList<QList<GeoPosition>>> coordinates; // polygons > rings > positions
+    bool operator==(const GeoMultiPolygon&) const = default;
+};
+
+// One polygon of a strata unit's floor drawing.
+struct UnitPolygon {
+    QString type = QStringLiteral("MultiPolygon");
+    QList<QList<QList<GeoPosition>>> coordinates;
+    bool operator==(const UnitPolygon&) const = default;
+};
+
+// One line of a strata unit's floor drawing.
+struct UnitLine {
+    QString type = QStringLiteral("MultiLineString");
+    QList<QList<GeoPosition>> coordinates; // lines > positions
+    bool operator==(const UnitLine&) const = default;
+};
+
+struct GeoPoint {
+    QString type = QStringLiteral("Point");
+    GeoPosition coordinates;
+    bool operator==(const GeoPoint&) const = default;
+};
+
+// Built by the map preview, never read.
+struct GeoLineString {
+    QString type = QStringLiteral("LineString");
+    QList<GeoPosition> coordinates;
+    bool operator==(const GeoLineString&) const = default;
+};
+
+// Puts the leading zero back on bare decimals after a blank or a bracket (" -." " ." "[-."
+// "[." in this order); nothing else is repaired.
+QString repairGeoJsonNumbers(QString text);
+
+// A geometry member as an object: absent gives none, a text is repaired and decoded, an object
+// is taken as it is; anything else throws ModelError.
+std::optional<QJsonObject> decodeGeometryValue(const QJsonValue& value);
+
+GeoMultiPolygon parseGeoMultiPolygon(const QJsonObject& object);
+UnitPolygon parseUnitPolygon(const QJsonObject& object);
+UnitLine parseUnitLine(const QJsonObject& object);
+GeoPoint parseGeoPoint(const QJsonObject& object);
+// One element of a unit's "POLIGON" / "GARIS" list, which must be GeoJSON text.
+UnitPolygon readUnitPolygonText(const QJsonValue& value);
+UnitLine readUnitLineText(const QJsonValue& value);
+
+// {"type", "coordinates"}, the one written form of every geometry record.
+QByteArray encodeGeometry(const GeoMultiPolygon& g);
+QByteArray encodeGeometry(const UnitPolygon& g);
+QByteArray encodeGeometry(const UnitLine& g);
+QByteArray encodeGeometry(const GeoPoint& g);
+QByteArray encodeGeometry(const GeoLineString& g);
+void writeGeometry(JsonWriter& w, const GeoMultiPolygon& g);
+void writeGeometry(JsonWriter& w, const UnitPolygon& g);
+void writeGeometry(JsonWriter& w, const UnitLine& g);
+void writeGeometry(JsonWriter& w, const GeoPoint& g);
+void writeGeometry(JsonWriter& w, const GeoLineString& g);
+
+namespace kind {
+
+// A boundary member: GeoJSON object or text, read as a MultiPolygon.
+struct Boundary {
+    using Value = std::optional<GeoMultiPolygon>;
+    static Value read(const QJsonValue& v);
+    static void write(JsonWriter& w, const Value& g);
+};
+// A label point member.
+struct Point {
+    using Value = std::optional<GeoPoint>;
+    static Value read(const QJsonValue& v);
+    static void write(JsonWriter& w, const Value& g);
+};
+// A unit's list of polygon texts / line texts.
+struct UnitPolygonTexts {
+    using Value = std::optional<QList<UnitPolygon>>;
+    static Value read(const QJsonValue& v);
+    static void write(JsonWriter& w, const Value& list);
+};
+struct UnitLineTexts {
+    using Value = std::optional<QList<UnitLine>>;
+    static Value read(const QJsonValue& v);
+    static void write(JsonWriter& w, const Value& list);
+};
+
+inline constexpr Boundary boundary{};
+inline constexpr Point point{};
+inline constexpr UnitPolygonTexts unitPolygonTexts{};
+inline constexpr UnitLineTexts unitLineTexts{};
+
+} // namespace kind

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Finding.h"
+#include "rules/kit/FindingSink.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -22,6 +23,11 @@ struct LandBookRun {
     bool electronicDocument = false;
     // STATUSPROSES of the chosen search row ("Elektronik" marks an electronic book).
     QString selectedRowProcessStatus;
+    // The approval step of the book as the service last answered it (getesertipikatstep); the
+    // page starts every run with "Mulai".
+    QString approvalStatus = QStringLiteral("Mulai");
+    // Entries that issued an electronic book record; sent as the major version number.
+    qint64 electronicIssueCount = 0;
     // The clock of the run; rules never read the system time themselves.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
@@ -30,3 +36,6 @@ struct LandBookRun {
 // checks and the per-entry dispatcher, appending to run->findings. Throws when the book cannot
 // be validated (the page then takes its failure path).
 QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run);
+
+// The book-level finding sink of a run (SEQUENCE 0).
+FindingSink bookFindings(LandBookRun& run);

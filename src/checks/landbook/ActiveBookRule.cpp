@@ -65,8 +65,9 @@ QCoro::Task<void> checkLandBookActiveBooks(std::shared_ptr<LandBookRun> run)
         if (sendStep) {
             const QueryParams query{{QString::fromUtf8("dokumenid"),
                                      IdCipher::reencipher(d.rawDokumenHak->DOKUMENHAKID)}};
-            const ApiResponse answer =
-                co_await run->service->get(QString::fromUtf8("getesertipikatstep"), query);
+            const QString operation = QString::fromUtf8("getesertipikatstep");
+            auto request = run->service->get(operation, query);
+            const ApiResponse answer = co_await std::move(request);
             if (answer.ok())
                 run->approvalStatus = answer.text();
             else

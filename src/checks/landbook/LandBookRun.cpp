@@ -181,7 +181,10 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
     checkLandBookActiveRights(*run);
     if (d.rawPerjanjianHakAtasTanah)
         checkLandBookActiveAgreements(*run);
-    co_await checkLandBookActiveBooks(run);
+    {
+        auto books = checkLandBookActiveBooks(run);
+        co_await std::move(books);
+    }
     checkLandBookMeasurementDocs(*run);
     checkLandBookParcels(*run);
     checkLandBookRegistryForms(*run);
@@ -207,7 +210,10 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
 
     const RightsDocument& document = d.rawDokumenHak.value();
     if (document.TIPEDOKUMENID == QString::fromUtf8("BT8"))
-        co_await checkLandBookWakifData(run, IdCipher::reencipher(document.DOKUMENHAKID), 0);
+    {
+        auto wakifs = checkLandBookWakifData(run, IdCipher::reencipher(document.DOKUMENHAKID), 0);
+        co_await std::move(wakifs);
+    }
 
     checkLandBookFirstEntry(*run);
 

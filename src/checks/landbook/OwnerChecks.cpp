@@ -30,7 +30,9 @@ QCoro::Task<std::optional<QList<Owner>>> fetchOwners(DocumentService* service,
 {
     const QueryParams query{{QString::fromUtf8("pemilikid"), ownerIdParameter(ownerId)},
                             {QString::fromUtf8("pemilikbersamaid"), ownerIdParameter(jointOwnerId)}};
-    const ApiResponse answer = co_await service->get(QString::fromUtf8("getrawpemilik"), query);
+    const QString operation = QString::fromUtf8("getrawpemilik");
+    auto request = service->get(operation, query);
+    const ApiResponse answer = co_await std::move(request);
     if (!answer.ok())
         co_return std::nullopt;
     co_return parseOwners(jsonArrayFromText(answer.body, "owner answer"));
@@ -105,8 +107,8 @@ QCoro::Task<void> checkOwners(std::shared_ptr<LandBookRun> run, R record, QStrin
         sink.add(QString::fromUtf8(texts.noOwnerIds), Category::Sistem);
         co_return;
     }
-    const std::optional<QList<Owner>> owners =
-        co_await fetchOwners(run->service, record.PEMILIKID, record.PEMILIKBERSAMAID);
+    auto request = fetchOwners(run->service, record.PEMILIKID, record.PEMILIKBERSAMAID);
+    const std::optional<QList<Owner>> owners = co_await std::move(request);
     if (!owners) {
         sink.add(fetchFailureText(QString::fromUtf8("pemilik")), Category::Sistem);
         co_return;
@@ -118,22 +120,24 @@ QCoro::Task<void> checkOwners(std::shared_ptr<LandBookRun> run, R record, QStrin
 
 QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookRun> run, LandRight right)
 {
-    co_await checkOwners(run, std::move(right), &LandRight::HAKATASTANAHID,
-                         &LandBookDetail::rawHakAtasTanah, &LandRight::RAWPEMILIK, true,
-                         {"Hak atas tanah tidak berelasi dengan catatan",
-                          "Hak atas tanah tidak memiliki pemilik", "Data pemilik pada catatan ",
-                          OwnerTexts::rightOwners()});
+    const OwnerCheckTexts texts{"Hak atas tanah tidak berelasi dengan catatan",
+                                "Hak atas tanah tidak memiliki pemilik",
+                                "Data pemilik pada catatan ", OwnerTexts::rightOwners()};
+    auto check = checkOwners(run, std::move(right), &LandRight::HAKATASTANAHID,
+                         &LandBookDetail::rawHakAtasTanah, &LandRight::RAWPEMILIK, true, texts);
+    co_await std::move(check);
 }
 
 QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookRun> run,
                                               LandRightAgreement agreement)
 {
-    co_await checkOwners(run, std::move(agreement), &LandRightAgreement::PERJANJIANHAKATASTANAHID,
+    const OwnerCheckTexts texts{"Perjanjian hak atas tanah tidak berelasi dengan catatan",
+                                "Perjanjian hak atas tanah tidak memiliki calon pemilik",
+                                "Data calon pemilik pada catatan ", OwnerTexts::candidateOwners()};
+    auto check = checkOwners(run, std::move(agreement), &LandRightAgreement::PERJANJIANHAKATASTANAHID,
                          &LandBookDetail::rawPerjanjianHakAtasTanah,
-                         &LandRightAgreement::RAWCALONPEMILIK, false,
-                         {"Perjanjian hak atas tanah tidak berelasi dengan catatan",
-                          "Perjanjian hak atas tanah tidak memiliki calon pemilik",
-                          "Data calon pemilik pada catatan ", OwnerTexts::candidateOwners()});
+                         &LandRightAgreement::RAWCALONPEMILIK, false, texts);
+    co_await std::move(check);
 }
 
 namespace {
@@ -179,7 +183,9 @@ QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookRun> run, QStri
                                         qint64 sequence)
 {
     const QueryParams query{{QString::fromUtf8("dokumenid"), documentId}};
-    const ApiResponse answer = co_await run->service->get(QString::fromUtf8("getrawwakif"), query);
+    const QString operation = QString::fromUtf8("getrawwakif");
+    auto request = run->service->get(operation, query);
+    const ApiResponse answer = co_await std::move(request);
     if (!answer.ok()) {
         bookFindings(*run).add(fetchFailureText(QString::fromUtf8("wakif")), Category::Sistem);
         co_return;

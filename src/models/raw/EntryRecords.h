@@ -215,18 +215,3 @@ struct Schema<PerkaraPertanahanRawRecord> {
               kind::listOf<EntryRelation>),
     };
 };
-
-// The registry forms of any entry's answer, read on their own (every fetching record that has
-// them keeps them under this key).
-struct RegistryFormRefs {
-    std::optional<QList<RegistryFormRef>> rawDaftarIsian;
-};
-
-template <>
-struct Schema<RegistryFormRefs> {
-    using R = RegistryFormRefs;
-    static constexpr const char* name = "RegistryFormRefs";
-    static constexpr auto fields = std::tuple{
-        readOnly("rawDaftarIsian", &R::rawDaftarIsian, kind::listOf<RegistryFormRef>),
-    };
-};

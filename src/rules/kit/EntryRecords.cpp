@@ -26,7 +26,8 @@ QCoro::Task<std::optional<QJsonObject>> fetchEntryRawRecord(DocumentService* ser
                                                            IdEncoding encoding)
 {
     const QueryParams query{{QString::fromUtf8("catatanid"), entryIdParameter(entryId, encoding)}};
-    const ApiResponse answer = co_await service->get(operation, query);
+    auto request = service->get(operation, query);
+    const ApiResponse answer = co_await std::move(request);
     if (!answer.ok())
         co_return std::nullopt;
     co_return jsonObjectFromText(answer.body, "entry raw record");

@@ -68,8 +68,8 @@ QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source, std::shared
     const QString entryId = out->entry().CATATANID;
     std::optional<QJsonObject> object;
     if (source.isLive()) {
-        object = co_await fetchEntryRawRecord(source.service, entryId, spec.operation,
-                                              spec.encoding);
+        auto fetch = fetchEntryRawRecord(source.service, entryId, spec.operation, spec.encoding);
+        object = co_await std::move(fetch);
         if (!object) {
             out->add(fetchFailureText(spec, *out), spec.failureCategory);
             co_return std::nullopt;

@@ -185,8 +185,11 @@ QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterE
     const LandBookEntryRow* r = nullptr;
     try {
         r = prepare(*run, *out);
-        if (r)
-            co_await r->routine({run, out, r->record, RecordSource::live(run->service)});
+        if (r) {
+            LandBookEntryCall call{run, out, r->record, RecordSource::live(run->service)};
+            auto routine = r->routine(std::move(call));
+            co_await std::move(routine);
+        }
     } catch (...) {
         // A defect of this entry's data or answer: one finding for it, the run goes on.
         const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
@@ -209,5 +212,6 @@ struct Schema<AnyRawRecord> {
 
 QCoro::Task<void> fileLandBookEntryRecord(LandBookEntryCall call)
 {
-    co_await obtainEntryRecord<AnyRawRecord>(call.source, call.run->detail, call.out, call.record);
+    auto obtain = obtainEntryRecord<AnyRawRecord>(call.source, call.run->detail, call.out, call.record);
+    co_await std::move(obtain);
 }

@@ -22,23 +22,26 @@ QCoro::Task<void> checkIdOnlyNote(LandBookEntryCall call)
 
 QCoro::Task<void> checkLandBookEntryPeningkatanKualitasData(LandBookEntryCall call)
 {
-    co_await checkIdOnlyNote(std::move(call));
+    auto note = checkIdOnlyNote(std::move(call));
+    co_await std::move(note);
 }
 
 QCoro::Task<void> checkLandBookEntryPerbaikanData(LandBookEntryCall call)
 {
-    co_await checkIdOnlyNote(std::move(call));
+    auto note = checkIdOnlyNote(std::move(call));
+    co_await std::move(note);
 }
 
 QCoro::Task<void> checkLandBookEntryTanahTerindikasiTerlantar(LandBookEntryCall call)
 {
-    co_await checkIdOnlyNote(std::move(call));
+    auto note = checkIdOnlyNote(std::move(call));
+    co_await std::move(note);
 }
 
 QCoro::Task<void> checkLandBookEntryPenetapanTanahTerlantar(LandBookEntryCall call)
 {
-    const auto record = co_await obtainEntryRecord<PenetapanTanahTerlantarRawRecord>(
-        call.source, call.run->detail, call.out, call.record);
+    auto obtain = obtainEntryRecord<PenetapanTanahTerlantarRawRecord>(call.source, call.run->detail, call.out, call.record);
+    const auto record = co_await std::move(obtain);
     if (!record)
         co_return;
     EntryFindings& out = *call.out;
@@ -67,8 +70,8 @@ QCoro::Task<void> checkLandBookEntryPenetapanTanahTerlantar(LandBookEntryCall ca
 
 QCoro::Task<void> checkLandBookEntryPelunasanDokumen(LandBookEntryCall call)
 {
-    const auto record = co_await obtainEntryRecord<DokumenTerhutangRawRecord>(
-        call.source, call.run->detail, call.out, call.record);
+    auto obtain = obtainEntryRecord<DokumenTerhutangRawRecord>(call.source, call.run->detail, call.out, call.record);
+    const auto record = co_await std::move(obtain);
     if (!record)
         co_return;
     EntryFindings& out = *call.out;
@@ -83,14 +86,15 @@ QCoro::Task<void> checkLandBookEntryPelunasanDokumen(LandBookEntryCall call)
 QCoro::Task<void> checkLandBookEntryDokumenTerhutang(LandBookEntryCall call)
 {
     // Filed for the record page, which shows whether the debt was settled; no finding.
-    co_await obtainEntryRecord<DokumenTerhutangRawRecord>(call.source, call.run->detail,
-                                                          call.out, call.record);
+    auto obtain = obtainEntryRecord<DokumenTerhutangRawRecord>(call.source, call.run->detail,
+                                                               call.out, call.record);
+    co_await std::move(obtain);
 }
 
 QCoro::Task<void> checkLandBookEntryPerkaraPertanahan(LandBookEntryCall call)
 {
-    const auto record = co_await obtainEntryRecord<PerkaraPertanahanRawRecord>(
-        call.source, call.run->detail, call.out, call.record);
+    auto obtain = obtainEntryRecord<PerkaraPertanahanRawRecord>(call.source, call.run->detail, call.out, call.record);
+    const auto record = co_await std::move(obtain);
     if (!record)
         co_return;
     EntryFindings& out = *call.out;

@@ -1,0 +1,161 @@
+#include "support/Await.h"
+#include "support/LandBookFixture.h"
+
+#include "rules/landbook/LandBookEntryRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DispatcherTest : public ::testing::Test {
+protected:
+    QList<Finding> dispatch(LandBookDetail d, RegisterEntry e)
+    {
+        auto run = makeRun(fake, std::move(d));
+        await(checkLandBookEntry(run, std::move(e)));
+        lastRun = run;
+        return run->findings;
+    }
+    CipherSettings cipher;
+    FakeDocumentService fake;
+    std::shared_ptr<LandBookRun> lastRun;
+};
+
+TEST(DispatcherTable, RowsInDispatchOrderWithTheirRoutinesAndEncodings)
+{
+    const char* expected[] = {
+        "checkLandBookEntryPengecekanSertipikat", "checkLandBookEntryKeteranganStatusTanah",
+        "checkLandBookEntryJualBeli", "checkLandBookEntryPerjanjianPengikatanJualBeli",
+        "checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli", "checkLandBookEntryPerjanjianUmum",
+        "checkLandBookEntryPenghapusanPerjanjianUmum", "checkLandBookEntryPeralihanHakAtasTanah",
+        "checkLandBookEntryTukarMenukar", "checkLandBookEntryHibah", "checkLandBookEntryMerger",
+        "checkLandBookEntryPeleburan", "checkLandBookEntryInbreng",
+        "checkLandBookEntryPembagianHakBersama", "checkLandBookEntryLelang",
+        "checkLandBookEntryPemisahanPersero", "checkLandBookEntryPutusanPengadilan",
+        "checkLandBookEntryPewarisan", "checkLandBookEntryGantiNadzir",
+        "checkLandBookEntryPengampunanPajakHibah", "checkLandBookEntryPengampunanPajakJualBeli",
+        "checkLandBookEntryPengampunanPajakTukarMenukar", "checkLandBookEntryPengampunanPajak",
+        "checkLandBookEntryPengampunanPajakNominee", "checkLandBookEntryPengampunanPajakDibawahTangan",
+        "checkLandBookEntryPengampunanPajakAhliWaris", "checkLandBookEntryHakTanggungan",
+        "checkLandBookEntryHipotik", "checkLandBookEntryCreditVerband", "checkLandBookEntryCessie",
+        "checkLandBookEntrySubrogasi", "checkLandBookEntryMergerHakTanggungan",
+        "checkLandBookEntryPeleburanKreditor", "checkLandBookEntryPemisahanKreditor",
+        "checkLandBookEntryGantiNamaPemegangHakTanggungan", "checkLandBookEntryRoya",
+        "checkLandBookEntryPerubahanDataHakTanggungan", "checkLandBookEntryPewarisanHakTanggungan",
+        "checkLandBookEntryPemecahan", "checkLandBookEntryPemisahan", "checkLandBookEntryPenggabungan",
+        "checkLandBookEntryHakMilikSatuanRumahSusun", "checkLandBookEntryWakaf",
+        "checkLandBookEntryHakDiatasHak", "checkLandBookEntryPendaftaranHakDiatasHak",
+        "checkLandBookEntryPemberianHakDiatasHak", "checkLandBookEntryPerpanjanganHak",
+        "checkLandBookEntryPerpanjanganHakLanjutan", "checkLandBookEntryPerpanjanganHakTanahBersama",
+        "checkLandBookEntryPembaruanHak", "checkLandBookEntryPembaruanHakLanjutan",
+        "checkLandBookEntryPembaruanHakTanahBersama", "checkLandBookEntryPenurunanHak",
+        "checkLandBookEntryPeningkatanHak", "checkLandBookEntryPerubahanHak",
+        "checkLandBookEntryGantiDesa", "checkLandBookEntryPenggantianSertipikat",
+        "checkLandBookEntryBlokir", "checkLandBookEntryBlokirKementerian",
+        "checkLandBookEntryPencabutanBlokir", "checkLandBookEntryPencabutanBlokirKementerian",
+        "checkLandBookEntrySita", "checkLandBookEntryPengangkatanSita", "checkLandBookEntryStatusQuo",
+        "checkLandBookEntryGantiBlanko", "checkLandBookEntryPembatalanPenggantianSertipikat",
+        "checkLandBookEntryGantiBlankoHakTanggungan", "checkLandBookEntryPerubahanPenggunaanTanah",
+        "checkLandBookEntryPelepasanSebagianHak", "checkLandBookEntryPembatalanSertipikat",
+        "checkLandBookEntryPenghapusanHak", "checkLandBookEntryPenghapusanHakDiatasHak",
+        "checkLandBookEntryPemulihanHak", "checkLandBookEntryPendaftaranHakMilikSatuanRumahSusun",
+        "checkLandBookEntryPembatalanPeralihanHak", "checkLandBookEntryRalatNama",
+        "checkLandBookEntryGantiNama", "checkLandBookEntryPerkaraPertanahan",
+        "checkLandBookEntryDokumenTerhutang", "checkLandBookEntryPelunasanDokumen",
+        "checkLandBookEntryPenetapanTanahTerlantar", "checkLandBookEntryTanahTerindikasiTerlantar",
+        "checkLandBookEntryPerbaikanData", "checkLandBookEntryPeningkatanKualitasData"};
+    const auto& table = landBookEntryTable();
+    ASSERT_EQ(table.size(), 84);
+    QStringList names;
+    int guards = 0;
+    int twice = 0;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        EXPECT_STREQ(table[i].routineName, expected[i]) << "row " << i + 1;
+        for (const QString& n : table[i].typeNames) {
+            EXPECT_FALSE(names.contains(n)) << qPrintable(n);
+            names.append(n);
+        }
+        guards += table[i].guard;
+        twice += table[i].record.encoding == IdEncoding::Twice;
+    }
+    EXPECT_EQ(guards, 20); // row 3 and rows 8 to 26
+    EXPECT_EQ(twice, 13);
+    EXPECT_EQ(landBookEntryRow("HAK MILIK RUMAH SUSUN")->routineName,
+              QStringLiteral("checkLandBookEntryHakMilikSatuanRumahSusun"));
+}
+
+TEST_F(DispatcherTest, SignerTypeAndGuardFindings)
+{
+    RegisterEntry blokir = entry("b", 4, QStringLiteral("BLOKIR"), false);
+    blokir.PEJABATPENERBITAN = QStringLiteral("");
+    fake.answerJson("getrawdatablokir", "{}");
+    const QList<Finding> f = dispatch(soundBook(), blokir);
+    ASSERT_GE(f.size(), 2);
+    EXPECT_EQ(f[0], Finding("Catatan BLOKIR (4) belum dilengkapi nama penandatangan",
+                            Category::Kelengkapan, false, 4));
+    EXPECT_EQ(f[1].message, "Catatan BLOKIR (4) belum dilengkapi tanggal penandatanganan");
+
+    EXPECT_EQ(messages(dispatch(soundBook(), entry("n", 2, std::nullopt, false))),
+              QStringList{"Tipe catatan tidak boleh kosong"});
+    EXPECT_EQ(messages(dispatch(soundBook(), entry("u", 2, QStringLiteral("TIDAK DIKENAL")))),
+              QStringList{});
+    EXPECT_EQ(messages(dispatch(soundBook(), entry("j", 3, QStringLiteral("jual beli")))),
+              QStringList{"Catatan jual beli ke 3 tidak ditemukan pada hakatastanah"});
+    EXPECT_TRUE(messages(dispatch(soundBook(), entry("p", 3, QStringLiteral("PERBAIKAN DATA"), false))).isEmpty());
+}
+
+TEST_F(DispatcherTest, EntryIdOnTheWireOnceOrTwice)
+{
+    fake.answerJson("getrawdatagantinama", "{}");
+    fake.answerJson("getrawdatablokir", "{}");
+    const RegisterEntry once = entry("once", 1, QStringLiteral("GANTI NAMA"));
+    const RegisterEntry twice = entry("twice", 2, QStringLiteral("BLOKIR"));
+    dispatch(soundBook(), once);
+    dispatch(soundBook(), twice);
+    EXPECT_EQ(fake.queryValue("getrawdatagantinama", "catatanid"),
+              IdCipher::reencipher(once.CATATANID));
+    EXPECT_EQ(fake.queryValue("getrawdatablokir", "catatanid"),
+              IdCipher::percentEncoded(IdCipher::reencipher(twice.CATATANID)));
+}
+
+TEST_F(DispatcherTest, RegisterNotes)
+{
+    LandBookDetail withRight = soundBook();
+    LandRight deleted = landRight("pd");
+    deleted.STATUSHAPUS = QStringLiteral("1");
+    withRight.rawHakAtasTanah->append(deleted);
+    withRight.rawHakAtasTanah->append(landRight("pk"));
+    EXPECT_TRUE(dispatch(withRight, entry("pd", 2, QStringLiteral("PERBAIKAN DATA"))).isEmpty());
+    EXPECT_EQ(messages(dispatch(withRight, entry("pk", 2, QStringLiteral("PENINGKATAN KUALITAS DATA")))),
+              QStringList{"PENINGKATAN KUALITAS DATA (2) memiliki Hak Atas Tanah"});
+    EXPECT_EQ(lastRun->detail->entryRecords.value("catatanPeningkatanKualitasData").records.size(), 1);
+
+    fake.answerJson("getrawdatapelunasanbphtbterhutang", R"({"rawCatatanRelasi":[]})");
+    EXPECT_EQ(dispatch(soundBook(), entry("l", 6, QStringLiteral("PELUNASAN DOKUMEN"))),
+              (QList<Finding>{Finding("PELUNASAN DOKUMEN (6) terikat dengan catatan BPHTB terhutang",
+                                      Category::Struktur, true, 6)}));
+
+    fake.answerJson("getrawdatapenetapantanahterlantar", R"({"rawSuratKeputusan":[{"SURATKEPUTUSANID":"s","NOMOR":""}]})");
+    EXPECT_EQ(messages(dispatch(soundBook(), entry("t", 7, QStringLiteral("PENETAPAN TANAH TERLANTAR")))),
+              (QStringList{"PENETAPAN TANAH TERLANTAR (7) tidak memiliki daftar isian",
+                           "Nomor Dasar Surat Pembatalan Peralihan (7) belum terisi",
+                           "Tanggal Dasar Surat (7) belum terisi",
+                           "Pembuat Surat penghapusan hak (7) belum terisi"}));
+
+    fake.answer("getrawdatagantinama", FakeDocumentService::status(404));
+    const QList<Finding> failed = dispatch(soundBook(), entry("g", 3, QStringLiteral("GANTI NAMA")));
+    EXPECT_EQ(failed, (QList<Finding>{Finding("Gagal mengambil data jual beli dari server. Cobalah beberapa saat lagi",
+                                              Category::Sistem, false, 3)}));
+}
+
+TEST_F(DispatcherTest, AbsentSequenceShowsNullAndCountsZero)
+{
+    fake.answerJson("getrawdatacatatanperkara", R"({"NOMORPERKARA":"1"})");
+    RegisterEntry e = entry("x", std::nullopt, QStringLiteral("PERKARA PERTANAHAN"));
+    const QList<Finding> f = dispatch(soundBook(), e);
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f[0], Finding("PERKARA PERTANAHAN (null) memiliki catatan perkara", Category::Struktur, true, 0));
+    EXPECT_EQ(f[1].message, "Catatan Perkara (null) tidak memiliki tingkatan perkara");
+}
+
+} // namespace

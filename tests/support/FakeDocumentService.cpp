@@ -138,17 +138,23 @@ ApiResponse FakeDocumentService::responseFor(const ApiRequest& request, bool* fa
     return status(404);
 }
 
-QCoro::Task<ApiResponse> FakeDocumentService::send(ApiRequest request)
+std::shared_ptr<FakeDocumentService::Gate> FakeDocumentService::admit(const ApiRequest& request)
 {
     m_requests.append(request);
-    bool failed = false;
-    const ApiResponse response = responseFor(request, &failed);
     auto gate = std::make_shared<Gate>();
     if (m_holding || m_holdOnly.contains(request.operation))
         m_held.append(gate);
     else
         QTimer::singleShot(0, [gate] { gate->openNow(); });
-    co_await GateAwaiter{gate};
+    return gate;
+}
+
+QCoro::Task<ApiResponse> FakeDocumentService::send(ApiRequest request)
+{
+    bool failed = false;
+    const ApiResponse response = responseFor(request, &failed);
+    GateAwaiter waiter{admit(request)};
+    co_await waiter;
     if (failed)
         throw RequestFailed("no answer");
     co_return response;

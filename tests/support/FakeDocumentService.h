@@ -50,6 +50,8 @@ public:
 
 private:
     ApiResponse responseFor(const ApiRequest& request, bool* failed) const;
+    // Records the request and gives the gate its answer waits behind.
+    std::shared_ptr<Gate> admit(const ApiRequest& request);
 
     QList<ApiRequest> m_requests;
     QList<std::pair<QString, ApiResponse>> m_byOperation;

@@ -133,10 +133,7 @@ void writeDateValue(JsonWriter& w, const QString& text)
 
 QByteArray encodeDateValue(const DateValue& date)
 {
-    QByteArray out;
-    JsonWriter w(out);
-    writeDateValue(w, date.text);
-    return out;
+    return jsonText([&](JsonWriter& w) { writeDateValue(w, date.text); });
 }
 
 namespace kind {

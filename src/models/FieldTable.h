@@ -29,7 +29,9 @@
 // the written key when the read key is absent, so that what the application wrote reads back
 // whole. Nested records are `kind::record<R>` / `kind::requiredRecord<R>`, lists
 // `kind::listOf<R>` / `kind::requiredListOf<R>`; any type with the shape of a kind (see
-// FieldKinds.h) can stand in a table.
+// FieldKinds.h) can stand in a table. A record whose reading needs more than its table can
+// declare `template <> R readRecord<R>(const QJsonObject&);` in its header (an explicit
+// specialisation, defined in its .cpp); nested uses (lists, stored versions) then take it.
 
 #include "models/FieldKinds.h"
 #include "models/JsonWriter.h"
@@ -114,6 +116,10 @@ template <class R>
 R readRecord(const QJsonObject& object);
 template <class R>
 void writeRecord(JsonWriter& w, const R& record);
+namespace kind {
+template <class R>
+void writeArrayOf(JsonWriter& w, const QList<R>& list);
+}
 
 namespace fieldtable_detail {
 
@@ -165,13 +171,29 @@ void writeField(JsonWriter&, const R&, const TestedField<K>&)
 
 } // namespace fieldtable_detail
 
+// Reads the members of R's table into r. A record that holds more than its table (and so
+// specialises readRecord/writeRecord) builds on this and on writeFields.
+template <class R>
+void readFields(R& r, const QJsonObject& object)
+{
+    std::apply([&](const auto&... f) { (fieldtable_detail::readField(r, object, f), ...); },
+               Schema<R>::fields);
+}
+
+// Writes the keys of R's table into the object being written, without its braces.
+template <class R>
+void writeFields(JsonWriter& w, const R& record)
+{
+    std::apply([&](const auto&... f) { (fieldtable_detail::writeField(w, record, f), ...); },
+               Schema<R>::fields);
+}
+
 // Builds R from one JSON object, or throws ModelError.
 template <class R>
 R readRecord(const QJsonObject& object)
 {
     R r{};
-    std::apply([&](const auto&... f) { (fieldtable_detail::readField(r, object, f), ...); },
-               Schema<R>::fields);
+    readFields(r, object);
     return r;
 }
 
@@ -179,8 +201,7 @@ template <class R>
 void writeRecord(JsonWriter& w, const R& record)
 {
     w.beginObject();
-    std::apply([&](const auto&... f) { (fieldtable_detail::writeField(w, record, f), ...); },
-               Schema<R>::fields);
+    writeFields(w, record);
     w.endObject();
 }
 
@@ -188,23 +209,14 @@ void writeRecord(JsonWriter& w, const R& record)
 template <class R>
 QByteArray encodeRecord(const R& record)
 {
-    QByteArray out;
-    JsonWriter w(out);
-    writeRecord(w, record);
-    return out;
+    return jsonText([&](JsonWriter& w) { writeRecord(w, record); });
 }
 
 // A JSON array of records.
 template <class R>
 QByteArray encodeRecords(const QList<R>& records)
 {
-    QByteArray out;
-    JsonWriter w(out);
-    w.beginArray();
-    for (const R& r : records)
-        writeRecord(w, r);
-    w.endArray();
-    return out;
+    return jsonText([&](JsonWriter& w) { kind::writeArrayOf(w, records); });
 }
 
 // Turns JSON text into an object for the readers; truncated or broken text and a top value
@@ -215,24 +227,32 @@ QJsonArray jsonArrayFromText(const QByteArray& json, const char* what);
 
 namespace kind {
 
-// Reads each element of an array as R; an element that is no object ends the read.
-template <class R>
-QList<R> readArrayOf(const QJsonArray& array)
+// Reads each element of an array with readItem; an error names the element's index.
+template <class T, class ReadItem>
+QList<T> readEach(const QJsonArray& array, ReadItem readItem)
 {
-    QList<R> list;
+    QList<T> list;
     list.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const QJsonValue item = array.at(i);
         try {
-            if (!item.isObject())
-                throw ModelError(QStringLiteral("is not an object"));
-            list.append(readRecord<R>(item.toObject()));
+            list.append(readItem(array.at(i)));
         } catch (ModelError& e) {
             e.addIndex(i);
             throw;
         }
     }
     return list;
+}
+
+// Reads each element of an array as R; an element that is no object ends the read.
+template <class R>
+QList<R> readArrayOf(const QJsonArray& array)
+{
+    return readEach<R>(array, [](const QJsonValue& item) {
+        if (!item.isObject())
+            throw ModelError(QStringLiteral("is not an object"));
+        return readRecord<R>(item.toObject());
+    });
 }
 
 template <class R>

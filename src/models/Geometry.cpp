@@ -107,42 +107,7 @@ void writeShape(JsonWriter& w, const G& g)
 template <class G>
 QByteArray encoded(const G& g)
 {
-    QByteArray out;
-    JsonWriter w(out);
-    writeGeometry(w, g);
-    return out;
-}
-
-template <class G, class Read>
-std::optional<QList<G>> readTexts(const QJsonValue& v, Read read)
-{
-    if (kind::absent(v))
-        return std::nullopt;
-    if (!v.isArray())
-        throw ModelError(QStringLiteral("is not a list"));
-    const QJsonArray array = v.toArray();
-    QList<G> list;
-    list.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        try {
-            list.append(read(array.at(i)));
-        } catch (ModelError& e) {
-            e.addIndex(i);
-            throw;
-        }
-    }
-    return list;
-}
-
-template <class G>
-void writeList(JsonWriter& w, const std::optional<QList<G>>& list)
-{
-    if (!list)
-        return w.null();
-    w.beginArray();
-    for (const G& g : *list)
-        writeGeometry(w, g);
-    w.endArray();
+    return jsonText([&](JsonWriter& w) { writeGeometry(w, g); });
 }
 
 } // namespace
@@ -218,59 +183,3 @@ QByteArray encodeGeometry(const UnitPolygon& g) { return encoded(g); }
 QByteArray encodeGeometry(const UnitLine& g) { return encoded(g); }
 QByteArray encodeGeometry(const GeoPoint& g) { return encoded(g); }
 QByteArray encodeGeometry(const GeoLineString& g) { return encoded(g); }
-
-namespace kind {
-
-Boundary::Value Boundary::read(const QJsonValue& v)
-{
-    const auto object = decodeGeometryValue(v);
-    if (!object)
-        return std::nullopt;
-    return parseGeoMultiPolygon(*object);
-}
-
-void Boundary::write(JsonWriter& w, const Value& g)
-{
-    if (g)
-        writeGeometry(w, *g);
-    else
-        w.null();
-}
-
-Point::Value Point::read(const QJsonValue& v)
-{
-    const auto object = decodeGeometryValue(v);
-    if (!object)
-        return std::nullopt;
-    return parseGeoPoint(*object);
-}
-
-void Point::write(JsonWriter& w, const Value& g)
-{
-    if (g)
-        writeGeometry(w, *g);
-    else
-        w.null();
-}
-
-UnitPolygonTexts::Value UnitPolygonTexts::read(const QJsonValue& v)
-{
-    return readTexts<UnitPolygon>(v, readUnitPolygonText);
-}
-
-void UnitPolygonTexts::write(JsonWriter& w, const Value& list)
-{
-    writeList(w, list);
-}
-
-UnitLineTexts::Value UnitLineTexts::read(const QJsonValue& v)
-{
-    return readTexts<UnitLine>(v, readUnitLineText);
-}
-
-void UnitLineTexts::write(JsonWriter& w, const Value& list)
-{
-    writeList(w, list);
-}
-
-} // namespace kind

@@ -70,29 +70,53 @@ void writeGeometry(JsonWriter& w, const GeoLineString& g);
 
 namespace kind {
 
-// A boundary member: GeoJSON object or text, read as a MultiPolygon.
-struct Boundary {
-    using Value = std::optional<GeoMultiPolygon>;
-    static Value read(const QJsonValue& v);
-    static void write(JsonWriter& w, const Value& g);
+// A geometry member: GeoJSON object or text, read by Parse.
+template <class G, G (*Parse)(const QJsonObject&)>
+struct GeometryMember {
+    using Value = std::optional<G>;
+    static Value read(const QJsonValue& v)
+    {
+        const auto object = decodeGeometryValue(v);
+        if (!object)
+            return std::nullopt;
+        return Parse(*object);
+    }
+    static void write(JsonWriter& w, const Value& g)
+    {
+        if (g)
+            writeGeometry(w, *g);
+        else
+            w.null();
+    }
 };
-// A label point member.
-struct Point {
-    using Value = std::optional<GeoPoint>;
-    static Value read(const QJsonValue& v);
-    static void write(JsonWriter& w, const Value& g);
+
+// A list whose every element is GeoJSON text, read by ReadText.
+template <class G, G (*ReadText)(const QJsonValue&)>
+struct GeometryTexts {
+    using Value = std::optional<QList<G>>;
+    static Value read(const QJsonValue& v)
+    {
+        if (absent(v))
+            return std::nullopt;
+        if (!v.isArray())
+            throw ModelError(QStringLiteral("is not a list"));
+        return readEach<G>(v.toArray(), ReadText);
+    }
+    static void write(JsonWriter& w, const Value& list)
+    {
+        if (!list)
+            return w.null();
+        w.beginArray();
+        for (const G& g : *list)
+            writeGeometry(w, g);
+        w.endArray();
+    }
 };
-// A unit's list of polygon texts / line texts.
-struct UnitPolygonTexts {
-    using Value = std::optional<QList<UnitPolygon>>;
-    static Value read(const QJsonValue& v);
-    static void write(JsonWriter& w, const Value& list);
-};
-struct UnitLineTexts {
-    using Value = std::optional<QList<UnitLine>>;
-    static Value read(const QJsonValue& v);
-    static void write(JsonWriter& w, const Value& list);
-};
+
+using Boundary = GeometryMember<GeoMultiPolygon, parseGeoMultiPolygon>;
+using Point = GeometryMember<GeoPoint, parseGeoPoint>;
+using UnitPolygonTexts = GeometryTexts<UnitPolygon, readUnitPolygonText>;
+using UnitLineTexts = GeometryTexts<UnitLine, readUnitLineText>;
 
 inline constexpr Boundary boundary{};
 inline constexpr Point point{};

@@ -40,6 +40,16 @@ private:
     QByteArray& m_out;
 };
 
+// The JSON text that `write(JsonWriter&)` produces.
+template <class Write>
+QByteArray jsonText(Write write)
+{
+    QByteArray out;
+    JsonWriter w(out);
+    write(w);
+    return out;
+}
+
 // The text form of a decimal as the models write it: the shortest text that reads back to the
 // same number, a whole value keeping one zero after the point ("150.0").
 QByteArray decimalText(double value);

@@ -4,7 +4,29 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+// A detail read by a reader of its own instead of a table, as a book detail may be.
+struct StubDetail {
+    QString kind;
+    bool operator==(const StubDetail&) const = default;
+};
+template <>
+StubDetail readRecord<StubDetail>(const QJsonObject& object)
+{
+    return {object.value("kind").toString()};
+}
+
 namespace {
+
+TEST(StoredVersion, DetailTypeIsAParameter)
+{
+    QJsonObject answer = fixtureObject("stored_floor_plan.json");
+    QJsonObject data = answer.value("data").toObject();
+    data.insert("konten", QJsonObject{{"kind", "stub"}});
+    answer.insert("data", data);
+    const auto stored = parseStoredDetail<StubDetail>(answer);
+    EXPECT_EQ(stored.data.konten.kind, "stub");
+    EXPECT_EQ(stored.data.id, "GD-7");
+}
 
 TEST(SurveyDocumentDetail, RoundTrip)
 {

@@ -3,7 +3,7 @@
 #include "support/CipherSettings.h"
 #include "support/FakeDocumentService.h"
 #include "checks/landbook/LandBookRun.h"
-#include "models/raw/LandBookDetail.h"
+#include "models/BookDetails.h"
 #include "session/IdCipher.h"
 
 // Ids as the service issues them (enciphered), made from a short name.

@@ -3,7 +3,7 @@
 #include "checks/landbook/ElectronicBook.h"
 #include "checks/landbook/LandBookDates.h"
 #include "checks/landbook/LandBookRun.h"
-#include "models/raw/LandBookDetail.h"
+#include "models/BookDetails.h"
 #include "rules/kit/EntryBlocks.h"
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"

@@ -1,7 +1,7 @@
 #include "checks/landbook/ElectronicBook.h"
 
 #include "checks/landbook/LandBookRun.h"
-#include "models/raw/LandBookDetail.h"
+#include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
 
 #include <algorithm>

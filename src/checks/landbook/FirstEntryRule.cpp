@@ -2,7 +2,7 @@
 
 #include "checks/landbook/ElectronicBook.h"
 #include "checks/landbook/LandBookRun.h"
-#include "models/raw/LandBookDetail.h"
+#include "models/BookDetails.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/RegistryFormChecks.h"
 

@@ -5,7 +5,7 @@
 #include "checks/landbook/KillingEntries.h"
 #include "checks/landbook/LandBookDates.h"
 #include "checks/landbook/OwnerChecks.h"
-#include "models/raw/LandBookDetail.h"
+#include "models/BookDetails.h"
 #include "rules/kit/AwaitAll.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/landbook/LandBookEntryRules.h"

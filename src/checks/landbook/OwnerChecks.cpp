@@ -1,7 +1,7 @@
 #include "checks/landbook/OwnerChecks.h"
 
 #include "checks/landbook/LandBookRun.h"
-#include "models/raw/LandBookDetail.h"
+#include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
 #include "rules/kit/EntryRecords.h"
 #include "rules/kit/OwnerCompleteness.h"

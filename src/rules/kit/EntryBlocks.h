@@ -2,7 +2,7 @@
 
 #include "models/LandRights.h"
 #include "models/RightsDocuments.h"
-#include "models/raw/EntryRecords.h"
+#include "models/raw/RawRecords.h"
 #include "rules/kit/EntryFindings.h"
 
 #include <QMap>

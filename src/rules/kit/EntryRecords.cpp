@@ -2,12 +2,11 @@
 
 #include "models/ModelError.h"
 #include "session/DocumentService.h"
-#include "session/IdCipher.h"
 
 QString fetchFailureText(const QString& what)
 {
-    return QString::fromUtf8("Gagal mengambil data ") + what
-           + QString::fromUtf8(" dari server. Cobalah beberapa saat lagi");
+    return QStringLiteral("Gagal mengambil data ") + what
+           + QStringLiteral(" dari server. Cobalah beberapa saat lagi");
 }
 
 QString fetchFailureText(const EntryRecordSpec& spec, const EntryFindings& out)
@@ -15,17 +14,19 @@ QString fetchFailureText(const EntryRecordSpec& spec, const EntryFindings& out)
     return fetchFailureText(spec.failureWord.isEmpty() ? out.type() : spec.failureWord);
 }
 
-QString entryIdParameter(const QString& entryId, IdEncoding encoding)
+namespace {
+// Outside the coroutine: the query is built in a plain function.
+QueryParams queryFor(const EntryTypeRow& row, const QString& entryId)
 {
-    const QString once = IdCipher::reencipher(entryId);
-    return encoding == IdEncoding::Twice ? IdCipher::percentEncoded(once) : once;
+    return rawDataQuery(row, entryId);
 }
+} // namespace
 
 QCoro::Task<std::optional<QJsonObject>> fetchEntryRawRecord(DocumentService* service,
-                                                           QString entryId, QString operation,
-                                                           IdEncoding encoding)
+                                                           QString entryId, EntryTypeRow row)
 {
-    const QueryParams query{{QString::fromUtf8("catatanid"), entryIdParameter(entryId, encoding)}};
+    const QueryParams query = queryFor(row, entryId);
+    const QString operation = QString::fromLatin1(row.operation);
     auto request = service->get(operation, query);
     const ApiResponse answer = co_await std::move(request);
     if (!answer.ok())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "models/FieldTable.h"
+#include "models/BookEntryTable.h"
+#include "models/raw/RawRecord.h"
 #include "rules/kit/EntryFindings.h"
 
 #include <QCoroTask>
@@ -8,18 +9,10 @@
 
 #include <memory>
 
-class DocumentService;
-
-// How the entry id travels in the catatanid field: once (the request builder encodes the
-// enciphered text) or twice (the text is percent-encoded before it goes into the query).
-enum class IdEncoding { None, Once, Twice };
-
-// Where one entry type's raw record comes from and where it is filed.
+// Where one entry type's raw record comes from (its row of the book's entry table: slot,
+// record class, operation and query encoding) and what a failed fetch reports.
 struct EntryRecordSpec {
-    QString operation; // "getrawdata" + word; empty for the records that hold only the id
-    IdEncoding encoding = IdEncoding::Once;
-    QString slot;      // the detail's typed field ("catatanGantiNama")
-    bool singleValue = false;
+    const EntryTypeRow* row = nullptr;
     QString failureWord; // what the fetch-failure text names; empty: the entry's TIPE
     Category failureCategory = Category::Sistem;
 };
@@ -29,11 +22,8 @@ QString fetchFailureText(const QString& what);
 // The fetch-failure text of a spec for one entry.
 QString fetchFailureText(const EntryRecordSpec& spec, const EntryFindings& out);
 
-// The catatanid value of an entry id as a spec sends it.
-QString entryIdParameter(const QString& entryId, IdEncoding encoding);
-
 // Where a routine takes its entry's raw record from: fetched from the service in a live check,
-// looked up in the stored detail's typed field in a stored-version check.
+// looked up in the stored detail's slot in a stored-version check.
 struct RecordSource {
     DocumentService* service = nullptr; // null: stored
 
@@ -42,57 +32,53 @@ struct RecordSource {
     bool isLive() const { return service != nullptr; }
 };
 
-// GET operation with catatanid; none for a status other than 200; throws ModelError when the
-// body is no JSON object and RequestFailed when no answer came.
+// GET the row's operation with the entry's catatanid; none for a status other than 200;
+// throws ModelError when the body is no JSON object and RequestFailed when no answer came.
 QCoro::Task<std::optional<QJsonObject>> fetchEntryRawRecord(DocumentService* service,
-                                                           QString entryId, QString operation,
-                                                           IdEncoding encoding);
+                                                           QString entryId, EntryTypeRow row);
 
-namespace entryrecords_detail {
-template <class R>
-void setEntryId(R& r, const QString& id)
-{
-    if constexpr (requires { r.CATATANID; })
-        r.CATATANID = id;
-}
-} // namespace entryrecords_detail
-
-// The entry's raw record read as R. Live: fetched, read, then filed in the detail's slot (a
-// failed fetch appends the spec's failure finding and gives none). Stored: the record filed
-// for the entry id, none when there is none. A record that does not read throws ModelError.
-template <class R, class Detail>
+// The entry's raw record read as R. Live: fetched, read, then kept in the detail's slot (a
+// failed fetch appends the spec's failure finding and gives none). Stored: the record kept for
+// the entry, none when there is none. A record that does not read throws ModelError and keeps
+// nothing.
+template <RawRecordClass R, class Detail>
 QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source, std::shared_ptr<Detail> detail,
                                                 std::shared_ptr<EntryFindings> out,
                                                 EntryRecordSpec spec)
 {
-    const QString entryId = out->entry().CATATANID;
-    std::optional<QJsonObject> object;
-    if (source.isLive()) {
-        auto fetch = fetchEntryRawRecord(source.service, entryId, spec.operation, spec.encoding);
-        object = co_await std::move(fetch);
-        if (!object) {
-            out->add(fetchFailureText(spec, *out), spec.failureCategory);
-            co_return std::nullopt;
-        }
-    } else {
-        object = detail->filedRecord(spec.slot, entryId);
-        if (!object)
-            co_return std::nullopt;
+    const RegisterEntry entry = out->entry();
+    if (!source.isLive()) {
+        const R* kept = detail->entryRecords.template recordOf<R>(entry);
+        co_return kept ? std::optional<R>(*kept) : std::nullopt;
     }
-    R record = readRecord<R>(*object);
-    entryrecords_detail::setEntryId(record, entryId);
-    if (source.isLive()) {
-        object->insert(QString::fromUtf8("CATATANID"), entryId);
-        detail->fileEntryRecord(spec.slot, spec.singleValue, {entryId, *object});
+    auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *spec.row);
+    const std::optional<QJsonObject> object = co_await std::move(fetch);
+    if (!object) {
+        out->add(fetchFailureText(spec, *out), spec.failureCategory);
+        co_return std::nullopt;
     }
+    R record = parseRawRecord<R>(*object);
+    record.CATATANID = entry.CATATANID;
+    detail->entryRecords.store(entry, record);
     co_return record;
 }
 
-// The record of a type that holds only the entry id: made, filed, no request.
+// The same for a routine whose record class is only the table's: read with the row's reader
+// and kept; nothing is handed back.
 template <class Detail>
-void fileIdOnlyRecord(Detail& detail, const EntryRecordSpec& spec, const QString& entryId)
+QCoro::Task<bool> obtainEntryRecordAnyClass(RecordSource source, std::shared_ptr<Detail> detail,
+                                            std::shared_ptr<EntryFindings> out,
+                                            EntryRecordSpec spec)
 {
-    QJsonObject object;
-    object.insert(QString::fromUtf8("CATATANID"), entryId);
-    detail.fileEntryRecord(spec.slot, spec.singleValue, {entryId, object});
+    if (!source.isLive())
+        co_return true;
+    const RegisterEntry entry = out->entry();
+    auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *spec.row);
+    const std::optional<QJsonObject> object = co_await std::move(fetch);
+    if (!object) {
+        out->add(fetchFailureText(spec, *out), spec.failureCategory);
+        co_return false;
+    }
+    detail->entryRecords.storeAnswer(entry, *object);
+    co_return true;
 }

@@ -2,29 +2,23 @@
 
 #include "checks/landbook/ElectronicBook.h"
 #include "checks/landbook/LandBookRun.h"
-#include "models/raw/LandBookDetail.h"
+#include "models/BookDetails.h"
 #include "rules/kit/EntryBlocks.h"
 
 namespace {
 
-constexpr IdEncoding Once = IdEncoding::Once;
-constexpr IdEncoding Twice = IdEncoding::Twice;
-constexpr IdEncoding NoRequest = IdEncoding::None;
 constexpr bool Guard = true;
-constexpr bool Single = true;
 // The fetch-failure text names the entry's TIPE.
 const QString kEntryType;
 
-LandBookEntryRow row(QStringList names, const char* routineName, LandBookEntryRoutine routine,
-                     bool guard, const char* operation, IdEncoding encoding, const char* slot,
-                     bool single, QString failureWord,
-                     Category failureCategory = Category::Sistem)
+LandBookEntryRow dispatchRow(QStringList names, const char* routineName,
+                             LandBookEntryRoutine routine, bool guard, QString failureWord,
+                             Category failureCategory = Category::Sistem)
 {
     EntryRecordSpec spec;
-    spec.operation = QString::fromLatin1(operation);
-    spec.encoding = encoding;
-    spec.slot = QString::fromLatin1(slot);
-    spec.singleValue = single;
+    // The names of a row share operation, encoding and slot; a call takes the row of its own
+    // type name.
+    spec.row = landBookEntryTable().rowFor(names.first());
     spec.failureWord = std::move(failureWord);
     spec.failureCategory = failureCategory;
     return {std::move(names), routineName, routine, guard, spec};
@@ -41,90 +35,90 @@ QList<LandBookEntryRow> makeTable()
     const QString perpanjangan = QStringLiteral("perpanjangan");
     const QString pembaruan = QStringLiteral("pembaruan");
     return {
-        row({"PENGECEKAN SERTIPIKAT", "PENGECEKAN SERTIPIKAT ONLINE"}, PENDING(checkLandBookEntryPengecekanSertipikat), false, "getrawdatapengecekan", Twice, "catatanPengecekan", false, "pengecekan"),
-        row({"KETERANGAN STATUS TANAH", "SURAT KETERANGAN PENDAFTARAN TANAH"}, PENDING(checkLandBookEntryKeteranganStatusTanah), false, "getrawdataskpt", Once, "catatanSkpt", false, "skpt"),
-        row({"JUAL BELI", "JUAL BELI HGB BADAN HUKUM"}, PENDING(checkLandBookEntryJualBeli), Guard, "getrawdatajualbeli", Once, "catatanJualBeli", false, jualBeli),
-        row({"PERJANJIAN PENGIKATAN JUAL BELI"}, PENDING(checkLandBookEntryPerjanjianPengikatanJualBeli), false, "getrawdataperjanjianpengikatanjualbeli", Once, "catatanPerjanjianJualBeli", false, jualBeli),
-        row({"PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI"}, PENDING(checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli), false, "getrawdataperjanjianpengikatanjualbeli", Once, "catatanPembatalanPerjanjianJualBeli", false, jualBeli),
-        row({"PERJANJIAN UMUM"}, PENDING(checkLandBookEntryPerjanjianUmum), false, "getrawdataperjanjianumum", Once, "catatanPerjanjianUmum", false, jualBeli),
-        row({"PENGHAPUSAN PERJANJIAN UMUM"}, PENDING(checkLandBookEntryPenghapusanPerjanjianUmum), false, "getrawdataperjanjianumum", Once, "catatanPenghapusanPerjanjianUmum", false, jualBeli),
-        row({"PEMINDAHAN/PERALIHAN HAK ATAS TANAH"}, PENDING(checkLandBookEntryPeralihanHakAtasTanah), Guard, "getrawdatawaris", Once, "catatanPemindahanHak", false, waris),
-        row({"TUKAR MENUKAR"}, PENDING(checkLandBookEntryTukarMenukar), Guard, "getrawdatatukarmenukar", Once, "catatanTukarMenukar", false, QStringLiteral("hibah")),
-        row({"HIBAH"}, PENDING(checkLandBookEntryHibah), Guard, "getrawdatahibah", Once, "catatanHibah", false, QStringLiteral("hibah")),
-        row({"MERGER"}, PENDING(checkLandBookEntryMerger), Guard, "getrawdatamerger", Once, "catatanMerger", false, QStringLiteral("merger")),
-        row({"PELEBURAN"}, PENDING(checkLandBookEntryPeleburan), Guard, "getrawdatapeleburanpersero", Once, "catatanPeleburanPersero", false, QStringLiteral("peleburan")),
-        row({"PEMASUKAN MODAL DALAM PERUSAHAAN"}, PENDING(checkLandBookEntryInbreng), Guard, "getrawdatainbreng", Once, "catatanInbreng", false, QStringLiteral("inbreng")),
-        row({"PEMBAGIAN HAK BERSAMA"}, PENDING(checkLandBookEntryPembagianHakBersama), Guard, "getrawdatapembagianhakbersama", Once, "catatanPembagianHakBersama", false, QStringLiteral("pembagian hak bersama")),
-        row({"LELANG"}, PENDING(checkLandBookEntryLelang), Guard, "getrawdatalelang", Once, "catatanLelang", false, lelang),
-        row({"PEMISAHAN PERSERO ATAU KOPERASI"}, PENDING(checkLandBookEntryPemisahanPersero), Guard, "getrawdatapemisahankorporasi", Once, "catatanPemisahanPerseroAtauKoperasi", false, QStringLiteral("pemisahan persero")),
-        row({"PENETAPAN/PUTUSAN PENGADILAN"}, PENDING(checkLandBookEntryPutusanPengadilan), Guard, "getrawdataputusanpengadilan", Once, "catatanPutusanPengadilan", false, QStringLiteral("putusan pengadilan")),
-        row({"PEWARISAN"}, PENDING(checkLandBookEntryPewarisan), Guard, "getrawdatawaris", Once, "catatanWaris", false, waris),
-        row({"GANTI NADZIR"}, PENDING(checkLandBookEntryGantiNadzir), Guard, "getrawdatagantinadzir", Once, "catatanGantiNadzir", false, QStringLiteral("ganti nadzir")),
-        row({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH"}, PENDING(checkLandBookEntryPengampunanPajakHibah), Guard, "getrawdatapengampunanpajakhibah", Once, "catatanPengampunanPajakPerjanjianHibah", false, jualBeli),
-        row({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI"}, PENDING(checkLandBookEntryPengampunanPajakJualBeli), Guard, "getrawdatapengampunanpajakjualbeli", Once, "catatanPengampunanPajakPerjanjianJualBeli", false, jualBeli),
-        row({"PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR"}, PENDING(checkLandBookEntryPengampunanPajakTukarMenukar), Guard, "getrawdatapengampunanpajaktukarmenukar", Once, "catatanPengampunanPajakPerjanjianTukarMenukar", false, jualBeli),
-        row({"PERALIHAN PENGAMPUNAN PAJAK"}, PENDING(checkLandBookEntryPengampunanPajak), Guard, "getrawdatapengampunanpajak", Once, "catatanPengampunanPajak", false, lelang),
-        row({"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, PENDING(checkLandBookEntryPengampunanPajakNominee), Guard, "getrawdatapengampunanpajaknominee", Once, "catatanPengampunanPajakNominee", false, lelang),
-        row({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, PENDING(checkLandBookEntryPengampunanPajakDibawahTangan), Guard, "getrawdatapengampunanpajakdibawahtangan", Once, "catatanPengampunanPajakPerjanjianDibawahTangan", false, lelang),
-        row({"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, PENDING(checkLandBookEntryPengampunanPajakAhliWaris), Guard, "getrawdatapengampunanpajakahliwaris", Once, "catatanPengampunanPajakPernyataanAhliWaris", false, lelang),
-        row({"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryHakTanggungan), false, "getrawdatahaktanggungan", Once, "catatanHakTanggungan", false, kEntryType),
-        row({"HIPOTIK"}, PENDING(checkLandBookEntryHipotik), false, "getrawdatahaktanggungan", Once, "catatanHipotik", false, kEntryType),
-        row({"CREDIT VERBAND"}, PENDING(checkLandBookEntryCreditVerband), false, "getrawdatahaktanggungan", Once, "catatanCreditVerband", false, kEntryType),
-        row({"CESSIE", "CESSIE ONLINE"}, PENDING(checkLandBookEntryCessie), false, "getrawdatacessie", Once, "catatanCessie", false, QStringLiteral("cessie")),
-        row({"SUBROGASI", "SUBROGASI ONLINE"}, PENDING(checkLandBookEntrySubrogasi), false, "getrawdatasubrogasi", Once, "catatanSubrogasi", false, QStringLiteral("Subrogasi")),
-        row({"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryMergerHakTanggungan), false, "getrawdatamergerht", Once, "catatanMergerHakTanggungan", false, kEntryType),
-        row({"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, PENDING(checkLandBookEntryPeleburanKreditor), false, "getrawdatamergerht", Once, "catatanPeleburanKreditor", false, kEntryType),
-        row({"PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE"}, PENDING(checkLandBookEntryPemisahanKreditor), false, "getrawdatamergerht", Once, "catatanPemisahanKreditor", false, kEntryType),
-        row({"GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryGantiNamaPemegangHakTanggungan), false, "getrawdatagantinamaht", Once, "catatanGantiNamaHakTanggungan", false, QStringLiteral("ganti nama")),
-        row({"ROYA", "ROYA ONLINE"}, PENDING(checkLandBookEntryRoya), false, "getrawdataroya", Once, "catatanRoya", false, QStringLiteral("roya")),
-        row({"PERUBAHAN DATA"}, PENDING(checkLandBookEntryPerubahanDataHakTanggungan), false, "getrawdataperubahandataht", Twice, "catatanPerubahanDataHakTanggungan", false, kEntryType),
-        row({"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryPewarisanHakTanggungan), false, "getrawdatapewarisanht", Once, "catatanPewarisanHakTanggungan", false, QStringLiteral("Pewarisan HT")),
-        row({"PEMECAHAN"}, PENDING(checkLandBookEntryPemecahan), false, "getrawdatapemecahan", Once, "catatanPemecahan", Single, QStringLiteral("pemecahan")),
-        row({"PEMISAHAN"}, PENDING(checkLandBookEntryPemisahan), false, "getrawdatapemisahan", Once, "catatanPemisahan", false, QStringLiteral("pemisahan")),
-        row({"PENGGABUNGAN"}, PENDING(checkLandBookEntryPenggabungan), false, "getrawdatapenggabungan", Once, "catatanPenggabungan", Single, QStringLiteral("penggabungan")),
-        row({"HAK MILIK SATUAN RUMAH SUSUN", "HAK MILIK RUMAH SUSUN"}, PENDING(checkLandBookEntryHakMilikSatuanRumahSusun), false, "getrawdatahmsrs", Once, "catatanHakMilikRumahSusun", false, QStringLiteral("pemberian hak milik satuan rumah susun")),
-        row({"WAKAF"}, PENDING(checkLandBookEntryWakaf), false, "getrawdatawakaf", Once, "catatanWakaf", Single, QStringLiteral("wakaf")),
-        row({"HAK DIATAS HAK"}, PENDING(checkLandBookEntryHakDiatasHak), false, "getrawdatahakdiatashak", Once, "catatanHakDiatasHak", false, QStringLiteral("pemberian hak diatas hak")),
-        row({"PENDAFTARAN HAK DIATAS HAK"}, PENDING(checkLandBookEntryPendaftaranHakDiatasHak), false, "getrawdatapendaftaranhakdiatashak", Once, "catatanPendaftaranHakDiatasHak", false, QStringLiteral("pendaftaran hak diatas hak")),
-        row({"PEMBERIAN HAK DIATAS HAK"}, PENDING(checkLandBookEntryPemberianHakDiatasHak), false, "getrawdatapemberianhakdiatashak", Once, "catatanPemberianHakDiatasHak", false, QStringLiteral("pemberian hak diatas hak pengelolaan")),
-        row({"PERPANJANGAN HAK"}, PENDING(checkLandBookEntryPerpanjanganHak), false, "getrawdataperpanjanganhak", Once, "catatanPerpanjanganHak", false, perpanjangan),
-        row({"PERPANJANGAN HAK LANJUTAN"}, PENDING(checkLandBookEntryPerpanjanganHakLanjutan), false, "getrawdataperpanjanganhaklanjutan", Once, "catatanPerpanjanganHakLanjutan", false, perpanjangan),
-        row({"PERPANJANGAN HAK TANAH BERSAMA"}, PENDING(checkLandBookEntryPerpanjanganHakTanahBersama), false, "getrawdataperpanjanganhakbersama", Once, "catatanPerpanjanganHakTanahBersama", false, perpanjangan),
-        row({"PEMBARUAN HAK"}, PENDING(checkLandBookEntryPembaruanHak), false, "getrawdatapembaruanhak", Once, "catatanPembaruanHak", false, pembaruan),
-        row({"PEMBARUAN HAK LANJUTAN"}, PENDING(checkLandBookEntryPembaruanHakLanjutan), false, "getrawdatapembaruanhaklanjutan", Once, "catatanPembaruanHakLanjutan", false, pembaruan),
-        row({"PEMBARUAN HAK TANAH BERSAMA"}, PENDING(checkLandBookEntryPembaruanHakTanahBersama), false, "getrawdatapembaruanhakbersama", Once, "catatanPembaruanHakTanahBersama", false, pembaruan),
-        row({"PENURUNAN HAK"}, PENDING(checkLandBookEntryPenurunanHak), false, "getrawdatapenurunanhak", Once, "catatanPenurunanHak", Single, QStringLiteral("penurunan hak")),
-        row({"PENINGKATAN HAK"}, PENDING(checkLandBookEntryPeningkatanHak), false, "getrawdatapeningkatanhak", Once, "catatanPeningkatanHak", Single, QStringLiteral("peningkatan hak")),
-        row({"PERUBAHAN HAK"}, PENDING(checkLandBookEntryPerubahanHak), false, "getrawdatapenurunanhak", Once, "catatanPerubahanHak", false, QStringLiteral("perubahan hak")),
-        row({"GANTI DESA", "GANTI WILAYAH KABUPATEN/KOTA"}, PENDING(checkLandBookEntryGantiDesa), false, "getrawdatagantidesa", Once, "catatanGantiDesa", Single, QStringLiteral("ganti desa")),
-        row({"PENGGANTIAN SERTIPIKAT"}, PENDING(checkLandBookEntryPenggantianSertipikat), false, "getrawdatagantidesa", Once, "catatanGantiSertipikat", Single, QStringLiteral("ganti sertipikat")),
-        row({"BLOKIR"}, PENDING(checkLandBookEntryBlokir), false, "getrawdatablokir", Twice, "catatanBlokir", false, QStringLiteral("blokir")),
-        row({"BLOKIR KEMENTERIAN"}, PENDING(checkLandBookEntryBlokirKementerian), false, "getrawdatablokirkementerian", Twice, "catatanBlokirKementerian", false, QStringLiteral("blokir")),
-        row({"PENCABUTAN BLOKIR"}, PENDING(checkLandBookEntryPencabutanBlokir), false, "getrawdatacabutblokir", Twice, "catatanPencabutanBlokir", false, QStringLiteral("pencabutan blokir")),
-        row({"PENCABUTAN BLOKIR KEMENTERIAN"}, PENDING(checkLandBookEntryPencabutanBlokirKementerian), false, "getrawdatacabutblokir", Twice, "catatanPencabutanBlokirKementerian", false, QStringLiteral("pencabutan blokir")),
-        row({"SITA"}, PENDING(checkLandBookEntrySita), false, "getrawdatasita", Twice, "catatanSita", false, QStringLiteral("sita")),
-        row({"PENGANGKATAN SITA"}, PENDING(checkLandBookEntryPengangkatanSita), false, "getrawdatacabutsita", Twice, "catatanPengangkatanSita", false, QStringLiteral("pencabutan sita")),
-        row({"STATUS QUO"}, PENDING(checkLandBookEntryStatusQuo), false, "getrawdatastatusquo", Twice, "catatanStatusQuo", false, QStringLiteral("status quo"), Category::Struktur),
-        row({"GANTI BLANKO", "PENATAAN BATAS"}, PENDING(checkLandBookEntryGantiBlanko), false, "getrawdatagantiblanko", Twice, "catatanPenggantianBlankoHakAtasTanah", false, kEntryType),
-        row({"PEMBATALAN PENGGANTIAN SERTIPIKAT"}, PENDING(checkLandBookEntryPembatalanPenggantianSertipikat), false, "getrawdatapembatalangantiblanko", Twice, "pembatalanPenggantianSertipikatRecords", false, kEntryType),
-        row({"GANTI BLANKO HT"}, PENDING(checkLandBookEntryGantiBlankoHakTanggungan), false, "getrawdatagantiblankoht", Twice, "catatanPenggantianBlankoHakTanggungan", false, kEntryType),
-        row({"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, PENDING(checkLandBookEntryPerubahanPenggunaanTanah), false, "getrawdataIPPT", Twice, "catatanIPPT", false, QStringLiteral("IPPT"), Category::Struktur),
-        row({"PELEPASAN SEBAGIAN HAK"}, PENDING(checkLandBookEntryPelepasanSebagianHak), false, "getrawdatapelepasansebagian", Once, "catatanPelepasanSebagian", false, jualBeli),
-        row({"PEMBATALAN SERTIPIKAT"}, PENDING(checkLandBookEntryPembatalanSertipikat), false, "getrawdatapembatalansertipikat", Once, "catatanPembatalanSertipikat", false, QStringLiteral("pembatalan sertipikat")),
-        row({"PENGHAPUSAN HAK"}, PENDING(checkLandBookEntryPenghapusanHak), false, "getrawdatapenghapusanhak", Once, "catatanPenghapusanHak", false, jualBeli),
-        row({"PENGHAPUSAN HAK DIATAS HAK"}, PENDING(checkLandBookEntryPenghapusanHakDiatasHak), false, "getrawdatapenghapusanhakdiatashak", Once, "catatanPenghapusanHakDiatasHak", false, QStringLiteral("penghapusan hak diatas hak")),
-        row({"PEMULIHAN HAK"}, PENDING(checkLandBookEntryPemulihanHak), false, "getrawdatapemulihanhak", Once, "catatanPemulihanHak", false, jualBeli),
-        row({"PENDAFTARAN HAK MILIK SATUAN RUMAH SUSUN"}, PENDING(checkLandBookEntryPendaftaranHakMilikSatuanRumahSusun), false, "getrawdatahmsrs", Once, "catatanPendaftaranHakMilikRumahSusun", false, QStringLiteral("pemberian hak milik satuan rumah susun")),
-        row({"PEMBATALAN PERALIHAN HAK"}, PENDING(checkLandBookEntryPembatalanPeralihanHak), false, "getrawdatapembatalanperalihan", Once, "catatanPembatalanPeralihan", false, jualBeli),
-        row({"RALAT NAMA"}, PENDING(checkLandBookEntryRalatNama), false, "getrawdataralatnama", Once, "catatanRalatNama", false, jualBeli),
-        row({"GANTI NAMA"}, PENDING(checkLandBookEntryGantiNama), false, "getrawdatagantinama", Once, "catatanGantiNama", false, jualBeli),
-        row({"PERKARA PERTANAHAN"}, ROUTINE(checkLandBookEntryPerkaraPertanahan), false, "getrawdatacatatanperkara", Once, "catatanPerkaraPertanahan", false, QStringLiteral("perkara")),
-        row({"DOKUMEN TERHUTANG"}, ROUTINE(checkLandBookEntryDokumenTerhutang), false, "getrawdatabphtbterhutang", Once, "catatanBPHTBTerhutang", Single, QStringLiteral("BPHTB")),
-        row({"PELUNASAN DOKUMEN"}, ROUTINE(checkLandBookEntryPelunasanDokumen), false, "getrawdatapelunasanbphtbterhutang", Once, "catatanPelunasanBPHTBTerhutang", Single, jualBeli),
-        row({"PENETAPAN TANAH TERLANTAR"}, ROUTINE(checkLandBookEntryPenetapanTanahTerlantar), false, "getrawdatapenetapantanahterlantar", Once, "catatanPenetapanTanahTerlantar", false, jualBeli),
-        row({"TANAH TERINDIKASI TERLANTAR"}, ROUTINE(checkLandBookEntryTanahTerindikasiTerlantar), false, "", NoRequest, "catatanTanahTerindikasiTerlantar", false, kEntryType),
-        row({"PERBAIKAN DATA"}, ROUTINE(checkLandBookEntryPerbaikanData), false, "", NoRequest, "catatanPerbaikanData", false, kEntryType),
-        row({"PENINGKATAN KUALITAS DATA"}, ROUTINE(checkLandBookEntryPeningkatanKualitasData), false, "", NoRequest, "catatanPeningkatanKualitasData", false, kEntryType),
+        dispatchRow({"PENGECEKAN SERTIPIKAT", "PENGECEKAN SERTIPIKAT ONLINE"}, PENDING(checkLandBookEntryPengecekanSertipikat), false, "pengecekan"),
+        dispatchRow({"KETERANGAN STATUS TANAH", "SURAT KETERANGAN PENDAFTARAN TANAH"}, PENDING(checkLandBookEntryKeteranganStatusTanah), false, "skpt"),
+        dispatchRow({"JUAL BELI", "JUAL BELI HGB BADAN HUKUM"}, PENDING(checkLandBookEntryJualBeli), Guard, jualBeli),
+        dispatchRow({"PERJANJIAN PENGIKATAN JUAL BELI"}, PENDING(checkLandBookEntryPerjanjianPengikatanJualBeli), false, jualBeli),
+        dispatchRow({"PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI"}, PENDING(checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli), false, jualBeli),
+        dispatchRow({"PERJANJIAN UMUM"}, PENDING(checkLandBookEntryPerjanjianUmum), false, jualBeli),
+        dispatchRow({"PENGHAPUSAN PERJANJIAN UMUM"}, PENDING(checkLandBookEntryPenghapusanPerjanjianUmum), false, jualBeli),
+        dispatchRow({"PEMINDAHAN/PERALIHAN HAK ATAS TANAH"}, PENDING(checkLandBookEntryPeralihanHakAtasTanah), Guard, waris),
+        dispatchRow({"TUKAR MENUKAR"}, PENDING(checkLandBookEntryTukarMenukar), Guard, QStringLiteral("hibah")),
+        dispatchRow({"HIBAH"}, PENDING(checkLandBookEntryHibah), Guard, QStringLiteral("hibah")),
+        dispatchRow({"MERGER"}, PENDING(checkLandBookEntryMerger), Guard, QStringLiteral("merger")),
+        dispatchRow({"PELEBURAN"}, PENDING(checkLandBookEntryPeleburan), Guard, QStringLiteral("peleburan")),
+        dispatchRow({"PEMASUKAN MODAL DALAM PERUSAHAAN"}, PENDING(checkLandBookEntryInbreng), Guard, QStringLiteral("inbreng")),
+        dispatchRow({"PEMBAGIAN HAK BERSAMA"}, PENDING(checkLandBookEntryPembagianHakBersama), Guard, QStringLiteral("pembagian hak bersama")),
+        dispatchRow({"LELANG"}, PENDING(checkLandBookEntryLelang), Guard, lelang),
+        dispatchRow({"PEMISAHAN PERSERO ATAU KOPERASI"}, PENDING(checkLandBookEntryPemisahanPersero), Guard, QStringLiteral("pemisahan persero")),
+        dispatchRow({"PENETAPAN/PUTUSAN PENGADILAN"}, PENDING(checkLandBookEntryPutusanPengadilan), Guard, QStringLiteral("putusan pengadilan")),
+        dispatchRow({"PEWARISAN"}, PENDING(checkLandBookEntryPewarisan), Guard, waris),
+        dispatchRow({"GANTI NADZIR"}, PENDING(checkLandBookEntryGantiNadzir), Guard, QStringLiteral("ganti nadzir")),
+        dispatchRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH"}, PENDING(checkLandBookEntryPengampunanPajakHibah), Guard, jualBeli),
+        dispatchRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI"}, PENDING(checkLandBookEntryPengampunanPajakJualBeli), Guard, jualBeli),
+        dispatchRow({"PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR"}, PENDING(checkLandBookEntryPengampunanPajakTukarMenukar), Guard, jualBeli),
+        dispatchRow({"PERALIHAN PENGAMPUNAN PAJAK"}, PENDING(checkLandBookEntryPengampunanPajak), Guard, lelang),
+        dispatchRow({"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, PENDING(checkLandBookEntryPengampunanPajakNominee), Guard, lelang),
+        dispatchRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, PENDING(checkLandBookEntryPengampunanPajakDibawahTangan), Guard, lelang),
+        dispatchRow({"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, PENDING(checkLandBookEntryPengampunanPajakAhliWaris), Guard, lelang),
+        dispatchRow({"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryHakTanggungan), false, kEntryType),
+        dispatchRow({"HIPOTIK"}, PENDING(checkLandBookEntryHipotik), false, kEntryType),
+        dispatchRow({"CREDIT VERBAND"}, PENDING(checkLandBookEntryCreditVerband), false, kEntryType),
+        dispatchRow({"CESSIE", "CESSIE ONLINE"}, PENDING(checkLandBookEntryCessie), false, QStringLiteral("cessie")),
+        dispatchRow({"SUBROGASI", "SUBROGASI ONLINE"}, PENDING(checkLandBookEntrySubrogasi), false, QStringLiteral("Subrogasi")),
+        dispatchRow({"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryMergerHakTanggungan), false, kEntryType),
+        dispatchRow({"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, PENDING(checkLandBookEntryPeleburanKreditor), false, kEntryType),
+        dispatchRow({"PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE"}, PENDING(checkLandBookEntryPemisahanKreditor), false, kEntryType),
+        dispatchRow({"GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryGantiNamaPemegangHakTanggungan), false, QStringLiteral("ganti nama")),
+        dispatchRow({"ROYA", "ROYA ONLINE"}, PENDING(checkLandBookEntryRoya), false, QStringLiteral("roya")),
+        dispatchRow({"PERUBAHAN DATA"}, PENDING(checkLandBookEntryPerubahanDataHakTanggungan), false, kEntryType),
+        dispatchRow({"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryPewarisanHakTanggungan), false, QStringLiteral("Pewarisan HT")),
+        dispatchRow({"PEMECAHAN"}, PENDING(checkLandBookEntryPemecahan), false, QStringLiteral("pemecahan")),
+        dispatchRow({"PEMISAHAN"}, PENDING(checkLandBookEntryPemisahan), false, QStringLiteral("pemisahan")),
+        dispatchRow({"PENGGABUNGAN"}, PENDING(checkLandBookEntryPenggabungan), false, QStringLiteral("penggabungan")),
+        dispatchRow({"HAK MILIK SATUAN RUMAH SUSUN", "HAK MILIK RUMAH SUSUN"}, PENDING(checkLandBookEntryHakMilikSatuanRumahSusun), false, QStringLiteral("pemberian hak milik satuan rumah susun")),
+        dispatchRow({"WAKAF"}, PENDING(checkLandBookEntryWakaf), false, QStringLiteral("wakaf")),
+        dispatchRow({"HAK DIATAS HAK"}, PENDING(checkLandBookEntryHakDiatasHak), false, QStringLiteral("pemberian hak diatas hak")),
+        dispatchRow({"PENDAFTARAN HAK DIATAS HAK"}, PENDING(checkLandBookEntryPendaftaranHakDiatasHak), false, QStringLiteral("pendaftaran hak diatas hak")),
+        dispatchRow({"PEMBERIAN HAK DIATAS HAK"}, PENDING(checkLandBookEntryPemberianHakDiatasHak), false, QStringLiteral("pemberian hak diatas hak pengelolaan")),
+        dispatchRow({"PERPANJANGAN HAK"}, PENDING(checkLandBookEntryPerpanjanganHak), false, perpanjangan),
+        dispatchRow({"PERPANJANGAN HAK LANJUTAN"}, PENDING(checkLandBookEntryPerpanjanganHakLanjutan), false, perpanjangan),
+        dispatchRow({"PERPANJANGAN HAK TANAH BERSAMA"}, PENDING(checkLandBookEntryPerpanjanganHakTanahBersama), false, perpanjangan),
+        dispatchRow({"PEMBARUAN HAK"}, PENDING(checkLandBookEntryPembaruanHak), false, pembaruan),
+        dispatchRow({"PEMBARUAN HAK LANJUTAN"}, PENDING(checkLandBookEntryPembaruanHakLanjutan), false, pembaruan),
+        dispatchRow({"PEMBARUAN HAK TANAH BERSAMA"}, PENDING(checkLandBookEntryPembaruanHakTanahBersama), false, pembaruan),
+        dispatchRow({"PENURUNAN HAK"}, PENDING(checkLandBookEntryPenurunanHak), false, QStringLiteral("penurunan hak")),
+        dispatchRow({"PENINGKATAN HAK"}, PENDING(checkLandBookEntryPeningkatanHak), false, QStringLiteral("peningkatan hak")),
+        dispatchRow({"PERUBAHAN HAK"}, PENDING(checkLandBookEntryPerubahanHak), false, QStringLiteral("perubahan hak")),
+        dispatchRow({"GANTI DESA", "GANTI WILAYAH KABUPATEN/KOTA"}, PENDING(checkLandBookEntryGantiDesa), false, QStringLiteral("ganti desa")),
+        dispatchRow({"PENGGANTIAN SERTIPIKAT"}, PENDING(checkLandBookEntryPenggantianSertipikat), false, QStringLiteral("ganti sertipikat")),
+        dispatchRow({"BLOKIR"}, PENDING(checkLandBookEntryBlokir), false, QStringLiteral("blokir")),
+        dispatchRow({"BLOKIR KEMENTERIAN"}, PENDING(checkLandBookEntryBlokirKementerian), false, QStringLiteral("blokir")),
+        dispatchRow({"PENCABUTAN BLOKIR"}, PENDING(checkLandBookEntryPencabutanBlokir), false, QStringLiteral("pencabutan blokir")),
+        dispatchRow({"PENCABUTAN BLOKIR KEMENTERIAN"}, PENDING(checkLandBookEntryPencabutanBlokirKementerian), false, QStringLiteral("pencabutan blokir")),
+        dispatchRow({"SITA"}, PENDING(checkLandBookEntrySita), false, QStringLiteral("sita")),
+        dispatchRow({"PENGANGKATAN SITA"}, PENDING(checkLandBookEntryPengangkatanSita), false, QStringLiteral("pencabutan sita")),
+        dispatchRow({"STATUS QUO"}, PENDING(checkLandBookEntryStatusQuo), false, QStringLiteral("status quo"), Category::Struktur),
+        dispatchRow({"GANTI BLANKO", "PENATAAN BATAS"}, PENDING(checkLandBookEntryGantiBlanko), false, kEntryType),
+        dispatchRow({"PEMBATALAN PENGGANTIAN SERTIPIKAT"}, PENDING(checkLandBookEntryPembatalanPenggantianSertipikat), false, kEntryType),
+        dispatchRow({"GANTI BLANKO HT"}, PENDING(checkLandBookEntryGantiBlankoHakTanggungan), false, kEntryType),
+        dispatchRow({"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, PENDING(checkLandBookEntryPerubahanPenggunaanTanah), false, QStringLiteral("IPPT"), Category::Struktur),
+        dispatchRow({"PELEPASAN SEBAGIAN HAK"}, PENDING(checkLandBookEntryPelepasanSebagianHak), false, jualBeli),
+        dispatchRow({"PEMBATALAN SERTIPIKAT"}, PENDING(checkLandBookEntryPembatalanSertipikat), false, QStringLiteral("pembatalan sertipikat")),
+        dispatchRow({"PENGHAPUSAN HAK"}, PENDING(checkLandBookEntryPenghapusanHak), false, jualBeli),
+        dispatchRow({"PENGHAPUSAN HAK DIATAS HAK"}, PENDING(checkLandBookEntryPenghapusanHakDiatasHak), false, QStringLiteral("penghapusan hak diatas hak")),
+        dispatchRow({"PEMULIHAN HAK"}, PENDING(checkLandBookEntryPemulihanHak), false, jualBeli),
+        dispatchRow({"PENDAFTARAN HAK MILIK SATUAN RUMAH SUSUN"}, PENDING(checkLandBookEntryPendaftaranHakMilikSatuanRumahSusun), false, QStringLiteral("pemberian hak milik satuan rumah susun")),
+        dispatchRow({"PEMBATALAN PERALIHAN HAK"}, PENDING(checkLandBookEntryPembatalanPeralihanHak), false, jualBeli),
+        dispatchRow({"RALAT NAMA"}, PENDING(checkLandBookEntryRalatNama), false, jualBeli),
+        dispatchRow({"GANTI NAMA"}, PENDING(checkLandBookEntryGantiNama), false, jualBeli),
+        dispatchRow({"PERKARA PERTANAHAN"}, ROUTINE(checkLandBookEntryPerkaraPertanahan), false, QStringLiteral("perkara")),
+        dispatchRow({"DOKUMEN TERHUTANG"}, ROUTINE(checkLandBookEntryDokumenTerhutang), false, QStringLiteral("BPHTB")),
+        dispatchRow({"PELUNASAN DOKUMEN"}, ROUTINE(checkLandBookEntryPelunasanDokumen), false, jualBeli),
+        dispatchRow({"PENETAPAN TANAH TERLANTAR"}, ROUTINE(checkLandBookEntryPenetapanTanahTerlantar), false, jualBeli),
+        dispatchRow({"TANAH TERINDIKASI TERLANTAR"}, ROUTINE(checkLandBookEntryTanahTerindikasiTerlantar), false, kEntryType),
+        dispatchRow({"PERBAIKAN DATA"}, ROUTINE(checkLandBookEntryPerbaikanData), false, kEntryType),
+        dispatchRow({"PENINGKATAN KUALITAS DATA"}, ROUTINE(checkLandBookEntryPeningkatanKualitasData), false, kEntryType),
     };
 }
 
@@ -145,7 +139,7 @@ const LandBookEntryRow* prepare(LandBookRun& run, EntryFindings& out)
         out.add(QStringLiteral("Tipe catatan tidak boleh kosong"), Category::Struktur);
         return nullptr;
     }
-    const LandBookEntryRow* r = landBookEntryRow(upper);
+    const LandBookEntryRow* r = landBookDispatchRow(upper);
     if (!r)
         return nullptr;
     if (r->guard) {
@@ -165,15 +159,15 @@ const LandBookEntryRow* prepare(LandBookRun& run, EntryFindings& out)
 
 } // namespace
 
-const QList<LandBookEntryRow>& landBookEntryTable()
+const QList<LandBookEntryRow>& landBookDispatchTable()
 {
     static const QList<LandBookEntryRow> table = makeTable();
     return table;
 }
 
-const LandBookEntryRow* landBookEntryRow(const QString& upperType)
+const LandBookEntryRow* landBookDispatchRow(const QString& upperType)
 {
-    for (const LandBookEntryRow& r : landBookEntryTable())
+    for (const LandBookEntryRow& r : landBookDispatchTable())
         if (r.typeNames.contains(upperType))
             return &r;
     return nullptr;
@@ -186,7 +180,10 @@ QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterE
     try {
         r = prepare(*run, *out);
         if (r) {
-            LandBookEntryCall call{run, out, r->record, RecordSource::live(run->service)};
+            EntryRecordSpec spec = r->record;
+            if (const EntryTypeRow* own = landBookEntryTable().rowFor(out->type()))
+                spec.row = own;
+            LandBookEntryCall call{run, out, spec, RecordSource::live(run->service)};
             auto routine = r->routine(std::move(call));
             co_await std::move(routine);
         }
@@ -199,19 +196,8 @@ QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterE
     run->findings.append(out->takeFindings());
 }
 
-namespace {
-// Any answer object, kept whole for the record pages.
-struct AnyRawRecord {};
-} // namespace
-
-template <>
-struct Schema<AnyRawRecord> {
-    static constexpr const char* name = "RawRecord";
-    static constexpr auto fields = std::tuple{};
-};
-
 QCoro::Task<void> fileLandBookEntryRecord(LandBookEntryCall call)
 {
-    auto obtain = obtainEntryRecord<AnyRawRecord>(call.source, call.run->detail, call.out, call.record);
+    auto obtain = obtainEntryRecordAnyClass(call.source, call.run->detail, call.out, call.record);
     co_await std::move(obtain);
 }

@@ -21,7 +21,8 @@ struct LandBookEntryCall {
 using LandBookEntryRoutine = QCoro::Task<void> (*)(LandBookEntryCall);
 
 // One row of the per-entry dispatcher: the upper-cased type names it takes, its routine, the
-// transfer guard, and where its raw record comes from and goes.
+// transfer guard, and its raw record (the row of the book's entry table with the operation,
+// encoding, record class and slot, and the texts of a failed fetch).
 struct LandBookEntryRow {
     QStringList typeNames;
     const char* routineName;
@@ -31,8 +32,8 @@ struct LandBookEntryRow {
 };
 
 // The rows in dispatch order; the first row naming a type takes it.
-const QList<LandBookEntryRow>& landBookEntryTable();
-const LandBookEntryRow* landBookEntryRow(const QString& upperType);
+const QList<LandBookEntryRow>& landBookDispatchTable();
+const LandBookEntryRow* landBookDispatchRow(const QString& upperType);
 
 // Signer checks, the type test, the transfer guard and the routine of one entry. Its findings
 // reach run->findings together when it ends; a routine that throws leaves one "Sistem" finding

@@ -1,41 +1,41 @@
 #include "rules/landbook/LandBookEntryRules.h"
 
 #include "checks/landbook/LandBookRun.h"
-#include "models/raw/EntryRecords.h"
-#include "models/raw/LandBookDetail.h"
+#include "models/raw/RawRecords.h"
+#include "models/BookDetails.h"
 #include "rules/kit/EntryBlocks.h"
 
 namespace {
 
 // The three note types whose record holds only the entry id: filed without a request, and
 // the entry must have created no land right.
-QCoro::Task<void> checkIdOnlyNote(LandBookEntryCall call)
+template <RawRecordClass R>
+void checkIdOnlyNote(const LandBookEntryCall& call)
 {
     EntryFindings& out = *call.out;
     if (call.source.isLive())
-        fileIdOnlyRecord(*call.run->detail, call.record, out.entry().CATATANID);
+        call.run->detail->entryRecords.store(out.entry(), R{});
     checkEntryHasNoLandRight(out, call.run->detail->rawHakAtasTanah, out.head());
-    co_return;
 }
 
 } // namespace
 
 QCoro::Task<void> checkLandBookEntryPeningkatanKualitasData(LandBookEntryCall call)
 {
-    auto note = checkIdOnlyNote(std::move(call));
-    co_await std::move(note);
+    checkIdOnlyNote<PeningkatanKualitasDataRawRecord>(call);
+    co_return;
 }
 
 QCoro::Task<void> checkLandBookEntryPerbaikanData(LandBookEntryCall call)
 {
-    auto note = checkIdOnlyNote(std::move(call));
-    co_await std::move(note);
+    checkIdOnlyNote<PerbaikanDataRawRecord>(call);
+    co_return;
 }
 
 QCoro::Task<void> checkLandBookEntryTanahTerindikasiTerlantar(LandBookEntryCall call)
 {
-    auto note = checkIdOnlyNote(std::move(call));
-    co_await std::move(note);
+    checkIdOnlyNote<TanahTerindikasiTerlantarRawRecord>(call);
+    co_return;
 }
 
 QCoro::Task<void> checkLandBookEntryPenetapanTanahTerlantar(LandBookEntryCall call)

@@ -162,9 +162,10 @@ TEST_F(LandBookRunTest, ReverseAnswersKeepEachRoutinesFindingsTogether)
             order.append(f.sequence);
     EXPECT_EQ(order, (QList<qint64>{1, 2, 3, 4, 5}));
     // Filed in the detail: both land cases, not the failed ones.
-    EXPECT_EQ(run->detail->entryRecords.value("catatanPerkaraPertanahan").records.size(), 2);
-    EXPECT_FALSE(run->detail->entryRecords.contains("catatanGantiNama"));
-    EXPECT_FALSE(run->detail->entryRecords.contains("catatanBPHTBTerhutang"));
+    EXPECT_EQ(run->detail->entryRecords.entryIds("catatanPerkaraPertanahan"),
+              (QStringList{serviceId("e1"), serviceId("e2")}));
+    EXPECT_TRUE(run->detail->entryRecords.isAbsent("catatanGantiNama"));
+    EXPECT_TRUE(run->detail->entryRecords.isAbsent("catatanBPHTBTerhutang"));
 }
 
 TEST_F(LandBookRunTest, AFetchWithoutAnswerLeavesOneSistemFindingAndTheRunEnds)

@@ -1,6 +1,6 @@
 #include "support/Await.h"
 
-#include "models/raw/EntryRecords.h"
+#include "models/raw/RawRecords.h"
 #include "rules/kit/AwaitAll.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/OwnerCompleteness.h"

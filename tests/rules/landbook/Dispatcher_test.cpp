@@ -64,7 +64,7 @@ TEST(DispatcherTable, RowsInDispatchOrderWithTheirRoutinesAndEncodings)
         "checkLandBookEntryDokumenTerhutang", "checkLandBookEntryPelunasanDokumen",
         "checkLandBookEntryPenetapanTanahTerlantar", "checkLandBookEntryTanahTerindikasiTerlantar",
         "checkLandBookEntryPerbaikanData", "checkLandBookEntryPeningkatanKualitasData"};
-    const auto& table = landBookEntryTable();
+    const auto& table = landBookDispatchTable();
     ASSERT_EQ(table.size(), 84);
     QStringList names;
     int guards = 0;
@@ -76,11 +76,22 @@ TEST(DispatcherTable, RowsInDispatchOrderWithTheirRoutinesAndEncodings)
             names.append(n);
         }
         guards += table[i].guard;
-        twice += table[i].record.encoding == IdEncoding::Twice;
+        // Every name has its record in the book's entry table; the three note types that hold
+        // only the entry id have no request.
+        ASSERT_NE(table[i].record.row, nullptr) << "row " << i + 1;
+        for (const QString& n : table[i].typeNames) {
+            const EntryTypeRow* own = landBookEntryTable().rowFor(n);
+            ASSERT_NE(own, nullptr) << qPrintable(n);
+            EXPECT_STREQ(own->operation, table[i].record.row->operation) << qPrintable(n);
+            EXPECT_STREQ(own->slot, table[i].record.row->slot) << qPrintable(n);
+            EXPECT_EQ(own->encoding, table[i].record.row->encoding) << qPrintable(n);
+        }
+        EXPECT_EQ(table[i].record.row->operation == nullptr, i >= 81) << "row " << i + 1;
+        twice += table[i].record.row->encoding == QueryEncoding::Twice;
     }
     EXPECT_EQ(guards, 20); // row 3 and rows 8 to 26
     EXPECT_EQ(twice, 13);
-    EXPECT_EQ(landBookEntryRow("HAK MILIK RUMAH SUSUN")->routineName,
+    EXPECT_EQ(landBookDispatchRow("HAK MILIK RUMAH SUSUN")->routineName,
               QStringLiteral("checkLandBookEntryHakMilikSatuanRumahSusun"));
 }
 
@@ -128,7 +139,8 @@ TEST_F(DispatcherTest, RegisterNotes)
     EXPECT_TRUE(dispatch(withRight, entry("pd", 2, QStringLiteral("PERBAIKAN DATA"))).isEmpty());
     EXPECT_EQ(messages(dispatch(withRight, entry("pk", 2, QStringLiteral("PENINGKATAN KUALITAS DATA")))),
               QStringList{"PENINGKATAN KUALITAS DATA (2) memiliki Hak Atas Tanah"});
-    EXPECT_EQ(lastRun->detail->entryRecords.value("catatanPeningkatanKualitasData").records.size(), 1);
+    EXPECT_EQ(lastRun->detail->entryRecords.entryIds("catatanPeningkatanKualitasData"),
+              QStringList{serviceId("pk")});
 
     fake.answerJson("getrawdatapelunasanbphtbterhutang", R"({"rawCatatanRelasi":[]})");
     EXPECT_EQ(dispatch(soundBook(), entry("l", 6, QStringLiteral("PELUNASAN DOKUMEN"))),

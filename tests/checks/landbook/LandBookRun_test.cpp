@@ -214,3 +214,96 @@ TEST_F(LandBookRunTest, OwnerIdsTravelTwiceEncodedAndAnEmptyJointIdAsEmptyText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LandBookRunTest, LiveOrDeadBookAgainstItsEndingEntries)
+{
+    fake.answerJson("getrawdatapemecahan", "{}");
+    fake.answerJson("getrawdatapembaruanhak", "{}");
+    fake.answerJson("getrawdatapenggabungan", "{}");
+    fake.answerJson("getrawdatawakaf", "{}");
+    fake.answerJson("getrawdatapenurunanhak", "{}");
+    const QString dead = QStringLiteral("2024-05-01T00:00:00");
+    struct Case {
+        QList<RegisterEntry> later;
+        std::optional<QString> validUntil;
+        bool bookRecordOfChange;
+        QString rowStatus;
+        QStringList present;
+        QStringList absent;
+    };
+    const QString killedBy = QStringLiteral("Buku tanah masih berlaku namun ada catatan yang mematikan buku tanah ini yaitu ");
+    const Case cases[] = {
+        {{}, dead, false, {}, {"Buku tanah tidak memiliki catatan pendaftaran"}, {}},
+        {{entry("s", 1, QStringLiteral("PEMECAHAN"))}, dead, false, {},
+         {"Buku tanah tidak berlaku sejak 01 Mei 2024"}, {}},
+        {{entry("s", 1, QStringLiteral("PEMECAHAN")), entry("r", 2, QStringLiteral("PEMBARUAN HAK"))}, dead, false, {},
+         {}, {"Buku tanah tidak berlaku sejak 01 Mei 2024"}},
+        {{entry("c", 1, QStringLiteral("PERUBAHAN HAK"))}, std::nullopt, true, {}, {"Buku tanah masih berlaku"},
+         {killedBy + "PERUBAHAN HAK"}},
+        {{entry("c", 1, QStringLiteral("PERUBAHAN HAK"))}, std::nullopt, false, {},
+         {killedBy + "PERUBAHAN HAK", "Buku tanah masih berlaku"}, {}},
+        {{entry("g1", 1, QStringLiteral("PENGGABUNGAN")), entry("g2", 2, QStringLiteral("PENGGABUNGAN"))}, dead, false, {},
+         {"Terdapat catatan pendaftaran yang mematikan hak berkali kali"}, {}},
+        {{entry("g1", 1, QStringLiteral("PENGGABUNGAN")), entry("w", 2, QStringLiteral("WAKAF"))}, dead, false,
+         QStringLiteral("Elektronik"), {}, {"Terdapat catatan pendaftaran yang mematikan hak berkali kali"}},
+    };
+    for (const Case& c : cases) {
+        LandBookDetail d = soundBook(c.later);
+        d.rawDokumenHak->VALIDSAMPAI = c.validUntil;
+        if (c.validUntil) {
+            (*d.rawHakAtasTanah)[0].VALIDSAMPAI = c.validUntil;
+            (*d.rawBukuTanah)[0].VALIDSAMPAI = c.validUntil;
+        }
+        if (c.bookRecordOfChange) {
+            LandBook opened = d.rawBukuTanah->first();
+            opened.BUKUTANAHHATID = serviceId("c");
+            opened.VALIDSAMPAI = QStringLiteral("2021-01-01T00:00:00");
+            d.rawBukuTanah->append(opened);
+        }
+        auto run = makeRun(fake, d);
+        run->selectedRowProcessStatus = c.rowStatus;
+        try {
+            await(runLandBookRules(run));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        const QStringList m = messages(run->findings);
+        for (const QString& p : c.present)
+            EXPECT_TRUE(m.contains(p)) << qPrintable(p);
+        for (const QString& a : c.absent)
+            EXPECT_FALSE(m.contains(a)) << qPrintable(a);
+    }
+}
+
+TEST_F(LandBookRunTest, FirstEntryOriginChecks)
+{
+    struct Case { QString type; std::optional<QList<RightsDocument>> parents; QStringList present; QStringList absent; };
+    const Case cases[] = {
+        {"Konversi", QList<RightsDocument>{}, {"Asal hak telah terisi yaitu: Konversi", "Asal hak catatan Konversi telah terisi"}, {}},
+        {"KONVERSI", QList<RightsDocument>{}, {"Asal hak telah terisi yaitu: KONVERSI namun tidak valid"}, {}},
+        {"Pemecahan", std::nullopt, {"Asal hak catatan Pemecahan belum terisi", "Persil induk belum diisi"}, {}},
+        {"Pemecahan", QList<RightsDocument>{}, {"Persil induk belum diisi"}, {"Asal hak catatan Pemecahan belum terisi"}},
+    };
+    for (const Case& c : cases) {
+        LandBookDetail d = soundBook();
+        (*d.rawCatatan)[0].TIPE = c.type;
+        d.rawHakInduk = c.parents;
+        auto run = makeRun(fake, d);
+        checkLandBookFirstEntry(*run);
+        const QStringList m = messages(run->findings);
+        EXPECT_EQ(m.first(), "Catatan pertama sudah terisi");
+        for (const QString& p : c.present)
+            EXPECT_TRUE(m.contains(p)) << qPrintable(p);
+        for (const QString& a : c.absent)
+            EXPECT_FALSE(m.contains(a)) << qPrintable(a);
+    }
+    LandBookDetail deleted = soundBook();
+    (*deleted.rawCatatan)[0].STATUSHAPUS = QStringLiteral("1");
+    auto run = makeRun(fake, deleted);
+    checkLandBookFirstEntry(*run);
+    EXPECT_EQ(messages(run->findings), QStringList{"Tidak memiliki catatan pertama"});
+}
+
+} // namespace

@@ -142,3 +142,36 @@ TEST(AwaitAll, WaitsForEveryMemberThenRethrows)
 }
 
 } // namespace
+
+#include "models/BookDetails.h"
+#include "rules/kit/EntryRecords.h"
+
+namespace {
+
+// The stored-version checks take the record from the detail's slot instead of a request.
+TEST(EntryRecordSource, StoredLooksTheRecordUpInTheSlot)
+{
+    auto detail = std::make_shared<LandBookDetail>();
+    RegisterEntry e;
+    e.CATATANID = QStringLiteral("c-7");
+    e.TIPE = QStringLiteral("PERKARA PERTANAHAN");
+    e.URUTAN = 7;
+    PerkaraPertanahanRawRecord kept;
+    kept.NOMORPERKARA = QStringLiteral("12/2024");
+    detail->entryRecords.store(e, kept);
+    EntryRecordSpec spec{landBookEntryTable().rowFor(e.TIPE.value()), QStringLiteral("perkara")};
+
+    auto found = await(obtainEntryRecord<PerkaraPertanahanRawRecord>(
+        RecordSource::stored(), detail, std::make_shared<EntryFindings>(e), spec));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->NOMORPERKARA, "12/2024");
+    EXPECT_EQ(found->CATATANID, "c-7");
+
+    RegisterEntry other = e;
+    other.CATATANID = QStringLiteral("c-8");
+    auto out = std::make_shared<EntryFindings>(other);
+    EXPECT_FALSE(await(obtainEntryRecord<PerkaraPertanahanRawRecord>(RecordSource::stored(), detail, out, spec)));
+    EXPECT_TRUE(out->findings().isEmpty());
+}
+
+} // namespace

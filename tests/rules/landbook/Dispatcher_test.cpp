@@ -129,6 +129,40 @@ TEST_F(DispatcherTest, EntryIdOnTheWireOnceOrTwice)
               IdCipher::percentEncoded(IdCipher::reencipher(twice.CATATANID)));
 }
 
+// Every type name of the table reaches its operation with the entry id encoded as its row
+// says, and the record is kept in the row's slot.
+TEST_F(DispatcherTest, EveryTypeNameOnTheWire)
+{
+    int n = 0;
+    for (const LandBookEntryRow& row : landBookDispatchTable()) {
+        for (const QString& type : row.typeNames) {
+            const EntryTypeRow* own = landBookEntryTable().rowFor(type);
+            if (!own->operation)
+                continue;
+            const RegisterEntry e = entry(QString("wire-%1").arg(++n), 1, type);
+            LandBookDetail d = soundBook();
+            d.rawHakAtasTanah->append(landRight(QString("wire-%1").arg(n)));
+            FakeDocumentService service;
+            service.answerJson(QString::fromLatin1(own->operation), "{}");
+            auto run = makeRun(service, d);
+            await(checkLandBookEntry(run, e));
+            const QString once = IdCipher::reencipher(e.CATATANID);
+            ASSERT_EQ(service.requests().size(), 1) << qPrintable(type);
+            EXPECT_EQ(service.requests()[0].operation, QString::fromLatin1(own->operation));
+            EXPECT_EQ(service.queryValue(QString::fromLatin1(own->operation), "catatanid"),
+                      own->encoding == QueryEncoding::Twice ? IdCipher::percentEncoded(once) : once)
+                << qPrintable(type);
+            if (own->slot)
+                EXPECT_EQ(run->detail->entryRecords.entryIds(own->slot), QStringList{e.CATATANID})
+                    << qPrintable(type);
+            EXPECT_TRUE(std::none_of(run->findings.begin(), run->findings.end(),
+                                     [](const Finding& f) { return f.category == "Sistem"; }))
+                << qPrintable(type) << " " << qPrintable(messages(run->findings).join(" | "));
+        }
+    }
+    EXPECT_GT(n, 90);
+}
+
 TEST_F(DispatcherTest, RegisterNotes)
 {
     LandBookDetail withRight = soundBook();

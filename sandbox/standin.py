@@ -350,6 +350,7 @@ def main():
 
     secrets = read_secrets(os.path.join(args.certs, "secrets.ini"))
     ops.set_cipher_texts(secrets["cipherKey1"], secrets["cipherIv2"], secrets["cipherKey3"], secrets["cipherIv4"])
+    ops.set_secrets(secrets)
     ops.set_data_dir(os.path.abspath(args.data))
     load_handlers()
 

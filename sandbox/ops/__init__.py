@@ -24,7 +24,7 @@ import urllib.parse
 
 __all__ = [
     "op", "on_reset", "Reply", "reply", "json_reply", "Request", "BadRequest",
-    "enc_out", "dec_in", "state", "state_lock", "fixture",
+    "enc_out", "dec_in", "state", "state_lock", "fixture", "secret",
 ]
 
 # name -> list of (method or None, family or None, function)
@@ -36,6 +36,7 @@ state = {}
 state_lock = threading.RLock()
 
 _data_dir = None
+_secrets = {}
 
 
 def op(name, method=None, family=None):
@@ -179,6 +180,17 @@ def fixture(name):
         return None
     with open(path, "rb") as f:
         return f.read()
+
+
+def set_secrets(values):
+    _secrets.clear()
+    _secrets.update(values)
+
+
+def secret(name):
+    """A value of the certificate set's secrets.ini (the client secret the token endpoint
+    checks); never echoed in an answer."""
+    return _secrets.get(name)
 
 
 def set_data_dir(path):

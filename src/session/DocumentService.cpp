@@ -17,14 +17,14 @@ QJsonValue ApiResponse::json() const
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
+    if (error.error == QJsonParseError::NoError)
+        return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    // QJsonDocument refuses a scalar at the top ("1.2.0" as a JSON text): read it as the one
+    // element of an array.
+    const QJsonDocument wrapped = QJsonDocument::fromJson("[" + body + "]", &error);
+    if (error.error != QJsonParseError::NoError || wrapped.array().size() != 1)
         return QJsonValue(QJsonValue::Undefined);
-    if (doc.isArray())
-        return doc.array();
-    if (doc.isObject())
-        return doc.object();
-    // Qt wraps scalars too; keep them.
-    return doc.toVariant().isValid() ? QJsonValue::fromVariant(doc.toVariant()) : QJsonValue();
+    return wrapped.array().first();
 }
 
 namespace {

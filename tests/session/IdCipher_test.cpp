@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 #include "app/InstallationSettings.h"
 #include "session/IdCipher.h"
+#include "SessionFixture.h"
 
 #include <QTemporaryDir>
 #include <openssl/evp.h>
@@ -8,23 +9,8 @@
 
 namespace {
 
-// Settings made for the test run; nothing of the kind is committed for real installations.
-class IdCipherTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QFile ini(dir.filePath("lumora.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("cipherKey1=1234567890123456\ncipherIv2=6543210987654321\n"
-                  "cipherKey3=1111222233334444\ncipherIv4=5555666677778888\n");
-        ini.close();
-        InstallationSettings::setFilePath(dir.filePath("lumora.ini"));
-        AppConfig{};
-    }
-    void TearDown() override { InstallationSettings::setFilePath(QString()); }
-    QTemporaryDir dir;
-};
+// The shared test settings hold the cipher texts the reference values below were made with.
+using IdCipherTest = SessionFixture;
 
 TEST_F(IdCipherTest, EncryptOfficeIdMatchesOpensslReference)
 {

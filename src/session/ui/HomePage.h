@@ -1,10 +1,54 @@
 #pragma once
 
+#include "app/ui/CheckPages.h"
+#include "session/HomeProfile.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
 #include <QWidget>
 
-// The first page of the signed-in shell.
+class CentredFlowLayout;
+class QLabel;
+
+// One document tile of the home page: icon and label on a rounded card; the whole tile reacts.
+class HomeTile : public QAbstractButton {
+    Q_OBJECT
+public:
+    HomeTile(const QIcon& icon, const QString& label, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {168, 128}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The first page of the signed-in shell: greeting from the access token, the office, and the
+// five document tiles, each opening its check page on the shell's stack.
 class HomePage : public QWidget {
     Q_OBJECT
 public:
     explicit HomePage(QWidget* parent = nullptr);
+
+    const HomeProfile& profile() const { return m_profile; }
+    bool profileLoaded() const { return m_profileLoaded; }
+    // Test seams.
+    QString greetingText() const;
+    QString officeText() const;
+    QList<HomeTile*> tiles() const { return m_tiles; }
+    CentredFlowLayout* tileLayout() const { return m_tileLayout; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QCoro::Task<void> startHomePage();
+    void redraw();
+    void openCheckPage(DocumentKind kind);
+
+    HomeProfile m_profile;
+    bool m_profileLoaded = false;
+    QPixmap m_background;
+    QLabel* m_office;
+    QLabel* m_greeting;
+    QList<HomeTile*> m_tiles;
+    CentredFlowLayout* m_tileLayout;
 };

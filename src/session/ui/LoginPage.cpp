@@ -1,21 +1,87 @@
 #include "session/ui/LoginPage.h"
 
+#include "app/ui/AppRoot.h"
+#include "app/ui/GradientButton.h"
+#include "app/ui/PageStack.h"
+#include "session/LoginFlow.h"
+#include "session/ui/LoginForm.h"
+#include "session/ui/Notices.h"
+#include "session/ui/OtpPage.h"
+
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 LoginPage::LoginPage(QWidget* parent)
     : QWidget(parent)
-    , m_status(new QLabel(QStringLiteral("Login belum tersedia..."), this))
+    , m_flow(new LoginFlow(this))
+    , m_userName(new QLineEdit)
+    , m_password(new QLineEdit)
+    , m_login(new GradientButton(QStringLiteral("Login"), QColor(195, 1, 1), QColor(148, 0, 0)))
+    , m_status(new QLabel)
 {
     setObjectName(QStringLiteral("LoginPage"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    m_status->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_status);
-    layout->addStretch();
+    m_userName->setObjectName(QStringLiteral("userName"));
+    m_password->setObjectName(QStringLiteral("password"));
+    m_password->setEchoMode(QLineEdit::Password);
+    LoginForm::styleField(m_userName);
+    LoginForm::styleField(m_password);
+    m_login->setFixedSize(200, 35);
+    m_status->setObjectName(QStringLiteral("loginStatus"));
+    m_status->setWordWrap(true);
+    m_status->setTextFormat(Qt::PlainText);
+
+    auto* welcome = new QLabel(
+        QStringLiteral("Selamat datang kembali pada aplikasi validasi. Silahkan masukkan nama dan password anda.."));
+    LoginForm::styleHeading(welcome);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(welcome);
+    column->addSpacing(20);
+    column->addWidget(m_userName);
+    column->addSpacing(20);
+    column->addWidget(m_password);
+    column->addSpacing(30);
+    column->addWidget(m_login, 0, Qt::AlignLeft);
+    column->addWidget(m_status);
+
+    LoginForm::layOut(this, LoginForm::loginPicture(), 1,
+                      column, 1);
+
+    m_flow->setNoticeSink([this](NoticeKind kind, const QString& title, const QString& message) {
+        showNotice(this, kind, title, message);
+    });
+    connect(m_flow, &LoginFlow::changed, this, &LoginPage::redraw);
+    connect(m_flow, &LoginFlow::otpStepReady, this, &LoginPage::openOtpStep);
+    // Each press starts its own attempt; the button stays active meanwhile.
+    connect(m_login, &QPushButton::clicked, this,
+            [this] { m_flow->loginWithPassword(m_userName->text(), m_password->text()); });
+    redraw();
 }
 
 QString LoginPage::statusText() const
 {
-    return m_status->text();
+    return m_flow->statusText();
+}
+
+void LoginPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    m_flow->startLoginPage();
+}
+
+void LoginPage::redraw()
+{
+    m_login->setVisible(m_flow->loginEnabled());
+    m_status->setVisible(!m_flow->loginEnabled());
+    m_status->setText(m_flow->statusText());
+}
+
+void LoginPage::openOtpStep(const OtpHandOver& values)
+{
+    if (PageStack* stack = PageStack::of(this))
+        stack->push(new OtpPage(values));
 }

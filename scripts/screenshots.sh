@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Takes the screenshots of the login pages and the home page under a virtual X display,
+# against the stand-in service, into docs/ (or the folder given as $1).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(cd "${1:-$root/docs}" 2>/dev/null && pwd || { mkdir -p "${1:-$root/docs}"; cd "${1:-$root/docs}" && pwd; })
+bash "$root/scripts/build.sh" "$root/build"
+LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$root/build/tests/test_session_ui" --gtest_filter='Screenshots.*'
+for f in login otp-agreement home; do
+  convert "$out/$f.png" -resize 960x -strip +dither -colors 256 "PNG8:$out/$f.png"
+done
+echo "screenshots in $out"

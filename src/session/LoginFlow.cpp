@@ -1,0 +1,128 @@
+#include "session/LoginFlow.h"
+
+#include "app/AppConfig.h"
+#include "app/InstallationSettings.h"
+#include "session/ApiClient.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+
+namespace {
+// The public client of the first step; the second step uses the configured one.
+const QString passwordStepClientId = QStringLiteral("yffbqu-renlcp-hqipgnya");
+
+QString latestVersionOf(const ApiResponse& response)
+{
+    const QJsonValue value = answerValue(response);
+    if (!value.isString())
+        throw BadAnswer("version");
+    return value.toString();
+}
+} // namespace
+
+LoginFlow::LoginFlow(QObject* parent)
+    : QObject(parent)
+    , m_statusText(QStringLiteral("Login belum tersedia..."))
+{
+}
+
+QString LoginFlow::installedAppVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral(LUMORA_VERSION) : version;
+}
+
+void LoginFlow::notify(NoticeKind kind, const QString& title, const QString& message)
+{
+    if (m_notice)
+        m_notice(kind, title, message);
+}
+
+QCoro::Task<void> LoginFlow::startLoginPage()
+{
+    QPointer<LoginFlow> self(this);
+    // A missing or unopenable bundle stops the start quietly: the page keeps its first text.
+    QFile bundle(InstallationSettings::assetPath(AppConfig::instance().certificateAsset));
+    if (!bundle.open(QIODevice::ReadOnly))
+        co_return;
+    try {
+        ApiClient::instance().initApiClient(bundle.readAll());
+    } catch (...) {
+        co_return;
+    }
+    try {
+        co_await checkAppVersion();
+    } catch (...) {
+        if (!self)
+            co_return;
+        m_statusText = QStringLiteral("Login tidak tersedia karena permasalahan jaringan anda.");
+        Q_EMIT changed();
+    }
+}
+
+QCoro::Task<void> LoginFlow::checkAppVersion()
+{
+    QPointer<LoginFlow> self(this);
+    const ApiResponse response = co_await DocumentService::current().getPublic(QStringLiteral("getversiterakhir"));
+    if (!self)
+        co_return;
+    const QString installed = installedAppVersion();
+    if (response.ok()) {
+        const QString latest = latestVersionOf(response);
+        if (latest == installed)
+            m_loginEnabled = true;
+        else
+            m_statusText = QStringLiteral("Terdapat pembaruan aplikasi. Saat ini anda menggunakan ") + installed
+                + QStringLiteral(". Versi terbaru adalah: ") + latest;
+    } else {
+        m_statusText = QStringLiteral("Terjadi kendala di server (") + QString::number(response.status) + u')';
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> LoginFlow::loginWithPassword(QString username, QString password)
+{
+    QPointer<LoginFlow> self(this);
+    LoginOffices offices;
+    try {
+        // GCC 12 cannot take a braced list inside a co_await expression: build the form first.
+        const QueryParams form{
+            {QStringLiteral("username"), username},
+            {QStringLiteral("password"), password},
+            {QStringLiteral("grant_type"), QStringLiteral("password")},
+            {QStringLiteral("client_id"), passwordStepClientId},
+            {QStringLiteral("scope"), QStringLiteral("openid")},
+        };
+        const ApiResponse response = co_await DocumentService::current().postToken(form);
+        if (!response.ok())
+            throw BadAnswer("token status");
+        offices = parseLoginOffices(answerValue(response));
+    } catch (...) {
+        if (self)
+            notify(NoticeKind::Failure, QStringLiteral("Kesalahan"),
+                   QStringLiteral("Username atau password yang anda masukkan tidak sesuai"));
+        co_return;
+    }
+    if (!self)
+        co_return;
+
+    UserAgreement agreement;
+    try {
+        const QueryParams query{{QStringLiteral("username"), username},
+                                {QStringLiteral("tipe"), AppConfig::instance().appTitle}};
+        const ApiResponse response =
+            co_await DocumentService::current().getPublic(QStringLiteral("getuseragreement"), query);
+        if (!response.ok())
+            throw BadAnswer("agreement status");
+        agreement = parseUserAgreement(answerValue(response));
+    } catch (...) {
+        if (self)
+            notify(NoticeKind::Failure, QStringLiteral("Kesalahan"),
+                   QStringLiteral("Tidak berhasil mengakses perjanjian pengguna"));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    Q_EMIT otpStepReady(OtpHandOver{offices.kantor, username, password, agreement.sa, agreement.au});
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "session/LoginRecords.h"
+#include "session/Notice.h"
+
+#include <QObject>
+#include <QCoroTask>
+
+// What the first login step hands to the second.
+struct OtpHandOver {
+    QList<Office> offices;
+    QString username;
+    QString password;
+    bool sa = false;
+    QString au;
+};
+
+// State and actions of the login page, free of widgets: certificate, version gate and the
+// first token request. The page draws from it and forwards its button.
+class LoginFlow : public QObject {
+    Q_OBJECT
+public:
+    explicit LoginFlow(QObject* parent = nullptr);
+
+    QString statusText() const { return m_statusText; }
+    bool loginEnabled() const { return m_loginEnabled; }
+    void setNoticeSink(NoticeSink sink) { m_notice = std::move(sink); }
+
+    // The version text of the installed program, as the build stamped it.
+    static QString installedAppVersion();
+
+    // Loads the certificate, fills the client and checks the version; never throws.
+    QCoro::Task<void> startLoginPage();
+    // The version gate alone; throws when the request obtains no response or the answer is
+    // not a text.
+    QCoro::Task<void> checkAppVersion();
+    // The Login button; never throws. On success otpStepReady is emitted.
+    QCoro::Task<void> loginWithPassword(QString username, QString password);
+
+Q_SIGNALS:
+    void changed();
+    void otpStepReady(const OtpHandOver& values);
+
+private:
+    void notify(NoticeKind kind, const QString& title, const QString& message);
+
+    QString m_statusText;
+    bool m_loginEnabled = false;
+    NoticeSink m_notice;
+};

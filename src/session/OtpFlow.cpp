@@ -1,0 +1,168 @@
+#include "session/OtpFlow.h"
+
+#include "app/AppConfig.h"
+#include "session/ApiClient.h"
+#include "session/IdCipher.h"
+#include "session/SessionStore.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+// The office list finishes the login on its own; the attempt does not wait for it.
+QCoro::Task<void> fetchOfficeList(QPointer<OtpFlow> flow, QString chosenOfficeId)
+{
+    ApiResponse response;
+    try {
+        response = co_await DocumentService::current().get(QStringLiteral("ambilkantorpns"));
+    } catch (...) {
+        co_return; // no response: the login stops here without a notice
+    }
+    if (flow)
+        flow->onOfficeListLoaded(response, chosenOfficeId);
+}
+
+// Its answer is not read and its failure not reported.
+QCoro::Task<void> sendAgreementAccepted(QString username)
+{
+    // GCC 12 cannot take a braced list inside a co_await expression: build the query first.
+    const QueryParams query{{QStringLiteral("username"), username}, {QStringLiteral("tipe"), QStringLiteral("lumora")}};
+    try {
+        co_await DocumentService::current().postPublic(QStringLiteral("updateuseragreement"), query);
+    } catch (...) {
+    }
+}
+} // namespace
+
+OtpFlow::OtpFlow(OtpHandOver values, QObject* parent)
+    : QObject(parent)
+    , m_values(std::move(values))
+{
+}
+
+void OtpFlow::notify(NoticeKind kind, const QString& title, const QString& message)
+{
+    if (m_notice)
+        m_notice(kind, title, message);
+}
+
+void OtpFlow::chooseOffice(const Office& office)
+{
+    m_office = office;
+    Q_EMIT changed();
+}
+
+QList<Office> OtpFlow::officesMatching(const QString& text) const
+{
+    QList<Office> matching;
+    for (const Office& office : m_values.offices)
+        if (office.kantorname.contains(text, Qt::CaseInsensitive))
+            matching.append(office);
+    return matching;
+}
+
+void OtpFlow::setOtp(const QString& text)
+{
+    m_otp = text.left(otpLength);
+    Q_EMIT changed();
+}
+
+void OtpFlow::setAgreementTicked(bool ticked)
+{
+    m_agreementTicked = ticked;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> OtpFlow::loadUserAgreementPdf()
+{
+    if (m_agreementLoading) {
+        Q_EMIT changed();
+        co_return;
+    }
+    m_agreementLoading = true;
+    QPointer<OtpFlow> self(this);
+    try {
+        const ApiResponse response =
+            co_await DocumentService::current().getAbsolute(QUrl(m_values.au), AnswerKind::Bytes);
+        if (self && response.ok() && !response.body.isEmpty()) {
+            m_agreementDocument = response.body;
+            Q_EMIT changed();
+        }
+    } catch (...) {
+        if (self)
+            m_agreementLoading = false;
+    }
+}
+
+QCoro::Task<void> OtpFlow::onOtpLoginPressed()
+{
+    if (m_values.sa && !m_agreementTicked) {
+        notify(NoticeKind::Warning, QStringLiteral("Perhatian"),
+               QStringLiteral("Anda belum menyetujui perjanjian pengguna"));
+        co_return;
+    }
+    co_await loginWithOtp();
+}
+
+QCoro::Task<void> OtpFlow::loginWithOtp()
+{
+    QPointer<OtpFlow> self(this);
+    const OtpHandOver values = m_values;
+    const std::optional<Office> office = m_office;
+    const AppConfig& config = AppConfig::instance();
+    bool tokenIssued = false;
+    try {
+        if (!office)
+            throw BadAnswer("no office chosen");
+        const QueryParams form{
+            {QStringLiteral("username"), values.username},
+            {QStringLiteral("password"), values.password},
+            {QStringLiteral("grant_type"), QStringLiteral("password")},
+            {QStringLiteral("client_id"), config.clientId},
+            {QStringLiteral("scope"), QStringLiteral("openid")},
+            {QStringLiteral("otp"), m_otp},
+            {QStringLiteral("kantor"), office->kantorid},
+            {QStringLiteral("client_secret"), config.clientSecret},
+        };
+        const ApiResponse response = co_await DocumentService::current().postToken(form);
+        if (!self)
+            co_return;
+        if (!response.ok())
+            throw BadAnswer("token status");
+        const TokenResponse token = parseTokenResponse(answerValue(response));
+        tokenIssued = true;
+        co_await SessionStore::storeAccessToken(token.accessToken);
+        if (!self)
+            co_return;
+        SessionStore::storeOfficeId(office->kantorid);
+        ApiClient::instance().setBearerToken(token.accessToken);
+        fetchOfficeList(self, office->kantorid);
+    } catch (...) {
+        if (self)
+            notify(NoticeKind::Failure, QStringLiteral("Kesalahan"), QStringLiteral("OTP tidak sesuai"));
+    }
+    // The acceptance is recorded only for an officer whom the token endpoint let in.
+    if (tokenIssued && values.sa)
+        sendAgreementAccepted(values.username);
+}
+
+void OtpFlow::onOfficeListLoaded(const ApiResponse& response, const QString& chosenOfficeId)
+{
+    if (!response.ok()) {
+        notify(NoticeKind::Failure, QStringLiteral("Gagal"),
+               QStringLiteral("Terdapat kendala pada server (") + QString::number(response.status) + u')');
+        return;
+    }
+    // A list of another shape, an id that does not decipher or no matching office: the login
+    // stops here without a notice.
+    try {
+        for (const OfficeRecord& record : parseOfficeRecords(answerValue(response))) {
+            if (IdCipher::decryptValue(record.kantorid) != chosenOfficeId)
+                continue;
+            SessionStore::storeElectronicOffice(record.elektronik.value_or(QStringLiteral("0")));
+            Q_EMIT signedIn();
+            return;
+        }
+    } catch (...) {
+    }
+}

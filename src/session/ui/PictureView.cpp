@@ -1,0 +1,43 @@
+#include "session/ui/PictureView.h"
+
+#include "app/InstallationSettings.h"
+
+#include <QPainter>
+
+PictureView::PictureView(const QString& assetName, Mode mode, QWidget* parent)
+    : QWidget(parent)
+    , m_picture(InstallationSettings::assetPath(assetName))
+    , m_mode(mode)
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void PictureView::setBackdrop(const QColor& from, const QColor& to)
+{
+    m_from = from;
+    m_to = to;
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_from.isValid()) {
+        QLinearGradient backdrop(rect().topLeft(), rect().bottomRight());
+        backdrop.setColorAt(0, m_from);
+        backdrop.setColorAt(1, m_to);
+        p.fillRect(rect(), backdrop);
+    }
+    if (m_picture.isNull())
+        return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_mode == Mode::Stretch) {
+        p.drawPixmap(rect(), m_picture);
+        return;
+    }
+    QSize fitted = m_picture.size().scaled(size() * 0.8, Qt::KeepAspectRatio);
+    if (fitted.width() > m_picture.width())
+        fitted = m_picture.size(); // never blown up beyond its own size
+    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    p.drawPixmap(target, m_picture);
+}

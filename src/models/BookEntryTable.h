@@ -6,7 +6,6 @@
 // the entry rules and the record pages all look entry types up here.
 
 #include "models/EntrySlots.h"
-#include "session/DocumentService.h"
 
 // Whether a slot goes out with the detail (and comes back from a stored one) or lives in
 // memory only.
@@ -71,7 +70,3 @@ private:
 const BookEntryTable& landBookEntryTable();
 const BookEntryTable& strataBookEntryTable();
 const BookEntryTable& mortgageBookEntryTable();
-
-// The query of a raw-data request for an entry: "catatanid" with the entry id enciphered for
-// the service, percent-encoded once more where the row says so.
-QueryParams rawDataQuery(const EntryTypeRow& row, const QString& entryId);

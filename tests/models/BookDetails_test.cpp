@@ -1,7 +1,9 @@
 #include "app/AppConfig.h"
 #include "app/InstallationSettings.h"
 #include "models/BookDetails.h"
+#include "models/StoredVersion.h"
 #include "session/IdCipher.h"
+#include "session/RawDataQuery.h"
 #include "TestJson.h"
 
 #include <QJsonArray>
@@ -110,6 +112,24 @@ TEST(LandBookDetail, EveryFilledSlotIsWrittenAndReadBack)
     expectEverySlotWrittenAndRestored(d, json, parseLandBookDetail);
     const LandBookDetail back = parseLandBookDetail(objectOf(json));
     EXPECT_EQ(encodeLandBookDetail(back), json);
+}
+
+TEST(LandBookDetail, StoredVersionGivesTheRecordsBackByEntry)
+{
+    LandBookDetail d = readFixture("land_book_detail.json", parseLandBookDetail);
+    const RegisterEntry sale = d.rawCatatan->at(1);
+    d.entryRecords.storeAnswer(sale, answerFor(*landBookEntryTable().rowFor("JUAL BELI"), "77"));
+    const QJsonObject answer{
+        {"err", false}, {"message", ""},
+        {"data", QJsonObject{{"_id", "65a1"}, {"versi", "1"}, {"group_id", "G-1"},
+                             {"dokumen", "Buku Tanah"}, {"id", "BLOK-1"},
+                             {"created_at", QJsonObject{{"$date", "2026-01-02T03:04:05Z"}}},
+                             {"updated_at", QJsonObject{{"$date", "2026-01-02T03:04:05Z"}}},
+                             {"konten", objectOf(encodeLandBookDetail(d))}}}};
+    const auto stored = parseStoredDetail<LandBookDetail>(answer);
+    const auto* record = stored.data.konten.entryRecords.recordOf<JualBeliRawRecord>(sale);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->rawDaftarIsian->at(0).NOMOR, "77");
 }
 
 TEST(StrataBookDetail, EveryFilledSlotIsWrittenAndReadBack)

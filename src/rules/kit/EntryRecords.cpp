@@ -2,6 +2,7 @@
 
 #include "models/ModelError.h"
 #include "session/DocumentService.h"
+#include "session/RawDataQuery.h"
 
 QString fetchFailureText(const QString& what)
 {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class DocumentService;
+
 // Where one entry type's raw record comes from (its row of the book's entry table: slot,
 // record class, operation and query encoding) and what a failed fetch reports.
 struct EntryRecordSpec {

@@ -33,11 +33,14 @@ template <class R>
 void checkStartAndLink(LandBookRun& run, FindingSink sink, const R& record, const QString& id,
                        const LinkTexts& texts)
 {
+    // The exemption is asked first: it sorts the entries, and the linked entries are taken in
+    // the order it leaves.
+    const bool exempt = electronicBookExemption(run);
     QList<RegisterEntry> linked;
     for (const RegisterEntry& e : run.detail->rawCatatan.value())
         if (e.CATATANID == id)
             linked.append(e);
-    if (!electronicBookExemption(run) && !record.VALIDSEJAK) {
+    if (!exempt && !record.VALIDSEJAK) {
         if (linked.isEmpty())
             throw std::runtime_error("start date missing on an unlinked record");
         sink.add(QStringLiteral("Tanggal permulaan ") + linked.first().TIPE.value_or(QString())

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class CoverPicture;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -33,6 +34,8 @@ public:
     QListWidget* rowList() const { return m_rows; }
     // Whether the result list (not the background) is shown.
     bool showsRows() const;
+    // Whether the background picture arrived.
+    bool hasBackgroundPicture() const;
 
 Q_SIGNALS:
     // A search ended (with or without rows, or with its notice) and the page is redrawn.
@@ -55,11 +58,13 @@ protected:
 
 private:
     QCoro::Task<void> start(std::function<void()> open);
+    QCoro::Task<void> loadBackground(QString url);
 
     QString m_titlePrefix;
     QLabel* m_title;
     QMenu* m_menu;
     ShortcutLayer* m_layer;
     QStackedWidget* m_body;
+    CoverPicture* m_background;
     QListWidget* m_rows;
 };

@@ -171,13 +171,29 @@ void writeField(JsonWriter&, const R&, const TestedField<K>&)
 
 } // namespace fieldtable_detail
 
+// Reads the members of R's table into r. A record that holds more than its table (and so
+// specialises readRecord/writeRecord) builds on this and on writeFields.
+template <class R>
+void readFields(R& r, const QJsonObject& object)
+{
+    std::apply([&](const auto&... f) { (fieldtable_detail::readField(r, object, f), ...); },
+               Schema<R>::fields);
+}
+
+// Writes the keys of R's table into the object being written, without its braces.
+template <class R>
+void writeFields(JsonWriter& w, const R& record)
+{
+    std::apply([&](const auto&... f) { (fieldtable_detail::writeField(w, record, f), ...); },
+               Schema<R>::fields);
+}
+
 // Builds R from one JSON object, or throws ModelError.
 template <class R>
 R readRecord(const QJsonObject& object)
 {
     R r{};
-    std::apply([&](const auto&... f) { (fieldtable_detail::readField(r, object, f), ...); },
-               Schema<R>::fields);
+    readFields(r, object);
     return r;
 }
 
@@ -185,8 +201,7 @@ template <class R>
 void writeRecord(JsonWriter& w, const R& record)
 {
     w.beginObject();
-    std::apply([&](const auto&... f) { (fieldtable_detail::writeField(w, record, f), ...); },
-               Schema<R>::fields);
+    writeFields(w, record);
     w.endObject();
 }
 

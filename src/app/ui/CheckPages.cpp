@@ -1,6 +1,11 @@
 #include "app/ui/CheckPages.h"
 
 #include "app/ui/PageStack.h"
+#include "checks/landbook/ui/LandBookCheckPage.h"
+#include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "checks/strata/ui/StrataBookCheckPage.h"
+#include "checks/survey/ui/FloorPlanCheckPage.h"
+#include "checks/survey/ui/SurveyDocumentCheckPage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,15 +34,15 @@ QWidget* makeCheckPage(DocumentKind kind)
 {
     switch (kind) {
     case DocumentKind::LandBook:
-        return new PlaceholderCheckPage(QStringLiteral("Buku Tanah"));
+        return new LandBookCheckPage;
     case DocumentKind::StrataBook:
-        return new PlaceholderCheckPage(QStringLiteral("Satuan Rumah Susun"));
+        return new StrataBookCheckPage;
     case DocumentKind::MortgageBook:
-        return new PlaceholderCheckPage(QStringLiteral("Hak Tanggungan"));
+        return new MortgageBookCheckPage;
     case DocumentKind::SurveyDocument:
-        return new PlaceholderCheckPage(QStringLiteral("Surat Ukur"));
+        return new SurveyDocumentCheckPage;
     case DocumentKind::FloorPlan:
-        return new PlaceholderCheckPage(QStringLiteral("Gambar Denah"));
+        return new FloorPlanCheckPage;
     }
     return nullptr;
 }

@@ -62,7 +62,9 @@ TEST_F(HomePageTest, TilesInOrderOpenTheirPagesAndCloseBackToHome)
         EXPECT_EQ(shell.stack()->top(), home);
     }
     EXPECT_EQ(home->greetingText(), "Selamat datang, Sri Wahyuni");
-    EXPECT_EQ(store.reads, 1) << "the token is read once";
+    // The home page reads the token once; each check page reads it once for the office name
+    // in its title.
+    EXPECT_EQ(store.reads, 1 + home->tiles().size()) << "the token is read once per page";
 }
 
 TEST_F(HomePageTest, GreetingWithoutANameWhenTheTokenGivesNone)

@@ -1,0 +1,44 @@
+#include "search/RegionList.h"
+
+#include "search/OfficeIdParam.h"
+
+RegionRequest regionListRequest(const QString& level)
+{
+    return RegionRequest{
+        QStringLiteral("ambil") + level,
+        QueryParams{{QStringLiteral("kantorid"), officeIdParam()},
+                    {QStringLiteral("nama") + level, QString()}},
+    };
+}
+
+std::optional<Notice> regionFailureNotice(int status, bool serverNotice)
+{
+    if (status == 200)
+        return std::nullopt;
+    if (status == 401)
+        return Notice{NoticeKind::Warning, QStringLiteral("Perhatian"),
+                      QStringLiteral("Sessi anda sudah expired, silahkan login kembali")};
+    if (!serverNotice)
+        return std::nullopt;
+    return Notice{NoticeKind::Failure, QStringLiteral("Gagal"),
+                  QStringLiteral("Terjadi kendala di server (") + QString::number(status) + u')'};
+}
+
+QCoro::Task<RegionAnswer> loadRegionList(QString level, bool serverNotice)
+{
+    RegionAnswer result;
+    try {
+        const RegionRequest request = regionListRequest(level);
+        const ApiResponse response = co_await DocumentService::current().get(request.operation, request.query);
+        result.answered = true;
+        if (response.ok())
+            result.regions = parseVillageItems(response.json());
+        else
+            result.notice = regionFailureNotice(response.status, serverNotice);
+    } catch (...) {
+        // No response, an unreadable list or an office id that cannot be deciphered: the
+        // list stays as it was and nothing is said.
+        result.regions.reset();
+    }
+    co_return result;
+}

@@ -1,0 +1,287 @@
+#include "search/ui/CheckPageFrame.h"
+
+#include "app/InstallationSettings.h"
+#include "app/ui/PageStack.h"
+#include "app/ui/Theme.h"
+#include "search/SearchQuery.h"
+#include "search/ui/SearchDialog.h"
+#include "search/ui/ShortcutLayer.h"
+#include "session/HomeProfile.h"
+#include "session/ui/Notices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The picture of a page without results, scaled to cover the body.
+class CoverPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void setPicture(const QPixmap& picture)
+    {
+        m_picture = picture;
+        update();
+    }
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        if (m_picture.isNull())
+            return;
+        const QPixmap scaled = m_picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+namespace {
+
+class AppBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), 0);
+        gradient.setColorAt(0, Theme::gradientStart());
+        gradient.setColorAt(1, Theme::gradientEnd());
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+QString markText(RowMark mark)
+{
+    return mark == RowMark::Green ? QStringLiteral("\u2714") : QStringLiteral("\u25CF");
+}
+
+QString markColour(RowMark mark)
+{
+    switch (mark) {
+    case RowMark::Blue:
+        return QStringLiteral("#1565c0");
+    case RowMark::Green:
+        return QStringLiteral("#2e7d32");
+    case RowMark::Red:
+        return QStringLiteral("#c62828");
+    }
+    return QString();
+}
+
+QLabel* markLabel(RowMark mark, QWidget* parent)
+{
+    auto* label = new QLabel(markText(mark), parent);
+    label->setObjectName(QStringLiteral("Mark"));
+    label->setProperty("mark", static_cast<int>(mark));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(markColour(mark)));
+    return label;
+}
+
+QWidget* tileWidget(const SearchRowTile& tile, QWidget* parent)
+{
+    auto* widget = new QWidget(parent);
+    auto* layout = new QHBoxLayout(widget);
+    layout->addWidget(markLabel(tile.leading, widget));
+    auto* texts = new QVBoxLayout;
+    auto* title = new QLabel(tile.title, widget);
+    title->setObjectName(QStringLiteral("Title"));
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    auto* subtitle = new QLabel(tile.subtitle, widget);
+    subtitle->setObjectName(QStringLiteral("Subtitle"));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    layout->addLayout(texts, 1);
+    if (tile.trailing)
+        layout->addWidget(markLabel(*tile.trailing, widget));
+    else
+        layout->addWidget(new QLabel(tile.trailingText, widget));
+    return widget;
+}
+
+} // namespace
+
+CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& helpLines, QWidget* parent)
+    : QWidget(parent)
+    , m_titlePrefix(titlePrefix)
+    , m_title(new QLabel(titlePrefix))
+    , m_menu(new QMenu(this))
+    , m_layer(new ShortcutLayer(this))
+    , m_body(new QStackedWidget)
+    , m_background(new CoverPicture)
+    , m_rows(new QListWidget)
+{
+    setObjectName(QStringLiteral("CheckPage"));
+    setFocusProxy(m_layer);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_layer);
+
+    auto* layout = new QVBoxLayout(m_layer);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new AppBar(m_layer);
+    bar->setFixedHeight(56);
+    auto* barLayout = new QHBoxLayout(bar);
+    auto* back = new QPushButton(QStringLiteral("Kembali"), bar);
+    back->setObjectName(QStringLiteral("Back"));
+    back->setFocusPolicy(Qt::NoFocus);
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (PageStack* stack = PageStack::of(this))
+            stack->pop();
+    });
+    m_title->setObjectName(QStringLiteral("Title"));
+    m_title->setStyleSheet(QStringLiteral("color: white; font-size: 18px;"));
+    auto* menuButton = new QToolButton(bar);
+    menuButton->setObjectName(QStringLiteral("SearchMenu"));
+    menuButton->setText(QStringLiteral("\u22EE"));
+    menuButton->setStyleSheet(QStringLiteral("color: white; background: transparent; border: none; font-size: 20px;"));
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setMenu(m_menu);
+    menuButton->setFocusPolicy(Qt::NoFocus);
+    barLayout->addWidget(back);
+    barLayout->addWidget(m_title, 1);
+    barLayout->addWidget(menuButton);
+    layout->addWidget(bar);
+
+    m_background->setObjectName(QStringLiteral("Background"));
+    m_body->addWidget(m_background);
+    // The picture's address is a setting of the installation; without it, or when it cannot
+    // be fetched, the body stays in the panel colour.
+    const QString backgroundUrl = InstallationSettings::value(QStringLiteral("backgroundImageUrl"));
+    if (!backgroundUrl.isEmpty())
+        loadBackground(backgroundUrl);
+
+    auto* content = new QWidget(m_body);
+    auto* contentLayout = new QHBoxLayout(content);
+    m_rows->setParent(content);
+    m_rows->setObjectName(QStringLiteral("SearchRows"));
+    m_rows->setFixedWidth(400);
+    contentLayout->addWidget(m_rows);
+    auto* help = new QWidget(content);
+    help->setObjectName(QStringLiteral("StepView"));
+    auto* helpLayout = new QVBoxLayout(help);
+    for (const QString& line : helpLines)
+        helpLayout->addWidget(new QLabel(line, help));
+    helpLayout->addStretch();
+    contentLayout->addWidget(help, 1);
+    m_body->addWidget(content);
+    layout->addWidget(m_body, 1);
+
+    connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        Q_EMIT rowTapped(m_rows->row(item));
+    });
+}
+
+QString CheckPageFrame::title() const
+{
+    return m_title->text();
+}
+
+bool CheckPageFrame::hasBackgroundPicture() const
+{
+    return m_background->hasPicture();
+}
+
+QCoro::Task<void> CheckPageFrame::loadBackground(QString url)
+{
+    QPointer<CheckPageFrame> self(this);
+    try {
+        const ApiResponse response = co_await DocumentService::current().getAbsolute(QUrl(url));
+        QPixmap picture;
+        if (!self || !response.ok() || !picture.loadFromData(response.body))
+            co_return;
+        self->m_background->setPicture(picture);
+    } catch (...) {
+        // No picture: the panel colour shows.
+    }
+}
+
+bool CheckPageFrame::showsRows() const
+{
+    return m_body->currentIndex() == 1;
+}
+
+void CheckPageFrame::addSearch(const QString& menuText, std::optional<SearchKeySet> keys, std::function<void()> open)
+{
+    m_menu->addAction(menuText, this, open);
+    if (keys)
+        m_layer->bind(*keys, std::move(open));
+}
+
+void CheckPageFrame::redrawRows()
+{
+    m_rows->clear();
+    const QList<SearchRowTile> tiles = rowTiles();
+    for (const SearchRowTile& tile : tiles) {
+        auto* item = new QListWidgetItem(m_rows);
+        QWidget* widget = tileWidget(tile, m_rows);
+        item->setSizeHint(widget->sizeHint());
+        m_rows->setItemWidget(item, widget);
+    }
+    m_body->setCurrentIndex(tiles.isEmpty() ? 0 : 1);
+}
+
+QCoro::Task<void> CheckPageFrame::finishSearch(QCoro::Task<void> search)
+{
+    QPointer<CheckPageFrame> self(this);
+    std::exception_ptr error;
+    try {
+        co_await std::move(search);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    self->redrawRows();
+    if (error) {
+        const Notice notice = searchFailureNotice(error);
+        showNotice(self, notice.kind, notice.title, notice.message);
+    }
+    Q_EMIT self->searchFinished();
+}
+
+void CheckPageFrame::openOnStart(std::function<void()> open)
+{
+    // Once the page is on its stack, so that the dialog takes the focus after the page did.
+    QTimer::singleShot(0, this, [this, open = std::move(open)] { start(open); });
+}
+
+QCoro::Task<void> CheckPageFrame::start(std::function<void()> open)
+{
+    QPointer<CheckPageFrame> self(this);
+    // Never throws: a missing or unreadable token gives an empty office name.
+    const HomeProfile profile = co_await loadHomeProfile();
+    if (!self)
+        co_return;
+    self->m_title->setText(self->m_titlePrefix + profile.officeName);
+    open();
+}
+
+void CheckPageFrame::openSearchDialog(SearchDialogKind kind, SearchHandler onSearch)
+{
+    QPointer<CheckPageFrame> self(this);
+    SearchDialog::open(this, kind, std::move(onSearch), [self](NoticeKind k, const QString& title, const QString& text) {
+        if (self)
+            showNotice(self, k, title, text);
+    });
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "search/SearchDialogDefinition.h"
+#include "search/SearchForm.h"
+#include "search/SearchKeys.h"
+#include "search/SearchRowTile.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class CoverPicture;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class ShortcutLayer;
+
+// The frame the five check pages share: app bar (back, title, search menu), the shortcut
+// layer around the page, and a body that shows the background until a search found rows,
+// then the result list beside the step view.
+class CheckPageFrame : public QWidget {
+    Q_OBJECT
+public:
+    // The title is titlePrefix + the office name of the signed-in session.
+    CheckPageFrame(const QString& titlePrefix, const QStringList& helpLines, QWidget* parent = nullptr);
+
+    QString title() const;
+    QMenu* searchMenu() const { return m_menu; }
+    ShortcutLayer* shortcuts() const { return m_layer; }
+    QListWidget* rowList() const { return m_rows; }
+    // Whether the result list (not the background) is shown.
+    bool showsRows() const;
+    // Whether the background picture arrived.
+    bool hasBackgroundPicture() const;
+
+Q_SIGNALS:
+    // A search ended (with or without rows, or with its notice) and the page is redrawn.
+    void searchFinished();
+    void rowTapped(int index);
+
+protected:
+    // A search opener: an entry of the search menu and, where given, its key set.
+    void addSearch(const QString& menuText, std::optional<SearchKeySet> keys, std::function<void()> open);
+    // The tiles of the current rows, in their order.
+    virtual QList<SearchRowTile> rowTiles() const = 0;
+    // Redraws the list from rowTiles().
+    void redrawRows();
+    // Awaits a search, redraws, and shows the warning of a failure.
+    QCoro::Task<void> finishSearch(QCoro::Task<void> search);
+    // Opens a search dialog over the page; its notices show on the page.
+    void openSearchDialog(SearchDialogKind kind, SearchHandler onSearch);
+    // Page start: reads the office name for the title, then opens the page's first search.
+    void openOnStart(std::function<void()> open);
+
+private:
+    QCoro::Task<void> start(std::function<void()> open);
+    QCoro::Task<void> loadBackground(QString url);
+
+    QString m_titlePrefix;
+    QLabel* m_title;
+    QMenu* m_menu;
+    ShortcutLayer* m_layer;
+    QStackedWidget* m_body;
+    CoverPicture* m_background;
+    QListWidget* m_rows;
+};

@@ -1,0 +1,48 @@
+#include "SearchDriver.h"
+
+#include "session/ScriptedService.h"
+#include "session/ui/HomePage.h"
+
+namespace {
+
+// The demo's road: log in to the stand-in as its test officer, then search on each of the
+// five check pages with the sample data and see the rows.
+TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
+{
+    MemoryCredentialStore store;
+    LoginHarness app;
+    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
+    ASSERT_NE(otp, nullptr);
+    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
+    ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
+    SignedInApp* shell = app.signedIn();
+    auto* home = qobject_cast<HomePage*>(shell->stack()->top());
+    ASSERT_NE(home, nullptr);
+
+    const struct {
+        Search search;
+        QStringList rows;
+    } cases[] = {
+        {{"Desa Sukamaju", "", "1-2"}, {"00001", "00002"}},
+        {{"Kelurahan Cibinong", "", "1-2"}, {"00001/1", "00002/1"}},
+        {{"", "", "123", "2021"}, {"00123"}},
+        {{"Desa Sukamaju", "", "12", "2019"}, {"SU.00012/Sukamaju/2019"}},
+        {{"Kelurahan Cibinong", "", "7", "2022"}, {"GD.00007/Cibinong/2022"}},
+    };
+    ASSERT_EQ(home->tiles().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(home->tiles()[i]->text().toStdString());
+        home->tiles()[i]->click();
+        auto* page = qobject_cast<CheckPageFrame*>(shell->stack()->top());
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
+        EXPECT_TRUE(page->title().endsWith(" Kantor Pertanahan Kota Arunika")) << page->title().toStdString();
+        fillSearchDialog(SearchDialog::openOver(page), cases[i].search);
+        ASSERT_TRUE(waitUntil([&] { return page->showsRows(); }));
+        EXPECT_EQ(rowTitles(page), cases[i].rows);
+        page->findChild<QPushButton*>("Back")->click();
+        ASSERT_TRUE(waitUntil([&] { return shell->stack()->top() == home; }));
+    }
+}
+
+} // namespace

@@ -28,8 +28,23 @@ KEY_TARGETS = {
     "konten": "FloorPlanDetail", "BATASBIDANG": "GeoMultiPolygonText",
     "BATASBIDANGDRAFT": "GeoMultiPolygonText", "GARIS": "UnitLineText",
     "POLIGON": "GeoMultiPolygonText", "TEKSPERSIL": "GeoPointText",
+    "rawDaftarIsian": "RegistryFormRef", "rawCatatanRelasi": "EntryRelation", "rawAkta": "Deed",
+    "rawPPAT": "DeedOfficial", "rawSurat": "Letter", "rawSuratRelasi": "Letter",
+    "rawBeritaAcara": "OfficialReport", "rawAmarPengadilan": "CourtRuling",
+    "rawPeraturan": "Regulation", "rawDokumenHat": "RightsDocumentLink",
+    "rawPerjanjian": "Agreement", "rawSKPT": "RegistrationInfoLetter",
+    "rawCatatan": "RegisterEntry", "rawCatatanHT": "RegisterEntry",
 }
-FILE_TARGETS = {"stored_floor_plan": "FloorPlanStoredDetail"}
+FILE_TARGETS = {
+    "stored_floor_plan": "FloorPlanStoredDetail",
+    # raw-record answers (tests/models/raw/fixtures)
+    "blokir_answer": "BlokirRawRecord", "cessie_answer": "CessieRawRecord",
+    "hak_tanggungan_answer": "HakTanggunganRawRecord",
+    "perjanjian_umum_answer": "PerjanjianUmumRawRecord",
+    "perkara_answer": "PerkaraPertanahanRawRecord", "roya_answer": "RoyaRawRecord",
+    "skpt_answer": "SuratKeteranganPendaftaranTanahRawRecord",
+    "tukar_menukar_answer": "TukarMenukarRawRecord",
+}
 EXTRA = {
     "PrintStatus": ['{"status":true,"message":""}', '{"status":false,"message":"Belum"}'],
     "OwnerAnswer": ['[{"PEMILIKID":"1","NAMA":"A","PORSI":"0.5"},{"PORSI":0.5}]'],

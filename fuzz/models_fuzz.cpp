@@ -5,6 +5,7 @@
 // A new reader is one more row in `targets` (new rows go at the end so that saved corpora keep
 // their meaning).
 
+#include "models/BookDetails.h"
 #include "models/DraftParcel.h"
 #include "models/Finding.h"
 #include "models/LandBookRecords.h"
@@ -15,6 +16,7 @@
 #include "models/StoredVersion.h"
 #include "models/StrataRecords.h"
 #include "models/SurveyDetails.h"
+#include "models/raw/RawRecords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,6 +129,24 @@ const Target targets[] = {
     {"GeoMultiPolygonText", geometry<GeoMultiPolygon, parseGeoMultiPolygon>},
     {"UnitLineText", geometry<UnitLine, parseUnitLine>},
     {"GeoPointText", geometry<GeoPoint, parseGeoPoint>},
+    {"RegistryFormRef", roundTrip<RegistryFormRef>},
+    {"EntryRelation", roundTrip<EntryRelation>},
+    {"Deed", roundTrip<Deed>},
+    {"Letter", roundTrip<Letter>},
+    {"OfficialReport", roundTrip<OfficialReport>},
+    {"CourtRuling", roundTrip<CourtRuling>},
+    {"Regulation", roundTrip<Regulation>},
+    {"RightsDocumentLink", roundTrip<RightsDocumentLink>},
+    {"DeedOfficial", roundTrip<DeedOfficial>},
+    {"Agreement", roundTrip<Agreement>},
+    {"RegistrationInfoLetter", roundTrip<RegistrationInfoLetter>},
+#define RAW_RECORD_TARGET(Name, Shape) {#Name "RawRecord", roundTrip<Name##RawRecord>},
+    LUMORA_READ_RAW_RECORDS(RAW_RECORD_TARGET)
+#undef RAW_RECORD_TARGET
+    {"LandBookDetail", roundTrip<LandBookDetail>},
+    {"StrataBookDetail", roundTrip<StrataBookDetail>},
+    {"MortgageBookDetail", roundTrip<MortgageBookDetail>},
+    {"LandBookStoredDetail", readOnlyTarget<StoredDocumentDetail<LandBookDetail>>},
 };
 
 constexpr std::size_t targetCount = sizeof(targets) / sizeof(targets[0]);

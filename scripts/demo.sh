@@ -35,6 +35,7 @@ umask 077
   echo "tokenUrl=https://127.0.0.1:$port/auth/realms/orvanta/protocol/openid-connect/token"
   echo "apiPathPrefix=verval"
   echo "printServerUrl=https://127.0.0.1:$port"
+  echo "backgroundImageUrl=https://127.0.0.1:$port/images/check-background.png"
   for key in clientSecret certificatePassword cipherKey1 cipherIv2 cipherKey3 cipherIv4; do
     echo "$key=$(secret "$key")"
   done

@@ -15,14 +15,16 @@ clang++-14 -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
   "$root/fuzz/models_fuzz.cpp" "${sources[@]}" $(pkg-config --libs Qt6Core) \
   -o "$out/models_fuzz"
 
-rm -rf "$out/seeds"
+rm -rf "$out/seeds" "$out/seeds-raw"
 python3 "$root/fuzz/make_seeds.py" "$out/models_fuzz" "$root/tests/models/fixtures" "$out/seeds"
+python3 "$root/fuzz/make_seeds.py" "$out/models_fuzz" "$root/tests/models/raw/fixtures" \
+  "$out/seeds-raw"
 
 echo "-- fuzzing the record readers for ${seconds}s"
 # libFuzzer's progress goes to a log; its tail is shown, the whole of it when a run fails.
 if UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$out/models_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$out/" "$out/corpus" "$out/seeds" > "$out/fuzz.log" 2>&1; then
+  -artifact_prefix="$out/" "$out/corpus" "$out/seeds" "$out/seeds-raw" > "$out/fuzz.log" 2>&1; then
   grep -E '^(Done|#[0-9]+ +DONE)' "$out/fuzz.log" | tail -2 || true
 else
   status=$?

@@ -1,5 +1,6 @@
 #include "SearchDriver.h"
 
+#include "app/InstallationSettings.h"
 #include "app/ui/CheckPages.h"
 #include "app/ui/PageStack.h"
 #include "search/ui/CheckPageFrame.h"
@@ -12,6 +13,7 @@
 #include "session/ui/Notices.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,6 +54,12 @@ protected:
     {
         standIn = new StandIn;
         standIn->configureApp();
+        // The installation's picture for pages without results, served by the stand-in.
+        QFile ini(standIn->iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("backgroundImageUrl=" + standIn->baseUrl().toUtf8() + "/images/check-background.png\n");
+        ini.close();
+        InstallationSettings::reload();
     }
     static void TearDownTestSuite()
     {
@@ -164,6 +172,7 @@ TEST_F(CheckPageSearchTest, EachPageOpensItsDialogAndSendsItsSearch)
         openPage(c.kind);
         ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; })) << "the page opens its dialog by itself";
         EXPECT_EQ(page->title(), c.title);
+        EXPECT_TRUE(waitUntil([&] { return page->hasBackgroundPicture(); }));
         EXPECT_EQ(dialog()->objectName(), c.dialog);
         EXPECT_FALSE(page->showsRows());
         search(c.search);
@@ -251,6 +260,15 @@ TEST_F(CheckPageSearchTest, FailedSearchesWarnAndEmptyResultsShowTheBackground)
         ASSERT_TRUE(notice());
         EXPECT_EQ(notice()->message, c.message);
     }
+
+    // A picture that cannot be fetched leaves the panel colour.
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "images/check-background.png"}, {"status", 404}, {"body", "{}"}}});
+    CheckPageFrame* first = page.release();
+    openPage(DocumentKind::StrataBook);
+    ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+    spin(200);
+    EXPECT_FALSE(page->hasBackgroundPicture());
+    page.reset(first);
 
     // A search that finds nothing shows the background again, without a notice.
     standIn->setRules({});

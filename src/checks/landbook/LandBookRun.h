@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Finding.h"
+#include "rules/kit/FindingSink.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -35,3 +36,6 @@ struct LandBookRun {
 // checks and the per-entry dispatcher, appending to run->findings. Throws when the book cannot
 // be validated (the page then takes its failure path).
 QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run);
+
+// The book-level finding sink of a run (SEQUENCE 0).
+FindingSink bookFindings(LandBookRun& run);

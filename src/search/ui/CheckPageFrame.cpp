@@ -1,8 +1,10 @@
 #include "search/ui/CheckPageFrame.h"
 
+#include "app/InstallationSettings.h"
 #include "app/ui/PageStack.h"
 #include "app/ui/Theme.h"
 #include "search/SearchQuery.h"
+#include "search/ui/CoverPicture.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/ShortcutLayer.h"
 #include "session/HomeProfile.h"
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -108,6 +111,7 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     , m_menu(new QMenu(this))
     , m_layer(new ShortcutLayer(this))
     , m_body(new QStackedWidget)
+    , m_background(new CoverPicture)
     , m_rows(new QListWidget)
     , m_stepView(nullptr)
 {
@@ -145,10 +149,13 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     barLayout->addWidget(menuButton);
     layout->addWidget(bar);
 
-    auto* background = new QLabel(m_body);
-    background->setObjectName(QStringLiteral("Background"));
-    background->setAutoFillBackground(true);
-    m_body->addWidget(background);
+    m_background->setObjectName(QStringLiteral("Background"));
+    m_body->addWidget(m_background);
+    // The picture's address is a setting of the installation; without it, or when it cannot
+    // be fetched, the body stays in the panel colour.
+    const QString backgroundUrl = InstallationSettings::value(QStringLiteral("backgroundImageUrl"));
+    if (!backgroundUrl.isEmpty())
+        loadBackground(backgroundUrl);
 
     auto* content = new QWidget(m_body);
     auto* contentLayout = new QHBoxLayout(content);
@@ -178,6 +185,25 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
 QString CheckPageFrame::title() const
 {
     return m_title->text();
+}
+
+bool CheckPageFrame::hasBackgroundPicture() const
+{
+    return m_background->hasPicture();
+}
+
+QCoro::Task<void> CheckPageFrame::loadBackground(QString url)
+{
+    QPointer<CheckPageFrame> self(this);
+    try {
+        const ApiResponse response = co_await DocumentService::current().getAbsolute(QUrl(url));
+        QPixmap picture;
+        if (!self || !response.ok() || !picture.loadFromData(response.body))
+            co_return;
+        self->m_background->setPicture(picture);
+    } catch (...) {
+        // No picture: the panel colour shows.
+    }
 }
 
 bool CheckPageFrame::showsRows() const

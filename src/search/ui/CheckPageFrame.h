@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class CoverPicture;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -41,6 +42,8 @@ public:
     // Whether the busy spinner stands in for the result list and the step view.
     bool showsSpinner() const;
     QWidget* stepView() const { return m_stepView; }
+    // Whether the background picture arrived.
+    bool hasBackgroundPicture() const;
 
 Q_SIGNALS:
     // A search ended (with or without rows, or with its notice) and the page is redrawn.
@@ -67,12 +70,14 @@ protected:
 
 private:
     QCoro::Task<void> start(std::function<void()> open);
+    QCoro::Task<void> loadBackground(QString url);
 
     QString m_titlePrefix;
     QLabel* m_title;
     QMenu* m_menu;
     ShortcutLayer* m_layer;
     QStackedWidget* m_body;
+    CoverPicture* m_background;
     QListWidget* m_rows;
     QWidget* m_stepView;
     bool m_busy = false;

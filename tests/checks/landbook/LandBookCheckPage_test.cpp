@@ -552,21 +552,12 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     SUCCEED();
 }
 
-// The evaluation step for the documentation, under Xvfb (scripts/screenshots.sh).
+// The evaluation step of the sample book with the real rules, for the documentation, under Xvfb
+// (scripts/screenshots.sh).
 TEST_F(LandBookCheckPageTest, Screenshot)
 {
     if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
         GTEST_SKIP() << "run by scripts/screenshots.sh";
-    state().setRunRules(cannedRules({
-        {"Indeks catatan sudah berurutan", Category::Struktur, true, 0},
-        {"Hak atas tanah sudah sesuai", Category::Kelengkapan, true, 0},
-        {"Buku tanah masih berlaku", Category::Struktur, true, 0},
-        {"Surat ukur sudah lengkap", Category::Kelengkapan, true, 0},
-        {"Nomor DI 208 pada catatan ke 19 belum terisi", Category::Kelengkapan, false, 19},
-        {"Data pemegang hak sudah lengkap", Category::Kelengkapan, true, 0},
-        {"Bidang tanah sudah terpetakan", Category::Kelengkapan, true, 0},
-        {"Akta PPAT pada catatan ke 21 sudah lengkap", Category::Kelengkapan, true, 21},
-    }));
     page->setWindowTitle("Lumora");
     page->move(0, 0);
     searchNumber("1");

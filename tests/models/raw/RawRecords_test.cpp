@@ -109,6 +109,37 @@ TEST(RawRecords, EveryClassWritesItsKeysInOrder)
     }
 }
 
+TEST(RawRecords, EveryClassReadsAnAnswerHoldingAllItsMembers)
+{
+    const QJsonObject all = answer("every_member_answer.json");
+    // The members that these classes hold as one record; the fixture has every member as a list.
+    const std::map<std::string, const char*> single = {
+        {"BlokirRawRecord", "rawSurat"},
+        {"PencabutanBlokirRawRecord", "rawSurat"},
+        {"GantiBlankoRawRecord", "rawSurat"},
+        {"GantiBlankoHmsrsRawRecord", "rawSurat"},
+        {"RoyaRawRecord", "rawSurat"},
+        {"PembatalanPenggantianSertipikatRawRecord", "rawCatatanRelasi"},
+        {"HakTanggunganRawRecord", "rawDokumenHak"},
+    };
+    int classes = 0;
+#define READ_ALL(Name, Shape)                                                                    \
+    {                                                                                            \
+        const std::string name = #Name "RawRecord";                                              \
+        QJsonObject a = all;                                                                     \
+        if (single.count(name))                                                                  \
+            a[single.at(name)] = a[single.at(name)].toArray().first();                           \
+        const QJsonObject written = objectOf(encode##Name##RawRecord(parse##Name##RawRecord(a))); \
+        for (const QString& key : written.keys())                                                \
+            if (key != "CATATANID" && !(name == "CessieRawRecord" && key == "RAWPPAT"))           \
+                EXPECT_FALSE(written[key].isNull()) << name << " " << qPrintable(key);           \
+        ++classes;                                                                               \
+    }
+    LUMORA_READ_RAW_RECORDS(READ_ALL)
+#undef READ_ALL
+    EXPECT_EQ(classes, 52);
+}
+
 TEST(RawRecords, BlockReadFromItsAnswer)
 {
     const BlokirRawRecord r = parseBlokirRawRecord(answer("blokir_answer.json"));

@@ -1,40 +1,11 @@
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 
+#include "search/ui/CoverPicture.h"
+
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Draws the picture over its whole frame, cut at the sides that overflow.
-class CoverPicture : public QWidget {
-public:
-    CoverPicture(QImage image, QWidget* parent) : QWidget(parent), m_image(std::move(image))
-    {
-        setObjectName(QStringLiteral("DocumentImage"));
-        setMinimumSize(200, 150);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        if (!m_image.isNull()) {
-            const QSize scaled = m_image.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-            const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(target, m_image);
-        }
-        painter.setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 1));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    QImage m_image;
-};
-
-} // namespace
 
 LandBookDocumentImageView::LandBookDocumentImageView(const QByteArray& imageBytes, bool hasImage,
                                                      std::function<void()> onBack, std::function<void()> onRepair,
@@ -46,10 +17,20 @@ LandBookDocumentImageView::LandBookDocumentImageView(const QByteArray& imageByte
         m_image = QImage::fromData(imageBytes);
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(8);
-    if (!imageBytes.isEmpty())
-        layout->addWidget(new CoverPicture(m_image, this), 1);
-    else
+    if (!imageBytes.isEmpty()) {
+        auto* box = new QFrame(this);
+        box->setFrameShape(QFrame::Box);
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->setContentsMargins(1, 1, 1, 1);
+        auto* picture = new CoverPicture(box);
+        picture->setObjectName(QStringLiteral("DocumentImage"));
+        picture->setMinimumSize(200, 150);
+        picture->setPicture(QPixmap::fromImage(m_image));
+        boxLayout->addWidget(picture);
+        layout->addWidget(box, 1);
+    } else {
         layout->addStretch(1);
+    }
     auto* buttons = new QHBoxLayout;
     auto* back = new QPushButton(QStringLiteral("Kembali"), this);
     back->setObjectName(QStringLiteral("Kembali"));

@@ -1,0 +1,75 @@
+"""The raw records of land-book register entries ("getrawdata" + type word), the owners of a
+land right ("getrawpemilik") and the electronic-certificate step ("getesertipikatstep").
+
+An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when that file
+exists, else data/landbook_raw/<operation>.json, else an empty record {}. The entry id is
+deciphered as the service would (a twice-encoded id still deciphers); an id that does not
+decipher is answered 400.
+"""
+
+import json
+
+from ops import op, json_reply, dec_in, fixture
+
+# The operations of the land-book entry rules.
+RAW_DATA_OPERATIONS = (
+    "getrawdatapengecekan", "getrawdataskpt", "getrawdatajualbeli",
+    "getrawdataperjanjianpengikatanjualbeli", "getrawdataperjanjianumum", "getrawdatawaris",
+    "getrawdatatukarmenukar", "getrawdatahibah", "getrawdatamerger", "getrawdatapeleburanpersero",
+    "getrawdatainbreng", "getrawdatapembagianhakbersama", "getrawdatalelang",
+    "getrawdatapemisahankorporasi", "getrawdataputusanpengadilan", "getrawdatagantinadzir",
+    "getrawdatapengampunanpajakhibah", "getrawdatapengampunanpajakjualbeli",
+    "getrawdatapengampunanpajaktukarmenukar", "getrawdatapengampunanpajak",
+    "getrawdatapengampunanpajaknominee", "getrawdatapengampunanpajakdibawahtangan",
+    "getrawdatapengampunanpajakahliwaris", "getrawdatahaktanggungan", "getrawdatacessie",
+    "getrawdatasubrogasi", "getrawdatamergerht", "getrawdatagantinamaht", "getrawdataroya",
+    "getrawdataperubahandataht", "getrawdatapewarisanht", "getrawdatapemecahan",
+    "getrawdatapemisahan", "getrawdatapenggabungan", "getrawdatahmsrs", "getrawdatawakaf",
+    "getrawdatahakdiatashak", "getrawdatapendaftaranhakdiatashak",
+    "getrawdatapemberianhakdiatashak", "getrawdataperpanjanganhak",
+    "getrawdataperpanjanganhaklanjutan", "getrawdataperpanjanganhakbersama",
+    "getrawdatapembaruanhak", "getrawdatapembaruanhaklanjutan", "getrawdatapembaruanhakbersama",
+    "getrawdatapenurunanhak", "getrawdatapeningkatanhak", "getrawdatagantidesa",
+    "getrawdatablokir", "getrawdatablokirkementerian", "getrawdatacabutblokir", "getrawdatasita",
+    "getrawdatacabutsita", "getrawdatastatusquo", "getrawdatagantiblanko",
+    "getrawdatapembatalangantiblanko", "getrawdatagantiblankoht", "getrawdataIPPT",
+    "getrawdatapelepasansebagian", "getrawdatapembatalansertipikat", "getrawdatapenghapusanhak",
+    "getrawdatapenghapusanhakdiatashak", "getrawdatapemulihanhak", "getrawdatapembatalanperalihan",
+    "getrawdataralatnama", "getrawdatagantinama", "getrawdatacatatanperkara",
+    "getrawdatabphtbterhutang", "getrawdatapelunasanbphtbterhutang",
+    "getrawdatapenetapantanahterlantar",
+)
+
+
+def _answer_of(name, default):
+    data = fixture("landbook_raw/" + name)
+    return json.loads(data.decode("utf-8")) if data is not None else default
+
+
+def _raw_data(operation):
+    def handle(req):
+        plain = dec_in(req.param("catatanid"))
+        per_entry = fixture("landbook_raw/%s/%s.json" % (operation, plain))
+        if per_entry is not None:
+            return json_reply(json.loads(per_entry.decode("utf-8")))
+        return json_reply(_answer_of(operation + ".json", {}))
+    return handle
+
+
+for _operation in RAW_DATA_OPERATIONS:
+    op(_operation, method="GET", family="document")(_raw_data(_operation))
+
+
+@op("getrawpemilik", method="GET", family="document")
+def getrawpemilik(req):
+    # Either id may be empty (a right with only a joint owner); a given one must decipher.
+    for name in ("pemilikid", "pemilikbersamaid"):
+        if req.param(name):
+            dec_in(req.param(name))
+    return json_reply(_answer_of("getrawpemilik.json", []))
+
+
+@op("getesertipikatstep", method="GET", family="document")
+def getesertipikatstep(req):
+    dec_in(req.param("dokumenid"))
+    return "Mulai"

@@ -1,0 +1,194 @@
+#include "checks/landbook/OwnerChecks.h"
+
+#include "checks/landbook/LandBookRun.h"
+#include "models/BookDetails.h"
+#include "rules/kit/EntryFindings.h"
+#include "rules/kit/EntryRecords.h"
+#include "rules/kit/OwnerCompleteness.h"
+#include "session/DocumentService.h"
+#include "session/IdCipher.h"
+
+namespace {
+
+std::optional<RegisterEntry> linkedEntry(const LandBookDetail& d, const QString& id)
+{
+    for (const RegisterEntry& e : d.rawCatatan.value())
+        if (e.CATATANID == id)
+            return e;
+    return std::nullopt;
+}
+
+QString ownerIdParameter(const std::optional<QString>& id)
+{
+    return id ? IdCipher::percentEncoded(IdCipher::reencipher(*id)) : QString();
+}
+
+// The owner request; none for a status other than 200.
+QCoro::Task<std::optional<QList<Owner>>> fetchOwners(DocumentService* service,
+                                                     std::optional<QString> ownerId,
+                                                     std::optional<QString> jointOwnerId)
+{
+    const QueryParams query{{QString::fromUtf8("pemilikid"), ownerIdParameter(ownerId)},
+                            {QString::fromUtf8("pemilikbersamaid"), ownerIdParameter(jointOwnerId)}};
+    const QString operation = QString::fromUtf8("getrawpemilik");
+    auto request = service->get(operation, query);
+    const ApiResponse answer = co_await std::move(request);
+    if (!answer.ok())
+        co_return std::nullopt;
+    co_return parseOwners(jsonArrayFromText(answer.body, "owner answer"));
+}
+
+// The one finding on the owners of a record.
+void addOwnerVerdict(FindingSink sink, const char* validPrefix, const QString& label,
+                     const OwnerCompleteness& c)
+{
+    if (c.valid)
+        sink.add(QString::fromUtf8(validPrefix) + label + QStringLiteral(" sudah valid"),
+                 Category::Kelengkapan, true);
+    else
+        sink.add(QStringLiteral("Masih ditemukan data pemilik pada catatan ") + label
+                     + QStringLiteral(" yang tidak valid: ") + c.remarks,
+                 Category::Kelengkapan);
+}
+
+struct OwnerCheckTexts {
+    const char* unlinked;
+    const char* noOwnerIds;
+    const char* validPrefix;
+    OwnerTexts owners;
+};
+
+// The owners of one answer filed in the detail's record (found again by its id after the wait)
+// and judged.
+template <class R>
+void fileAndJudgeOwners(LandBookRun& run, const QString& id, const RegisterEntry& entry,
+                        const QList<Owner>& owners,
+                        std::optional<QList<R>> LandBookDetail::*listMember, QString R::*idMember,
+                        std::optional<QList<Owner>> R::*ownerList, const OwnerCheckTexts& texts)
+{
+    const FindingSink sink = bookFindings(run);
+    if (auto& list = (*run.detail).*listMember)
+        for (R& r : *list)
+            if (r.*idMember == id) {
+                r.*ownerList = owners.isEmpty() ? std::nullopt : std::optional(owners);
+                break;
+            }
+    if (owners.isEmpty()) {
+        sink.add((entry.TIPE ? *entry.TIPE : QStringLiteral("Tanpa tipe ")) + QStringLiteral(" tidak memiliki pemilik"),
+                 Category::Kelengkapan);
+        return;
+    }
+    addOwnerVerdict(sink, texts.validPrefix, entry.TIPE.value_or(QStringLiteral("Tanpa tipe")),
+                    checkOwnerCompleteness(owners, texts.owners));
+}
+
+template <class R>
+QCoro::Task<void> checkOwners(std::shared_ptr<LandBookRun> run, R record, QString R::*idMember,
+                              std::optional<QList<R>> LandBookDetail::*listMember,
+                              std::optional<QList<Owner>> R::*ownerList, bool k2Case,
+                              OwnerCheckTexts texts)
+{
+    const FindingSink sink = bookFindings(*run);
+    const QString id = record.*idMember;
+    const std::optional<RegisterEntry> entry = linkedEntry(*run->detail, id);
+    if (!entry) {
+        sink.add(QString::fromUtf8(texts.unlinked), Category::Sistem);
+        co_return;
+    }
+    const bool noIds = !record.PEMILIKID && !record.PEMILIKBERSAMAID;
+    if (k2Case && entry->URUTAN.value() == 0 && entry->TANPAPENERBITAN == 1) {
+        if (noIds)
+            sink.add(QString::fromUtf8("Pemilik K2 belum ditentukan"), Category::Sistem, true);
+        else
+            sink.add(QString::fromUtf8("K2 memiliki pemilik"), Category::Sistem);
+        co_return;
+    }
+    if (noIds) {
+        sink.add(QString::fromUtf8(texts.noOwnerIds), Category::Sistem);
+        co_return;
+    }
+    auto request = fetchOwners(run->service, record.PEMILIKID, record.PEMILIKBERSAMAID);
+    const std::optional<QList<Owner>> owners = co_await std::move(request);
+    if (!owners) {
+        sink.add(fetchFailureText(QString::fromUtf8("pemilik")), Category::Sistem);
+        co_return;
+    }
+    fileAndJudgeOwners(*run, id, *entry, *owners, listMember, idMember, ownerList, texts);
+}
+
+} // namespace
+
+QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookRun> run, LandRight right)
+{
+    const OwnerCheckTexts texts{"Hak atas tanah tidak berelasi dengan catatan",
+                                "Hak atas tanah tidak memiliki pemilik",
+                                "Data pemilik pada catatan ", OwnerTexts::rightOwners()};
+    auto check = checkOwners(run, std::move(right), &LandRight::HAKATASTANAHID,
+                         &LandBookDetail::rawHakAtasTanah, &LandRight::RAWPEMILIK, true, texts);
+    co_await std::move(check);
+}
+
+QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookRun> run,
+                                              LandRightAgreement agreement)
+{
+    const OwnerCheckTexts texts{"Perjanjian hak atas tanah tidak berelasi dengan catatan",
+                                "Perjanjian hak atas tanah tidak memiliki calon pemilik",
+                                "Data calon pemilik pada catatan ", OwnerTexts::candidateOwners()};
+    auto check = checkOwners(run, std::move(agreement), &LandRightAgreement::PERJANJIANHAKATASTANAHID,
+                         &LandBookDetail::rawPerjanjianHakAtasTanah,
+                         &LandRightAgreement::RAWCALONPEMILIK, false, texts);
+    co_await std::move(check);
+}
+
+namespace {
+
+// Files the wakifs of an answer in the land right of the entry with that sequence and judges them.
+void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 sequence)
+{
+    const FindingSink sink = bookFindings(run);
+    LandBookDetail& d = *run.detail;
+    const QList<RegisterEntry>& entries = d.rawCatatan.value();
+    std::optional<RegisterEntry> entry;
+    for (const RegisterEntry& e : entries)
+        if (e.URUTAN == sequence && e.STATUSHAPUS != QStringLiteral("1"))
+            entry = e;
+    if (!entry)
+        throw std::runtime_error("no entry for the wakif sequence");
+    QList<LandRight>& rights = d.rawHakAtasTanah.value();
+    const auto right = std::find_if(rights.begin(), rights.end(), [&](const LandRight& r) {
+        return r.HAKATASTANAHID == entry->CATATANID;
+    });
+    if (right == rights.end())
+        throw std::runtime_error("no land right for the wakif entry");
+    const std::optional<RegisterEntry> labelled = linkedEntry(d, right->HAKATASTANAHID);
+    const std::optional<QString> label = labelled ? labelled->TIPE : std::nullopt;
+    if (wakifs.isEmpty()) {
+        sink.add(label.value_or(QStringLiteral("Tanpa tipe ")) + QStringLiteral(" tidak memiliki wakif"),
+                 Category::Kelengkapan);
+        return;
+    }
+    // Filed once: wakifs already in the owner list from an earlier call are not added again.
+    QList<Owner>& owners = right->RAWPEMILIK ? *right->RAWPEMILIK : right->RAWPEMILIK.emplace();
+    const QList<Owner> before = owners;
+    for (const Owner& w : wakifs)
+        if (!before.contains(w))
+            owners.append(w);
+    addOwnerVerdict(sink, "Data pemilik pada catatan ", label.value_or(QStringLiteral("Tanpa tipe")),
+                    checkOwnerCompleteness(wakifs, OwnerTexts::wakifs()));
+}
+
+} // namespace
+
+QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookRun> run, QString documentId,
+                                        qint64 sequence)
+{
+    const QueryParams query{{QString::fromUtf8("dokumenid"), documentId}};
+    const QString operation = QString::fromUtf8("getrawwakif");
+    auto request = run->service->get(operation, query);
+    const ApiResponse answer = co_await std::move(request);
+    if (!answer.ok()) {
+        bookFindings(*run).add(fetchFailureText(QString::fromUtf8("wakif")), Category::Sistem);
+        co_return;
+    }
+    fileAndJudgeWakifs(*run, parseOwners(jsonArrayFromText(answer.body, "wakif answer")), sequence);
+}

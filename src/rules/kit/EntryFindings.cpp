@@ -1,0 +1,16 @@
+#include "rules/kit/EntryFindings.h"
+
+QString EntryFindings::sequenceText() const
+{
+    return m_entry.URUTAN ? QString::number(*m_entry.URUTAN) : QStringLiteral("null");
+}
+
+void EntryFindings::add(const QString& message, Category category, bool passed)
+{
+    m_findings.append(Finding(message, category, passed, sequence()));
+}
+
+bool isNotDeletedRecord(const std::optional<QString>& statusHapus)
+{
+    return !statusHapus || *statusHapus == QLatin1String("0");
+}

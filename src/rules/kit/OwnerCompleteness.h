@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/LandRights.h"
+
+#include <QList>
+#include <QString>
+
+// The texts of the owner completeness check; owners of rights, prospective owners and wakifs
+// differ only in these.
+struct OwnerTexts {
+    QString personPrefix;   // "Pemilik " + NAMA + " sudah terisi lengkap "
+    QString nameOnlyPrefix; // "Pemilik " + NAMA + " sudah terisi lengkap"
+    QString legalBodyPrefix;
+    QString invalidTypePrefix; // "Tipe pemilik " + NAMA + " (" + code + ") tidak valid"
+    QString noName;            // "Nama pemilik belum terisi"
+    QString fieldPrefix;       // "Pemilik " + name + ": tempat lahir belum diisi"
+    QList<qint64> nameOnlyCodes;
+
+    static OwnerTexts rightOwners();
+    static OwnerTexts candidateOwners();
+    static OwnerTexts wakifs();
+};
+
+struct OwnerCompleteness {
+    bool valid = true;
+    QString remarks; // the pieces of every owner, joined without separator
+};
+
+// Throws when an owner lacks TIPEPEMILIKID, or has a code of no kind and no NAMA.
+OwnerCompleteness checkOwnerCompleteness(const QList<Owner>& owners, const OwnerTexts& texts);

@@ -375,6 +375,19 @@ TEST_F(LandBookCheckPageTest, EvaluationOfACompleteBookLeadsToVerification)
     EXPECT_EQ(notice()->message, "Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi");
 }
 
+TEST_F(LandBookCheckPageTest, SampleBookRunsThroughTheBookRules)
+{
+    searchNumber("1");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    ASSERT_FALSE(state().findings.isEmpty());
+    EXPECT_EQ(state().findings.first().message, "Indeks catatan sudah berurutan");
+    const EvaluationSummary summary = state().evaluationSummary();
+    EXPECT_EQ(text("Score"), QString("Skor validitas: %1%").arg(validityScore(summary.passed, summary.total)));
+    EXPECT_EQ(view()->findChildren<QWidget*>("FindingRow").size(), state().findings.size());
+    EXPECT_GT(count("getrawpemilik") + count("getesertipikatstep"), 0) << "the rules asked the service";
+}
+
 TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)
 {
     state().setRunRules(cannedRules(findingsOf(2, 3)));

@@ -117,6 +117,12 @@ void LandBookCheckState::endRow(int toStep)
     Q_EMIT runEnded();
 }
 
+void LandBookCheckState::endWithServerFault(const QString& reason)
+{
+    endRow(LandBookStep::Help);
+    notify(NoticeKind::Failure, kesalahan, serverFault(reason));
+}
+
 void LandBookCheckState::failRun()
 {
     endRow(LandBookStep::Help);
@@ -147,21 +153,18 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
         if (!self)
             co_return;
         // No answer at all: end the spinner rather than wait for ever.
-        endRow(LandBookStep::Help);
-        notify(NoticeKind::Failure, kesalahan, serverFault(QStringLiteral("tidak ada jawaban")));
+        endWithServerFault(QStringLiteral("tidak ada jawaban"));
         co_return;
     }
     if (!self)
         co_return;
     if (!gate.ok()) {
-        endRow(LandBookStep::Help);
-        notify(NoticeKind::Failure, kesalahan, serverFault(QString::number(gate.status)));
+        endWithServerFault(QString::number(gate.status));
         co_return;
     }
     const QJsonValue underRepair = gate.json();
     if (!underRepair.isBool()) {
-        endRow(LandBookStep::Help);
-        notify(NoticeKind::Failure, kesalahan, serverFault(QStringLiteral("jawaban tidak dikenali")));
+        endWithServerFault(QStringLiteral("jawaban tidak dikenali"));
         co_return;
     }
     if (underRepair.toBool()) {
@@ -203,8 +206,7 @@ QCoro::Task<void> LandBookCheckState::runCheck(std::shared_ptr<LandBookRun> run,
         entryRemarks.clear();
         if (!raw.ok()) {
             // Not an evaluation of nothing: say so and stay with the search.
-            endRow(LandBookStep::Help);
-            notify(NoticeKind::Failure, kesalahan, serverFault(QString::number(raw.status)));
+            endWithServerFault(QString::number(raw.status));
             co_return;
         }
         QueryParams flagQuery = query;
@@ -213,8 +215,7 @@ QCoro::Task<void> LandBookCheckState::runCheck(std::shared_ptr<LandBookRun> run,
         if (!self || !isCurrent(run))
             co_return;
         if (!flag.ok()) {
-            endRow(LandBookStep::Help);
-            notify(NoticeKind::Failure, kesalahan, serverFault(QString::number(flag.status)));
+            endWithServerFault(QString::number(flag.status));
             co_return;
         }
         const QJsonValue electronic = flag.json();

@@ -136,6 +136,8 @@ private:
     void notify(NoticeKind kind, const QString& title, const QString& message);
     void endRow(int toStep);
     void failRun();
+    // Back to the search with "Maaf terjadi kesalahan pada server (reason)".
+    void endWithServerFault(const QString& reason);
     bool isCurrent(const std::shared_ptr<LandBookRun>& run) const { return m_run == run; }
     const LandBookSearchRow* selectedRow() const;
     QCoro::Task<void> runCheck(std::shared_ptr<LandBookRun> run, QString documentId);

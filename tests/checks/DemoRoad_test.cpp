@@ -1,12 +1,17 @@
 #include "SearchDriver.h"
 
+#include "checks/landbook/LandBookCheckState.h"
+#include "checks/landbook/ui/LandBookCheckPage.h"
 #include "session/ScriptedService.h"
 #include "session/ui/HomePage.h"
+
+#include <QPdfView>
 
 namespace {
 
 // The demo's road: log in to the stand-in as its test officer, then search on each of the
-// five check pages with the sample data and see the rows.
+// five check pages with the sample data and see the rows; the sample land book is checked and
+// its report shown.
 TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
 {
     MemoryCredentialStore store;
@@ -40,6 +45,15 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
         fillSearchDialog(SearchDialog::openOver(page), cases[i].search);
         ASSERT_TRUE(waitUntil([&] { return page->showsRows(); }));
         EXPECT_EQ(rowTitles(page), cases[i].rows);
+        if (auto* landBook = qobject_cast<LandBookCheckPage*>(page)) {
+            // The sample book goes on to its evaluation and its report.
+            Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+            ASSERT_TRUE(waitUntil([&] { return !landBook->state().runPending(); }));
+            EXPECT_EQ(landBook->state().step, LandBookStep::Evaluation);
+            EXPECT_TRUE(page->stepView()->findChild<QLabel*>("Score")->text().startsWith("Skor validitas: "));
+            page->stepView()->findChild<QPushButton*>("Laporan")->click();
+            ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+        }
         page->findChild<QPushButton*>("Back")->click();
         ASSERT_TRUE(waitUntil([&] { return shell->stack()->top() == home; }));
     }

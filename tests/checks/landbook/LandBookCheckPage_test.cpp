@@ -1,3 +1,4 @@
+#include "checks/SearchDriver.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
 
@@ -33,16 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (condition())
-            return true;
-        spin(10);
-    }
-    return condition();
-}
 
 QByteArray once(const QString& plain)
 {
@@ -117,22 +108,10 @@ protected:
             page->openLandBookSearch();
             d = SearchDialog::openOver(page.get());
         }
-        ASSERT_TRUE(d);
-        ASSERT_TRUE(waitUntil([&] {
-            for (const VillageItem& v : d->form().regions())
-                if (v.name == u"Desa Sukamaju")
-                    return true;
-            return false;
-        }));
-        SelectField* regions = d->selector(SearchInput::Region);
-        regions->openPopup();
-        const auto found = regions->popup()->list()->findItems("Desa Sukamaju", Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        Q_EMIT regions->popup()->list()->itemClicked(found[0]);
-        d->textInput(SearchInput::Number)->setText(number);
         bool finished = false;
         auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
-        d->searchButton()->click();
+        ASSERT_TRUE(d);
+        fillSearchDialog(d, {"Desa Sukamaju", "", number});
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(c);
     }

@@ -238,7 +238,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     const auto rows = view()->findChildren<QWidget*>("FindingRow");
     ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows[0]->findChild<QLabel*>("FindingMessage")->text(), "Temuan 0");
-    EXPECT_EQ(rows[0]->findChild<QLabel*>("FindingCategory")->text(), "Struktur");
+    EXPECT_EQ(rows[0]->findChildren<QLabel*>().size(), 2) << "a finding row shows its mark and its message only";
     EXPECT_FALSE(rows[7]->findChild<QLabel*>("Mark")->property("passed").toBool());
     EXPECT_FALSE(button("Revisi")) << "the latest entry is no data repair";
 

@@ -55,10 +55,6 @@ QWidget* findingRow(const Finding& finding, QWidget* parent)
     message->setObjectName(QStringLiteral("FindingMessage"));
     message->setWordWrap(true);
     layout->addWidget(message, 1);
-    auto* category = new QLabel(finding.category, row);
-    category->setObjectName(QStringLiteral("FindingCategory"));
-    category->setStyleSheet(QStringLiteral("color: #455a64; background: #eceff1; border-radius: 6px; padding: 1px 6px;"));
-    layout->addWidget(category, 0, Qt::AlignTop);
     return row;
 }
 

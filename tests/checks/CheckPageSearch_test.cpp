@@ -309,7 +309,9 @@ TEST_F(CheckPageSearchTest, BackClosesThePageOnItsStack)
     // The shortcut layer has the focus again once the dialog is gone.
     ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() != nullptr; }));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShortcutLayer");
-    checkPage->findChild<QPushButton*>("Back")->click();
+    QPushButton* back = checkPage->findChild<QPushButton*>("Back");
+    EXPECT_EQ(back->text(), QStringLiteral("\u2190")) << "the bar's way back is an arrow, not a word";
+    back->click();
     EXPECT_EQ(stack.depth(), 1);
 }
 

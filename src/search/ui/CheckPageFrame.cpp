@@ -128,8 +128,11 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     auto* bar = new AppBar(m_layer);
     bar->setFixedHeight(56);
     auto* barLayout = new QHBoxLayout(bar);
-    auto* back = new QPushButton(QStringLiteral("Kembali"), bar);
+    // The bar's two controls are white glyphs on the gradient.
+    const QString glyphStyle = QStringLiteral("color: white; background: transparent; border: none; font-size: 20px;");
+    auto* back = new QPushButton(QStringLiteral("\u2190"), bar);
     back->setObjectName(QStringLiteral("Back"));
+    back->setStyleSheet(glyphStyle);
     back->setFocusPolicy(Qt::NoFocus);
     connect(back, &QPushButton::clicked, this, [this] {
         if (PageStack* stack = PageStack::of(this))
@@ -140,7 +143,7 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     auto* menuButton = new QToolButton(bar);
     menuButton->setObjectName(QStringLiteral("SearchMenu"));
     menuButton->setText(QStringLiteral("\u22EE"));
-    menuButton->setStyleSheet(QStringLiteral("color: white; background: transparent; border: none; font-size: 20px;"));
+    menuButton->setStyleSheet(glyphStyle);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     menuButton->setMenu(m_menu);
     menuButton->setFocusPolicy(Qt::NoFocus);

@@ -367,6 +367,26 @@ TEST_F(LandBookCheckPageTest, SampleBookRunsThroughTheBookRules)
     EXPECT_GT(count("getrawpemilik") + count("getesertipikatstep"), 0) << "the rules asked the service";
 }
 
+TEST_F(LandBookCheckPageTest, SecondSampleBookShowsRegisterNoteFindings)
+{
+    // Its entry 26 is a land-case note whose record the stand-in serves: the register-note
+    // routine's findings reach the evaluation beside the book-level ones.
+    searchNumber("2");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    QStringList messages;
+    for (const Finding& f : state().findings)
+        messages << f.message;
+    EXPECT_TRUE(messages.contains("Indeks catatan sudah berurutan"));
+    const auto note = std::find_if(state().findings.begin(), state().findings.end(), [](const Finding& f) {
+        return f.message.contains("memiliki catatan perkara");
+    });
+    ASSERT_NE(note, state().findings.end()) << messages.join("\n").toStdString();
+    EXPECT_TRUE(note->passed);
+    EXPECT_EQ(note->sequence, 26);
+    EXPECT_EQ(count("getrawdatacatatanperkara"), 1);
+}
+
 TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)
 {
     state().setRunRules(cannedRules(findingsOf(2, 3)));

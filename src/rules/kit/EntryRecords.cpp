@@ -10,9 +10,9 @@ QString fetchFailureText(const QString& what)
            + QStringLiteral(" dari server. Cobalah beberapa saat lagi");
 }
 
-QString fetchFailureText(const EntryRecordSpec& spec, const EntryFindings& out)
+QString fetchFailureText(const EntryRecordSpec& recordSpec, const EntryFindings& out)
 {
-    return fetchFailureText(spec.failureWord.isEmpty() ? out.type() : spec.failureWord);
+    return fetchFailureText(recordSpec.failureWord.isEmpty() ? out.type() : recordSpec.failureWord);
 }
 
 namespace {

@@ -21,8 +21,8 @@ struct EntryRecordSpec {
 
 // "Gagal mengambil data " + what + " dari server. Cobalah beberapa saat lagi"
 QString fetchFailureText(const QString& what);
-// The fetch-failure text of a spec for one entry.
-QString fetchFailureText(const EntryRecordSpec& spec, const EntryFindings& out);
+// The fetch-failure text of an entry record for one entry.
+QString fetchFailureText(const EntryRecordSpec& recordSpec, const EntryFindings& out);
 
 // Where a routine takes its entry's raw record from: fetched from the service in a live check,
 // looked up in the stored detail's slot in a stored-version check.
@@ -40,23 +40,23 @@ QCoro::Task<std::optional<QJsonObject>> fetchEntryRawRecord(DocumentService* ser
                                                            QString entryId, EntryTypeRow row);
 
 // The entry's raw record read as R. Live: fetched, read, then kept in the detail's slot (a
-// failed fetch appends the spec's failure finding and gives none). Stored: the record kept for
+// failed fetch appends its failure finding and gives none). Stored: the record kept for
 // the entry, none when there is none. A record that does not read throws ModelError and keeps
 // nothing.
 template <RawRecordClass R, class Detail>
 QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source, std::shared_ptr<Detail> detail,
                                                 std::shared_ptr<EntryFindings> out,
-                                                EntryRecordSpec spec)
+                                                EntryRecordSpec recordSpec)
 {
     const RegisterEntry entry = out->entry();
     if (!source.isLive()) {
         const R* kept = detail->entryRecords.template recordOf<R>(entry);
         co_return kept ? std::optional<R>(*kept) : std::nullopt;
     }
-    auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *spec.row);
+    auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *recordSpec.row);
     const std::optional<QJsonObject> object = co_await std::move(fetch);
     if (!object) {
-        out->add(fetchFailureText(spec, *out), spec.failureCategory);
+        out->add(fetchFailureText(recordSpec, *out), recordSpec.failureCategory);
         co_return std::nullopt;
     }
     R record = parseRawRecord<R>(*object);
@@ -70,15 +70,15 @@ QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source, std::shared
 template <class Detail>
 QCoro::Task<bool> obtainEntryRecordAnyClass(RecordSource source, std::shared_ptr<Detail> detail,
                                             std::shared_ptr<EntryFindings> out,
-                                            EntryRecordSpec spec)
+                                            EntryRecordSpec recordSpec)
 {
     if (!source.isLive())
         co_return true;
     const RegisterEntry entry = out->entry();
-    auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *spec.row);
+    auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *recordSpec.row);
     const std::optional<QJsonObject> object = co_await std::move(fetch);
     if (!object) {
-        out->add(fetchFailureText(spec, *out), spec.failureCategory);
+        out->add(fetchFailureText(recordSpec, *out), recordSpec.failureCategory);
         co_return false;
     }
     detail->entryRecords.storeAnswer(entry, *object);

@@ -15,13 +15,13 @@ LandBookEntryRow dispatchRow(QStringList names, const char* routineName,
                              LandBookEntryRoutine routine, bool guard, QString failureWord,
                              Category failureCategory = Category::Sistem)
 {
-    EntryRecordSpec spec;
+    EntryRecordSpec recordSpec;
     // The names of a row share operation, encoding and slot; a call takes the row of its own
     // type name.
-    spec.row = landBookEntryTable().rowFor(names.first());
-    spec.failureWord = std::move(failureWord);
-    spec.failureCategory = failureCategory;
-    return {std::move(names), routineName, routine, guard, spec};
+    recordSpec.row = landBookEntryTable().rowFor(names.first());
+    recordSpec.failureWord = std::move(failureWord);
+    recordSpec.failureCategory = failureCategory;
+    return {std::move(names), routineName, routine, guard, recordSpec};
 }
 
 #define ROUTINE(name) #name, name
@@ -180,10 +180,10 @@ QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterE
     try {
         r = prepare(*run, *out);
         if (r) {
-            EntryRecordSpec spec = r->record;
+            EntryRecordSpec recordSpec = r->record;
             if (const EntryTypeRow* own = landBookEntryTable().rowFor(out->type()))
-                spec.row = own;
-            LandBookEntryCall call{run, out, spec, RecordSource::live(run->service)};
+                recordSpec.row = own;
+            LandBookEntryCall call{run, out, recordSpec, RecordSource::live(run->service)};
             auto routine = r->routine(std::move(call));
             co_await std::move(routine);
         }

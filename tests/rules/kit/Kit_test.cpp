@@ -159,10 +159,10 @@ TEST(EntryRecordSource, StoredLooksTheRecordUpInTheSlot)
     PerkaraPertanahanRawRecord kept;
     kept.NOMORPERKARA = QStringLiteral("12/2024");
     detail->entryRecords.store(e, kept);
-    EntryRecordSpec spec{landBookEntryTable().rowFor(e.TIPE.value()), QStringLiteral("perkara")};
+    EntryRecordSpec recordSpec{landBookEntryTable().rowFor(e.TIPE.value()), QStringLiteral("perkara")};
 
     auto found = await(obtainEntryRecord<PerkaraPertanahanRawRecord>(
-        RecordSource::stored(), detail, std::make_shared<EntryFindings>(e), spec));
+        RecordSource::stored(), detail, std::make_shared<EntryFindings>(e), recordSpec));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->NOMORPERKARA, "12/2024");
     EXPECT_EQ(found->CATATANID, "c-7");
@@ -170,7 +170,7 @@ TEST(EntryRecordSource, StoredLooksTheRecordUpInTheSlot)
     RegisterEntry other = e;
     other.CATATANID = QStringLiteral("c-8");
     auto out = std::make_shared<EntryFindings>(other);
-    EXPECT_FALSE(await(obtainEntryRecord<PerkaraPertanahanRawRecord>(RecordSource::stored(), detail, out, spec)));
+    EXPECT_FALSE(await(obtainEntryRecord<PerkaraPertanahanRawRecord>(RecordSource::stored(), detail, out, recordSpec)));
     EXPECT_TRUE(out->findings().isEmpty());
 }
 

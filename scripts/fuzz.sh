@@ -10,9 +10,26 @@ mkdir -p "$out/corpus"
 # Every model source goes in (raw records included), so a new record needs no edit here.
 mapfile -t sources < <(find "$root/src/models" -name '*.cpp' | sort)
 echo "-- building models_fuzz"
-clang++-14 -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
-  -fno-sanitize-recover=undefined -I"$root/src" $(pkg-config --cflags Qt6Core) \
-  "$root/fuzz/models_fuzz.cpp" "${sources[@]}" $(pkg-config --libs Qt6Core) \
+# One object per source, in parallel and through ccache, so a rebuild costs little.
+launcher=$(command -v ccache || true)
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined
+  -fno-sanitize-recover=undefined -I"$root/src" $(pkg-config --cflags Qt6Core))
+mkdir -p "$out/obj"
+compile() {
+  local src=$1 obj
+  obj="$out/obj/$(echo "${src#$root/}" | tr '/' '_').o"
+  # shellcheck disable=SC2086
+  $launcher clang++-14 $FUZZ_FLAGS -c "$src" -o "$obj" && echo "$obj"
+}
+export -f compile
+export root out launcher FUZZ_FLAGS="${flags[*]}"
+objects=()
+while IFS= read -r o; do objects+=("$o"); done < <(
+  printf '%s\n' "$root/fuzz/models_fuzz.cpp" "${sources[@]}" |
+    xargs -P "$(nproc)" -I{} bash -c 'compile "$1"' _ {})
+[ "${#objects[@]}" -eq $(( ${#sources[@]} + 1 )) ] || { echo "models_fuzz: a source did not compile" >&2; exit 1; }
+clang++-14 -fsanitize=fuzzer,address,undefined "${objects[@]}" $(pkg-config --libs Qt6Core) \
   -o "$out/models_fuzz"
 
 rm -rf "$out/seeds" "$out/seeds-raw"

@@ -6,8 +6,9 @@
 #include "session/RawDataQuery.h"
 #include "TestJson.h"
 
+#include "support/CipherSettings.h"
+
 #include <QJsonArray>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -283,14 +284,7 @@ TEST(BookEntryTables, OperationsAndTheirEncoding)
     EXPECT_EQ(mortgageBookEntryTable().slotList().size(), 19);
     EXPECT_FALSE(landBookEntryTable().rowFor("JUAL BELI "));
 
-    QTemporaryDir dir;
-    QFile ini(dir.filePath("lumora.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("cipherKey1=1234567890123456\ncipherIv2=6543210987654321\n"
-              "cipherKey3=1111222233334444\ncipherIv4=5555666677778888\n");
-    ini.close();
-    InstallationSettings::setFilePath(dir.filePath("lumora.ini"));
-    AppConfig{};
+    const CipherSettings cipherSettings;
     const QString id = IdCipher::encryptOfficeId("CAT-0001");
     const QString once = IdCipher::encryptParam("CAT-0001");
     const auto* blokir = landBookEntryTable().rowFor("BLOKIR");
@@ -300,7 +294,6 @@ TEST(BookEntryTables, OperationsAndTheirEncoding)
     EXPECT_EQ(rawDataQuery(*jualBeli, id), (QueryParams{{"catatanid", once}}));
     EXPECT_EQ(mortgageBookEntryTable().rowFor("PERUBAHAN DATA")->encoding, QueryEncoding::Once);
     EXPECT_EQ(landBookEntryTable().rowFor("PERUBAHAN DATA")->encoding, QueryEncoding::Twice);
-    InstallationSettings::setFilePath(QString());
 }
 
 } // namespace

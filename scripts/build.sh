@@ -7,5 +7,5 @@ shift || true
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-jobs=$(nproc)
+jobs=${LUMORA_JOBS:-$(nproc)}
 cmake --build "$dir" -j "$jobs"

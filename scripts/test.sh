@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${LUMORA_JOBS:-$(nproc)}
 
 echo "== build"
 bash "$root/scripts/build.sh" "$root/build"

@@ -4,12 +4,16 @@ land right ("getrawpemilik") and the electronic-certificate step ("getesertipika
 An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when that file
 exists, else data/landbook_raw/<operation>.json, else an empty record {}. The entry id is
 deciphered as the service would (a twice-encoded id still deciphers); an id that does not
-decipher is answered 400.
+decipher is answered 400. The ids in an answer (entries, the entries a relation points at, book
+records and rights documents) are stored plain and enciphered on the way out, as the detail's.
 """
 
 import json
 
-from ops import op, json_reply, dec_in, fixture
+from ops import op, json_reply, dec_in, enc_out, fixture
+
+# Members of a raw record that hold identifiers the service issued.
+_RAW_ID_KEYS = {"CATATANID", "REFERENSI", "BUKUTANAHHATID", "DOKUMENHAKID"}
 
 # The operations of the land-book entry rules.
 RAW_DATA_OPERATIONS = (
@@ -46,12 +50,21 @@ def _answer_of(name, default):
     return json.loads(data.decode("utf-8")) if data is not None else default
 
 
+def _ids_enciphered(value):
+    if isinstance(value, dict):
+        return {k: (enc_out(v) if k in _RAW_ID_KEYS and isinstance(v, str) else _ids_enciphered(v))
+                for k, v in value.items()}
+    if isinstance(value, list):
+        return [_ids_enciphered(v) for v in value]
+    return value
+
+
 def _raw_data(operation):
     def handle(req):
         plain = dec_in(req.param("catatanid"))
         per_entry = fixture("landbook_raw/%s/%s.json" % (operation, plain))
         if per_entry is not None:
-            return json_reply(json.loads(per_entry.decode("utf-8")))
+            return json_reply(_ids_enciphered(json.loads(per_entry.decode("utf-8"))))
         return json_reply(_answer_of(operation + ".json", {}))
     return handle
 

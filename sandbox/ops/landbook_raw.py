@@ -10,7 +10,8 @@ records and rights documents) are stored plain and enciphered on the way out, as
 
 import json
 
-from ops import op, json_reply, dec_in, enc_out, fixture
+from ops import op, json_reply, dec_in, fixture
+from ops.landbook import _enciphered
 
 # Members of a raw record that hold identifiers the service issued.
 _RAW_ID_KEYS = {"CATATANID", "REFERENSI", "BUKUTANAHHATID", "DOKUMENHAKID"}
@@ -50,21 +51,12 @@ def _answer_of(name, default):
     return json.loads(data.decode("utf-8")) if data is not None else default
 
 
-def _ids_enciphered(value):
-    if isinstance(value, dict):
-        return {k: (enc_out(v) if k in _RAW_ID_KEYS and isinstance(v, str) else _ids_enciphered(v))
-                for k, v in value.items()}
-    if isinstance(value, list):
-        return [_ids_enciphered(v) for v in value]
-    return value
-
-
 def _raw_data(operation):
     def handle(req):
         plain = dec_in(req.param("catatanid"))
         per_entry = fixture("landbook_raw/%s/%s.json" % (operation, plain))
         if per_entry is not None:
-            return json_reply(_ids_enciphered(json.loads(per_entry.decode("utf-8"))))
+            return json_reply(_enciphered(json.loads(per_entry.decode("utf-8")), _RAW_ID_KEYS))
         return json_reply(_answer_of(operation + ".json", {}))
     return handle
 

@@ -123,6 +123,8 @@ struct BasisSettings {
     QMap<BasisKind, QList<BasisKind>> rivals;      // per first kind: the kinds that make "lebih dari satu"
     std::optional<QString> noneText;               // unset: the preset's none text
     std::optional<DeedSigner> deedSigner;          // unset: the preset's signer field
+    QMap<BasisKind, QString> severalTexts;         // a kind's own text after the head for a second basis
+    QMap<BasisKind, QString> confirmationHeads;    // a kind whose confirmation has another head
 };
 void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
                          const BasisSettings& settings, const BasisTexts& texts);

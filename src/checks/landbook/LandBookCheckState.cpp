@@ -1,6 +1,8 @@
 #include "checks/landbook/LandBookCheckState.h"
 
+#include "checks/landbook/LandBookRecordPageChoice.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "recordpages/RecordTexts.h"
 #include "documents/ValidationScore.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
@@ -66,18 +68,6 @@ int validityScore(qsizetype passed, qsizetype total)
     if (total <= 0)
         return 0;
     return static_cast<int>(std::lround(static_cast<double>(passed) / static_cast<double>(total) * 100.0));
-}
-
-QString cleanKolomText(const std::optional<QString>& text)
-{
-    if (!text)
-        return QStringLiteral("-");
-    const QString br = QStringLiteral("<br />");
-    QString value = *text;
-    if (value.size() >= 6 && value.right(6).trimmed() == br)
-        value.chop(6);
-    value.replace(br, QStringLiteral("\n"));
-    return value.trimmed();
 }
 
 LandBookCheckState::LandBookCheckState(QObject* parent)
@@ -442,6 +432,13 @@ const RegisterEntry* LandBookCheckState::selectedEntry() const
         if (entry.CATATANID == selectedEntryId)
             return &entry;
     return nullptr;
+}
+
+std::optional<RecordPageContent> LandBookCheckState::selectedRecordPage() const
+{
+    if (!detail)
+        return std::nullopt;
+    return makeLandBookRecordPage(*detail, selectedEntryId, now());
 }
 
 void LandBookCheckState::openLandBookEntry(const QString& catatanId)

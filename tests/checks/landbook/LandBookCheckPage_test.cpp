@@ -4,6 +4,8 @@
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "recordpages/RecordTexts.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/ui/StepHeader.h"
@@ -12,6 +14,8 @@
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -562,6 +566,50 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     page.reset();
     spin(900);
     SUCCEED();
+}
+
+// A record page drawn in step 4: ticking stores its page text under the entry's sequence and
+// redraws it ticked, unticking removes the remark, the round button goes back to the list.
+TEST_F(LandBookCheckPageTest, RecordPageTicksAndUnticksItsRemark)
+{
+    auto detail = std::make_shared<LandBookDetail>();
+    RegisterEntry repair;
+    repair.CATATANID = QStringLiteral("c5");
+    repair.URUTAN = 5;
+    repair.TIPE = QStringLiteral("PERBAIKAN DATA");
+    repair.KOLOM1 = QStringLiteral("Perbaikan luas");
+    detail->rawCatatan = QList<RegisterEntry>{repair};
+    detail->entryRecords.store(repair, PerbaikanDataRawRecord{});
+    state().detail = detail;
+    state().openLandBookEntry(QStringLiteral("c5"));
+    ASSERT_EQ(state().step, LandBookStep::RecordPage);
+    auto* view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    const QString text = QStringLiteral("Kolom 1: Perbaikan luas\nKolom 2:-\nKolom 3:-\nKolom 4:-\n"
+                                        "Tanggal pencatatan : -, Oleh: , Selaku: ");
+    EXPECT_EQ(view->content().pageText, text);
+    EXPECT_EQ(view->findChild<QLabel*>("RecordTitle")->text(), "CATATAN PENDAFTARAN : PERBAIKAN DATA");
+    EXPECT_EQ(view->findChild<QLabel*>("RecordCheckLabel")->text(), "Isian catatan ini sudah sesuai");
+
+    view->checkBox()->click();
+    spin(10);
+    EXPECT_EQ(state().entryRemarks.value(5), text);
+    EXPECT_TRUE(state().detail->rawCatatan->first().checked);
+    view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->checkBox()->isChecked());
+
+    view->checkBox()->click();
+    spin(10);
+    EXPECT_FALSE(state().entryRemarks.contains(5));
+    EXPECT_FALSE(state().detail->rawCatatan->first().checked);
+    view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->checkBox()->isChecked());
+
+    qobject_cast<QAbstractButton*>(view->backButton())->click();
+    spin(10);
+    EXPECT_EQ(state().step, LandBookStep::Verification);
 }
 
 // The evaluation step of the sample book with the real rules, for the documentation, under Xvfb

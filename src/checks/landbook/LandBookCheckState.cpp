@@ -4,6 +4,7 @@
 #include "documents/ValidationScore.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
+#include "session/FailureText.h"
 #include "session/IdCipher.h"
 
 #include <QJsonDocument>
@@ -24,17 +25,6 @@ const QString gagal = QStringLiteral("Gagal");
 QString serverFault(const QString& reason)
 {
     return QStringLiteral("Maaf terjadi kesalahan pada server (") + reason + u')';
-}
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
 }
 
 bool isAbsentOrZero(const std::optional<QString>& value)
@@ -153,7 +143,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
         if (!self)
             co_return;
         // No answer at all: end the spinner rather than wait for ever.
-        endWithServerFault(QStringLiteral("tidak ada jawaban"));
+        endWithServerFault(FailureText::of(std::current_exception()));
         co_return;
     }
     if (!self)
@@ -164,7 +154,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
     }
     const QJsonValue underRepair = gate.json();
     if (!underRepair.isBool()) {
-        endWithServerFault(QStringLiteral("jawaban tidak dikenali"));
+        endWithServerFault(FailureText::unreadableAnswer);
         co_return;
     }
     if (underRepair.toBool()) {
@@ -345,7 +335,7 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
     try {
         const LandBookSearchRow* row = selectedRow();
         if (!row)
-            throw std::out_of_range("baris pencarian tidak ditemukan");
+            throw FailureText::Described(QStringLiteral("baris pencarian tidak ditemukan"));
         QJsonObject request;
         request.insert(QString::fromLatin1("dokumenid"), IdCipher::reencipher(row->documentId));
         const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
@@ -365,7 +355,8 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
             co_return;
         revisionBusy = false;
         Q_EMIT changed();
-        notify(NoticeKind::Failure, gagal, QStringLiteral("Buku tanah gagal dibuka ") + errorText(error));
+        notify(NoticeKind::Failure, gagal,
+               QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureText::of(error) + u')');
     }
 }
 
@@ -379,7 +370,7 @@ QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
     QString reason;
     try {
         if (!detail || !detail->rawBukuTanah || detail->rawBukuTanah->isEmpty())
-            throw std::runtime_error("buku tanah tidak memiliki data buku");
+            throw FailureText::Described(QStringLiteral("buku tanah tidak memiliki data buku"));
         findings = sortedBySequence(findings);
         const QByteArray body = writeValidationScore({detail->rawBukuTanah->last().BUKUTANAHHATID, findings});
         const QString operation = QString::fromLatin1("createkelengkapanbt");
@@ -396,7 +387,7 @@ QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
         const std::exception_ptr error = std::current_exception();
         if (!self || !isCurrent(run))
             co_return;
-        reason = errorText(error);
+        reason = FailureText::of(error);
     }
     reportBusy = false;
     setStep(LandBookStep::Evaluation);

@@ -1,7 +1,7 @@
 #include "search/RegionList.h"
 
 #include "search/OfficeIdParam.h"
-#include "session/FailureText.h"
+#include "session/FailureReason.h"
 
 RegionRequest regionListRequest(const QString& level)
 {
@@ -47,7 +47,7 @@ QCoro::Task<RegionAnswer> loadRegionList(QString level, bool serverNotice)
         } catch (...) {
             // An unreadable list fails as a server fault does: the list stays as it was.
             if (serverNotice)
-                result.notice = regionServerFault(FailureText::unreadableAnswer);
+                result.notice = regionServerFault(FailureReason::unreadableAnswer);
         }
     } catch (...) {
         // No response or an office id that cannot be deciphered: the list stays as it was

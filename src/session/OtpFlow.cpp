@@ -2,7 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "session/ApiClient.h"
-#include "session/FailureText.h"
+#include "session/FailureReason.h"
 #include "session/IdCipher.h"
 #include "session/SessionStore.h"
 
@@ -181,7 +181,7 @@ void OtpFlow::onOfficeListLoaded(const ApiResponse& response, const QString& cho
     } catch (...) {
         // A list of another shape, or an id before the match that does not decipher.
         notify(NoticeKind::Failure, QStringLiteral("Gagal"),
-               QStringLiteral("Terdapat kendala pada server (") + FailureText::unreadableAnswer + u')');
+               QStringLiteral("Terdapat kendala pada server (") + FailureReason::unreadableAnswer + u')');
         return;
     }
     // No office of the list is the chosen one: the login stops here without a notice.

@@ -4,7 +4,7 @@
 #include "documents/ValidationScore.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
-#include "session/FailureText.h"
+#include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
 #include <QJsonDocument>
@@ -143,7 +143,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
         if (!self)
             co_return;
         // No answer at all: end the spinner rather than wait for ever.
-        endWithServerFault(FailureText::of(std::current_exception()));
+        endWithServerFault(FailureReason::of(std::current_exception()));
         co_return;
     }
     if (!self)
@@ -154,7 +154,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
     }
     const QJsonValue underRepair = gate.json();
     if (!underRepair.isBool()) {
-        endWithServerFault(FailureText::unreadableAnswer);
+        endWithServerFault(FailureReason::unreadableAnswer);
         co_return;
     }
     if (underRepair.toBool()) {
@@ -335,7 +335,7 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
     try {
         const LandBookSearchRow* row = selectedRow();
         if (!row)
-            throw FailureText::Described(QStringLiteral("baris pencarian tidak ditemukan"));
+            throw FailureReason::Described(QStringLiteral("baris pencarian tidak ditemukan"));
         QJsonObject request;
         request.insert(QString::fromLatin1("dokumenid"), IdCipher::reencipher(row->documentId));
         const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
@@ -356,7 +356,7 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
         revisionBusy = false;
         Q_EMIT changed();
         notify(NoticeKind::Failure, gagal,
-               QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureText::of(error) + u')');
+               QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureReason::of(error) + u')');
     }
 }
 
@@ -370,7 +370,7 @@ QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
     QString reason;
     try {
         if (!detail || !detail->rawBukuTanah || detail->rawBukuTanah->isEmpty())
-            throw FailureText::Described(QStringLiteral("buku tanah tidak memiliki data buku"));
+            throw FailureReason::Described(QStringLiteral("buku tanah tidak memiliki data buku"));
         findings = sortedBySequence(findings);
         const QByteArray body = writeValidationScore({detail->rawBukuTanah->last().BUKUTANAHHATID, findings});
         const QString operation = QString::fromLatin1("createkelengkapanbt");
@@ -387,7 +387,7 @@ QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
         const std::exception_ptr error = std::current_exception();
         if (!self || !isCurrent(run))
             co_return;
-        reason = FailureText::of(error);
+        reason = FailureReason::of(error);
     }
     reportBusy = false;
     setStep(LandBookStep::Evaluation);

@@ -8,7 +8,7 @@
 // The program's own Indonesian words for a failure, joined to a notice's text in its
 // parentheses. An exception's own description is English and internal: it never reaches
 // the officer.
-namespace FailureText {
+namespace FailureReason {
 inline const QString noResponse = QStringLiteral("tidak ada jawaban dari server");
 inline const QString unreadableAnswer = QStringLiteral("jawaban tidak dapat dibaca");
 inline const QString unexpected = QStringLiteral("kesalahan tidak terduga");
@@ -26,4 +26,4 @@ private:
 // A request without response: noResponse; a Described failure: its text; anything else:
 // unexpected.
 QString of(std::exception_ptr error);
-} // namespace FailureText
+} // namespace FailureReason

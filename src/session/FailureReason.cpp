@@ -1,8 +1,8 @@
-#include "session/FailureText.h"
+#include "session/FailureReason.h"
 
 #include "session/DocumentService.h"
 
-namespace FailureText {
+namespace FailureReason {
 
 Described::Described(const QString& text)
     : std::runtime_error(text.toStdString())
@@ -24,4 +24,4 @@ QString of(std::exception_ptr error)
     return unexpected;
 }
 
-} // namespace FailureText
+} // namespace FailureReason

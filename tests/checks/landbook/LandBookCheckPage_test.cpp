@@ -424,9 +424,9 @@ TEST_F(LandBookCheckPageTest, RepairGateStopsOrEndsTheChoice)
         {"server error", {{"op", "getstatusperbaikandokumen"}, {"status", 500}}, NoticeKind::Failure,
          "Maaf terjadi kesalahan pada server (500)"},
         {"no answer", {{"op", "getstatusperbaikandokumen"}, {"drop", true}}, NoticeKind::Failure,
-         "Maaf terjadi kesalahan pada server (tidak ada jawaban)"},
+         "Maaf terjadi kesalahan pada server (tidak ada jawaban dari server)"},
         {"not a boolean", {{"op", "getstatusperbaikandokumen"}, {"body", "{\"status\":false}"}}, NoticeKind::Failure,
-         "Maaf terjadi kesalahan pada server (jawaban tidak dikenali)"},
+         "Maaf terjadi kesalahan pada server (jawaban tidak dapat dibaca)"},
     };
     searchNumber("1");
     for (const Case& c : cases) {
@@ -500,9 +500,16 @@ TEST_F(LandBookCheckPageTest, ReportFailureReturnsToTheEvaluationAndAllowsAnothe
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Evaluation; }));
     EXPECT_EQ(notice()->title, "Gagal");
     EXPECT_EQ(notice()->message, "Laporan validasi tidak dapat dibuat (500)");
+    // Dropped every time (Qt sends it again once): the program's own words, not the client's.
+    rules({QJsonObject{{"op", "createkelengkapanbt"}, {"drop", true}}});
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message != "Laporan validasi tidak dapat dibuat (500)"; }));
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Laporan validasi tidak dapat dibuat (tidak ada jawaban dari server)"}));
+    rules({});
     click("Laporan");
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
-    EXPECT_EQ(count("createkelengkapanbt"), 2);
+    EXPECT_GE(count("createkelengkapanbt"), 3);
 }
 
 TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
@@ -525,11 +532,20 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
     EXPECT_EQ(state().step, LandBookStep::Evaluation) << "another status changes nothing";
     EXPECT_FALSE(notice());
 
+    rules({QJsonObject{{"op", "openedit"}, {"drop", true}}});
+    click("Revisi");
+    ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Buku tanah gagal dibuka (tidak ada jawaban dari server)"}));
+    rules({});
+
     // A second press while the first is out sends nothing.
+    const int sent = count("openedit");
     state().openLandBookForEdit();
     state().openLandBookForEdit();
     ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
-    EXPECT_EQ(count("openedit"), 2);
+    EXPECT_EQ(count("openedit"), sent + 1);
     const QJsonObject body = QJsonDocument::fromJson(last("openedit").body).object();
     EXPECT_EQ(body.value("dokumenid").toString(), IdCipher::encryptParam(repairedBook));
     EXPECT_EQ(state().step, LandBookStep::Help);

@@ -9,6 +9,7 @@
 #include "documents/CheckResults.h"
 #include "documents/ui/PdfPrinting.h"
 #include "session/ui/CaptchaBox.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "session/ui/Notices.h"
 
 #include <QFileDialog>
@@ -98,8 +99,14 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
     case LandBookStep::ParcelPicture:
         return new LandBookDocumentImageView(s->results().mapImage, s->hasParcelPicture, toVerification,
                                              [s] { s->setStep(LandBookStep::MapCheck); });
-    case LandBookStep::RecordPage:
-        return buildEmptyStepView([s] { s->onEntryBack(); });
+    case LandBookStep::RecordPage: {
+        std::optional<RecordPageContent> page = s->selectedRecordPage();
+        if (!page)
+            return buildEmptyStepView([s] { s->onEntryBack(); });
+        return new RecordPageView(
+            std::move(*page), [s](bool checked, const QString& text) { s->onEntryChecked(checked, text); },
+            [s] { s->onEntryBack(); });
+    }
     case LandBookStep::MapCheck:
         return buildEmptyStepView(toVerification);
     case LandBookStep::Approval:

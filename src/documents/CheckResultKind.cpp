@@ -10,6 +10,7 @@ QString FailureText::forStatus(int status) const
         return stem + u'(' + reason + u')';
     case ReasonForm::Appended:
         return stem + reason;
+    case ReasonForm::Bare:
     case ReasonForm::BareStatusAppendedError:
         return stem;
     }
@@ -18,14 +19,18 @@ QString FailureText::forStatus(int status) const
 
 QString FailureText::forError(const QString& error) const
 {
+    // The error is the program's own words, never a number: it goes in parentheses even where
+    // a status is appended bare.
     switch (form) {
     case ReasonForm::Parenthesised:
         return stem + error + u')';
     case ReasonForm::Appended:
     case ReasonForm::ParenthesisedStatusAppendedError:
-        return stem + error;
+        return stem + u'(' + error + u')';
+    case ReasonForm::Bare:
+        return stem;
     case ReasonForm::BareStatusAppendedError:
-        return stem + u' ' + error;
+        return stem + QStringLiteral(" (") + error + u')';
     }
     return stem;
 }
@@ -48,7 +53,7 @@ CheckResultKind landBookKind()
     k.uploadType = QStringLiteral("BT");
     k.reportFailure = {QStringLiteral("Laporan validasi tidak dapat dibuat ("), ReasonForm::Parenthesised};
     k.scoreSaved = {NoticeKind::Success, resultSukses, QStringLiteral("Skor validasi telah disimpan")};
-    k.scoreFailure = {QStringLiteral("Skor validasi gagal didimpan telah disimpan"), ReasonForm::BareStatusAppendedError};
+    k.scoreFailure = {QStringLiteral("Skor validasi gagal didimpan telah disimpan"), ReasonForm::Bare};
     k.draftMade = NoticeText{NoticeKind::Success, resultSukses, QStringLiteral("Buku tanah berhasil dibuat")};
     k.draftFailure = {QStringLiteral("Buku tanah tidak berhasil dibuat"), ReasonForm::BareStatusAppendedError};
     k.draftSavedNotice = {NoticeKind::Success, resultSukses, QStringLiteral("Buku tanah telah disimpan")};

@@ -1020,3 +1020,35 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
 }
 
 } // namespace
+
+namespace {
+
+// The statement view of the sample book 00007 (real rules, every entry ticked), for the
+// documentation, under Xvfb (scripts/screenshots.sh).
+TEST_F(LandBookApprovalTest, Screenshot)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    searchNumber("7");
+    choose(0);
+    click("Verifikasi");
+    for (const VerificationTile& tile : state().entryTiles()) {
+        if (tile.done)
+            continue;
+        state().openLandBookEntry(tile.catatanId);
+        const std::optional<RecordPageContent> content = state().selectedRecordPage();
+        state().onEntryChecked(true, content ? content->pageText : tile.title);
+        state().onEntryBack();
+    }
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    spin(4500); // the notice of the made statement goes first
+    QProcess import;
+    import.start("import", {"-window", "root",
+                            QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-statement.png")});
+    EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+}
+
+} // namespace

@@ -441,6 +441,7 @@ TEST_F(LandBookCheckPageTest, WaqfSampleBookShowsWaqfAndNadzirFindings)
         EXPECT_FALSE(line.contains("Gagal mengambil") || line.contains("tidak ditemukan pada hakatastanah"))
             << line.toStdString();
     EXPECT_EQ(count("getrawwakif"), 2) << "the book's own wakif check and the waqf entry's";
+}
 
 TEST_F(LandBookCheckPageTest, ChangeAndRestrictionSampleBookShowsItsEntries)
 {

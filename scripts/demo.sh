@@ -10,7 +10,8 @@ port=8443
 control=8444
 
 bash "$root/scripts/deps.sh"
-bash "$root/scripts/build.sh" "$build"
+# Only the program: the tests are built by scripts/test.sh.
+LUMORA_TARGETS=lumora bash "$root/scripts/build.sh" "$build"
 
 certs=$build/demo-certs
 bash "$root/sandbox/make_certs.sh" "$certs"

@@ -3,6 +3,7 @@
 #include "models/BookDetails.h"
 #include "models/Finding.h"
 #include "models/StoredVersion.h"
+#include "session/FailureReason.h"
 
 #include <QMap>
 #include <QStringList>
@@ -15,9 +16,12 @@ enum class VersionUse { Draft, Statement };
 
 // A book the result operations cannot build a body for (no book record, no entry, no rights
 // document); its text ends up in the operation's failure notice.
-class ResultDataMissing : public std::runtime_error {
+class ResultDataMissing : public FailureReason::Described {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ResultDataMissing(const char* text)
+        : Described(QString::fromUtf8(text))
+    {
+    }
 };
 
 // The block entry id of a book: the entries sorted in place by URUTAN, highest first (the list

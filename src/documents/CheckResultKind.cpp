@@ -18,14 +18,16 @@ QString FailureText::forStatus(int status) const
 
 QString FailureText::forError(const QString& error) const
 {
+    // The error is the program's own words, never a number: it goes in parentheses even where
+    // a status is appended bare.
     switch (form) {
     case ReasonForm::Parenthesised:
         return stem + error + u')';
     case ReasonForm::Appended:
     case ReasonForm::ParenthesisedStatusAppendedError:
-        return stem + error;
+        return stem + u'(' + error + u')';
     case ReasonForm::BareStatusAppendedError:
-        return stem + u' ' + error;
+        return stem + QStringLiteral(" (") + error + u')';
     }
     return stem;
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 // How a failure notice carries the reason of a failed request: the status number of an answer
-// other than 200, or the error text of a request that got no answer.
+// other than 200, or the program's own words for a failure without one (FailureReason).
 enum class ReasonForm {
     Parenthesised,                    // stem ending in "(" + reason + ")"
     Appended,                         // stem + reason

@@ -4,6 +4,7 @@
 #include "documents/PdfBytes.h"
 #include "documents/ValidationScore.h"
 #include "session/DocumentService.h"
+#include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
 #include <QFile>
@@ -16,17 +17,6 @@ const QString resultsGagal = QStringLiteral("Gagal");
 const QString resultsKesalahan = QStringLiteral("Kesalahan");
 // The reason of a 200 answer whose body is no PDF that opens.
 const QString resultsNotPdf = QStringLiteral("jawaban bukan dokumen PDF");
-
-QString resultErrorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
-}
 
 FormPart filePart(const QString& name, const QByteArray& data, const QString& fileName)
 {
@@ -102,7 +92,7 @@ QCoro::Task<void> CheckResults::createValidationReport()
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
             co_return;
-        failure = m_kind.reportFailure.forError(resultErrorText(error));
+        failure = m_kind.reportFailure.forError(FailureReason::of(error));
     }
     reportBusy = false;
     Q_EMIT stepRequested(m_kind.reportFailedStep);
@@ -128,7 +118,7 @@ QCoro::Task<void> CheckResults::saveValidationScore()
         const std::exception_ptr error = std::current_exception();
         if (!self)
             co_return;
-        failure = m_kind.scoreFailure.forError(resultErrorText(error));
+        failure = m_kind.scoreFailure.forError(FailureReason::of(error));
     }
     fail(failure);
 }
@@ -167,7 +157,7 @@ QCoro::Task<void> CheckResults::generateDraftBook()
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
             co_return;
-        failure = m_kind.draftFailure.forError(resultErrorText(error));
+        failure = m_kind.draftFailure.forError(FailureReason::of(error));
     }
     draftBusy = false;
     Q_EMIT stepRequested(m_kind.documentFailedStep);
@@ -222,7 +212,7 @@ QCoro::Task<void> CheckResults::saveDraftBook()
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
             co_return;
-        failure = m_kind.draftSaveFailure.forError(resultErrorText(error));
+        failure = m_kind.draftSaveFailure.forError(FailureReason::of(error));
     }
     // Nothing confirmed is lost: the draft stays on screen and "Selesai" saves again.
     draftSaved = false;
@@ -259,7 +249,7 @@ QCoro::Task<void> CheckResults::createConformityStatement()
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
             co_return;
-        failure = m_kind.statementFailure.forError(resultErrorText(error));
+        failure = m_kind.statementFailure.forError(FailureReason::of(error));
     }
     statementBusy = false;
     Q_EMIT stepRequested(m_kind.documentFailedStep);
@@ -306,7 +296,7 @@ QCoro::Task<void> CheckResults::saveConformityStatement()
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
             co_return;
-        failure = m_kind.statementSaveFailure.forError(resultErrorText(error));
+        failure = m_kind.statementSaveFailure.forError(FailureReason::of(error));
     }
     // A failed save leaves no mark behind: the next "Selesai" saves again.
     statementSaved = false;
@@ -381,7 +371,7 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
             co_return;
-        failure = m_kind.scanUploadFailure.forError(resultErrorText(error));
+        failure = m_kind.scanUploadFailure.forError(FailureReason::of(error));
     }
     // The draft may be saved again after a failed upload.
     draftSaved = false;
@@ -404,7 +394,7 @@ QCoro::Task<void> CheckResults::checkPrintStatus(QString blankSerial)
         if (answer.ok()) {
             const QJsonValue json = answer.json();
             if (!json.isObject())
-                throw std::runtime_error("jawaban tidak dikenali");
+                throw FailureReason::Described(FailureReason::unreadableAnswer);
             const PrintStatus status = parsePrintStatus(json.toObject());
             if (!status.status) {
                 Q_EMIT noticeRequested(NoticeKind::Warning, QStringLiteral("Perhatian"), status.message);
@@ -421,7 +411,7 @@ QCoro::Task<void> CheckResults::checkPrintStatus(QString blankSerial)
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
             co_return;
-        reason = resultErrorText(error);
+        reason = FailureReason::of(error);
     }
     Q_EMIT noticeRequested(NoticeKind::Failure, resultsKesalahan,
                            QStringLiteral("Terdapat kesalahan pada server (") + reason + u')');

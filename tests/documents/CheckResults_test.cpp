@@ -191,7 +191,7 @@ TEST_F(CheckResultsTest, ScoreSendsOnEveryPress)
     fake.failWithoutAnswer("savekelengkapanbt");
     await(results.saveValidationScore());
     EXPECT_EQ(notices.shown.last().title, "Gagal");
-    EXPECT_TRUE(notices.last().startsWith("Skor validasi gagal didimpan telah disimpan"));
+    EXPECT_EQ(notices.last(), "Skor validasi gagal didimpan telah disimpan (tidak ada jawaban dari server)");
     EXPECT_TRUE(notices.steps.isEmpty());
 }
 
@@ -234,7 +234,7 @@ TEST_F(CheckResultsTest, DraftIsMadeOnceAndSavedWithItsBlock)
     EXPECT_EQ(notices.last(), "Buku tanah tidak berhasil disimpan (500)");
     fake.failWithoutAnswer("saveDraft");
     await(results.finishDraft());
-    EXPECT_TRUE(notices.last().startsWith("Buku tanah tidak berhasil disimpan ")) << notices.last().toStdString();
+    EXPECT_EQ(notices.last(), "Buku tanah tidak berhasil disimpan (tidak ada jawaban dari server)");
     EXPECT_EQ(notices.saved, 0);
 
     FakeDocumentService ok;
@@ -289,7 +289,7 @@ TEST_F(CheckResultsTest, StatementIsMadeFromTheRemarksAndSaved)
     fake.answer("createkesesuaianbt", {200, QByteArray(), QString()});
     await(results.createConformityStatement());
     EXPECT_FALSE(results.statementBusy);
-    EXPECT_EQ(notices.last(), "Surat pernyataan kesesuaian data tidak berhasil dibuat jawaban bukan dokumen PDF");
+    EXPECT_EQ(notices.last(), "Surat pernyataan kesesuaian data tidak berhasil dibuat (jawaban bukan dokumen PDF)");
     fake.answer("createkesesuaianbt", pdfAnswer());
     await(results.createConformityStatement());
     results.leaveStatement();

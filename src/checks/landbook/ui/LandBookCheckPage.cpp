@@ -5,6 +5,7 @@
 #include "checks/landbook/LandBookSearch.h"
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/landbook/ui/LandBookStepViews.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "session/ui/Notices.h"
 
 LandBookCheckPage::LandBookCheckPage(QWidget* parent)
@@ -68,8 +69,14 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
     case LandBookStep::ParcelPicture:
         return new LandBookDocumentImageView(s->parcelImage, s->hasParcelPicture, toVerification,
                                              [s] { s->setStep(LandBookStep::MapCheck); });
-    case LandBookStep::RecordPage:
-        return buildEmptyStepView([s] { s->onEntryBack(); });
+    case LandBookStep::RecordPage: {
+        std::optional<RecordPageContent> page = s->selectedRecordPage();
+        if (!page)
+            return buildEmptyStepView([s] { s->onEntryBack(); });
+        return new RecordPageView(
+            std::move(*page), [s](bool checked, const QString& text) { s->onEntryChecked(checked, text); },
+            [s] { s->onEntryBack(); });
+    }
     case LandBookStep::MapCheck:
     case LandBookStep::Approval:
     case LandBookStep::DraftApproval:

@@ -36,8 +36,10 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     check.exemption = landBookRuleContext(run).exemption;
     check.texts = &EntryTexts::live();
     check.owners = OwnerSource::fetched(run->service);
+    // The wakif findings go to the run's list with SEQUENCE 0, as the book rule's do.
     check.wakifData = [run](QString documentId, qint64 sequence) {
-        return checkLandBookWakifData(run, std::move(documentId), sequence);
+        return checkLandBookWakifData(run->detail, bookFindings(*run), landBookRuleContext(run),
+                                      std::move(documentId), sequence);
     };
     check.now = run->now;
     check.book = BookHandle::of(run->detail);

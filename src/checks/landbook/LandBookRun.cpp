@@ -39,7 +39,7 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     // The wakif findings go to the run's list with SEQUENCE 0, as the book rule's do.
     check.wakifData = [run](QString documentId, qint64 sequence) {
         return checkLandBookWakifData(run->detail, bookFindings(*run), landBookRuleContext(run),
-                                      std::move(documentId), sequence);
+                                      std::move(documentId), sequence, WakifLandRight::Optional);
     };
     check.now = run->now;
     check.book = BookHandle::of(run->detail);

@@ -125,7 +125,7 @@ namespace {
 
 // Files the wakifs of an answer in the land right of the entry with that sequence and judges them.
 void fileAndJudgeWakifs(LandBookDetail& d, FindingSink sink, const QList<Owner>& wakifs,
-                        qint64 sequence)
+                        qint64 sequence, WakifLandRight landRight)
 {
     const QList<RegisterEntry>& entries = d.rawCatatan.value();
     std::optional<RegisterEntry> entry;
@@ -138,8 +138,8 @@ void fileAndJudgeWakifs(LandBookDetail& d, FindingSink sink, const QList<Owner>&
     const auto right = std::find_if(rights.begin(), rights.end(), [&](const LandRight& r) {
         return r.HAKATASTANAHID == entry->CATATANID;
     });
-    // A waqf entry that opened no book record made no land right: its wakifs are judged all
-    // the same, with nothing to file them in.
+    if (right == rights.end() && landRight == WakifLandRight::Required)
+        throw std::runtime_error("no land right for the wakif entry");
     LandRight* holder = right == rights.end() ? nullptr : &*right;
     const std::optional<RegisterEntry> labelled = linkedEntry(d, entry->CATATANID);
     const std::optional<QString> label = labelled ? labelled->TIPE : std::nullopt;
@@ -163,7 +163,8 @@ void fileAndJudgeWakifs(LandBookDetail& d, FindingSink sink, const QList<Owner>&
 } // namespace
 
 QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookDetail> detail, FindingSink out,
-                                         BookRuleContext ctx, QString documentId, qint64 sequence)
+                                         BookRuleContext ctx, QString documentId, qint64 sequence,
+                                         WakifLandRight landRight)
 {
     const QueryParams query{{QString::fromUtf8("dokumenid"), documentId}};
     const QString operation = QString::fromUtf8("getrawwakif");
@@ -173,5 +174,6 @@ QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookDetail> detail,
         out.add(fetchFailureText(QString::fromUtf8("wakif")), Category::Sistem);
         co_return;
     }
-    fileAndJudgeWakifs(*detail, out, parseOwners(jsonArrayFromText(answer.body, "wakif answer")), sequence);
+    fileAndJudgeWakifs(*detail, out, parseOwners(jsonArrayFromText(answer.body, "wakif answer")),
+                       sequence, landRight);
 }

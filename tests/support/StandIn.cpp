@@ -153,10 +153,11 @@ StandIn::StandIn(const Options& options)
             line += m_process.readAll();
     }
     const QList<QByteArray> words = line.trimmed().split(' ');
-    if (words.size() != 3 || words[0] != "LISTENING")
+    if (words.size() != 4 || words[0] != "LISTENING")
         throw std::runtime_error("stand-in: unexpected first line");
     m_port = words[1].toInt();
     m_controlPort = words[2].toInt();
+    m_mapPort = words[3].toInt();
 }
 
 StandIn::~StandIn()

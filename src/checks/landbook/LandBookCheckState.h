@@ -2,6 +2,8 @@
 
 #include "checks/landbook/LandBookRun.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "maps/MapLayers.h"
+#include "models/raw/RawRecords.h"
 #include "models/BookDetails.h"
 #include "models/Finding.h"
 #include "session/Notice.h"
@@ -95,6 +97,8 @@ public:
     qint64 draftVersion = 0;
     QByteArray parcelImage;
     bool hasParcelPicture = false;
+    // The parcel map's polygons: kept by the page, emptied and filled by each opening of the map.
+    QList<MapPolygon> mapPolygons;
     bool draftSubmitted = false;
 
     // The rule steps a run applies (runLandBookRules unless a test gives others).
@@ -125,6 +129,14 @@ public:
     // The record page's tick of the selected entry, with the page's text.
     void onEntryChecked(bool checked, const QString& pageText);
     void onEntryBack() { setStep(LandBookStep::Verification); }
+
+    // The data-quality entry (step 4): whether the selected entry is one, the load of its
+    // draft parcel (throws when the book has no parcel, the request fails or the answer is no
+    // parcel) and the preview's tick, which also makes the preview image the book's map image.
+    bool selectedEntryIsDataQuality() const;
+    QCoro::Task<PeningkatanKualitasDataRawRecord> loadDraftParcel(QString catatanId);
+    void onDataQualityEntryChecked(const QString& catatanId, bool checked, const QString& pageText,
+                                   const QByteArray& mapImage);
 
 Q_SIGNALS:
     void changed();

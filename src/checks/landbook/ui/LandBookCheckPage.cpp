@@ -3,8 +3,10 @@
 #include "checks/UsageHelp.h"
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "checks/landbook/ui/LandBookDataQualityView.h"
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/landbook/ui/LandBookStepViews.h"
+#include "maps/ui/ParcelMapView.h"
 #include "session/ui/Notices.h"
 
 LandBookCheckPage::LandBookCheckPage(QWidget* parent)
@@ -69,8 +71,13 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
         return new LandBookDocumentImageView(s->parcelImage, s->hasParcelPicture, toVerification,
                                              [s] { s->setStep(LandBookStep::MapCheck); });
     case LandBookStep::RecordPage:
+        if (s->selectedEntryIsDataQuality())
+            return new LandBookDataQualityView(s, s->selectedEntryId);
         return buildEmptyStepView([s] { s->onEntryBack(); });
     case LandBookStep::MapCheck:
+        if (s->detail)
+            return new ParcelMapView(*s->detail, s->mapPolygons, toVerification);
+        return buildEmptyStepView(toVerification);
     case LandBookStep::Approval:
     case LandBookStep::DraftApproval:
         return buildEmptyStepView(toVerification);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into $1 (default build/); further arguments go to CMake.
+# LUMORA_TARGETS (space-separated) builds only those targets and what they need.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build}
@@ -8,4 +9,6 @@ export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
 jobs=${LUMORA_JOBS:-$(nproc)}
-cmake --build "$dir" -j "$jobs"
+targets=()
+for t in ${LUMORA_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$dir" -j "$jobs" "${targets[@]}"

@@ -11,7 +11,8 @@ control=8444
 maps=8445
 
 bash "$root/scripts/deps.sh"
-bash "$root/scripts/build.sh" "$build"
+# Only the program: the tests are built by scripts/test.sh.
+LUMORA_TARGETS=lumora bash "$root/scripts/build.sh" "$build"
 
 certs=$build/demo-certs
 bash "$root/sandbox/make_certs.sh" "$certs"

@@ -43,6 +43,9 @@ ApiResponse FakeDocumentService::status(int code)
 
 void FakeDocumentService::answer(const QString& operation, ApiResponse response)
 {
+    // A later answer replaces the earlier one.
+    m_byOperation.removeIf([&](const auto& entry) { return entry.first == operation; });
+    m_failing.removeAll(operation);
     m_byOperation.append({operation, std::move(response)});
 }
 

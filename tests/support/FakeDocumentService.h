@@ -14,7 +14,7 @@ public:
     FakeDocumentService();
     ~FakeDocumentService() override;
 
-    // The answer to every request of the operation.
+    // The answer to every request of the operation, replacing an earlier answer or failure.
     void answer(const QString& operation, ApiResponse response);
     // The answer to a request of the operation one of whose query values equals queryValue; it
     // takes precedence over the operation's general answer.

@@ -1,9 +1,12 @@
 #include "checks/landbook/LandBookCheckState.h"
 
+#include "checks/landbook/LandBookRecordPageChoice.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "recordpages/RecordTexts.h"
 #include "documents/ValidationScore.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
+#include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
 #include <QJsonDocument>
@@ -24,17 +27,6 @@ const QString gagal = QStringLiteral("Gagal");
 QString serverFault(const QString& reason)
 {
     return QStringLiteral("Maaf terjadi kesalahan pada server (") + reason + u')';
-}
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
 }
 
 bool isAbsentOrZero(const std::optional<QString>& value)
@@ -66,18 +58,6 @@ int validityScore(qsizetype passed, qsizetype total)
     if (total <= 0)
         return 0;
     return static_cast<int>(std::lround(static_cast<double>(passed) / static_cast<double>(total) * 100.0));
-}
-
-QString cleanKolomText(const std::optional<QString>& text)
-{
-    if (!text)
-        return QStringLiteral("-");
-    const QString br = QStringLiteral("<br />");
-    QString value = *text;
-    if (value.size() >= 6 && value.right(6).trimmed() == br)
-        value.chop(6);
-    value.replace(br, QStringLiteral("\n"));
-    return value.trimmed();
 }
 
 LandBookCheckState::LandBookCheckState(QObject* parent)
@@ -153,7 +133,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
         if (!self)
             co_return;
         // No answer at all: end the spinner rather than wait for ever.
-        endWithServerFault(QStringLiteral("tidak ada jawaban"));
+        endWithServerFault(FailureReason::of(std::current_exception()));
         co_return;
     }
     if (!self)
@@ -164,7 +144,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
     }
     const QJsonValue underRepair = gate.json();
     if (!underRepair.isBool()) {
-        endWithServerFault(QStringLiteral("jawaban tidak dikenali"));
+        endWithServerFault(FailureReason::unreadableAnswer);
         co_return;
     }
     if (underRepair.toBool()) {
@@ -352,7 +332,7 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
     try {
         const LandBookSearchRow* row = selectedRow();
         if (!row)
-            throw std::out_of_range("baris pencarian tidak ditemukan");
+            throw FailureReason::Described(QStringLiteral("baris pencarian tidak ditemukan"));
         QJsonObject request;
         request.insert(QString::fromLatin1("dokumenid"), IdCipher::reencipher(row->documentId));
         const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
@@ -372,7 +352,8 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
             co_return;
         revisionBusy = false;
         Q_EMIT changed();
-        notify(NoticeKind::Failure, gagal, QStringLiteral("Buku tanah gagal dibuka ") + errorText(error));
+        notify(NoticeKind::Failure, gagal,
+               QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureReason::of(error) + u')');
     }
 }
 
@@ -386,7 +367,7 @@ QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
     QString reason;
     try {
         if (!detail || !detail->rawBukuTanah || detail->rawBukuTanah->isEmpty())
-            throw std::runtime_error("buku tanah tidak memiliki data buku");
+            throw FailureReason::Described(QStringLiteral("buku tanah tidak memiliki data buku"));
         findings = sortedBySequence(findings);
         const QByteArray body = writeValidationScore({detail->rawBukuTanah->last().BUKUTANAHHATID, findings});
         const QString operation = QString::fromLatin1("createkelengkapanbt");
@@ -403,7 +384,7 @@ QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
         const std::exception_ptr error = std::current_exception();
         if (!self || !isCurrent(run))
             co_return;
-        reason = errorText(error);
+        reason = FailureReason::of(error);
     }
     reportBusy = false;
     setStep(LandBookStep::Evaluation);
@@ -449,6 +430,13 @@ const RegisterEntry* LandBookCheckState::selectedEntry() const
         if (entry.CATATANID == selectedEntryId)
             return &entry;
     return nullptr;
+}
+
+std::optional<RecordPageContent> LandBookCheckState::selectedRecordPage() const
+{
+    if (!detail)
+        return std::nullopt;
+    return makeLandBookRecordPage(*detail, selectedEntryId, now());
 }
 
 void LandBookCheckState::openLandBookEntry(const QString& catatanId)

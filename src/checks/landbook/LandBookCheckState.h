@@ -6,6 +6,7 @@
 #include "models/raw/RawRecords.h"
 #include "models/BookDetails.h"
 #include "models/Finding.h"
+#include "recordpages/RecordPageContent.h"
 #include "session/Notice.h"
 
 #include <QByteArray>
@@ -54,10 +55,6 @@ struct VerificationTile {
 
 // passed / total as a whole percentage, halves away from zero; 0 when nothing was evaluated.
 int validityScore(qsizetype passed, qsizetype total);
-
-// One column text of a register entry for display: a trailing "<br />" dropped, the others
-// made line breaks, trimmed; "-" when absent.
-QString cleanKolomText(const std::optional<QString>& text);
 
 // The state of the land-book check page: the search rows, the book under check with its
 // findings and remarks, the step of the wizard, the received PDFs and the busy flags. The
@@ -126,6 +123,10 @@ public:
     void openLandBookMapCheck();
     void approveLandBookVerification();
     const RegisterEntry* selectedEntry() const;
+    // The record page of the selected entry (step 4); none shows "Kosong" with "Kembali".
+    std::optional<RecordPageContent> selectedRecordPage() const;
+    // The clock the record pages are built with.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // The record page's tick of the selected entry, with the page's text.
     void onEntryChecked(bool checked, const QString& pageText);
     void onEntryBack() { setStep(LandBookStep::Verification); }

@@ -5,6 +5,7 @@
 #include "rules/kit/EntryFindings.h"
 #include "rules/kit/EntryRecords.h"
 #include "rules/kit/OwnerCompleteness.h"
+#include "rules/kit/OwnerSource.h"
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"
 
@@ -16,26 +17,6 @@ std::optional<RegisterEntry> linkedEntry(const LandBookDetail& d, const QString&
         if (e.CATATANID == id)
             return e;
     return std::nullopt;
-}
-
-QString ownerIdParameter(const std::optional<QString>& id)
-{
-    return id ? IdCipher::percentEncoded(IdCipher::reencipher(*id)) : QString();
-}
-
-// The owner request; none for a status other than 200.
-QCoro::Task<std::optional<QList<Owner>>> fetchOwners(DocumentService* service,
-                                                     std::optional<QString> ownerId,
-                                                     std::optional<QString> jointOwnerId)
-{
-    const QueryParams query{{QString::fromUtf8("pemilikid"), ownerIdParameter(ownerId)},
-                            {QString::fromUtf8("pemilikbersamaid"), ownerIdParameter(jointOwnerId)}};
-    const QString operation = QString::fromUtf8("getrawpemilik");
-    auto request = service->get(operation, query);
-    const ApiResponse answer = co_await std::move(request);
-    if (!answer.ok())
-        co_return std::nullopt;
-    co_return parseOwners(jsonArrayFromText(answer.body, "owner answer"));
 }
 
 // The one finding on the owners of a record.

@@ -4,6 +4,8 @@
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "recordpages/RecordTexts.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/ui/StepHeader.h"
@@ -17,6 +19,7 @@
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -426,9 +429,9 @@ TEST_F(LandBookCheckPageTest, RepairGateStopsOrEndsTheChoice)
         {"server error", {{"op", "getstatusperbaikandokumen"}, {"status", 500}}, NoticeKind::Failure,
          "Maaf terjadi kesalahan pada server (500)"},
         {"no answer", {{"op", "getstatusperbaikandokumen"}, {"drop", true}}, NoticeKind::Failure,
-         "Maaf terjadi kesalahan pada server (tidak ada jawaban)"},
+         "Maaf terjadi kesalahan pada server (tidak ada jawaban dari server)"},
         {"not a boolean", {{"op", "getstatusperbaikandokumen"}, {"body", "{\"status\":false}"}}, NoticeKind::Failure,
-         "Maaf terjadi kesalahan pada server (jawaban tidak dikenali)"},
+         "Maaf terjadi kesalahan pada server (jawaban tidak dapat dibaca)"},
     };
     searchNumber("1");
     for (const Case& c : cases) {
@@ -502,9 +505,16 @@ TEST_F(LandBookCheckPageTest, ReportFailureReturnsToTheEvaluationAndAllowsAnothe
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Evaluation; }));
     EXPECT_EQ(notice()->title, "Gagal");
     EXPECT_EQ(notice()->message, "Laporan validasi tidak dapat dibuat (500)");
+    // Dropped every time (Qt sends it again once): the program's own words, not the client's.
+    rules({QJsonObject{{"op", "createkelengkapanbt"}, {"drop", true}}});
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message != "Laporan validasi tidak dapat dibuat (500)"; }));
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Laporan validasi tidak dapat dibuat (tidak ada jawaban dari server)"}));
+    rules({});
     click("Laporan");
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
-    EXPECT_EQ(count("createkelengkapanbt"), 2);
+    EXPECT_GE(count("createkelengkapanbt"), 3);
 }
 
 TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
@@ -527,11 +537,20 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
     EXPECT_EQ(state().step, LandBookStep::Evaluation) << "another status changes nothing";
     EXPECT_FALSE(notice());
 
+    rules({QJsonObject{{"op", "openedit"}, {"drop", true}}});
+    click("Revisi");
+    ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Buku tanah gagal dibuka (tidak ada jawaban dari server)"}));
+    rules({});
+
     // A second press while the first is out sends nothing.
+    const int sent = count("openedit");
     state().openLandBookForEdit();
     state().openLandBookForEdit();
     ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
-    EXPECT_EQ(count("openedit"), 2);
+    EXPECT_EQ(count("openedit"), sent + 1);
     const QJsonObject body = QJsonDocument::fromJson(last("openedit").body).object();
     EXPECT_EQ(body.value("dokumenid").toString(), IdCipher::encryptParam(repairedBook));
     EXPECT_EQ(state().step, LandBookStep::Help);
@@ -568,6 +587,50 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     page.reset();
     spin(900);
     SUCCEED();
+}
+
+// A record page drawn in step 4: ticking stores its page text under the entry's sequence and
+// redraws it ticked, unticking removes the remark, the round button goes back to the list.
+TEST_F(LandBookCheckPageTest, RecordPageTicksAndUnticksItsRemark)
+{
+    auto detail = std::make_shared<LandBookDetail>();
+    RegisterEntry repair;
+    repair.CATATANID = QStringLiteral("c5");
+    repair.URUTAN = 5;
+    repair.TIPE = QStringLiteral("PERBAIKAN DATA");
+    repair.KOLOM1 = QStringLiteral("Perbaikan luas");
+    detail->rawCatatan = QList<RegisterEntry>{repair};
+    detail->entryRecords.store(repair, PerbaikanDataRawRecord{});
+    state().detail = detail;
+    state().openLandBookEntry(QStringLiteral("c5"));
+    ASSERT_EQ(state().step, LandBookStep::RecordPage);
+    auto* view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    const QString text = QStringLiteral("Kolom 1: Perbaikan luas\nKolom 2:-\nKolom 3:-\nKolom 4:-\n"
+                                        "Tanggal pencatatan : -, Oleh: , Selaku: ");
+    EXPECT_EQ(view->content().pageText, text);
+    EXPECT_EQ(view->findChild<QLabel*>("RecordTitle")->text(), "CATATAN PENDAFTARAN : PERBAIKAN DATA");
+    EXPECT_EQ(view->findChild<QLabel*>("RecordCheckLabel")->text(), "Isian catatan ini sudah sesuai");
+
+    view->checkBox()->click();
+    spin(10);
+    EXPECT_EQ(state().entryRemarks.value(5), text);
+    EXPECT_TRUE(state().detail->rawCatatan->first().checked);
+    view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->checkBox()->isChecked());
+
+    view->checkBox()->click();
+    spin(10);
+    EXPECT_FALSE(state().entryRemarks.contains(5));
+    EXPECT_FALSE(state().detail->rawCatatan->first().checked);
+    view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->checkBox()->isChecked());
+
+    qobject_cast<QAbstractButton*>(view->backButton())->click();
+    spin(10);
+    EXPECT_EQ(state().step, LandBookStep::Verification);
 }
 
 // The evaluation step of the sample book with the real rules, for the documentation, under Xvfb

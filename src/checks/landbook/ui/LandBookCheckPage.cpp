@@ -7,6 +7,7 @@
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/landbook/ui/LandBookStepViews.h"
 #include "maps/ui/ParcelMapView.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "session/ui/Notices.h"
 
 LandBookCheckPage::LandBookCheckPage(QWidget* parent)
@@ -70,10 +71,17 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
     case LandBookStep::ParcelPicture:
         return new LandBookDocumentImageView(s->parcelImage, s->hasParcelPicture, toVerification,
                                              [s] { s->setStep(LandBookStep::MapCheck); });
-    case LandBookStep::RecordPage:
+    case LandBookStep::RecordPage: {
+        // A data-quality entry has no record page of its own: its map preview stands in.
         if (s->selectedEntryIsDataQuality())
             return new LandBookDataQualityView(s, s->selectedEntryId);
-        return buildEmptyStepView([s] { s->onEntryBack(); });
+        std::optional<RecordPageContent> page = s->selectedRecordPage();
+        if (!page)
+            return buildEmptyStepView([s] { s->onEntryBack(); });
+        return new RecordPageView(
+            std::move(*page), [s](bool checked, const QString& text) { s->onEntryChecked(checked, text); },
+            [s] { s->onEntryBack(); });
+    }
     case LandBookStep::MapCheck:
         if (s->detail)
             return new ParcelMapView(*s->detail, s->mapPolygons, toVerification);

@@ -14,11 +14,11 @@ QList<MapPosition> ringPositions(const QList<GeoPosition>& ring)
     return positions;
 }
 
-QString documentOperationAddress(const char* operation)
+// "https://" + apiHost + "/" + apiPathPrefix, to which the operation's path is appended.
+QString documentServiceRoot()
 {
     const AppConfig& config = AppConfig::instance();
-    return QStringLiteral("https://") + config.apiHost + u'/' + config.apiPathPrefix + QStringLiteral("/api/Document/")
-        + QString::fromLatin1(operation);
+    return QStringLiteral("https://") + config.apiHost + u'/' + config.apiPathPrefix;
 }
 
 HttpHeaders bearerHeader(const QString& accessToken)
@@ -66,11 +66,12 @@ ParcelMapOpening open(const LandBookDetail& detail, QList<MapPolygon>& pagePolyg
 
 TileLayer documentBaseMapLayer(const QString& accessToken)
 {
-    return TileLayer::xyz(documentOperationAddress("getbasemap") + QStringLiteral("?z={z}&x={x}&y={y}"), 18,
+    return TileLayer::xyz(documentServiceRoot() + QStringLiteral("/api/Document/getbasemap?") + QStringLiteral("z={z}&x={x}&y={y}"), 18,
                           bearerHeader(accessToken));
 }
 
 TileLayer documentWmsLayer(const QString& accessToken, const QStringList& layers)
 {
-    return TileLayer::wms(documentOperationAddress("getmap") + u'?', layers, 22, bearerHeader(accessToken));
+    return TileLayer::wms(documentServiceRoot() + QStringLiteral("/api/Document/getmap?"), layers, 22,
+                          bearerHeader(accessToken));
 }

@@ -21,19 +21,10 @@ QString printScaleLabel(const QString& value)
     return QStringLiteral("1:") + grouped;
 }
 
-namespace {
-QList<PrintScaleItem> printScalesOf(std::initializer_list<const char*> values)
-{
-    QList<PrintScaleItem> items;
-    for (const char* v : values)
-        items.append(PrintScaleItem::of(QString::fromLatin1(v)));
-    return items;
-}
-} // namespace
-
 QList<PrintScaleItem> parcelViewPrintScales()
 {
-    return printScalesOf({"1000", "2500", "5000", "10000", "25000", "50000"});
+    return {{"1000", "1:1.000"}, {"2500", "1:2.500"}, {"5000", "1:5.000"},
+            {"10000", "1:10.000"}, {"25000", "1:25.000"}, {"50000", "1:50.000"}};
 }
 
 QList<PrintRotationItem> parcelViewPrintRotations()
@@ -46,8 +37,12 @@ QList<PrintRotationItem> parcelViewPrintRotations()
 
 QList<PrintScaleItem> previewPrintScales()
 {
-    return printScalesOf({"1000", "2500", "5000", "10000", "25000", "50000", "100000", "500000", "1000000", "5000000",
-                          "10000000", "50000000", "100000000"});
+    // No "1:250.000": after "1:100.000" comes "1:500.000".
+    return {{"1000", "1:1.000"},           {"2500", "1:2.500"},           {"5000", "1:5.000"},
+            {"10000", "1:10.000"},         {"25000", "1:25.000"},         {"50000", "1:50.000"},
+            {"100000", "1:100.000"},       {"500000", "1:500.000"},       {"1000000", "1:1.000.000"},
+            {"5000000", "1:5.000.000"},    {"10000000", "1:10.000.000"},  {"50000000", "1:50.000.000"},
+            {"100000000", "1:100.000.000"}};
 }
 
 QList<PrintRotationItem> previewPrintRotations()

@@ -1,6 +1,7 @@
 #include "maps/TileClient.h"
 
 #include "session/ApiClient.h"
+#include "session/SessionStore.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -26,4 +27,13 @@ QNetworkReply* PublicTileClient::get(const QUrl& url, const HttpHeaders& headers
             request.setRawHeader(name, value);
     }
     return m_manager->get(request);
+}
+
+QCoro::Task<QString> storedTileToken()
+{
+    try {
+        co_return (co_await SessionStore::accessToken()).value_or(QString());
+    } catch (...) {
+        co_return QString();
+    }
 }

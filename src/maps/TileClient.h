@@ -2,6 +2,7 @@
 
 #include "maps/MapLayers.h"
 
+#include <QCoroTask>
 #include <QUrl>
 
 #include <memory>
@@ -33,3 +34,7 @@ public:
 private:
     std::unique_ptr<QNetworkAccessManager> m_manager;
 };
+
+// The officer's stored access token for the document service's tile operations; the empty
+// text when none can be read (the tiles are then refused and stay empty).
+QCoro::Task<QString> storedTileToken();

@@ -268,6 +268,11 @@ void StandIn::configureApp(const AppSetup& setup)
     writeIniValue(ini, "certificatePassword", setup.certificatePassword.value_or(secret(QStringLiteral("certificatePassword"))));
     for (const char* key : {"clientSecret", "cipherKey1", "cipherIv2", "cipherKey3", "cipherIv4"})
         writeIniValue(ini, key, secret(QString::fromLatin1(key)));
+    // The print server and the public tiles of the plain map port; the servers named inside
+    // print jobs are read by the print server only.
+    for (const char* key : {"printServerUrl", "printWmsUrl", "printOsmTileUrl", "previewWmsUrl", "previewOsmTileUrl"})
+        writeIniValue(ini, key, mapBaseUrl());
+    writeIniValue(ini, "publicOsmTileUrl", mapBaseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
     ini.close();
 
     InstallationSettings::setFilePath(iniPath());

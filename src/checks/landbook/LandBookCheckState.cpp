@@ -487,10 +487,16 @@ void LandBookCheckState::approveLandBookVerification()
 
 void LandBookCheckState::onEntryChecked(bool checked, const QString& pageText)
 {
+    if (recordEntryCheck(selectedEntryId, checked, pageText))
+        Q_EMIT changed();
+}
+
+bool LandBookCheckState::recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText)
+{
     if (!detail || !detail->rawCatatan)
-        return;
+        return false;
     for (RegisterEntry& entry : *detail->rawCatatan) {
-        if (entry.CATATANID != selectedEntryId)
+        if (entry.CATATANID != catatanId)
             continue;
         const qint64 sequence = entry.URUTAN.value_or(0);
         if (checked)
@@ -498,9 +504,9 @@ void LandBookCheckState::onEntryChecked(bool checked, const QString& pageText)
         else
             entryRemarks.remove(sequence);
         entry.checked = checked;
-        Q_EMIT changed();
-        return;
+        return true;
     }
+    return false;
 }
 
 bool LandBookCheckState::selectedEntryIsDataQuality() const
@@ -542,19 +548,7 @@ QCoro::Task<PeningkatanKualitasDataRawRecord> LandBookCheckState::loadDraftParce
 void LandBookCheckState::onDataQualityEntryChecked(const QString& catatanId, bool checked, const QString& pageText,
                                                    const QByteArray& mapImage)
 {
-    if (!detail || !detail->rawCatatan)
-        return;
-    for (RegisterEntry& entry : *detail->rawCatatan) {
-        if (entry.CATATANID != catatanId)
-            continue;
-        const qint64 sequence = entry.URUTAN.value_or(0);
-        if (checked)
-            entryRemarks.insert(sequence, pageText);
-        else
-            entryRemarks.remove(sequence);
-        entry.checked = checked;
-        // The preview image becomes the book's map image; no redraw: the preview draws its box.
+    // The preview image becomes the book's map image; no redraw: the preview draws its box.
+    if (recordEntryCheck(catatanId, checked, pageText))
         parcelImage = mapImage;
-        return;
-    }
 }

@@ -147,6 +147,8 @@ Q_SIGNALS:
 
 private:
     void notify(NoticeKind kind, const QString& title, const QString& message);
+    // An entry's tick: its remark kept or dropped and its flag set; false when not found.
+    bool recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText);
     void endRow(int toStep);
     void failRun();
     // Back to the search with "Maaf terjadi kesalahan pada server (reason)".

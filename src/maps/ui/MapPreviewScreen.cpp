@@ -6,7 +6,6 @@
 #include "maps/ui/MapView.h"
 #include "maps/ui/MapZoomButtons.h"
 #include "maps/ui/PrintChoiceBox.h"
-#include "session/SessionStore.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
 
@@ -230,12 +229,7 @@ void MapPreviewScreen::redraw()
 QCoro::Task<void> MapPreviewScreen::addDocumentLayer()
 {
     QPointer<MapPreviewScreen> self(this);
-    QString token;
-    try {
-        token = (co_await SessionStore::accessToken()).value_or(QString());
-    } catch (...) {
-        // Without a readable token the tiles are refused and stay empty.
-    }
+    const QString token = co_await storedTileToken();
     if (!self)
         co_return;
     m_state->accessToken = token;

@@ -95,7 +95,9 @@ void MapView::addTileLayer(const TileLayer& layer, TileClient* client)
 void MapView::clearTileLayers()
 {
     for (auto& layer : m_layers) {
-        for (QNetworkReply* reply : std::as_const(layer->pending)) {
+        for (const QPointer<QNetworkReply>& reply : std::as_const(layer->pending)) {
+            if (!reply)
+                continue;
             QObject::disconnect(reply, nullptr, this, nullptr);
             reply->abort();
             reply->deleteLater();
@@ -174,8 +176,9 @@ QList<QUrl> MapView::pendingTileUrls() const
 {
     QList<QUrl> urls;
     for (const auto& layer : m_layers)
-        for (QNetworkReply* reply : layer->pending)
-            urls.append(reply->url());
+        for (const QPointer<QNetworkReply>& reply : layer->pending)
+            if (reply)
+                urls.append(reply->url());
     return urls;
 }
 
@@ -194,10 +197,11 @@ void MapView::requestVisibleTiles()
                 ++it;
                 continue;
             }
-            QNetworkReply* reply = it.value();
-            QObject::disconnect(reply, nullptr, this, nullptr);
-            reply->abort();
-            reply->deleteLater();
+            if (QNetworkReply* reply = it.value()) {
+                QObject::disconnect(reply, nullptr, this, nullptr);
+                reply->abort();
+                reply->deleteLater();
+            }
             ++m_cancelled;
             it = layer->pending.erase(it);
         }

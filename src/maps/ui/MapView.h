@@ -87,7 +87,8 @@ private:
         TileLayer spec;
         TileClient* client = nullptr;
         std::unique_ptr<QCache<TileKey, QImage>> cache;
-        QHash<TileKey, QNetworkReply*> pending;
+        // Guarded: a client that goes first takes its replies with it.
+        QHash<TileKey, QPointer<QNetworkReply>> pending;
         QSet<TileKey> failed;
     };
     struct PolygonShape {

@@ -3,7 +3,6 @@
 #include "maps/ParcelMap.h"
 #include "maps/ui/MapView.h"
 #include "maps/ui/PrintChoiceBox.h"
-#include "session/SessionStore.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -80,12 +79,7 @@ void ParcelMapView::showExtent()
 QCoro::Task<void> ParcelMapView::addTileLayers()
 {
     QPointer<ParcelMapView> self(this);
-    QString token;
-    try {
-        token = (co_await SessionStore::accessToken()).value_or(QString());
-    } catch (...) {
-        // Without a readable token the tiles are refused and stay empty.
-    }
+    const QString token = co_await storedTileToken();
     if (!self)
         co_return;
     m_map->addTileLayer(documentBaseMapLayer(token), &m_tileClient);

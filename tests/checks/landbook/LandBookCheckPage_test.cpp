@@ -650,8 +650,6 @@ TEST_F(LandBookCheckPageTest, Screenshot)
     EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
 }
 
-} // namespace
-
 // The parcel picture's request without an answer leaves the picture empty, like any answer
 // but a 200; the evaluation on screen stays.
 TEST_F(LandBookCheckPageTest, PictureWithoutAnswerLeavesItEmpty)
@@ -666,10 +664,53 @@ TEST_F(LandBookCheckPageTest, PictureWithoutAnswerLeavesItEmpty)
     EXPECT_FALSE(notice()) << "no failure of the run";
 }
 
-TEST_F(LandBookCheckPageTest, MapCheckDrawsTheParcelOverTheServiceTiles)
-{
+// The map steps of the sample book: the parcel map and a data-quality entry's preview.
+class LandBookMapStepsTest : public LandBookCheckPageTest {
+protected:
+    void SetUp() override
+    {
+        LandBookCheckPageTest::SetUp();
+        credentials.secrets["access_token"] = "uji-token";
+    }
+    // The sample book checked, its newest entry made a data-quality entry and opened.
+    MapPreviewScreen* openDataQualityEntry()
+    {
+        state().setRunRules(cannedRules(findingsOf(1, 1)));
+        searchNumber("1");
+        choose(0);
+        RegisterEntry& entry = state().detail->rawCatatan->first();
+        entry.TIPE = QStringLiteral("PENINGKATAN KUALITAS DATA");
+        state().selectedEntryId = entry.CATATANID;
+        state().setStep(LandBookStep::RecordPage);
+        waitUntil([&] { return page->findChild<MapPreviewScreen*>() != nullptr; });
+        return page->findChild<MapPreviewScreen*>();
+    }
+    // The sample book's parcel map (its picture set aside).
+    ParcelMapView* openParcelMap()
+    {
+        state().setRunRules(cannedRules(findingsOf(1, 1)));
+        searchNumber("1");
+        choose(0);
+        state().hasParcelPicture = false;
+        state().openLandBookMapCheck();
+        return page->findChild<ParcelMapView*>();
+    }
+    static bool tilesLoaded(MapView* map)
+    {
+        return waitUntil([&] { return map->startedTileRequests() > 0 && map->pendingTileRequests() == 0; });
+    }
+    void screenshot(const char* name)
+    {
+        QProcess import;
+        import.start("import", {"-window", "root", QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath(name)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+    }
+
     MemoryCredentialStore credentials;
-    credentials.secrets["access_token"] = "uji-token";
+};
+
+TEST_F(LandBookMapStepsTest, MapCheckDrawsTheParcelOverTheServiceTiles)
+{
     state().setRunRules(cannedRules(findingsOf(1, 1)));
     searchNumber("1");
     choose(0);
@@ -749,23 +790,13 @@ TEST_F(LandBookCheckPageTest, MapCheckDrawsTheParcelOverTheServiceTiles)
 
 // A data-quality entry: the draft parcel is loaded, drawn before and after, printed through
 // the document service and confirmed with the printed image as the book's map image.
-TEST_F(LandBookCheckPageTest, DataQualityEntryConfirmsWithThePreviewImage)
+TEST_F(LandBookMapStepsTest, DataQualityEntryConfirmsWithThePreviewImage)
 {
-    MemoryCredentialStore credentials;
-    credentials.secrets["access_token"] = "uji-token";
-    state().setRunRules(cannedRules(findingsOf(1, 1)));
-    searchNumber("1");
-    choose(0);
-    RegisterEntry& entry = state().detail->rawCatatan->first();
-    entry.TIPE = QStringLiteral("PENINGKATAN KUALITAS DATA");
-    state().selectedEntryId = entry.CATATANID;
-    state().setStep(LandBookStep::RecordPage);
-    EXPECT_EQ(text("DataQualityText"), "Please wait its loading...");
-    ASSERT_TRUE(waitUntil([&] { return page->findChild<MapPreviewScreen*>() != nullptr; }));
+    auto* screen = openDataQualityEntry();
+    ASSERT_TRUE(screen);
     EXPECT_EQ(last("getrawdetailpersildraft").query,
               "persilid=" + QUrl::toPercentEncoding(QUrl::toPercentEncoding(IdCipher::encryptParam(sampleBook + "-PS-1"))));
 
-    auto* screen = page->findChild<MapPreviewScreen*>();
     MapPreviewState& preview = screen->state();
     ASSERT_EQ(preview.previewPolygons.size(), 2);
     EXPECT_EQ(preview.previewPolygons[0].fill, (Colour{255, 204, 0, 90})) << "the new boundary first";
@@ -806,9 +837,50 @@ TEST_F(LandBookCheckPageTest, DataQualityEntryConfirmsWithThePreviewImage)
     screen->findChild<QPushButton*>("PreviewBack")->click();
     EXPECT_EQ(state().step, LandBookStep::Verification);
 
+    // Each drawing of the step loads again, and waits with its text.
+    state().setStep(LandBookStep::RecordPage);
+    EXPECT_EQ(text("DataQualityText"), "Please wait its loading...");
+    EXPECT_TRUE(waitUntil([&] { return count("getrawdetailpersildraft") == 2; }));
+
     // A book without parcels cannot load its draft.
     state().detail->rawPersil = QList<Parcel>();
     state().setStep(LandBookStep::RecordPage);
     ASSERT_TRUE(waitUntil([&] { return text("DataQualityText") != "Please wait its loading..."; }));
     EXPECT_EQ(text("DataQualityText"), "Error: buku tanah tidak memiliki persil");
 }
+
+// The parcel map of the sample book over the stand-in's tiles, for the documentation.
+TEST_F(LandBookMapStepsTest, ScreenshotParcelMap)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    ParcelMapView* view = openParcelMap();
+    ASSERT_TRUE(view);
+    view->scaleChoice()->choose(0);
+    ASSERT_TRUE(tilesLoaded(view->map()));
+    spin(500);
+    screenshot("landbook-parcel-map.png");
+}
+
+// The before/after preview of a data-quality entry, then its printed image.
+TEST_F(LandBookMapStepsTest, ScreenshotMapPreview)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    MapPreviewScreen* screen = openDataQualityEntry();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(tilesLoaded(screen->map()));
+    spin(500);
+    screenshot("landbook-map-preview.png");
+    screen->findChild<QPushButton*>("Pratinjau")->click();
+    ASSERT_TRUE(waitUntil([&] { return !screen->state().showMap; }));
+    spin(500);
+    screenshot("landbook-map-preview-printed.png");
+}
+
+} // namespace
+

@@ -130,8 +130,8 @@ std::optional<RecordPageContent> makeLandBookOpeningRecordPage(const LandBookDet
 
 std::optional<RecordPageContent> makeLandBookWakafOpeningRecordPage(const LandBookDetail& detail, const QDateTime& now)
 {
-    // The waqf book's page is not built yet.
-    (void)detail;
-    (void)now;
-    return std::nullopt;
+    const RegisterEntry* entry = openingEntry(detail.rawCatatan);
+    if (!entry)
+        return std::nullopt;
+    return LandBookWakafOpeningRecordPage({*entry, nullptr, &detail, entry->checked, now});
 }

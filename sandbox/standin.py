@@ -117,6 +117,18 @@ def answer_of(req):
     return ops.Reply(404, b'{"message":"not found"}')
 
 
+def recorded_parts(req):
+    """The parts of a multipart body as received, in their order; [] for any other body."""
+    if not (req.header("Content-Type", "") or "").lower().startswith("multipart/form-data"):
+        return []
+    try:
+        parts = req.multipart()
+    except ops.BadRequest:
+        return []
+    return [{"name": p["name"], "filename": p["filename"], "content_type": p["content_type"],
+             "data": base64.b64encode(p["data"]).decode("ascii")} for p in parts]
+
+
 def guess_type(name):
     import mimetypes
     return mimetypes.guess_type(name)[0] or "application/octet-stream"
@@ -172,6 +184,7 @@ class ApiHandler(BaseHTTPRequestHandler):
         service.record({
             "method": self.command, "target": target, "path": raw_path, "query": query,
             "headers": headers, "body": base64.b64encode(body).decode("ascii"),
+            "parts": recorded_parts(req),
             "client": req.client, "family": family, "op": name, "time": time.time(),
         })
 

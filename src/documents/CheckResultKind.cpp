@@ -10,6 +10,7 @@ QString FailureText::forStatus(int status) const
         return stem + u'(' + reason + u')';
     case ReasonForm::Appended:
         return stem + reason;
+    case ReasonForm::Bare:
     case ReasonForm::BareStatusAppendedError:
         return stem;
     }
@@ -26,6 +27,8 @@ QString FailureText::forError(const QString& error) const
     case ReasonForm::Appended:
     case ReasonForm::ParenthesisedStatusAppendedError:
         return stem + u'(' + error + u')';
+    case ReasonForm::Bare:
+        return stem;
     case ReasonForm::BareStatusAppendedError:
         return stem + QStringLiteral(" (") + error + u')';
     }
@@ -50,7 +53,7 @@ CheckResultKind landBookKind()
     k.uploadType = QStringLiteral("BT");
     k.reportFailure = {QStringLiteral("Laporan validasi tidak dapat dibuat ("), ReasonForm::Parenthesised};
     k.scoreSaved = {NoticeKind::Success, resultSukses, QStringLiteral("Skor validasi telah disimpan")};
-    k.scoreFailure = {QStringLiteral("Skor validasi gagal didimpan telah disimpan"), ReasonForm::BareStatusAppendedError};
+    k.scoreFailure = {QStringLiteral("Skor validasi gagal didimpan telah disimpan"), ReasonForm::Bare};
     k.draftMade = NoticeText{NoticeKind::Success, resultSukses, QStringLiteral("Buku tanah berhasil dibuat")};
     k.draftFailure = {QStringLiteral("Buku tanah tidak berhasil dibuat"), ReasonForm::BareStatusAppendedError};
     k.draftSavedNotice = {NoticeKind::Success, resultSukses, QStringLiteral("Buku tanah telah disimpan")};

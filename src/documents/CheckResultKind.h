@@ -9,6 +9,7 @@
 // How a failure notice carries the reason of a failed request: the status number of an answer
 // other than 200, or the program's own words for a failure without one (FailureReason).
 enum class ReasonForm {
+    Bare,                             // the stem alone, whatever the reason
     Parenthesised,                    // stem ending in "(" + reason + ")"
     Appended,                         // stem + reason
     BareStatusAppendedError,          // the stem alone for a status, stem + " " + error

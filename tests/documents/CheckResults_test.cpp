@@ -191,7 +191,7 @@ TEST_F(CheckResultsTest, ScoreSendsOnEveryPress)
     fake.failWithoutAnswer("savekelengkapanbt");
     await(results.saveValidationScore());
     EXPECT_EQ(notices.shown.last().title, "Gagal");
-    EXPECT_EQ(notices.last(), "Skor validasi gagal didimpan telah disimpan (tidak ada jawaban dari server)");
+    EXPECT_EQ(notices.last(), "Skor validasi gagal didimpan telah disimpan");
     EXPECT_TRUE(notices.steps.isEmpty());
 }
 

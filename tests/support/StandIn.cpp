@@ -235,6 +235,15 @@ QList<StandInRequest> StandIn::requests()
         for (const QJsonValue& h : o.value(QStringLiteral("headers")).toArray())
             r.headers.append({h.toArray().at(0).toString().toUtf8(), h.toArray().at(1).toString().toUtf8()});
         r.body = QByteArray::fromBase64(o.value(QStringLiteral("body")).toString().toLatin1());
+        for (const QJsonValue& p : o.value(QStringLiteral("parts")).toArray()) {
+            const QJsonObject part = p.toObject();
+            r.parts.append({part.value(QStringLiteral("name")).toString(),
+                            part.value(QStringLiteral("filename")).toVariant().isNull()
+                                ? std::nullopt
+                                : std::optional<QString>(part.value(QStringLiteral("filename")).toString()),
+                            part.value(QStringLiteral("content_type")).toString(),
+                            QByteArray::fromBase64(part.value(QStringLiteral("data")).toString().toLatin1())});
+        }
         r.client = o.value(QStringLiteral("client")).toString();
         r.family = o.value(QStringLiteral("family")).toString();
         r.op = o.value(QStringLiteral("op")).toString();

@@ -16,6 +16,14 @@
 
 class QNetworkAccessManager;
 
+// One part of a multipart body as the stand-in received it.
+struct StandInPart {
+    QString name;
+    std::optional<QString> fileName; // absent for a text field
+    QString contentType;             // empty when the part named none
+    QByteArray data;
+};
+
 // One request as the stand-in received it.
 struct StandInRequest {
     QString method;
@@ -24,6 +32,7 @@ struct StandInRequest {
     QByteArray query;  // raw query text, exactly as sent
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    QList<StandInPart> parts; // the parts of a multipart body, in their order
     QString client; // subject of the client certificate that connected
     QString family; // "document", "public", "token", "print", "other"
     QString op;

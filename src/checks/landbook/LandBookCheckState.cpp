@@ -2,8 +2,8 @@
 
 #include "checks/landbook/LandBookRecordPageChoice.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "documents/CheckResults.h"
 #include "recordpages/RecordTexts.h"
-#include "documents/ValidationScore.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
@@ -63,8 +63,13 @@ int validityScore(qsizetype passed, qsizetype total)
 LandBookCheckState::LandBookCheckState(QObject* parent)
     : QObject(parent)
     , m_search(new LandBookSearch(this))
+    , m_results(new CheckResults(landBookResults, &m_resultSource, this))
     , m_rules(runLandBookRules)
 {
+    connect(m_results, &CheckResults::changed, this, &LandBookCheckState::changed);
+    connect(m_results, &CheckResults::noticeRequested, this, &LandBookCheckState::noticeRequested);
+    connect(m_results, &CheckResults::stepRequested, this, &LandBookCheckState::setStep);
+    connect(m_results, &CheckResults::bookSaved, this, &LandBookCheckState::resetLandBookCheckPage);
 }
 
 const QList<LandBookSearchRow>& LandBookCheckState::searchRows() const
@@ -153,11 +158,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
         co_return;
     }
 
-    reportPdf.reset();
-    conformityPdf.reset();
-    draftPdf.reset();
-    scanPdf.reset();
-    conformityBusy = reportBusy = draftBusy = scanRead = saveDraftBusy = saveConformityBusy = false;
+    m_results->startCheck(row.documentId);
     selectedRowIndex = index;
     m_chosenRow = row;
     approvalStatus = QStringLiteral("Mulai");
@@ -214,7 +215,7 @@ QCoro::Task<void> LandBookCheckState::runCheck(std::shared_ptr<LandBookRun> run,
         findings = run->findings;
         electronicDocument = run->electronicDocument;
         approvalStatus = run->approvalStatus;
-        draftVersion = run->electronicIssueCount;
+        m_results->bookVersionCount = run->electronicIssueCount;
 
         co_await loadLandBookImage(run);
         if (!self || !isCurrent(run))
@@ -239,7 +240,7 @@ QCoro::Task<void> LandBookCheckState::loadLandBookImage(std::shared_ptr<LandBook
 
     loading = false;
     step = LandBookStep::Evaluation;
-    parcelImage.clear();
+    m_results->mapImage.clear();
     if (current != documents.end())
         hasParcelPicture = current->PUNYAGAMBAR == QStringLiteral("1");
     Q_EMIT changed();
@@ -262,9 +263,10 @@ QCoro::Task<void> LandBookCheckState::loadLandBookImage(std::shared_ptr<LandBook
     const ApiResponse picture = co_await run->service->get(QString::fromLatin1("viewgambar"), query, AnswerKind::Bytes);
     if (!self || !isCurrent(run))
         co_return;
-    // Kept without a redraw: the picture step reads it when it is drawn.
+    // Kept without a redraw: the picture step reads it when it is drawn; the draft sends it
+    // as "peta.png".
     if (picture.ok())
-        parcelImage = picture.body;
+        m_results->mapImage = picture.body;
 }
 
 EvaluationSummary LandBookCheckState::evaluationSummary() const
@@ -352,36 +354,7 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
 
 QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
 {
-    if (reportBusy)
-        co_return;
-    QPointer<LandBookCheckState> self(this);
-    reportBusy = true;
-    const std::shared_ptr<LandBookRun> run = m_run;
-    QString reason;
-    try {
-        if (!detail || !detail->rawBukuTanah || detail->rawBukuTanah->isEmpty())
-            throw FailureReason::Described(QStringLiteral("buku tanah tidak memiliki data buku"));
-        findings = sortedBySequence(findings);
-        const QByteArray body = writeValidationScore({detail->rawBukuTanah->last().BUKUTANAHHATID, findings});
-        const QString operation = QString::fromLatin1("createkelengkapanbt");
-        const ApiResponse answer = co_await DocumentService::current().postJson(operation, body, AnswerKind::Bytes);
-        if (!self || !isCurrent(run))
-            co_return;
-        if (answer.ok() && !answer.body.isEmpty()) {
-            reportPdf = answer.body;
-            Q_EMIT changed();
-            co_return;
-        }
-        reason = QString::number(answer.status);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self || !isCurrent(run))
-            co_return;
-        reason = FailureReason::of(error);
-    }
-    reportBusy = false;
-    setStep(LandBookStep::Evaluation);
-    notify(NoticeKind::Failure, gagal, QStringLiteral("Laporan validasi tidak dapat dibuat (") + reason + u')');
+    return m_results->createValidationReport();
 }
 
 VerificationTile LandBookCheckState::mapCheckTile() const
@@ -467,7 +440,7 @@ void LandBookCheckState::approveLandBookVerification()
     }
     const LandBookSearchRow* row = selectedRow();
     if (row && row->processStatus == QStringLiteral("Elektronik") && approvalStatus != QStringLiteral("Persiapan")) {
-        if (parcelImage.size() <= 200) {
+        if (m_results->mapImage.size() <= 200) {
             notify(NoticeKind::Warning, perhatian,
                    QStringLiteral("Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi"));
             return;
@@ -494,4 +467,97 @@ void LandBookCheckState::onEntryChecked(bool checked, const QString& pageText)
         Q_EMIT changed();
         return;
     }
+}
+
+namespace {
+
+bool isInProcessBookRecord(const LandBook& book)
+{
+    return !book.VALIDSAMPAI && isAbsentOrZero(book.STATUSHAPUS) && book.PROSESESERTIPIKAT == 1;
+}
+
+} // namespace
+
+ApprovalRoad LandBookCheckState::routeLandBookApproval()
+{
+    if (!hasParcelPicture || !electronicDocument)
+        return ApprovalRoad::Captcha;
+    const bool started = approvalStatus.toUpper() == QStringLiteral("MULAI");
+    if (step == LandBookStep::DraftApproval) {
+        bool unissuedRepair = false;
+        if (detail && detail->rawCatatan && !detail->rawCatatan->isEmpty()) {
+            sortBySequenceDescending(*detail->rawCatatan);
+            const RegisterEntry& latest = detail->rawCatatan->first();
+            unissuedRepair = upper(latest.TIPE) == QStringLiteral("PERBAIKAN DATA") && latest.TANPAPENERBITAN == 1;
+        }
+        if (!unissuedRepair)
+            return started ? ApprovalRoad::Draft : ApprovalRoad::SignedBook;
+    }
+    const QList<LandBook> books = detail && detail->rawBukuTanah ? *detail->rawBukuTanah : QList<LandBook>();
+    if (std::count_if(books.begin(), books.end(), isInProcessBookRecord) != 1)
+        return ApprovalRoad::Captcha;
+    return started ? ApprovalRoad::Statement : ApprovalRoad::StatusLine;
+}
+
+void LandBookCheckState::startApprovalDocument(ApprovalRoad road)
+{
+    if (road == ApprovalRoad::Draft || road == ApprovalRoad::SignedBook)
+        m_results->generateDraftBook();
+    else if (road == ApprovalRoad::Statement)
+        m_results->createConformityStatement();
+}
+
+void LandBookCheckState::checkLandBookCaptcha()
+{
+    if (captchaInput.trimmed() == captchaText && !captchaText.isEmpty()) {
+        m_results->saveValidationScore();
+        return;
+    }
+    notify(NoticeKind::Warning, perhatian, QStringLiteral("Captcha tidak sesuai"));
+}
+
+void LandBookCheckState::leaveLandBookDraft()
+{
+    const LandBookSearchRow* row = selectedRow();
+    setStep(row && row->processStatus == QStringLiteral("Elektronik") ? LandBookStep::Verification
+                                                                       : LandBookStep::Approval);
+}
+
+SignedBookSummary LandBookCheckState::signedBookSummary() const
+{
+    SignedBookSummary s;
+    s.isSigned = approvalStatus == QStringLiteral("TTE");
+    s.status = QStringLiteral("Status Pengesahan: ") + approvalStatus;
+    const std::optional<RightsDocument> rights = detail ? detail->rawDokumenHak : std::nullopt;
+    s.book = QStringLiteral("Buku Tanah: ") + (rights && rights->NOMOR ? *rights->NOMOR : QStringLiteral("-"));
+    const QList<LandBook> books = detail && detail->rawBukuTanah ? *detail->rawBukuTanah : QList<LandBook>();
+    const auto current = std::find_if(books.begin(), books.end(), [](const LandBook& b) { return !b.VALIDSAMPAI; });
+    const std::optional<LandBook> signer = current != books.end() ? std::optional<LandBook>(*current)
+                                           : books.isEmpty()      ? std::nullopt
+                                                                  : std::optional<LandBook>(books.last());
+    s.signer = QStringLiteral("Ditandatangani oleh: ") + (signer ? signer->NAMAPEGAWAIPEMBUKUAN.value_or(QString()) : QString());
+    const QString date = signer && signer->TANGGALPEMBUKUAN ? indonesianDate(*signer->TANGGALPEMBUKUAN) : QString();
+    s.date = QStringLiteral("Tanggal: ") + (date.isEmpty() ? QStringLiteral("-") : date);
+    return s;
+}
+
+void LandBookCheckState::openStoredLandBookCheck()
+{
+    // The stored-version check fills step 10 once it is built; the step shows it.
+    setStep(LandBookStep::StoredFindings);
+}
+
+void LandBookCheckState::resetLandBookCheckPage()
+{
+    // The book that was checked leaves the list, wherever a later search put it.
+    QList<LandBookSearchRow>& rows = m_search->searchRows;
+    if (m_chosenRow) {
+        const QString checked = m_chosenRow->documentId;
+        rows.removeIf([&](const LandBookSearchRow& r) { return r.documentId == checked; });
+    }
+    selectedRowIndex = 0;
+    approvalStatus = QStringLiteral("Mulai");
+    step = LandBookStep::Help;
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
 }

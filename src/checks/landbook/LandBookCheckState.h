@@ -2,6 +2,7 @@
 
 #include "checks/landbook/LandBookRun.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "documents/BookResultSource.h"
 #include "models/BookDetails.h"
 #include "models/Finding.h"
 #include "recordpages/RecordPageContent.h"
@@ -51,6 +52,26 @@ struct VerificationTile {
     QString subtitle;
 };
 
+// Which view steps 7 and 8 show for the book under check.
+enum class ApprovalRoad {
+    Captcha,    // the score is saved after a matching captcha; nothing further here
+    Draft,      // the draft of the electronic book, saved with "Selesai"
+    Statement,  // the conformity statement made from the remarks, saved with "Selesai"
+    SignedBook, // the draft road of a book whose approval went on: the signed-book view
+    StatusLine, // the statement road of a book whose approval went on: its status only
+};
+
+// The lines of the signed-book view.
+struct SignedBookSummary {
+    bool isSigned = false; // the approval status is "TTE"
+    QString book;
+    QString signer;
+    QString date;
+    QString status;
+};
+
+class CheckResults;
+
 // passed / total as a whole percentage, halves away from zero; 0 when nothing was evaluated.
 int validityScore(qsizetype passed, qsizetype total);
 
@@ -74,25 +95,20 @@ public:
     QMap<qint64, QString> entryRemarks;
     QList<Finding> findings;
     QList<Finding> storedFindings;
-    std::optional<QByteArray> draftPdf;
-    std::optional<QByteArray> conformityPdf;
-    std::optional<QByteArray> reportPdf;
-    std::optional<QByteArray> scanPdf;
     QString approvalStatus = QStringLiteral("Mulai");
-    bool draftBusy = false;
-    bool conformityBusy = false;
-    bool scanRead = false;
-    bool reportBusy = false;
-    bool saveConformityBusy = false;
-    bool saveDraftBusy = false;
     bool revisionBusy = false; // "Revisi" is on its way
     int selectedRowIndex = 0;
     bool loading = false;
     bool electronicDocument = false;
-    qint64 draftVersion = 0;
-    QByteArray parcelImage;
     bool hasParcelPicture = false;
-    bool draftSubmitted = false;
+    // The code the captcha box drew last, and what the officer typed.
+    QString captchaText;
+    QString captchaInput;
+    QString blankSerialInput; // "Nomor Seri Blanko"
+
+    // The reports, drafts, statements, map image (the parcel picture) and scan of the book
+    // under check, with their operations.
+    CheckResults& results() const { return *m_results; }
 
     // The rule steps a run applies (runLandBookRules unless a test gives others).
     void setRunRules(RunRules rules) { m_rules = std::move(rules); }
@@ -127,11 +143,28 @@ public:
     void onEntryChecked(bool checked, const QString& pageText);
     void onEntryBack() { setStep(LandBookStep::Verification); }
 
+    // Approval (steps 7 and 8): the road of the book under check at the current step. At step
+    // 8 the register entries are sorted in place, highest URUTAN first.
+    ApprovalRoad routeLandBookApproval();
+    // Starts the document request of the road (once per check; the operations guard it).
+    void startApprovalDocument(ApprovalRoad road);
+    // "Validasi Buku Tanah": the typed text, trimmed, against the drawn code.
+    void checkLandBookCaptcha();
+    // "Kembali" of the draft: the list of entries of an electronic book, else step 7.
+    void leaveLandBookDraft();
+    SignedBookSummary signedBookSummary() const;
+    // "Cek Blok Data": the stored-version check.
+    void openStoredLandBookCheck();
+    // After a saved draft or statement: the book leaves the list and the page shows its help.
+    void resetLandBookCheckPage();
+
 Q_SIGNALS:
     void changed();
     void noticeRequested(NoticeKind kind, const QString& title, const QString& message);
     // The run of a row choice has ended, whichever way.
     void runEnded();
+    // The search rows changed without a search (a saved book left them).
+    void rowsChanged();
 
 private:
     void notify(NoticeKind kind, const QString& title, const QString& message);
@@ -145,6 +178,8 @@ private:
     QCoro::Task<void> loadLandBookImage(std::shared_ptr<LandBookRun> run);
 
     LandBookSearch* m_search;
+    BookResultSource<LandBookDetail> m_resultSource{&detail, &findings, &entryRemarks};
+    CheckResults* m_results;
     RunRules m_rules;
     std::shared_ptr<LandBookRun> m_run;
     bool m_runPending = false;

@@ -3,6 +3,7 @@
 #include "support/StandIn.h"
 
 #include "checks/landbook/LandBookCheckState.h"
+#include "documents/CheckResults.h"
 #include "checks/landbook/LandBookSearch.h"
 #include "recordpages/RecordTexts.h"
 #include "recordpages/ui/RecordPageView.h"
@@ -226,7 +227,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     EXPECT_TRUE(state().hasParcelPicture);
     QFile png(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png"));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_EQ(state().parcelImage, png.readAll());
+    EXPECT_EQ(state().results().mapImage, png.readAll());
     ASSERT_TRUE(state().detail && state().detail->rawCatatan);
     EXPECT_EQ(state().detail->rawCatatan->size(), 27);
     EXPECT_EQ(state().detail->rawCatatan->first().URUTAN, 26) << "latest entry first";
@@ -351,7 +352,7 @@ TEST_F(LandBookCheckPageTest, EvaluationOfACompleteBookLeadsToVerification)
     click("Pengesahan");
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
 
-    state().parcelImage = QByteArray(200, 'x');
+    state().results().mapImage = QByteArray(200, 'x');
     state().setStep(LandBookStep::Verification);
     click("Pengesahan");
     EXPECT_EQ(state().step, LandBookStep::Verification);
@@ -573,7 +574,7 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     EXPECT_EQ(IdCipher::decryptValue(state().detail->rawDokumenHak->DOKUMENHAKID), repairedBook);
     spin(1800);
     EXPECT_EQ(count("viewgambar"), 2);
-    EXPECT_TRUE(state().parcelImage.isEmpty()) << "the first book's picture arrived after the second was chosen";
+    EXPECT_TRUE(state().results().mapImage.isEmpty()) << "the first book's picture arrived after the second was chosen";
 
     // A page closed while its book loads: the answers find no page.
     rules({QJsonObject{{"op", "getrawdetailbt"}, {"delay_ms", 500}}});
@@ -723,6 +724,328 @@ TEST_F(LandBookCheckPageTest, RecordPageScreenshots)
         EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
         state().onEntryBack();
     }
+}
+
+} // namespace
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '"' << bytes.left(300).toStdString() << '"';
+}
+
+// The approval road of steps 7 to 9 against the stand-in: each request as the service received
+// it, and every failure leaving the page able to try again with nothing lost.
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString samplePicture = QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png");
+const QString samplePdfPath = QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf");
+
+class LandBookApprovalTest : public LandBookCheckPageTest {
+protected:
+    // The sample book checked with passing findings and every entry ticked on its page.
+    void checkAndVerify(const QString& number, int row = 0)
+    {
+        state().setRunRules(cannedRules(findingsOf(3, 3)));
+        searchNumber(number);
+        choose(row);
+        ASSERT_EQ(state().step, LandBookStep::Evaluation);
+        click("Verifikasi");
+        ASSERT_EQ(state().step, LandBookStep::Verification);
+        for (const VerificationTile& tile : state().entryTiles()) {
+            if (tile.done)
+                continue;
+            state().openLandBookEntry(tile.catatanId);
+            state().onEntryChecked(true, "Catatan " + tile.title + " sudah sesuai");
+            state().onEntryBack();
+        }
+    }
+    QList<StandInRequest> all(const QString& op) const
+    {
+        QList<StandInRequest> out;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.op == op)
+                out.append(r);
+        return out;
+    }
+    static QJsonArray contentBlocks(const StandInRequest& r)
+    {
+        return QJsonDocument::fromJson(r.parts.value(0).data).array();
+    }
+    void pick(const QString& path) { page->setScanPicker([path] { return path.isEmpty() ? QStringList() : QStringList{path}; }); }
+    QLineEdit* field(const char* name) const { return view()->findChild<QLineEdit*>(name); }
+    bool showsPdf(const char* name) const { return view()->findChild<QPdfView*>(name) != nullptr; }
+    void expectNotice(NoticeKind kind, const QString& message)
+    {
+        ASSERT_TRUE(notice());
+        EXPECT_EQ(notice()->kind, kind);
+        EXPECT_EQ(notice()->message, message);
+    }
+};
+
+TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
+{
+    checkAndVerify("1");
+    click("Pengesahan");
+    ASSERT_EQ(state().step, LandBookStep::DraftApproval);
+    EXPECT_TRUE(view()->findChild<QWidget*>("StepSpinner")) << "a spinner while the draft is made";
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf"); }));
+    expectNotice(NoticeKind::Success, "Buku tanah berhasil dibuat");
+    EXPECT_EQ(view()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(), "3. DRAFT PENGESAHAN");
+    EXPECT_EQ(view()->findChild<QPdfView*>("DraftPdf")->document()->status(), QPdfDocument::Status::Ready);
+
+    ASSERT_EQ(count("getDraft"), 1);
+    const StandInRequest draft = last("getDraft");
+    ASSERT_EQ(draft.parts.size(), 2);
+    EXPECT_EQ(draft.parts[0].name, "content");
+    EXPECT_FALSE(draft.parts[0].fileName) << "content is a text field";
+    EXPECT_EQ(draft.parts[1].name, "file");
+    EXPECT_EQ(draft.parts[1].fileName, "peta.png");
+    EXPECT_EQ(draft.parts[1].contentType, "application/octet-stream");
+    EXPECT_EQ(draft.parts[1].data, fileBytes(samplePicture)) << "the parcel picture of the measurement document";
+    const QJsonObject block = contentBlocks(draft).at(0).toObject();
+    EXPECT_EQ(block.value("dokumen").toString(), "Buku Tanah");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("id").toString()), sampleBook + "-CAT-0022")
+        << "the latest entry that opened a book record";
+    EXPECT_EQ(block.value("versi").toString(), "0.1");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("group_id").toString()), sampleBook);
+    EXPECT_EQ(block.value("konten").toObject().value("rawCatatan").toArray().at(0).toObject().value("URUTAN").toInt(), 26);
+
+    // Back to the entry list and in again: the same draft, no new request.
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    click("Pengesahan");
+    spin(100);
+    EXPECT_TRUE(showsPdf("DraftPdf"));
+    EXPECT_EQ(count("getDraft"), 1);
+
+    // Failed saves: a notice, "Selesai" again, the draft and the remarks kept.
+    const qsizetype remarks = state().entryRemarks.size();
+    const struct {
+        QJsonObject rule;
+        QString message;
+    } failures[] = {
+        {{{"op", "saveDraft"}, {"status", 500}}, "Buku tanah tidak berhasil disimpan (500)"},
+        {{{"op", "saveDraft"}, {"status", 401}}, "Buku tanah tidak berhasil disimpan (401)"},
+    };
+    for (const auto& f : failures) {
+        rules({f.rule});
+        click("Selesai");
+        ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; }));
+        expectNotice(NoticeKind::Failure, f.message);
+        EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+    }
+    rules({QJsonObject{{"op", "saveDraft"}, {"drop", true}}});
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; }));
+    EXPECT_TRUE(notice()->message.startsWith("Buku tanah tidak berhasil disimpan ")) << notice()->message.toStdString();
+    EXPECT_FALSE(state().results().draftSaved);
+    EXPECT_EQ(state().entryRemarks.size(), remarks);
+
+    rules({});
+    standIn->reset();
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Help; }));
+    expectNotice(NoticeKind::Success, "Buku tanah telah disimpan");
+    const StandInRequest save = last("saveDraft");
+    ASSERT_EQ(save.parts.size(), 2);
+    EXPECT_EQ(save.parts[0].name, "content");
+    EXPECT_EQ(contentBlocks(save).at(0).toObject().value("versi").toString(), "0.1");
+    EXPECT_EQ(save.parts[1].fileName, "draft.pdf");
+    EXPECT_TRUE(save.parts[1].data.startsWith("%PDF-"));
+    EXPECT_EQ(page->rowList()->count(), 0) << "the saved book left the list";
+    EXPECT_FALSE(state().results().draftPdf);
+}
+
+TEST_F(LandBookApprovalTest, StatementRoadShowsAndSavesTheStatement)
+{
+    // The sample book as a search row in conversion ("Alih Media"), reported as electronic.
+    const QJsonArray row{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
+                                     {"NOMOR", "00001"},
+                                     {"STATUSPROSES", "Alih Media"}}};
+    rules({QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
+           QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+    checkAndVerify("1");
+    click("Pengesahan");
+    ASSERT_EQ(state().step, LandBookStep::Approval);
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    expectNotice(NoticeKind::Success, "Surat pernyataan kesesuaian data berhasil dibuat");
+    const QJsonObject made = QJsonDocument::fromJson(last("createkesesuaianbt").body).object();
+    EXPECT_EQ(made.keys().size(), 3);
+    EXPECT_TRUE(made.value("BLOKDATA").isNull());
+    const QJsonArray remarks = made.value("INFOKESESUAIAN").toArray();
+    ASSERT_EQ(remarks.size(), state().entryRemarks.size());
+    EXPECT_EQ(remarks.at(0).toObject().value("INDEX").toInt(), 14);
+    EXPECT_EQ(remarks.at(8).toObject().value("KETERANGAN").toString(), state().entryRemarks.value(22));
+    EXPECT_EQ(remarks.last().toObject().value("INDEX").toInt(), 26);
+
+    // "Kembali" forgets the statement: coming back asks for a new one.
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    EXPECT_EQ(count("createkesesuaianbt"), 2);
+
+    // A failed save goes back to the entries with everything kept; the next save is sent.
+    rules({QJsonObject{{"op", "savekesesuaianbt"}, {"status", 500}, {"times", 1}}});
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Verification; }));
+    expectNotice(NoticeKind::Failure, "Surat pernyataan kesesuaian data tidak berhasil disimpan 500");
+    EXPECT_FALSE(state().results().statementSaved);
+    EXPECT_EQ(state().entryRemarks.size(), remarks.size());
+    rules({QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
+           QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Help; }));
+    expectNotice(NoticeKind::Success, "Surat pernyataan kesesuaian data berhasil disimpan");
+    EXPECT_EQ(count("savekesesuaianbt"), 2);
+    const QJsonObject saved = QJsonDocument::fromJson(last("savekesesuaianbt").body).object();
+    const QJsonObject block = saved.value("BLOKDATA").toArray().at(0).toObject();
+    EXPECT_EQ(block.value("versi").toString(), "0.0");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("id").toString()), sampleBook + "-CAT-0022");
+    EXPECT_EQ(saved.value("INFOKESESUAIAN").toArray(), remarks);
+}
+
+TEST_F(LandBookApprovalTest, CaptchaThenScore)
+{
+    checkAndVerify("2");
+    ASSERT_FALSE(state().electronicDocument);
+    click("Pengesahan");
+    ASSERT_EQ(state().step, LandBookStep::Approval);
+    QLineEdit* input = field("CaptchaInput");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->placeholderText(), "Enter captcha");
+    ASSERT_EQ(state().captchaText.size(), 6);
+    const QString code = state().captchaText;
+
+    input->setText("XXXXXXX");
+    click("Validasi Buku Tanah");
+    expectNotice(NoticeKind::Warning, "Captcha tidak sesuai");
+    EXPECT_EQ(count("savekelengkapanbt"), 0);
+
+    for (const QJsonObject& rule : {QJsonObject{{"op", "savekelengkapanbt"}, {"status", 500}},
+                                    QJsonObject{{"op", "savekelengkapanbt"}, {"drop", true}}}) {
+        rules({rule});
+        field("CaptchaInput")->setText("  " + code + " ");
+        const int before = count("savekelengkapanbt");
+        click("Validasi Buku Tanah");
+        ASSERT_TRUE(waitUntil([&] { return count("savekelengkapanbt") > before && notice(); }));
+        ASSERT_TRUE(waitUntil([&] { return notice()->title == "Gagal"; }));
+        EXPECT_EQ(notice()->message, "Skor validasi gagal didimpan telah disimpan");
+        EXPECT_EQ(state().step, LandBookStep::Approval);
+    }
+    rules({});
+    click("Validasi Buku Tanah");
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; }));
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(state().captchaText, code) << "the captcha box kept its code across the redraws";
+    EXPECT_EQ(page->captchaBox()->drawing().captchaText, code);
+    const QJsonObject body = QJsonDocument::fromJson(last("savekelengkapanbt").body).object();
+    EXPECT_EQ(IdCipher::decryptValue(body.value("ID").toString()), repairedBook + "-CAT-0022");
+    EXPECT_EQ(body.value("INFOKELENGKAPAN").toArray().size(), 3);
+    EXPECT_EQ(state().step, LandBookStep::Approval) << "the view stays";
+}
+
+TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
+{
+    checkAndVerify("1");
+    state().approvalStatus = "TTE";
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return text("SignedBook") != "<none>"; }));
+    EXPECT_EQ(view()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(), "3. Pengesahan");
+    EXPECT_EQ(text("SignedBook"), "Buku Tanah: 00001");
+    EXPECT_TRUE(text("Signer").startsWith("Ditandatangani oleh: "));
+    EXPECT_EQ(text("ApprovalStatus"), "Status Pengesahan: TTE");
+    ASSERT_TRUE(button("Cek Blok Data"));
+    EXPECT_EQ(field("BlankSerial")->placeholderText(), "Isi Nomor Seri Blanko");
+    EXPECT_EQ(field("BlankSerial")->maxLength(), 15);
+
+    // A later search puts other rows under the page: the upload still names the checked book.
+    searchNumber("2");
+    ASSERT_EQ(page->rowList()->count(), 1);
+
+    pick("");
+    click("Unggah Buku Tanah");
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval) << "a cancelled dialog changes nothing";
+
+    QTemporaryDir dir;
+    QFile notPdf(dir.filePath("scan.pdf"));
+    ASSERT_TRUE(notPdf.open(QIODevice::WriteOnly));
+    notPdf.write("<html>scan</html>");
+    notPdf.close();
+    pick(notPdf.fileName());
+    click("Unggah Buku Tanah");
+    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
+    expectNotice(NoticeKind::Failure, "Berkas yang dipilih bukan dokumen PDF yang dapat dibuka");
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+    EXPECT_EQ(count("storedokumenanalog"), 0);
+
+    pick(samplePdfPath);
+    click("Unggah Buku Tanah");
+    ASSERT_EQ(state().step, LandBookStep::ScanUpload);
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
+    QString previous = notice()->message;
+    for (const QJsonObject& rule : {QJsonObject{{"op", "storedokumenanalog"}, {"status", 500}},
+                                    QJsonObject{{"op", "storedokumenanalog"}, {"drop", true}}}) {
+        rules({rule});
+        click("Unggah");
+        ASSERT_TRUE(waitUntil([&] { return notice()->message != previous; }));
+        previous = notice()->message;
+        EXPECT_EQ(notice()->kind, NoticeKind::Failure);
+        EXPECT_TRUE(previous.startsWith("Buku tanah tidak dapat disimpan ")) << previous.toStdString();
+        EXPECT_EQ(state().step, LandBookStep::ScanUpload) << "the view stays with its scan";
+    }
+    EXPECT_TRUE(previous != "Buku tanah tidak dapat disimpan 500");
+    rules({});
+    click("Unggah");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::DraftApproval; }));
+    expectNotice(NoticeKind::Success, "Buku tanah telah disimpan");
+    const StandInRequest upload = last("storedokumenanalog");
+    ASSERT_EQ(upload.parts.size(), 3);
+    EXPECT_EQ(upload.parts[0].name, "file");
+    EXPECT_EQ(upload.parts[0].fileName, "analog.pdf");
+    EXPECT_EQ(upload.parts[0].contentType, "application/octet-stream");
+    EXPECT_EQ(upload.parts[0].data, fileBytes(samplePdfPath));
+    EXPECT_EQ(upload.parts[1].name, "dokumenid");
+    EXPECT_EQ(upload.parts[1].data, IdCipher::encryptParam(sampleBook).toUtf8());
+    EXPECT_EQ(upload.parts[2].name, "tipe");
+    EXPECT_EQ(upload.parts[2].data, "BT");
+
+    // Print permission: refused, failed, granted.
+    QList<QByteArray> printed;
+    page->setPrinter([&](const QByteArray& pdf) { printed.append(pdf); });
+    ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
+    click("Cetak");
+    ASSERT_TRUE(waitUntil([&] { return count("getstatuscetak") == 1 && notice()->kind == NoticeKind::Warning; }));
+    EXPECT_EQ(notice()->message, "Nomor seri blanko belum diisi") << "the service's own message";
+    EXPECT_EQ(last("getstatuscetak").query, "catatanid=" + once(sampleBook + "-CAT-0022") + "&nomorblanko")
+        << "the empty serial as the address builder writes an empty value";
+    rules({QJsonObject{{"op", "getstatuscetak"}, {"status", 500}, {"times", 1}}});
+    field("BlankSerial")->setText(" AB 0012345");
+    click("Cetak");
+    ASSERT_TRUE(waitUntil([&] { return notice()->kind == NoticeKind::Failure; }));
+    EXPECT_EQ(notice()->message, "Terdapat kesalahan pada server (500)");
+    click("Cetak");
+    ASSERT_TRUE(waitUntil([&] { return !printed.isEmpty(); }));
+    EXPECT_EQ(printed.first(), state().results().draftPdf.value());
+    EXPECT_EQ(last("getstatuscetak").query.mid(last("getstatuscetak").query.indexOf("&")), "&nomorblanko=+AB+0012345")
+        << "sent untrimmed";
+
+    click("Cek Blok Data");
+    EXPECT_EQ(state().step, LandBookStep::StoredFindings);
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval);
 }
 
 } // namespace

@@ -66,6 +66,12 @@ void FakeDocumentService::answerJson(const QString& operation, const QString& qu
     answer(operation, queryValue, json(body, status));
 }
 
+void FakeDocumentService::forgetAnswers(const QString& operation)
+{
+    m_byOperation.removeIf([&](const auto& a) { return a.first == operation; });
+    m_byValue.removeIf([&](const auto& a) { return std::get<0>(a) == operation; });
+}
+
 void FakeDocumentService::failWithoutAnswer(const QString& operation)
 {
     m_failing.append(operation);

@@ -22,6 +22,8 @@ public:
     void answerJson(const QString& operation, const QByteArray& json, int status = 200);
     void answerJson(const QString& operation, const QString& queryValue, const QByteArray& json,
                     int status = 200);
+    // Drops every answer given for the operation, so that a test can answer it anew.
+    void forgetAnswers(const QString& operation);
     // Requests of the operation get no response (RequestFailed).
     void failWithoutAnswer(const QString& operation);
 

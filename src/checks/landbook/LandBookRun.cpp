@@ -30,6 +30,9 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     check.exemption = [run] { return electronicBookExemption(*run); };
     check.texts = &EntryTexts::live();
     check.owners = OwnerSource::fetched(run->service);
+    check.wakifData = [run](QString documentId, qint64 sequence) {
+        return checkLandBookWakifData(run, std::move(documentId), sequence);
+    };
     check.now = run->now;
     check.book = BookHandle::of(run->detail);
     return check;

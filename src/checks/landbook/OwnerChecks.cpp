@@ -139,9 +139,10 @@ void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 seq
     const auto right = std::find_if(rights.begin(), rights.end(), [&](const LandRight& r) {
         return r.HAKATASTANAHID == entry->CATATANID;
     });
-    if (right == rights.end())
-        throw std::runtime_error("no land right for the wakif entry");
-    const std::optional<RegisterEntry> labelled = linkedEntry(d, right->HAKATASTANAHID);
+    // A waqf entry that opened no book record made no land right: its wakifs are judged all
+    // the same, with nothing to file them in.
+    LandRight* holder = right == rights.end() ? nullptr : &*right;
+    const std::optional<RegisterEntry> labelled = linkedEntry(d, entry->CATATANID);
     const std::optional<QString> label = labelled ? labelled->TIPE : std::nullopt;
     if (wakifs.isEmpty()) {
         sink.add(label.value_or(QStringLiteral("Tanpa tipe ")) + QStringLiteral(" tidak memiliki wakif"),
@@ -149,11 +150,13 @@ void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 seq
         return;
     }
     // Filed once: wakifs already in the owner list from an earlier call are not added again.
-    QList<Owner>& owners = right->RAWPEMILIK ? *right->RAWPEMILIK : right->RAWPEMILIK.emplace();
-    const QList<Owner> before = owners;
-    for (const Owner& w : wakifs)
-        if (!before.contains(w))
-            owners.append(w);
+    if (holder) {
+        QList<Owner>& owners = holder->RAWPEMILIK ? *holder->RAWPEMILIK : holder->RAWPEMILIK.emplace();
+        const QList<Owner> before = owners;
+        for (const Owner& w : wakifs)
+            if (!before.contains(w))
+                owners.append(w);
+    }
     addOwnerVerdict(sink, "Data pemilik pada catatan ", label.value_or(QStringLiteral("Tanpa tipe")),
                     checkOwnerCompleteness(wakifs, OwnerTexts::wakifs()));
 }

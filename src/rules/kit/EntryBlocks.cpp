@@ -77,6 +77,12 @@ CourtRulingTexts CourtRulingTexts::live()
             QStringLiteral("Penanda Tangan putusan pengadilan (")};
 }
 
+CourtRulingTexts CourtRulingTexts::namedByRulingTypeTexts()
+{
+    return {QStringLiteral("Nomor "), QStringLiteral("Tanggal "), QStringLiteral("Penanda Tangan "),
+            true};
+}
+
 DecreeTexts DecreeTexts::live()
 {
     return {QStringLiteral("Nomor Surat Keputusan ("), QStringLiteral("Tanggal Surat Keputusan ("),
@@ -129,12 +135,15 @@ void checkDeedFields(EntryFindings& out, const Deed& deed, const DeedTexts& t)
 void checkCourtRulingFields(EntryFindings& out, const CourtRuling& ruling,
                             const CourtRulingTexts& t)
 {
+    const QString named = t.namedByRulingType
+                              ? ruling.TIPE.value_or(QStringLiteral("Amar Pengadilan")) + QStringLiteral(" (")
+                              : QString();
     if (isMissingText(ruling.NOMOR))
-        out.add(inParens(out, t.number), Category::Kelengkapan);
+        out.add(inParens(out, t.number + named), Category::Kelengkapan);
     if (isMissingText(ruling.TANGGAL))
-        out.add(inParens(out, t.date), Category::Kelengkapan);
+        out.add(inParens(out, t.date + named), Category::Kelengkapan);
     if (isMissingText(ruling.PEMBUATDOKUMEN))
-        out.add(inParens(out, t.signer), Category::Kelengkapan);
+        out.add(inParens(out, t.signer + named), Category::Kelengkapan);
 }
 
 void checkDecreeFields(EntryFindings& out, const Decree& decree, const DecreeTexts& t)
@@ -218,7 +227,8 @@ void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
                 break;
             }
         }
-        out.addPassed(settings.head + QString::fromUtf8(confirmation(k)), Category::Kelengkapan);
+        out.addPassed(settings.head + settings.confirmations.value(k, QString::fromUtf8(confirmation(k))),
+                      Category::Kelengkapan);
         switch (k) {
         case BasisKind::Letters:
             for (const Letter& l : *docs.letters)

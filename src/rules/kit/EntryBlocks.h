@@ -71,7 +71,11 @@ struct CourtRulingTexts {
     QString number;
     QString date;
     QString signer;
+    // The ruling's own TIPE + " (" follows each opening ("Nomor " + TIPE + " ("); a ruling
+    // without a type is named "Amar Pengadilan".
+    bool namedByRulingType = false;
     static CourtRulingTexts live();
+    static CourtRulingTexts namedByRulingTypeTexts();
 };
 struct DecreeTexts {
     QString number;
@@ -123,6 +127,8 @@ struct BasisSettings {
     QMap<BasisKind, QList<BasisKind>> rivals;      // per first kind: the kinds that make "lebih dari satu"
     std::optional<QString> noneText;               // unset: the preset's none text
     std::optional<DeedSigner> deedSigner;          // unset: the preset's signer field
+    QMap<BasisKind, QString> confirmations;        // per kind: in place of the preset's
+                                                   // ") memiliki ..." confirmation
 };
 void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
                          const BasisSettings& settings, const BasisTexts& texts);

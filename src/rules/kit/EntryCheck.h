@@ -121,6 +121,10 @@ struct EntryCheck {
     std::function<bool()> exemption;
     const EntryTexts* texts = nullptr; // the family's text set
     OwnerSource owners;
+    // The wakif-data step of a waqf entry (the book's rights document's enciphered id, the
+    // entry's sequence): it judges the wakifs and appends its one finding to the run's list.
+    // Unset: the family has no such step.
+    std::function<QCoro::Task<void>(QString documentId, qint64 sequence)> wakifData;
     std::function<QDateTime()> now;    // the run's clock; rules never read the system time
     BookHandle book;
 

@@ -1,4 +1,6 @@
 #include "rules/landbook/LandBookEntryRules.h"
+#include "rules/landbook/RightsChangeRules.h"
+#include "rules/landbook/TransferRules.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ EntryDispatchRow landBookRow(QStringList names, const char* routineName, EntryRu
 }
 
 #define ROUTINE(name) #name, entryBody(name)
+#define ASYNC_ROUTINE(name) #name, asyncEntryBody(name)
 #define PENDING(name) #name, fileRecordOnly()
 
 QList<EntryDispatchRow> makeLandBookTable()
@@ -36,21 +39,21 @@ QList<EntryDispatchRow> makeLandBookTable()
         landBookRow({"TUKAR MENUKAR"}, PENDING(checkLandBookEntryTukarMenukar), Guard, QStringLiteral("hibah")),
         landBookRow({"HIBAH"}, PENDING(checkLandBookEntryHibah), Guard, QStringLiteral("hibah")),
         landBookRow({"MERGER"}, PENDING(checkLandBookEntryMerger), Guard, QStringLiteral("merger")),
-        landBookRow({"PELEBURAN"}, PENDING(checkLandBookEntryPeleburan), Guard, QStringLiteral("peleburan")),
-        landBookRow({"PEMASUKAN MODAL DALAM PERUSAHAAN"}, PENDING(checkLandBookEntryInbreng), Guard, QStringLiteral("inbreng")),
-        landBookRow({"PEMBAGIAN HAK BERSAMA"}, PENDING(checkLandBookEntryPembagianHakBersama), Guard, QStringLiteral("pembagian hak bersama")),
-        landBookRow({"LELANG"}, PENDING(checkLandBookEntryLelang), Guard, lelang),
-        landBookRow({"PEMISAHAN PERSERO ATAU KOPERASI"}, PENDING(checkLandBookEntryPemisahanPersero), Guard, QStringLiteral("pemisahan persero")),
-        landBookRow({"PENETAPAN/PUTUSAN PENGADILAN"}, PENDING(checkLandBookEntryPutusanPengadilan), Guard, QStringLiteral("putusan pengadilan")),
-        landBookRow({"PEWARISAN"}, PENDING(checkLandBookEntryPewarisan), Guard, waris),
-        landBookRow({"GANTI NADZIR"}, PENDING(checkLandBookEntryGantiNadzir), Guard, QStringLiteral("ganti nadzir")),
-        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH"}, PENDING(checkLandBookEntryPengampunanPajakHibah), Guard, jualBeli),
-        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI"}, PENDING(checkLandBookEntryPengampunanPajakJualBeli), Guard, jualBeli),
-        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR"}, PENDING(checkLandBookEntryPengampunanPajakTukarMenukar), Guard, jualBeli),
-        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK"}, PENDING(checkLandBookEntryPengampunanPajak), Guard, lelang),
-        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, PENDING(checkLandBookEntryPengampunanPajakNominee), Guard, lelang),
-        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, PENDING(checkLandBookEntryPengampunanPajakDibawahTangan), Guard, lelang),
-        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, PENDING(checkLandBookEntryPengampunanPajakAhliWaris), Guard, lelang),
+        landBookRow({"PELEBURAN"}, ROUTINE(checkLandBookEntryPeleburan), Guard, QStringLiteral("peleburan")),
+        landBookRow({"PEMASUKAN MODAL DALAM PERUSAHAAN"}, ROUTINE(checkLandBookEntryInbreng), Guard, QStringLiteral("inbreng")),
+        landBookRow({"PEMBAGIAN HAK BERSAMA"}, ROUTINE(checkLandBookEntryPembagianHakBersama), Guard, QStringLiteral("pembagian hak bersama")),
+        landBookRow({"LELANG"}, ROUTINE(checkLandBookEntryLelang), Guard, lelang),
+        landBookRow({"PEMISAHAN PERSERO ATAU KOPERASI"}, ROUTINE(checkLandBookEntryPemisahanPersero), Guard, QStringLiteral("pemisahan persero")),
+        landBookRow({"PENETAPAN/PUTUSAN PENGADILAN"}, ROUTINE(checkLandBookEntryPutusanPengadilan), Guard, QStringLiteral("putusan pengadilan")),
+        landBookRow({"PEWARISAN"}, ROUTINE(checkLandBookEntryPewarisan), Guard, waris),
+        landBookRow({"GANTI NADZIR"}, ROUTINE(checkLandBookEntryGantiNadzir), Guard, QStringLiteral("ganti nadzir")),
+        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH"}, ROUTINE(checkLandBookEntryPengampunanPajakHibah), Guard, jualBeli),
+        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI"}, ROUTINE(checkLandBookEntryPengampunanPajakJualBeli), Guard, jualBeli),
+        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR"}, ROUTINE(checkLandBookEntryPengampunanPajakTukarMenukar), Guard, jualBeli),
+        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK"}, ROUTINE(checkLandBookEntryPengampunanPajak), Guard, lelang),
+        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, ROUTINE(checkLandBookEntryPengampunanPajakNominee), Guard, lelang),
+        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, ROUTINE(checkLandBookEntryPengampunanPajakDibawahTangan), Guard, lelang),
+        landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, ROUTINE(checkLandBookEntryPengampunanPajakAhliWaris), Guard, lelang),
         landBookRow({"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryHakTanggungan), false, kEntryType),
         landBookRow({"HIPOTIK"}, PENDING(checkLandBookEntryHipotik), false, kEntryType),
         landBookRow({"CREDIT VERBAND"}, PENDING(checkLandBookEntryCreditVerband), false, kEntryType),
@@ -63,19 +66,19 @@ QList<EntryDispatchRow> makeLandBookTable()
         landBookRow({"ROYA", "ROYA ONLINE"}, PENDING(checkLandBookEntryRoya), false, QStringLiteral("roya")),
         landBookRow({"PERUBAHAN DATA"}, PENDING(checkLandBookEntryPerubahanDataHakTanggungan), false, kEntryType),
         landBookRow({"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryPewarisanHakTanggungan), false, QStringLiteral("Pewarisan HT")),
-        landBookRow({"PEMECAHAN"}, PENDING(checkLandBookEntryPemecahan), false, QStringLiteral("pemecahan")),
-        landBookRow({"PEMISAHAN"}, PENDING(checkLandBookEntryPemisahan), false, QStringLiteral("pemisahan")),
-        landBookRow({"PENGGABUNGAN"}, PENDING(checkLandBookEntryPenggabungan), false, QStringLiteral("penggabungan")),
-        landBookRow({"HAK MILIK SATUAN RUMAH SUSUN", "HAK MILIK RUMAH SUSUN"}, PENDING(checkLandBookEntryHakMilikSatuanRumahSusun), false, QStringLiteral("pemberian hak milik satuan rumah susun")),
-        landBookRow({"WAKAF"}, PENDING(checkLandBookEntryWakaf), false, QStringLiteral("wakaf")),
-        landBookRow({"HAK DIATAS HAK"}, PENDING(checkLandBookEntryHakDiatasHak), false, QStringLiteral("pemberian hak diatas hak")),
-        landBookRow({"PENDAFTARAN HAK DIATAS HAK"}, PENDING(checkLandBookEntryPendaftaranHakDiatasHak), false, QStringLiteral("pendaftaran hak diatas hak")),
-        landBookRow({"PEMBERIAN HAK DIATAS HAK"}, PENDING(checkLandBookEntryPemberianHakDiatasHak), false, QStringLiteral("pemberian hak diatas hak pengelolaan")),
-        landBookRow({"PERPANJANGAN HAK"}, PENDING(checkLandBookEntryPerpanjanganHak), false, perpanjangan),
-        landBookRow({"PERPANJANGAN HAK LANJUTAN"}, PENDING(checkLandBookEntryPerpanjanganHakLanjutan), false, perpanjangan),
-        landBookRow({"PERPANJANGAN HAK TANAH BERSAMA"}, PENDING(checkLandBookEntryPerpanjanganHakTanahBersama), false, perpanjangan),
-        landBookRow({"PEMBARUAN HAK"}, PENDING(checkLandBookEntryPembaruanHak), false, pembaruan),
-        landBookRow({"PEMBARUAN HAK LANJUTAN"}, PENDING(checkLandBookEntryPembaruanHakLanjutan), false, pembaruan),
+        landBookRow({"PEMECAHAN"}, ROUTINE(checkLandBookEntryPemecahan), false, QStringLiteral("pemecahan")),
+        landBookRow({"PEMISAHAN"}, ROUTINE(checkLandBookEntryPemisahan), false, QStringLiteral("pemisahan")),
+        landBookRow({"PENGGABUNGAN"}, ROUTINE(checkLandBookEntryPenggabungan), false, QStringLiteral("penggabungan")),
+        landBookRow({"HAK MILIK SATUAN RUMAH SUSUN", "HAK MILIK RUMAH SUSUN"}, ROUTINE(checkLandBookEntryHakMilikSatuanRumahSusun), false, QStringLiteral("pemberian hak milik satuan rumah susun")),
+        landBookRow({"WAKAF"}, ASYNC_ROUTINE(checkLandBookEntryWakaf), false, QStringLiteral("wakaf")),
+        landBookRow({"HAK DIATAS HAK"}, ROUTINE(checkLandBookEntryHakDiatasHak), false, QStringLiteral("pemberian hak diatas hak")),
+        landBookRow({"PENDAFTARAN HAK DIATAS HAK"}, ROUTINE(checkLandBookEntryPendaftaranHakDiatasHak), false, QStringLiteral("pendaftaran hak diatas hak")),
+        landBookRow({"PEMBERIAN HAK DIATAS HAK"}, ROUTINE(checkLandBookEntryPemberianHakDiatasHak), false, QStringLiteral("pemberian hak diatas hak pengelolaan")),
+        landBookRow({"PERPANJANGAN HAK"}, ROUTINE(checkLandBookEntryPerpanjanganHak), false, perpanjangan),
+        landBookRow({"PERPANJANGAN HAK LANJUTAN"}, ROUTINE(checkLandBookEntryPerpanjanganHakLanjutan), false, perpanjangan),
+        landBookRow({"PERPANJANGAN HAK TANAH BERSAMA"}, ROUTINE(checkLandBookEntryPerpanjanganHakTanahBersama), false, perpanjangan),
+        landBookRow({"PEMBARUAN HAK"}, ROUTINE(checkLandBookEntryPembaruanHak), false, pembaruan),
+        landBookRow({"PEMBARUAN HAK LANJUTAN"}, ROUTINE(checkLandBookEntryPembaruanHakLanjutan), false, pembaruan),
         landBookRow({"PEMBARUAN HAK TANAH BERSAMA"}, PENDING(checkLandBookEntryPembaruanHakTanahBersama), false, pembaruan),
         landBookRow({"PENURUNAN HAK"}, PENDING(checkLandBookEntryPenurunanHak), false, QStringLiteral("penurunan hak")),
         landBookRow({"PENINGKATAN HAK"}, PENDING(checkLandBookEntryPeningkatanHak), false, QStringLiteral("peningkatan hak")),
@@ -113,6 +116,7 @@ QList<EntryDispatchRow> makeLandBookTable()
 }
 
 #undef ROUTINE
+#undef ASYNC_ROUTINE
 #undef PENDING
 
 } // namespace

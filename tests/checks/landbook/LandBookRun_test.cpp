@@ -123,7 +123,11 @@ TEST_F(LandBookRunTest, ReverseAnswersKeepEachRoutinesFindingsTogether)
                     R"({"NOMORPERKARA":"12","STATUS":"pertama","rawCatatanRelasi":[]})");
     fake.answer("getrawdatagantinama", FakeDocumentService::status(500));
     fake.answerJson("getrawdatabphtbterhutang", R"({"rawCatatanRelasi": 5})");
-    fake.answerJson("getrawdatapengampunanpajakjualbeli", R"({})");
+    // A complete record: the entry's only findings are its signer findings.
+    fake.answerJson("getrawdatapengampunanpajakjualbeli",
+                    R"({"rawDaftarIsian":[{"KODEDI":"DI301","NOMOR":"1","TAHUN":2020,"TANGGAL":"2020-01-31"},)"
+                    R"({"KODEDI":"DI208","NOMOR":"2","TAHUN":2020,"TANGGAL":"2020-01-31"}],)"
+                    R"("rawAkta":[{"NOMOR":"9","TANGGAL":"2020-01-20","PEMBUATDOKUMENID":"p","TIPE":"Akta Jual Beli"}]})");
 
     fake.holdOnly({"getrawdatacatatanperkara", "getrawdatagantinama", "getrawdatabphtbterhutang",
                    "getrawdatapengampunanpajakjualbeli"});

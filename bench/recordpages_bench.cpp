@@ -13,7 +13,7 @@ namespace {
 
 LandBookDetail largeBook()
 {
-    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/BT-3201-0006.json"));
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/BT-3201-0008.json"));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("missing sample book");
     QJsonObject book = QJsonDocument::fromJson(f.readAll()).object();

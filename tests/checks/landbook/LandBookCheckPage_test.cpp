@@ -392,6 +392,40 @@ TEST_F(LandBookCheckPageTest, SecondSampleBookShowsRegisterNoteFindings)
     EXPECT_EQ(count("getrawdatacatatanperkara"), 1);
 }
 
+// Book 00012 (Hak Guna Bangunan) carries renewal, rights-on-rights, split and transfer entries
+// with the records the stand-in serves: their routines' findings reach the evaluation.
+TEST_F(LandBookCheckPageTest, TwelfthSampleBookShowsRightsAndTransferFindings)
+{
+    SearchDialog* d = SearchDialog::openOver(page.get());
+    ASSERT_TRUE(d);
+    bool finished = false;
+    auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
+    fillSearchDialog(d, {"Desa Sukamaju", "Hak Guna Bangunan", "12"});
+    ASSERT_TRUE(waitUntil([&] { return finished; }));
+    QObject::disconnect(c);
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    QStringList lines;
+    for (const Finding& f : state().findings)
+        lines << QString::number(f.sequence) + (f.passed ? " + " : " - ") + f.message;
+    for (const char* expected : {
+             "1 + Waris (1) memiliki surat",
+             "0 + Nomor Surat Keputusan Perpanjangan Hak dan tanggalnya sudah diisi lengkap",
+             "3 - Surat belum memiliki selaku (3)",
+             "4 - Tanggal Surat (4) belum terisi",
+             "6 - Tipe Akta Pendaftaran Hak Diatas Hak (6) tidak sesuai, seharusnya Akta Hak Diatas Hak tetapi terdata Akta Sewa Menyewa",
+             "7 - Akta Peralihan Inbreng (7) lebih dari satu",
+             "9 - Pemisahan (9) tidak terikat dengan hasil pemisahannya",
+             "0 - Penandatangan Surat Keputusan Pembaruan Hak belum diisi",
+             "11 - PEMBAGIAN HAK BERSAMA (11) belum dilengkapi nama PPAT"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                  << lines.join("\n").toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("Gagal mengambil") || line.contains("tidak ditemukan pada hakatastanah"))
+            << line.toStdString();
+    EXPECT_EQ(count("getrawdatapembaruanhak"), 1);
+}
+
 TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)
 {
     state().setRunRules(cannedRules(findingsOf(2, 3)));
@@ -591,7 +625,7 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
 // the types whose pages are still to come), where ticking records the page's text.
 TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
 {
-    searchNumber("6");
+    searchNumber("8");
     choose(0);
     ASSERT_EQ(state().step, LandBookStep::Evaluation);
     ASSERT_FALSE(state().findings.isEmpty());
@@ -627,7 +661,7 @@ TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
         ASSERT_EQ(state().step, LandBookStep::Verification);
     }
     EXPECT_EQ(kosong, QStringList{"7. JUAL BELI"});
-    EXPECT_TRUE(state().entryRemarks.value(0).startsWith("Nomor Buku Tanah: 00006, Desa/Kelurahan: Desa Sukamaju, Seri: AB 331250"));
+    EXPECT_TRUE(state().entryRemarks.value(0).startsWith("Nomor Buku Tanah: 00008, Desa/Kelurahan: Desa Sukamaju, Seri: AB 331250"));
     EXPECT_TRUE(state().entryRemarks.value(10).contains("\nTanggal pencatatan : 15 Maret 2021, Oleh: Siti Rahmawati"));
     EXPECT_TRUE(state().entryRemarks.value(4).endsWith("\nPenerima Hak:\nNama: Darmawan Putra, Tempat lahir: Arunika, "
                                                      "Tanggal lahir: 02 Mei 1970 (Perorangan)\nStatus kepemilikan: Sudah berakhir"));
@@ -705,7 +739,7 @@ TEST_F(LandBookCheckPageTest, RecordPageScreenshots)
         GTEST_SKIP() << "run by scripts/screenshots.sh";
     page->setWindowTitle("Lumora");
     page->move(0, 0);
-    searchNumber("6");
+    searchNumber("8");
     choose(0);
     click("Verifikasi");
     const QDir dir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR"));
@@ -1046,6 +1080,38 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     EXPECT_EQ(state().step, LandBookStep::StoredFindings);
     click("Kembali");
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+}
+
+} // namespace
+
+namespace {
+
+// The statement view of the sample book 00007 (real rules, every entry ticked), for the
+// documentation, under Xvfb (scripts/screenshots.sh).
+TEST_F(LandBookApprovalTest, Screenshot)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    searchNumber("7");
+    choose(0);
+    click("Verifikasi");
+    for (const VerificationTile& tile : state().entryTiles()) {
+        if (tile.done)
+            continue;
+        state().openLandBookEntry(tile.catatanId);
+        const std::optional<RecordPageContent> content = state().selectedRecordPage();
+        state().onEntryChecked(true, content ? content->pageText : tile.title);
+        state().onEntryBack();
+    }
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    spin(4500); // the notice of the made statement goes first
+    QProcess import;
+    import.start("import", {"-window", "root",
+                            QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-statement.png")});
+    EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
 }
 
 } // namespace

@@ -31,7 +31,8 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     check.texts = &EntryTexts::live();
     check.owners = OwnerSource::fetched(run->service);
     check.wakifData = [run](QString documentId, qint64 sequence) {
-        return checkLandBookWakifData(run, std::move(documentId), sequence);
+        return checkLandBookWakifData(run, std::move(documentId), sequence,
+                                      WakifLandRight::Optional);
     };
     check.now = run->now;
     check.book = BookHandle::of(run->detail);

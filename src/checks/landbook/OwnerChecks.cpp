@@ -124,7 +124,8 @@ QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookRun> run,
 namespace {
 
 // Files the wakifs of an answer in the land right of the entry with that sequence and judges them.
-void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 sequence)
+void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 sequence,
+                        WakifLandRight landRight)
 {
     const FindingSink sink = bookFindings(run);
     LandBookDetail& d = *run.detail;
@@ -139,8 +140,8 @@ void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 seq
     const auto right = std::find_if(rights.begin(), rights.end(), [&](const LandRight& r) {
         return r.HAKATASTANAHID == entry->CATATANID;
     });
-    // A waqf entry that opened no book record made no land right: its wakifs are judged all
-    // the same, with nothing to file them in.
+    if (right == rights.end() && landRight == WakifLandRight::Required)
+        throw std::runtime_error("no land right for the wakif entry");
     LandRight* holder = right == rights.end() ? nullptr : &*right;
     const std::optional<RegisterEntry> labelled = linkedEntry(d, entry->CATATANID);
     const std::optional<QString> label = labelled ? labelled->TIPE : std::nullopt;
@@ -164,7 +165,7 @@ void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 seq
 } // namespace
 
 QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookRun> run, QString documentId,
-                                        qint64 sequence)
+                                        qint64 sequence, WakifLandRight landRight)
 {
     const QueryParams query{{QString::fromUtf8("dokumenid"), documentId}};
     const QString operation = QString::fromUtf8("getrawwakif");
@@ -174,5 +175,6 @@ QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookRun> run, QStri
         bookFindings(*run).add(fetchFailureText(QString::fromUtf8("wakif")), Category::Sistem);
         co_return;
     }
-    fileAndJudgeWakifs(*run, parseOwners(jsonArrayFromText(answer.body, "wakif answer")), sequence);
+    fileAndJudgeWakifs(*run, parseOwners(jsonArrayFromText(answer.body, "wakif answer")), sequence,
+                       landRight);
 }

@@ -106,7 +106,7 @@ protected:
     LandBookCheckState& state() const { return page->state(); }
 
     // A number search through the dialog the page opened, as an officer runs it.
-    void searchNumber(const QString& number)
+    void searchNumber(const QString& number, const QString& rightType = QString())
     {
         SearchDialog* d = SearchDialog::openOver(page.get());
         if (!d) {
@@ -116,7 +116,7 @@ protected:
         bool finished = false;
         auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
         ASSERT_TRUE(d);
-        fillSearchDialog(d, {"Desa Sukamaju", "", number});
+        fillSearchDialog(d, {"Desa Sukamaju", rightType, number});
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(c);
     }
@@ -396,13 +396,7 @@ TEST_F(LandBookCheckPageTest, SecondSampleBookShowsRegisterNoteFindings)
 // with the records the stand-in serves: their routines' findings reach the evaluation.
 TEST_F(LandBookCheckPageTest, TwelfthSampleBookShowsRightsAndTransferFindings)
 {
-    SearchDialog* d = SearchDialog::openOver(page.get());
-    ASSERT_TRUE(d);
-    bool finished = false;
-    auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
-    fillSearchDialog(d, {"Desa Sukamaju", "Hak Guna Bangunan", "12"});
-    ASSERT_TRUE(waitUntil([&] { return finished; }));
-    QObject::disconnect(c);
+    searchNumber("12", "Hak Guna Bangunan");
     choose(0);
     ASSERT_EQ(state().step, LandBookStep::Evaluation);
     QStringList lines;
@@ -424,6 +418,29 @@ TEST_F(LandBookCheckPageTest, TwelfthSampleBookShowsRightsAndTransferFindings)
         EXPECT_FALSE(line.contains("Gagal mengambil") || line.contains("tidak ditemukan pada hakatastanah"))
             << line.toStdString();
     EXPECT_EQ(count("getrawdatapembaruanhak"), 1);
+}
+
+// Book 00013 (Wakaf): its waqf entry opened the waqf book record and its nadzir change rests on
+// a letter of another type; the wakifs come after the waqf entry's own findings.
+TEST_F(LandBookCheckPageTest, WaqfSampleBookShowsWaqfAndNadzirFindings)
+{
+    searchNumber("13", "Wakaf");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    QStringList lines;
+    for (const Finding& f : state().findings)
+        lines << QString::number(f.sequence) + (f.passed ? " + " : " - ") + f.message;
+    const QString wakifs = QStringLiteral("0 - Masih ditemukan data pemilik pada catatan WAKAF yang tidak valid: ")
+                           + QStringLiteral("Wakif H. Ahmad Fauzi: tempat lahir belum diisi");
+    const qsizetype own = lines.indexOf(QStringLiteral("1 + Wakaf (1) memiliki akta"));
+    ASSERT_GE(own, 0) << lines.join("\n").toStdString();
+    EXPECT_GT(lines.lastIndexOf(wakifs), own) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("2 - Tipe catatan ganti nadzir (2) tidak sesuai, seharusnya SURAT KETERANGAN GANTI NADZIR tetapi terdata Surat Pengesahan Nadzir")))
+        << lines.join("\n").toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("Gagal mengambil") || line.contains("tidak ditemukan pada hakatastanah"))
+            << line.toStdString();
+    EXPECT_EQ(count("getrawwakif"), 2) << "the book's own wakif check and the waqf entry's";
 }
 
 TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)

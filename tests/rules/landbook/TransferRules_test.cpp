@@ -236,3 +236,42 @@ TEST_F(TransferRules, DivisionContributionAndMerger)
 }
 
 } // namespace
+
+namespace {
+
+// Every routine of these families: a failed fetch and a record that does not read give the one
+// "Sistem" finding with the routine's word, and keep nothing in the type's slot.
+TEST_F(TransferRules, FailedFetchAndUnreadableRecordPerRoutine)
+{
+    const std::pair<const char*, const char*> words[] = {
+        {"PEMBARUAN HAK", "pembaruan"}, {"PERPANJANGAN HAK", "perpanjangan"},
+        {"PERPANJANGAN HAK TANAH BERSAMA", "perpanjangan"}, {"PEMBARUAN HAK LANJUTAN", "pembaruan"},
+        {"PERPANJANGAN HAK LANJUTAN", "perpanjangan"},
+        {"PEMBERIAN HAK DIATAS HAK", "pemberian hak diatas hak pengelolaan"},
+        {"PENDAFTARAN HAK DIATAS HAK", "pendaftaran hak diatas hak"},
+        {"HAK DIATAS HAK", "pemberian hak diatas hak"}, {"WAKAF", "wakaf"}, {"PEMECAHAN", "pemecahan"},
+        {"PEMISAHAN", "pemisahan"}, {"PENGGABUNGAN", "penggabungan"},
+        {"HAK MILIK SATUAN RUMAH SUSUN", "pemberian hak milik satuan rumah susun"},
+        {"HAK MILIK RUMAH SUSUN", "pemberian hak milik satuan rumah susun"},
+        {"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS", "lelang"},
+        {"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN", "lelang"},
+        {"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE", "lelang"}, {"PERALIHAN PENGAMPUNAN PAJAK", "lelang"},
+        {"PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR", "jual beli"},
+        {"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI", "jual beli"},
+        {"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH", "jual beli"}, {"GANTI NADZIR", "ganti nadzir"},
+        {"PEWARISAN", "waris"}, {"PENETAPAN/PUTUSAN PENGADILAN", "putusan pengadilan"},
+        {"PEMISAHAN PERSERO ATAU KOPERASI", "pemisahan persero"}, {"LELANG", "lelang"},
+        {"PEMBAGIAN HAK BERSAMA", "pembagian hak bersama"}, {"PEMASUKAN MODAL DALAM PERUSAHAAN", "inbreng"},
+        {"PELEBURAN", "peleburan"}};
+    for (const auto& [type, word] : words) {
+        const QString failure = QStringLiteral("S7 Gagal mengambil data ") + QString::fromUtf8(word)
+                                + QStringLiteral(" dari server. Cobalah beberapa saat lagi");
+        const char* slot = landBookEntryTable().rowFor(QString::fromLatin1(type))->slot;
+        EXPECT_EQ(check(type, 7, "{}", 404), QStringList{failure}) << type;
+        EXPECT_TRUE(run->detail->entryRecords.isAbsent(slot)) << type;
+        EXPECT_EQ(check(type, 7, R"({"rawDaftarIsian":"DI301"})"), QStringList{failure}) << type;
+        EXPECT_TRUE(run->detail->entryRecords.isAbsent(slot)) << type;
+    }
+}
+
+} // namespace

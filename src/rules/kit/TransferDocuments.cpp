@@ -44,8 +44,10 @@ void checkTransferDocumentList(EntryFindings& out,
             out.add(QStringLiteral("Surat belum memiliki selaku (") + out.sequenceText()
                         + QLatin1Char(')'),
                     Category::Kelengkapan);
-        if (!*d.tipe)
-            out.add(s.typeMissing, Category::Struktur);
+        if (!*d.tipe) {
+            if (!s.typeMissing.isEmpty())
+                out.add(s.typeMissing, Category::Struktur);
+        }
         else if (!s.expectedTypes.isEmpty() && !s.expectedTypes.contains((*d.tipe)->toUpper()))
             out.add(out.stemHead(s.mismatchStem) + s.mismatchText + **d.tipe, Category::Struktur);
     }

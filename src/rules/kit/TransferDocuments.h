@@ -18,7 +18,7 @@ struct TransferDocumentSettings {
     bool capacityRule = false; // letters: SELAKU
     bool officialListRule = false; // deeds: the record's land-deed officials
     QString singleDocument; // deeds: several documents give this ("Struktur"); empty: rule off
-    QString typeMissing;    // TIPE absent ("Struktur", whole message)
+    QString typeMissing;    // TIPE absent ("Struktur", whole message); empty: no type rule
     // Empty: presence only. Else TIPE upper-cased must be one of these, or the mismatch
     // stem + URUTAN + mismatch text + TIPE as stored.
     QStringList expectedTypes;

@@ -1,3 +1,4 @@
+#include "rules/landbook/AgreementsAndLetters.h"
 #include "rules/landbook/LandBookEntryRules.h"
 #include "rules/landbook/RightsChangeRules.h"
 #include "rules/landbook/TransferRules.h"
@@ -27,20 +28,21 @@ QList<EntryDispatchRow> makeLandBookTable()
     const QString jualBeli = QStringLiteral("jual beli");
     const QString lelang = QStringLiteral("lelang");
     const QString waris = QStringLiteral("waris");
+    const QString perjanjianUmum = QStringLiteral("perjanjian umum");
     const QString perpanjangan = QStringLiteral("perpanjangan");
     const QString pembaruan = QStringLiteral("pembaruan");
     return {
-        landBookRow({"PENGECEKAN SERTIPIKAT", "PENGECEKAN SERTIPIKAT ONLINE"}, PENDING(checkLandBookEntryPengecekanSertipikat), false, "pengecekan"),
-        landBookRow({"KETERANGAN STATUS TANAH", "SURAT KETERANGAN PENDAFTARAN TANAH"}, PENDING(checkLandBookEntryKeteranganStatusTanah), false, "skpt"),
-        landBookRow({"JUAL BELI", "JUAL BELI HGB BADAN HUKUM"}, PENDING(checkLandBookEntryJualBeli), Guard, jualBeli),
-        landBookRow({"PERJANJIAN PENGIKATAN JUAL BELI"}, PENDING(checkLandBookEntryPerjanjianPengikatanJualBeli), false, jualBeli),
-        landBookRow({"PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI"}, PENDING(checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli), false, jualBeli),
-        landBookRow({"PERJANJIAN UMUM"}, PENDING(checkLandBookEntryPerjanjianUmum), false, jualBeli),
-        landBookRow({"PENGHAPUSAN PERJANJIAN UMUM"}, PENDING(checkLandBookEntryPenghapusanPerjanjianUmum), false, jualBeli),
-        landBookRow({"PEMINDAHAN/PERALIHAN HAK ATAS TANAH"}, PENDING(checkLandBookEntryPeralihanHakAtasTanah), Guard, waris),
-        landBookRow({"TUKAR MENUKAR"}, PENDING(checkLandBookEntryTukarMenukar), Guard, QStringLiteral("hibah")),
-        landBookRow({"HIBAH"}, PENDING(checkLandBookEntryHibah), Guard, QStringLiteral("hibah")),
-        landBookRow({"MERGER"}, PENDING(checkLandBookEntryMerger), Guard, QStringLiteral("merger")),
+        landBookRow({"PENGECEKAN SERTIPIKAT", "PENGECEKAN SERTIPIKAT ONLINE"}, ROUTINE(checkLandBookEntryPengecekanSertipikat), false, "pengecekan"),
+        landBookRow({"KETERANGAN STATUS TANAH", "SURAT KETERANGAN PENDAFTARAN TANAH"}, ROUTINE(checkLandBookEntryKeteranganStatusTanah), false, "skpt"),
+        landBookRow({"JUAL BELI", "JUAL BELI HGB BADAN HUKUM"}, ROUTINE(checkLandBookEntryJualBeli), Guard, jualBeli),
+        landBookRow({"PERJANJIAN PENGIKATAN JUAL BELI"}, ROUTINE(checkLandBookEntryPerjanjianPengikatanJualBeli), false, jualBeli),
+        landBookRow({"PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI"}, ROUTINE(checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli), false, jualBeli),
+        landBookRow({"PERJANJIAN UMUM"}, ROUTINE(checkLandBookEntryPerjanjianUmum), false, perjanjianUmum),
+        landBookRow({"PENGHAPUSAN PERJANJIAN UMUM"}, ROUTINE(checkLandBookEntryPenghapusanPerjanjianUmum), false, perjanjianUmum),
+        landBookRow({"PEMINDAHAN/PERALIHAN HAK ATAS TANAH"}, ROUTINE(checkLandBookEntryPeralihanHakAtasTanah), Guard, waris),
+        landBookRow({"TUKAR MENUKAR"}, ROUTINE(checkLandBookEntryTukarMenukar), Guard, QStringLiteral("tukar menukar")),
+        landBookRow({"HIBAH"}, ROUTINE(checkLandBookEntryHibah), Guard, QStringLiteral("hibah")),
+        landBookRow({"MERGER"}, ROUTINE(checkLandBookEntryMerger), Guard, QStringLiteral("merger")),
         landBookRow({"PELEBURAN"}, ROUTINE(checkLandBookEntryPeleburan), Guard, QStringLiteral("peleburan")),
         landBookRow({"PEMASUKAN MODAL DALAM PERUSAHAAN"}, ROUTINE(checkLandBookEntryInbreng), Guard, QStringLiteral("inbreng")),
         landBookRow({"PEMBAGIAN HAK BERSAMA"}, ROUTINE(checkLandBookEntryPembagianHakBersama), Guard, QStringLiteral("pembagian hak bersama")),

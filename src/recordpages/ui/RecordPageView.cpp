@@ -169,6 +169,7 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
         boxRow->addStretch();
         row->setWidget(boxes);
         column->addWidget(row);
+        column->addSpacing(10);
     }
     addBlocks(column, m_content.head, card);
 

@@ -1368,3 +1368,43 @@ TEST_F(LandBookApprovalTest, Screenshot)
 }
 
 } // namespace
+
+namespace {
+
+// A draft or statement that cannot be made (500, 401, no answer, a 200 that is no PDF) ends its
+// spinner with a notice and goes back to the entry list; the next "Pengesahan" asks again.
+TEST_F(LandBookApprovalTest, DocumentsThatCannotBeMadeAreAskedForAgain)
+{
+    checkAndVerify("1");
+    const qsizetype remarks = state().entryRemarks.size();
+    const struct {
+        const char* name;
+        QJsonObject rule;
+        QString message;
+    } cases[] = {
+        {"500", {{"op", "getDraft"}, {"status", 500}}, "Buku tanah tidak berhasil dibuat"},
+        {"401", {{"op", "getDraft"}, {"status", 401}}, "Buku tanah tidak berhasil dibuat"},
+        {"no answer", {{"op", "getDraft"}, {"drop", true}},
+         "Buku tanah tidak berhasil dibuat (tidak ada jawaban dari server)"},
+        {"truncated PDF", {{"op", "getDraft"}, {"body", "%PDF-1.4\n1 0 obj"}, {"content_type", "application/pdf"}},
+         "Buku tanah tidak berhasil dibuat (jawaban bukan dokumen PDF)"},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules({c.rule});
+        click("Pengesahan");
+        ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Verification && count("getDraft") > sent; }));
+        sent = count("getDraft");
+        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == c.message; }));
+        EXPECT_EQ(notice()->kind, NoticeKind::Failure);
+        EXPECT_FALSE(state().results().draftBusy);
+        EXPECT_FALSE(state().results().draftPdf);
+        EXPECT_EQ(state().entryRemarks.size(), remarks);
+    }
+    rules({});
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf"); }));
+}
+
+} // namespace

@@ -1,4 +1,4 @@
-#include "rules/landbook/EntryRuleFixture.h"
+#include "rules/landbook/RightsTransferRuleFixture.h"
 
 #include "session/IdCipher.h"
 
@@ -10,7 +10,7 @@ struct RuleCase {
     QStringList expected;
 };
 
-class AgreementsAndLetters : public EntryRuleTest {
+class AgreementsAndLetters : public RightsTransferRuleTest {
 protected:
     void expectCases(std::initializer_list<RuleCase> cases)
     {

@@ -1,5 +1,6 @@
 """The raw records of land-book register entries ("getrawdata" + type word), the owners of a
-land right ("getrawpemilik") and the electronic-certificate step ("getesertipikatstep").
+land right ("getrawpemilik"), the wakifs of a waqf book ("getrawwakif") and the
+electronic-certificate step ("getesertipikatstep").
 
 An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when that file
 exists, else data/landbook_raw/<operation>.json, else an empty record {}. The entry id is
@@ -73,3 +74,11 @@ def getrawpemilik(req):
 def getesertipikatstep(req):
     dec_in(req.param("dokumenid"))
     return "Mulai"
+
+
+@op("getrawwakif", method="GET", family="document")
+def getrawwakif(req):
+    # The wakifs of a book's rights document: data/landbook_raw/getrawwakif/<plain id>.json,
+    # none for a book without that file.
+    book_id = dec_in(req.param("dokumenid"))
+    return json_reply(_answer_of("getrawwakif/%s.json" % book_id, []))

@@ -1,6 +1,7 @@
 #include "search/RegionList.h"
 
 #include "search/OfficeIdParam.h"
+#include "session/FailureReason.h"
 
 RegionRequest regionListRequest(const QString& level)
 {
@@ -11,6 +12,13 @@ RegionRequest regionListRequest(const QString& level)
     };
 }
 
+namespace {
+Notice regionServerFault(const QString& reason)
+{
+    return Notice{NoticeKind::Failure, QStringLiteral("Gagal"), QStringLiteral("Terjadi kendala di server (") + reason + u')'};
+}
+} // namespace
+
 std::optional<Notice> regionFailureNotice(int status, bool serverNotice)
 {
     if (status == 200)
@@ -20,8 +28,7 @@ std::optional<Notice> regionFailureNotice(int status, bool serverNotice)
                       QStringLiteral("Sessi anda sudah expired, silahkan login kembali")};
     if (!serverNotice)
         return std::nullopt;
-    return Notice{NoticeKind::Failure, QStringLiteral("Gagal"),
-                  QStringLiteral("Terjadi kendala di server (") + QString::number(status) + u')'};
+    return regionServerFault(QString::number(status));
 }
 
 QCoro::Task<RegionAnswer> loadRegionList(QString level, bool serverNotice)
@@ -31,13 +38,20 @@ QCoro::Task<RegionAnswer> loadRegionList(QString level, bool serverNotice)
         const RegionRequest request = regionListRequest(level);
         const ApiResponse response = co_await DocumentService::current().get(request.operation, request.query);
         result.answered = true;
-        if (response.ok())
-            result.regions = parseVillageItems(response.json());
-        else
+        if (!response.ok()) {
             result.notice = regionFailureNotice(response.status, serverNotice);
+            co_return result;
+        }
+        try {
+            result.regions = parseVillageItems(response.json());
+        } catch (...) {
+            // An unreadable list fails as a server fault does: the list stays as it was.
+            if (serverNotice)
+                result.notice = regionServerFault(FailureReason::unreadableAnswer);
+        }
     } catch (...) {
-        // No response, an unreadable list or an office id that cannot be deciphered: the
-        // list stays as it was and nothing is said.
+        // No response or an office id that cannot be deciphered: the list stays as it was
+        // and nothing is said.
         result.regions.reset();
     }
     co_return result;

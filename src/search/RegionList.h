@@ -31,9 +31,10 @@ struct RegionAnswer {
     bool succeeded() const { return regions.has_value(); }
 };
 
-// Sends one region load and reads its answer; never throws. A request without response, an
-// unreadable list or an office id that cannot be deciphered give neither list nor notice.
-// serverNotice: whether a status other than 200 and 401 gives the failure notice.
+// Sends one region load and reads its answer; never throws. A request without response or an
+// office id that cannot be deciphered give neither list nor notice.
+// serverNotice: whether a status other than 200 and 401, or an unreadable list, gives the
+// failure notice.
 QCoro::Task<RegionAnswer> loadRegionList(QString level, bool serverNotice);
 
 // The notice of a failed region load, or none (200, or other statuses when not wanted).

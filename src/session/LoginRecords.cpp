@@ -92,6 +92,9 @@ TokenResponse parseTokenResponse(const QJsonValue& value)
         throw BadAnswer("expires_in");
     TokenResponse token;
     token.accessToken = requiredText(object, "access_token");
+    // No bearer to sign in with: the second step failed.
+    if (token.accessToken.isEmpty())
+        throw BadAnswer("access_token");
     token.tokenType = requiredText(object, "token_type");
     token.expiresIn = expires.toVariant().toLongLong();
     token.refreshToken = requiredText(object, "refresh_token");

@@ -52,6 +52,7 @@ struct OfficeRecord {
 // Readers; each throws BadAnswer when the value has not the expected shape.
 LoginOffices parseLoginOffices(const QJsonValue& value);
 UserAgreement parseUserAgreement(const QJsonValue& value);
+// An empty "access_token" is no token either.
 TokenResponse parseTokenResponse(const QJsonValue& value);
 QList<OfficeRecord> parseOfficeRecords(const QJsonValue& value);
 

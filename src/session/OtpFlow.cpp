@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "session/ApiClient.h"
+#include "session/FailureReason.h"
 #include "session/IdCipher.h"
 #include "session/SessionStore.h"
 
@@ -9,19 +10,6 @@
 #include <QUrl>
 
 namespace {
-// The office list finishes the login on its own; the attempt does not wait for it.
-QCoro::Task<void> fetchOfficeList(QPointer<OtpFlow> flow, QString chosenOfficeId)
-{
-    ApiResponse response;
-    try {
-        response = co_await DocumentService::current().get(QStringLiteral("ambilkantorpns"));
-    } catch (...) {
-        co_return; // no response: the login stops here without a notice
-    }
-    if (flow)
-        flow->onOfficeListLoaded(response, chosenOfficeId);
-}
-
 // Its answer is not read and its failure not reported.
 QCoro::Task<void> sendAgreementAccepted(QString username)
 {
@@ -96,6 +84,9 @@ QCoro::Task<void> OtpFlow::loadUserAgreementPdf()
 
 QCoro::Task<void> OtpFlow::onOtpLoginPressed()
 {
+    // One signed-in shell at most: once the office list confirmed the office, Login is done.
+    if (m_signedIn)
+        co_return;
     if (m_values.sa && !m_agreementTicked) {
         notify(NoticeKind::Warning, QStringLiteral("Perhatian"),
                QStringLiteral("Anda belum menyetujui perjanjian pengguna"));
@@ -107,6 +98,7 @@ QCoro::Task<void> OtpFlow::onOtpLoginPressed()
 QCoro::Task<void> OtpFlow::loginWithOtp()
 {
     QPointer<OtpFlow> self(this);
+    const int attempt = ++m_attempts;
     const OtpHandOver values = m_values;
     const std::optional<Office> office = m_office;
     const AppConfig& config = AppConfig::instance();
@@ -131,12 +123,20 @@ QCoro::Task<void> OtpFlow::loginWithOtp()
             throw BadAnswer("token status");
         const TokenResponse token = parseTokenResponse(answerValue(response));
         tokenIssued = true;
-        co_await SessionStore::storeAccessToken(token.accessToken);
-        if (!self)
-            co_return;
-        SessionStore::storeOfficeId(office->kantorid);
-        ApiClient::instance().setBearerToken(token.accessToken);
-        fetchOfficeList(self, office->kantorid);
+        // Attempts can overlap (Login pressed again while one runs): the one whose token came
+        // last keeps the session values and alone may finish, so that the token, the office
+        // and the electronic flag always belong together.
+        if (!m_signedIn) {
+            m_sessionAttempt = attempt;
+            co_await SessionStore::storeAccessToken(token.accessToken);
+            if (!self)
+                co_return;
+            if (!m_signedIn && m_sessionAttempt == attempt) {
+                SessionStore::storeOfficeId(office->kantorid);
+                ApiClient::instance().setBearerToken(token.accessToken);
+                fetchOfficeList(office->kantorid, attempt);
+            }
+        }
     } catch (...) {
         if (self)
             notify(NoticeKind::Failure, QStringLiteral("Kesalahan"), QStringLiteral("OTP tidak sesuai"));
@@ -146,23 +146,43 @@ QCoro::Task<void> OtpFlow::loginWithOtp()
         sendAgreementAccepted(values.username);
 }
 
+QCoro::Task<void> OtpFlow::fetchOfficeList(QString chosenOfficeId, int attempt)
+{
+    QPointer<OtpFlow> self(this);
+    ApiResponse response;
+    try {
+        response = co_await DocumentService::current().get(QStringLiteral("ambilkantorpns"));
+    } catch (...) {
+        co_return; // no response: the login stops here without a notice
+    }
+    // The list of an attempt that another one overtook finishes nothing.
+    if (self && m_sessionAttempt == attempt)
+        onOfficeListLoaded(response, chosenOfficeId);
+}
+
 void OtpFlow::onOfficeListLoaded(const ApiResponse& response, const QString& chosenOfficeId)
 {
+    if (m_signedIn)
+        return;
     if (!response.ok()) {
         notify(NoticeKind::Failure, QStringLiteral("Gagal"),
                QStringLiteral("Terdapat kendala pada server (") + QString::number(response.status) + u')');
         return;
     }
-    // A list of another shape, an id that does not decipher or no matching office: the login
-    // stops here without a notice.
     try {
         for (const OfficeRecord& record : parseOfficeRecords(answerValue(response))) {
             if (IdCipher::decryptValue(record.kantorid) != chosenOfficeId)
                 continue;
             SessionStore::storeElectronicOffice(record.elektronik.value_or(QStringLiteral("0")));
+            m_signedIn = true;
             Q_EMIT signedIn();
             return;
         }
     } catch (...) {
+        // A list of another shape, or an id before the match that does not decipher.
+        notify(NoticeKind::Failure, QStringLiteral("Gagal"),
+               QStringLiteral("Terdapat kendala pada server (") + FailureReason::unreadableAnswer + u')');
+        return;
     }
+    // No office of the list is the chosen one: the login stops here without a notice.
 }

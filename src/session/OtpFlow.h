@@ -39,8 +39,10 @@ public:
     QCoro::Task<void> loadUserAgreementPdf();
     QCoro::Task<void> onOtpLoginPressed();
     QCoro::Task<void> loginWithOtp();
-    // Finishes a login whose token is in place, for the office the attempt chose.
+    // Finishes a login whose token is in place, for the office the attempt chose; at most
+    // once per page.
     void onOfficeListLoaded(const ApiResponse& response, const QString& chosenOfficeId);
+    bool isSignedIn() const { return m_signedIn; }
 
 Q_SIGNALS:
     void changed();
@@ -49,6 +51,8 @@ Q_SIGNALS:
 
 private:
     void notify(NoticeKind kind, const QString& title, const QString& message);
+    // The office list finishes the login on its own; the attempt does not wait for it.
+    QCoro::Task<void> fetchOfficeList(QString chosenOfficeId, int attempt);
 
     OtpHandOver m_values;
     std::optional<Office> m_office;
@@ -56,5 +60,8 @@ private:
     std::optional<QByteArray> m_agreementDocument;
     bool m_agreementLoading = false;
     bool m_agreementTicked = false;
+    int m_attempts = 0;       // Login attempts started
+    int m_sessionAttempt = 0; // the attempt whose token the session holds
+    bool m_signedIn = false;
     NoticeSink m_notice;
 };

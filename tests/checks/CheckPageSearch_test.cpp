@@ -330,6 +330,39 @@ TEST_F(CheckPageSearchTest, RegionListFailuresShowOnThePage)
     EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Terjadi kendala di server (503)"}));
 }
 
+TEST_F(CheckPageSearchTest, UnreadableRegionListsFailAsServerFaults)
+{
+    const Notice unreadable{NoticeKind::Failure, "Gagal", "Terjadi kendala di server (jawaban tidak dapat dibaca)"};
+    const struct {
+        const char* what;
+        DocumentKind kind;
+        QJsonObject rule;
+        std::optional<Notice> notice;
+    } cases[] = {
+        {"truncated", DocumentKind::LandBook, {{"op", "ambildesa"}, {"malformed", true}}, unreadable},
+        {"element without a name", DocumentKind::StrataBook,
+         {{"op", "ambildesa"}, {"status", 200}, {"body", R"([{"WilayahId":"1"}])"}}, unreadable},
+        {"survey dialog: no notice", DocumentKind::SurveyDocument, {{"op", "ambildesa"}, {"malformed", true}},
+         std::nullopt},
+        {"dropped: no notice", DocumentKind::LandBook, {{"op", "ambildesa"}, {"drop", true}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIn->reset();
+        standIn->setRules(QJsonArray{c.rule});
+        openPage(c.kind);
+        ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr && !standIn->requests().isEmpty(); }));
+        if (c.notice) {
+            ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
+            EXPECT_EQ(*notice(), *c.notice);
+        } else {
+            spin(400);
+            EXPECT_FALSE(notice());
+        }
+        EXPECT_TRUE(dialog()->form().regions().isEmpty());
+    }
+}
+
 TEST_F(CheckPageSearchTest, ShortcutsOpenThePagesDialogs)
 {
     const auto cs = Qt::ControlModifier | Qt::ShiftModifier;

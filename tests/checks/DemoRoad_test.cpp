@@ -4,6 +4,7 @@
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "session/ScriptedService.h"
 #include "session/ui/HomePage.h"
+#include "session/ui/Notices.h"
 
 #include <QPdfView>
 
@@ -56,6 +57,74 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
         }
         page->findChild<QPushButton*>("Back")->click();
         ASSERT_TRUE(waitUntil([&] { return shell->stack()->top() == home; }));
+    }
+}
+
+} // namespace
+
+
+namespace {
+
+// The demo's land-book road to its end: the sample books 00006 (the draft road) and 00007 (a
+// data repair without issuance: the statement road) pass every finding of the real rules, go
+// through the verification, and their draft and statement are made and saved.
+TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
+{
+    MemoryCredentialStore store;
+    LoginHarness app;
+    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
+    ASSERT_NE(otp, nullptr);
+    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
+    ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
+    SignedInApp* shell = app.signedIn();
+    auto* home = qobject_cast<HomePage*>(shell->stack()->top());
+    ASSERT_NE(home, nullptr);
+    home->tiles()[0]->click();
+    auto* page = qobject_cast<LandBookCheckPage*>(shell->stack()->top());
+    ASSERT_NE(page, nullptr);
+    LandBookCheckState& state = page->state();
+    const auto click = [&](const char* name) {
+        auto* b = page->stepView()->findChild<QPushButton*>(name);
+        ASSERT_TRUE(b) << name;
+        b->click();
+    };
+
+    const struct {
+        const char* number;
+        const char* document;
+        const char* saved;
+    } books[] = {{"6", "DraftPdf", "Buku tanah telah disimpan"},
+                 {"7", "StatementPdf", "Surat pernyataan kesesuaian data berhasil disimpan"}};
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.number);
+        // The page opens its search by itself at first; later the officer opens it again.
+        if (&book != &books[0])
+            page->openLandBookSearch();
+        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
+        fillSearchDialog(SearchDialog::openOver(page), {"Desa Sukamaju", "", book.number});
+        ASSERT_TRUE(waitUntil([&] { return page->showsRows() && page->rowList()->count() == 1; }));
+        Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+        ASSERT_TRUE(waitUntil([&] { return !state.runPending(); }));
+        ASSERT_EQ(state.step, LandBookStep::Evaluation);
+        ASSERT_EQ(passedCount(state.findings), state.findings.size()) << "every finding passes";
+        click("Verifikasi");
+        ASSERT_EQ(state.step, LandBookStep::Verification);
+        for (const VerificationTile& tile : state.entryTiles()) {
+            if (tile.done)
+                continue;
+            state.openLandBookEntry(tile.catatanId);
+            const std::optional<RecordPageContent> content = state.selectedRecordPage();
+            state.onEntryChecked(true, content ? content->pageText : tile.title);
+            state.onEntryBack();
+        }
+        click("Pengesahan");
+        ASSERT_EQ(state.step, LandBookStep::DraftApproval);
+        ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>(book.document) != nullptr; }));
+        click("Selesai");
+        ASSERT_TRUE(waitUntil([&] { return state.step == LandBookStep::Help; }));
+        ASSERT_TRUE(NoticeOverlay::shownIn(page->window()));
+        EXPECT_EQ(NoticeOverlay::shownIn(page->window())->message, book.saved);
+        EXPECT_EQ(page->rowList()->count(), 0) << "the saved book left the list";
     }
 }
 

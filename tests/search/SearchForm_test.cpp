@@ -152,13 +152,16 @@ TEST_F(SearchFormTest, RegionFailuresTellTheirNoticeAndKeepTheList)
         std::optional<Notice> notice;
     };
     const Notice expired{NoticeKind::Warning, "Perhatian", "Sessi anda sudah expired, silahkan login kembali"};
+    const Notice unreadable{NoticeKind::Failure, "Gagal", "Terjadi kendala di server (jawaban tidak dapat dibaca)"};
     const QList<Case> cases{
         {SearchDialogKind::StrataBook, {401, ""}, expired},
         {SearchDialogKind::FloorPlan, {500, ""}, Notice{NoticeKind::Failure, "Gagal", "Terjadi kendala di server (500)"}},
         {SearchDialogKind::SurveyDocument, {500, ""}, std::nullopt},
         {SearchDialogKind::SurveyDocument, {401, ""}, expired},
-        {SearchDialogKind::LandBook, {200, "{\"Nama\": \"x\"}"}, std::nullopt},
-        {SearchDialogKind::LandBook, {200, "[{\"WilayahId\": \"1\"}]"}, std::nullopt},
+        {SearchDialogKind::LandBook, {200, "{\"Nama\": \"x\"}"}, unreadable},
+        {SearchDialogKind::LandBook, {200, "[{\"WilayahId\": \"1\"}]"}, unreadable},
+        {SearchDialogKind::StrataBook, {200, "[{\"WilayahId\": \"1\", \"Nama\""}, unreadable},
+        {SearchDialogKind::SurveyDocument, {200, "{}"}, std::nullopt},
         {SearchDialogKind::LandBook, {200, "", 0, true}, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -49,6 +49,12 @@ TEST(LoginRecords, AnswersOfAnotherShapeAreRefused)
         {"token: expires_in text", [] {
              parseTokenResponse(json(R"({"access_token":"a","token_type":"B","expires_in":"300","refresh_token":"r"})"));
          }},
+        {"token: access token empty", [] {
+             parseTokenResponse(json(R"({"access_token":"","token_type":"B","expires_in":300,"refresh_token":"r"})"));
+         }},
+        {"token: access token absent", [] {
+             parseTokenResponse(json(R"({"token_type":"B","expires_in":300,"refresh_token":"r"})"));
+         }},
         {"token: expires_in fraction", [] {
              parseTokenResponse(json(R"({"access_token":"a","token_type":"B","expires_in":1.5,"refresh_token":"r"})"));
          }},

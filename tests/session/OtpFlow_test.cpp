@@ -127,6 +127,9 @@ TEST_F(OtpFlowTest, FailedSecondStepShowsOtpNoticeAndRecordsNoAcceptance)
         {"token answer without refresh token", [this] {
              service.answer("token", 200, R"({"access_token":"a","token_type":"B","expires_in":1})");
          }, true},
+        {"empty access token", [this] {
+             service.answer("token", 200, R"({"access_token":"","token_type":"Bearer","expires_in":300,"refresh_token":"r"})");
+         }, true},
         {"no office chosen", [this] { service.answer("token", 200, goodToken); }, false},
     };
     for (const auto& c : cases) {
@@ -163,6 +166,7 @@ TEST_F(OtpFlowTest, RefusingCredentialStoreFailsTheLoginBeforeTheBearer)
 
 TEST_F(OtpFlowTest, OfficeListOutcomes)
 {
+    const Notice unreadable{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (jawaban tidak dapat dibaca)"};
     const QByteArray undecipherableFirst =
         R"([{"kantorid":"not-base64!","nama":"x","kodekantor":"x","tipekantorid":1,"elektronik":"1"}])";
     const struct {
@@ -176,10 +180,10 @@ TEST_F(OtpFlowTest, OfficeListOutcomes)
         {"matching office", 200, officeList("1"), std::nullopt, "1", true},
         {"server error", 503, "", Notice{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (503)"}, "", false},
         {"expired", 401, "", Notice{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (401)"}, "", false},
-        {"not an array", 200, R"({"kantorid":"x"})", std::nullopt, "", false},
-        {"not JSON", 200, "<html>", std::nullopt, "", false},
+        {"not an array", 200, R"({"kantorid":"x"})", unreadable, "", false},
+        {"not JSON", 200, "<html>", unreadable, "", false},
         {"no matching office", 200, "[]", std::nullopt, "", false},
-        {"undecipherable id first", 200, undecipherableFirst, std::nullopt, "", false},
+        {"undecipherable id first", 200, undecipherableFirst, unreadable, "", false},
     };
     for (const auto& c : cases) {
         notices.clear();
@@ -194,6 +198,20 @@ TEST_F(OtpFlowTest, OfficeListOutcomes)
         else
             EXPECT_TRUE(notices.isEmpty()) << c.what;
     }
+}
+
+TEST_F(OtpFlowTest, SignsInOnceAndThenIgnoresLogin)
+{
+    auto flow = makeFlow(false);
+    flow->chooseOffice(flow->offices()[1]);
+    const ApiResponse list{200, officeList("1"), "application/json"};
+    flow->onOfficeListLoaded(list, "K2");
+    flow->onOfficeListLoaded(list, "K2");
+    EXPECT_EQ(signedIn, 1);
+    EXPECT_TRUE(flow->isSignedIn());
+    await(flow->onOtpLoginPressed());
+    EXPECT_TRUE(service.sentTo("token").isEmpty());
+    EXPECT_TRUE(notices.isEmpty());
 }
 
 TEST_F(OtpFlowTest, OfficeListWithoutResponseStopsAfterTheTokenIsKept)

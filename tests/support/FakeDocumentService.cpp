@@ -43,6 +43,9 @@ ApiResponse FakeDocumentService::status(int code)
 
 void FakeDocumentService::answer(const QString& operation, ApiResponse response)
 {
+    // A later answer replaces the earlier one.
+    m_byOperation.removeIf([&](const auto& entry) { return entry.first == operation; });
+    m_failing.removeAll(operation);
     m_byOperation.append({operation, std::move(response)});
 }
 
@@ -61,6 +64,12 @@ void FakeDocumentService::answerJson(const QString& operation, const QString& qu
                                      const QByteArray& body, int status)
 {
     answer(operation, queryValue, json(body, status));
+}
+
+void FakeDocumentService::forgetAnswers(const QString& operation)
+{
+    m_byOperation.removeIf([&](const auto& a) { return a.first == operation; });
+    m_byValue.removeIf([&](const auto& a) { return std::get<0>(a) == operation; });
 }
 
 void FakeDocumentService::failWithoutAnswer(const QString& operation)

@@ -14,7 +14,7 @@ public:
     FakeDocumentService();
     ~FakeDocumentService() override;
 
-    // The answer to every request of the operation.
+    // The answer to every request of the operation, replacing an earlier answer or failure.
     void answer(const QString& operation, ApiResponse response);
     // The answer to a request of the operation one of whose query values equals queryValue; it
     // takes precedence over the operation's general answer.
@@ -22,6 +22,8 @@ public:
     void answerJson(const QString& operation, const QByteArray& json, int status = 200);
     void answerJson(const QString& operation, const QString& queryValue, const QByteArray& json,
                     int status = 200);
+    // Drops every answer given for the operation, so that a test can answer it anew.
+    void forgetAnswers(const QString& operation);
     // Requests of the operation get no response (RequestFailed).
     void failWithoutAnswer(const QString& operation);
 

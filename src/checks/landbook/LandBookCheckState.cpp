@@ -1,9 +1,12 @@
 #include "checks/landbook/LandBookCheckState.h"
 
+#include "checks/landbook/LandBookRecordPageChoice.h"
 #include "checks/landbook/LandBookSearch.h"
-#include "documents/ValidationScore.h"
+#include "documents/CheckResults.h"
+#include "recordpages/RecordTexts.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
+#include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
 #include <QJsonDocument>
@@ -24,17 +27,6 @@ const QString gagal = QStringLiteral("Gagal");
 QString serverFault(const QString& reason)
 {
     return QStringLiteral("Maaf terjadi kesalahan pada server (") + reason + u')';
-}
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
 }
 
 bool isAbsentOrZero(const std::optional<QString>& value)
@@ -68,23 +60,16 @@ int validityScore(qsizetype passed, qsizetype total)
     return static_cast<int>(std::lround(static_cast<double>(passed) / static_cast<double>(total) * 100.0));
 }
 
-QString cleanKolomText(const std::optional<QString>& text)
-{
-    if (!text)
-        return QStringLiteral("-");
-    const QString br = QStringLiteral("<br />");
-    QString value = *text;
-    if (value.size() >= 6 && value.right(6).trimmed() == br)
-        value.chop(6);
-    value.replace(br, QStringLiteral("\n"));
-    return value.trimmed();
-}
-
 LandBookCheckState::LandBookCheckState(QObject* parent)
     : QObject(parent)
     , m_search(new LandBookSearch(this))
+    , m_results(new CheckResults(landBookResults, &m_resultSource, this))
     , m_rules(runLandBookRules)
 {
+    connect(m_results, &CheckResults::changed, this, &LandBookCheckState::changed);
+    connect(m_results, &CheckResults::noticeRequested, this, &LandBookCheckState::noticeRequested);
+    connect(m_results, &CheckResults::stepRequested, this, &LandBookCheckState::setStep);
+    connect(m_results, &CheckResults::bookSaved, this, &LandBookCheckState::resetLandBookCheckPage);
 }
 
 const QList<LandBookSearchRow>& LandBookCheckState::searchRows() const
@@ -153,7 +138,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
         if (!self)
             co_return;
         // No answer at all: end the spinner rather than wait for ever.
-        endWithServerFault(QStringLiteral("tidak ada jawaban"));
+        endWithServerFault(FailureReason::of(std::current_exception()));
         co_return;
     }
     if (!self)
@@ -164,7 +149,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
     }
     const QJsonValue underRepair = gate.json();
     if (!underRepair.isBool()) {
-        endWithServerFault(QStringLiteral("jawaban tidak dikenali"));
+        endWithServerFault(FailureReason::unreadableAnswer);
         co_return;
     }
     if (underRepair.toBool()) {
@@ -173,11 +158,7 @@ QCoro::Task<void> LandBookCheckState::startLandBookCheck(int index)
         co_return;
     }
 
-    reportPdf.reset();
-    conformityPdf.reset();
-    draftPdf.reset();
-    scanPdf.reset();
-    conformityBusy = reportBusy = draftBusy = scanRead = saveDraftBusy = saveConformityBusy = false;
+    m_results->startCheck(row.documentId);
     selectedRowIndex = index;
     m_chosenRow = row;
     approvalStatus = QStringLiteral("Mulai");
@@ -234,7 +215,7 @@ QCoro::Task<void> LandBookCheckState::runCheck(std::shared_ptr<LandBookRun> run,
         findings = run->findings;
         electronicDocument = run->electronicDocument;
         approvalStatus = run->approvalStatus;
-        draftVersion = run->electronicIssueCount;
+        m_results->bookVersionCount = run->electronicIssueCount;
 
         co_await loadLandBookImage(run);
         if (!self || !isCurrent(run))
@@ -259,7 +240,7 @@ QCoro::Task<void> LandBookCheckState::loadLandBookImage(std::shared_ptr<LandBook
 
     loading = false;
     step = LandBookStep::Evaluation;
-    parcelImage.clear();
+    m_results->mapImage.clear();
     if (current != documents.end())
         hasParcelPicture = current->PUNYAGAMBAR == QStringLiteral("1");
     Q_EMIT changed();
@@ -279,12 +260,20 @@ QCoro::Task<void> LandBookCheckState::loadLandBookImage(std::shared_ptr<LandBook
         hasParcelPicture = chosen.PUNYAGAMBAR == QStringLiteral("1");
     }
     const QueryParams query{{QString::fromLatin1("dokumenid"), IdCipher::reencipher(chosen.DOKUMENPENGUKURANID)}};
-    const ApiResponse picture = co_await run->service->get(QString::fromLatin1("viewgambar"), query, AnswerKind::Bytes);
+    ApiResponse picture;
+    try {
+        picture = co_await run->service->get(QString::fromLatin1("viewgambar"), query, AnswerKind::Bytes);
+    } catch (const RequestFailed&) {
+        // No answer leaves the picture empty, as any answer but a 200 does; the evaluation on
+        // screen stays.
+        co_return;
+    }
     if (!self || !isCurrent(run))
         co_return;
-    // Kept without a redraw: the picture step reads it when it is drawn.
+    // Kept without a redraw: the picture step reads it when it is drawn; the draft sends it
+    // as "peta.png".
     if (picture.ok())
-        parcelImage = picture.body;
+        m_results->mapImage = picture.body;
 }
 
 EvaluationSummary LandBookCheckState::evaluationSummary() const
@@ -345,7 +334,7 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
     try {
         const LandBookSearchRow* row = selectedRow();
         if (!row)
-            throw std::out_of_range("baris pencarian tidak ditemukan");
+            throw FailureReason::Described(QStringLiteral("baris pencarian tidak ditemukan"));
         QJsonObject request;
         request.insert(QString::fromLatin1("dokumenid"), IdCipher::reencipher(row->documentId));
         const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
@@ -365,42 +354,14 @@ QCoro::Task<void> LandBookCheckState::openLandBookForEdit()
             co_return;
         revisionBusy = false;
         Q_EMIT changed();
-        notify(NoticeKind::Failure, gagal, QStringLiteral("Buku tanah gagal dibuka ") + errorText(error));
+        notify(NoticeKind::Failure, gagal,
+               QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureReason::of(error) + u')');
     }
 }
 
 QCoro::Task<void> LandBookCheckState::createLandBookValidationReport()
 {
-    if (reportBusy)
-        co_return;
-    QPointer<LandBookCheckState> self(this);
-    reportBusy = true;
-    const std::shared_ptr<LandBookRun> run = m_run;
-    QString reason;
-    try {
-        if (!detail || !detail->rawBukuTanah || detail->rawBukuTanah->isEmpty())
-            throw std::runtime_error("buku tanah tidak memiliki data buku");
-        findings = sortedBySequence(findings);
-        const QByteArray body = writeValidationScore({detail->rawBukuTanah->last().BUKUTANAHHATID, findings});
-        const QString operation = QString::fromLatin1("createkelengkapanbt");
-        const ApiResponse answer = co_await DocumentService::current().postJson(operation, body, AnswerKind::Bytes);
-        if (!self || !isCurrent(run))
-            co_return;
-        if (answer.ok() && !answer.body.isEmpty()) {
-            reportPdf = answer.body;
-            Q_EMIT changed();
-            co_return;
-        }
-        reason = QString::number(answer.status);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self || !isCurrent(run))
-            co_return;
-        reason = errorText(error);
-    }
-    reportBusy = false;
-    setStep(LandBookStep::Evaluation);
-    notify(NoticeKind::Failure, gagal, QStringLiteral("Laporan validasi tidak dapat dibuat (") + reason + u')');
+    return m_results->createValidationReport();
 }
 
 VerificationTile LandBookCheckState::mapCheckTile() const
@@ -444,6 +405,13 @@ const RegisterEntry* LandBookCheckState::selectedEntry() const
     return nullptr;
 }
 
+std::optional<RecordPageContent> LandBookCheckState::selectedRecordPage() const
+{
+    if (!detail)
+        return std::nullopt;
+    return makeLandBookRecordPage(*detail, selectedEntryId, now());
+}
+
 void LandBookCheckState::openLandBookEntry(const QString& catatanId)
 {
     if (!detail || !detail->rawCatatan)
@@ -479,7 +447,7 @@ void LandBookCheckState::approveLandBookVerification()
     }
     const LandBookSearchRow* row = selectedRow();
     if (row && row->processStatus == QStringLiteral("Elektronik") && approvalStatus != QStringLiteral("Persiapan")) {
-        if (parcelImage.size() <= 200) {
+        if (m_results->mapImage.size() <= 200) {
             notify(NoticeKind::Warning, perhatian,
                    QStringLiteral("Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi"));
             return;
@@ -492,10 +460,16 @@ void LandBookCheckState::approveLandBookVerification()
 
 void LandBookCheckState::onEntryChecked(bool checked, const QString& pageText)
 {
+    if (recordEntryCheck(selectedEntryId, checked, pageText))
+        Q_EMIT changed();
+}
+
+bool LandBookCheckState::recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText)
+{
     if (!detail || !detail->rawCatatan)
-        return;
+        return false;
     for (RegisterEntry& entry : *detail->rawCatatan) {
-        if (entry.CATATANID != selectedEntryId)
+        if (entry.CATATANID != catatanId)
             continue;
         const qint64 sequence = entry.URUTAN.value_or(0);
         if (checked)
@@ -503,7 +477,144 @@ void LandBookCheckState::onEntryChecked(bool checked, const QString& pageText)
         else
             entryRemarks.remove(sequence);
         entry.checked = checked;
-        Q_EMIT changed();
+        return true;
+    }
+    return false;
+}
+
+bool LandBookCheckState::selectedEntryIsDataQuality() const
+{
+    const RegisterEntry* entry = selectedEntry();
+    return entry && upper(entry->TIPE) == QStringLiteral("PENINGKATAN KUALITAS DATA");
+}
+
+QCoro::Task<PeningkatanKualitasDataRawRecord> LandBookCheckState::loadDraftParcel(QString catatanId)
+{
+    const std::shared_ptr<LandBookDetail> book = detail;
+    if (!book || !book->rawPersil || book->rawPersil->isEmpty())
+        throw std::out_of_range("buku tanah tidak memiliki persil");
+    const QueryParams query{{QString::fromLatin1("persilid"),
+                             IdCipher::percentEncoded(IdCipher::reencipher(book->rawPersil->first().PERSILID))}};
+    const QString operation = QString::fromLatin1("getrawdetailpersildraft");
+    const ApiResponse answer = co_await DocumentService::current().get(operation, query);
+    if (!answer.ok())
+        throw std::runtime_error("permintaan persil draft gagal (" + std::to_string(answer.status) + ")");
+    const QJsonValue body = answer.json();
+    if (!body.isObject())
+        throw std::runtime_error("jawaban persil draft bukan objek JSON");
+    PeningkatanKualitasDataRawRecord record;
+    record.CATATANID = catatanId;
+    record.draftParcel = parseDraftParcel(body.toObject());
+    // The record kept for the entry holds the answer that arrived last.
+    if (book->rawCatatan) {
+        for (const RegisterEntry& entry : *book->rawCatatan) {
+            if (entry.CATATANID != catatanId)
+                continue;
+            if (auto* kept = book->entryRecords.recordOf<PeningkatanKualitasDataRawRecord>(entry))
+                kept->draftParcel = record.draftParcel;
+            break;
+        }
+    }
+    co_return record;
+}
+
+void LandBookCheckState::onDataQualityEntryChecked(const QString& catatanId, bool checked, const QString& pageText,
+                                                   const QByteArray& mapImage)
+{
+    // The preview image becomes the book's map image; no redraw: the preview draws its box.
+    if (recordEntryCheck(catatanId, checked, pageText))
+        m_results->mapImage = mapImage;
+}
+
+namespace {
+
+bool isInProcessBookRecord(const LandBook& book)
+{
+    return !book.VALIDSAMPAI && isAbsentOrZero(book.STATUSHAPUS) && book.PROSESESERTIPIKAT == 1;
+}
+
+} // namespace
+
+ApprovalRoad LandBookCheckState::routeLandBookApproval()
+{
+    if (!hasParcelPicture || !electronicDocument)
+        return ApprovalRoad::Captcha;
+    const bool started = approvalStatus.toUpper() == QStringLiteral("MULAI");
+    if (step == LandBookStep::DraftApproval) {
+        bool unissuedRepair = false;
+        if (detail && detail->rawCatatan && !detail->rawCatatan->isEmpty()) {
+            sortBySequenceDescending(*detail->rawCatatan);
+            const RegisterEntry& latest = detail->rawCatatan->first();
+            unissuedRepair = upper(latest.TIPE) == QStringLiteral("PERBAIKAN DATA") && latest.TANPAPENERBITAN == 1;
+        }
+        if (!unissuedRepair)
+            return started ? ApprovalRoad::Draft : ApprovalRoad::SignedBook;
+    }
+    const QList<LandBook> books = detail && detail->rawBukuTanah ? *detail->rawBukuTanah : QList<LandBook>();
+    if (std::count_if(books.begin(), books.end(), isInProcessBookRecord) != 1)
+        return ApprovalRoad::Captcha;
+    return started ? ApprovalRoad::Statement : ApprovalRoad::StatusLine;
+}
+
+void LandBookCheckState::startApprovalDocument(ApprovalRoad road)
+{
+    if (road == ApprovalRoad::Draft || road == ApprovalRoad::SignedBook)
+        m_results->generateDraftBook();
+    else if (road == ApprovalRoad::Statement)
+        m_results->createConformityStatement();
+}
+
+void LandBookCheckState::checkLandBookCaptcha()
+{
+    if (captchaInput.trimmed() == captchaText && !captchaText.isEmpty()) {
+        m_results->saveValidationScore();
         return;
     }
+    notify(NoticeKind::Warning, perhatian, QStringLiteral("Captcha tidak sesuai"));
+}
+
+void LandBookCheckState::leaveLandBookDraft()
+{
+    const LandBookSearchRow* row = selectedRow();
+    setStep(row && row->processStatus == QStringLiteral("Elektronik") ? LandBookStep::Verification
+                                                                       : LandBookStep::Approval);
+}
+
+SignedBookSummary LandBookCheckState::signedBookSummary() const
+{
+    SignedBookSummary s;
+    s.isSigned = approvalStatus == QStringLiteral("TTE");
+    s.status = QStringLiteral("Status Pengesahan: ") + approvalStatus;
+    const std::optional<RightsDocument> rights = detail ? detail->rawDokumenHak : std::nullopt;
+    s.book = QStringLiteral("Buku Tanah: ") + (rights && rights->NOMOR ? *rights->NOMOR : QStringLiteral("-"));
+    const QList<LandBook> books = detail && detail->rawBukuTanah ? *detail->rawBukuTanah : QList<LandBook>();
+    const auto current = std::find_if(books.begin(), books.end(), [](const LandBook& b) { return !b.VALIDSAMPAI; });
+    const std::optional<LandBook> signer = current != books.end() ? std::optional<LandBook>(*current)
+                                           : books.isEmpty()      ? std::nullopt
+                                                                  : std::optional<LandBook>(books.last());
+    s.signer = QStringLiteral("Ditandatangani oleh: ") + (signer ? signer->NAMAPEGAWAIPEMBUKUAN.value_or(QString()) : QString());
+    const QString date = signer && signer->TANGGALPEMBUKUAN ? indonesianDate(*signer->TANGGALPEMBUKUAN) : QString();
+    s.date = QStringLiteral("Tanggal: ") + (date.isEmpty() ? QStringLiteral("-") : date);
+    return s;
+}
+
+void LandBookCheckState::openStoredLandBookCheck()
+{
+    // The stored-version check fills step 10 once it is built; the step shows it.
+    setStep(LandBookStep::StoredFindings);
+}
+
+void LandBookCheckState::resetLandBookCheckPage()
+{
+    // The book that was checked leaves the list, wherever a later search put it.
+    QList<LandBookSearchRow>& rows = m_search->searchRows;
+    if (m_chosenRow) {
+        const QString checked = m_chosenRow->documentId;
+        rows.removeIf([&](const LandBookSearchRow& r) { return r.documentId == checked; });
+    }
+    selectedRowIndex = 0;
+    approvalStatus = QStringLiteral("Mulai");
+    step = LandBookStep::Help;
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
 }

@@ -2,8 +2,12 @@
 
 #include "checks/landbook/LandBookRun.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "documents/BookResultSource.h"
+#include "maps/MapLayers.h"
+#include "models/raw/RawRecords.h"
 #include "models/BookDetails.h"
 #include "models/Finding.h"
+#include "recordpages/RecordPageContent.h"
 #include "session/Notice.h"
 
 #include <QByteArray>
@@ -50,12 +54,28 @@ struct VerificationTile {
     QString subtitle;
 };
 
+// Which view steps 7 and 8 show for the book under check.
+enum class ApprovalRoad {
+    Captcha,    // the score is saved after a matching captcha; nothing further here
+    Draft,      // the draft of the electronic book, saved with "Selesai"
+    Statement,  // the conformity statement made from the remarks, saved with "Selesai"
+    SignedBook, // the draft road of a book whose approval went on: the signed-book view
+    StatusLine, // the statement road of a book whose approval went on: its status only
+};
+
+// The lines of the signed-book view.
+struct SignedBookSummary {
+    bool isSigned = false; // the approval status is "TTE"
+    QString book;
+    QString signer;
+    QString date;
+    QString status;
+};
+
+class CheckResults;
+
 // passed / total as a whole percentage, halves away from zero; 0 when nothing was evaluated.
 int validityScore(qsizetype passed, qsizetype total);
-
-// One column text of a register entry for display: a trailing "<br />" dropped, the others
-// made line breaks, trimmed; "-" when absent.
-QString cleanKolomText(const std::optional<QString>& text);
 
 // The state of the land-book check page: the search rows, the book under check with its
 // findings and remarks, the step of the wizard, the received PDFs and the busy flags. The
@@ -77,25 +97,22 @@ public:
     QMap<qint64, QString> entryRemarks;
     QList<Finding> findings;
     QList<Finding> storedFindings;
-    std::optional<QByteArray> draftPdf;
-    std::optional<QByteArray> conformityPdf;
-    std::optional<QByteArray> reportPdf;
-    std::optional<QByteArray> scanPdf;
     QString approvalStatus = QStringLiteral("Mulai");
-    bool draftBusy = false;
-    bool conformityBusy = false;
-    bool scanRead = false;
-    bool reportBusy = false;
-    bool saveConformityBusy = false;
-    bool saveDraftBusy = false;
     bool revisionBusy = false; // "Revisi" is on its way
     int selectedRowIndex = 0;
     bool loading = false;
     bool electronicDocument = false;
-    qint64 draftVersion = 0;
-    QByteArray parcelImage;
     bool hasParcelPicture = false;
-    bool draftSubmitted = false;
+    // The parcel map's polygons: kept by the page, emptied and filled by each opening of the map.
+    QList<MapPolygon> mapPolygons;
+    // The code the captcha box drew last, and what the officer typed.
+    QString captchaText;
+    QString captchaInput;
+    QString blankSerialInput; // "Nomor Seri Blanko"
+
+    // The reports, drafts, statements, map image (the parcel picture) and scan of the book
+    // under check, with their operations.
+    CheckResults& results() const { return *m_results; }
 
     // The rule steps a run applies (runLandBookRules unless a test gives others).
     void setRunRules(RunRules rules) { m_rules = std::move(rules); }
@@ -122,18 +139,49 @@ public:
     void openLandBookMapCheck();
     void approveLandBookVerification();
     const RegisterEntry* selectedEntry() const;
+    // The record page of the selected entry (step 4); none shows "Kosong" with "Kembali".
+    std::optional<RecordPageContent> selectedRecordPage() const;
+    // The clock the record pages are built with.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // The record page's tick of the selected entry, with the page's text.
     void onEntryChecked(bool checked, const QString& pageText);
     void onEntryBack() { setStep(LandBookStep::Verification); }
+
+    // The data-quality entry (step 4): whether the selected entry is one, the load of its
+    // draft parcel (throws when the book has no parcel, the request fails or the answer is no
+    // parcel) and the preview's tick, which also makes the preview image the book's map image.
+    bool selectedEntryIsDataQuality() const;
+    QCoro::Task<PeningkatanKualitasDataRawRecord> loadDraftParcel(QString catatanId);
+    void onDataQualityEntryChecked(const QString& catatanId, bool checked, const QString& pageText,
+                                   const QByteArray& mapImage);
+
+    // Approval (steps 7 and 8): the road of the book under check at the current step. At step
+    // 8 the register entries are sorted in place, highest URUTAN first.
+    ApprovalRoad routeLandBookApproval();
+    // Starts the document request of the road (once per check; the operations guard it).
+    void startApprovalDocument(ApprovalRoad road);
+    // "Validasi Buku Tanah": the typed text, trimmed, against the drawn code.
+    void checkLandBookCaptcha();
+    // "Kembali" of the draft: the list of entries of an electronic book, else step 7.
+    void leaveLandBookDraft();
+    SignedBookSummary signedBookSummary() const;
+    // "Cek Blok Data": the stored-version check.
+    void openStoredLandBookCheck();
+    // After a saved draft or statement: the book leaves the list and the page shows its help.
+    void resetLandBookCheckPage();
 
 Q_SIGNALS:
     void changed();
     void noticeRequested(NoticeKind kind, const QString& title, const QString& message);
     // The run of a row choice has ended, whichever way.
     void runEnded();
+    // The search rows changed without a search (a saved book left them).
+    void rowsChanged();
 
 private:
     void notify(NoticeKind kind, const QString& title, const QString& message);
+    // An entry's tick: its remark kept or dropped and its flag set; false when not found.
+    bool recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText);
     void endRow(int toStep);
     void failRun();
     // Back to the search with "Maaf terjadi kesalahan pada server (reason)".
@@ -144,6 +192,8 @@ private:
     QCoro::Task<void> loadLandBookImage(std::shared_ptr<LandBookRun> run);
 
     LandBookSearch* m_search;
+    BookResultSource<LandBookDetail> m_resultSource{&detail, &findings, &entryRemarks};
+    CheckResults* m_results;
     RunRules m_rules;
     std::shared_ptr<LandBookRun> m_run;
     bool m_runPending = false;

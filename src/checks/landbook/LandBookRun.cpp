@@ -8,6 +8,7 @@
 #include "models/BookDetails.h"
 #include "rules/kit/AwaitAll.h"
 #include "rules/kit/EntryBlocks.h"
+#include "rules/kit/EntryTexts.h"
 #include "rules/landbook/LandBookEntryRules.h"
 #include "session/IdCipher.h"
 
@@ -17,6 +18,34 @@
 FindingSink bookFindings(LandBookRun& run)
 {
     return {&run.findings, 0};
+}
+
+EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterEntry entry)
+{
+    EntryCheck check;
+    check.findings = std::make_shared<EntryFindings>(std::move(entry));
+    check.runFindings = std::shared_ptr<QList<Finding>>(run, &run->findings);
+    check.records = RecordSource::live(run->service, RecordSource::slotsOf(run->detail));
+    check.rights = RightsView::landRightsOf(run->detail);
+    check.exemption = [run] { return electronicBookExemption(*run); };
+    check.texts = &EntryTexts::live();
+    check.owners = OwnerSource::fetched(run->service);
+    check.wakifData = [run](QString documentId, qint64 sequence) {
+        return checkLandBookWakifData(run, std::move(documentId), sequence,
+                                      WakifLandRight::Optional);
+    };
+    check.now = run->now;
+    check.book = BookHandle::of(run->detail);
+    return check;
+}
+
+QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterEntry entry)
+{
+    EntryCheck check = landBookEntryCheck(run, std::move(entry));
+    const EntryDispatchPolicy policy =
+        landBookDispatchPolicy([run] { return isElectronicCertificateBook(*run); });
+    auto dispatch = dispatchEntry(std::move(check), &landBookDispatchTable(), policy);
+    co_await std::move(dispatch);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "models/Finding.h"
+#include "models/RegisterEntry.h"
+#include "rules/kit/EntryCheck.h"
 #include "rules/kit/FindingSink.h"
 
 #include <QCoroTask>
@@ -39,3 +41,13 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run);
 
 // The book-level finding sink of a run (SEQUENCE 0).
 FindingSink bookFindings(LandBookRun& run);
+
+// The context of one entry's check in this run: the live record source, the land rights, the
+// electronic-book exemption, the live texts, owners fetched, the run's clock.
+EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterEntry entry);
+
+// One entry through the live land-book dispatcher: signer checks, the type test, the transfer
+// guard and the row's routine. Its signer and guard findings reach run->findings when it is
+// dispatched, the routine's when it ends; a routine that throws leaves one "Sistem" finding for
+// its entry and the run goes on.
+QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterEntry entry);

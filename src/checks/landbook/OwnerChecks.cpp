@@ -5,6 +5,7 @@
 #include "rules/kit/EntryFindings.h"
 #include "rules/kit/EntryRecords.h"
 #include "rules/kit/OwnerCompleteness.h"
+#include "rules/kit/OwnerSource.h"
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"
 
@@ -16,26 +17,6 @@ std::optional<RegisterEntry> linkedEntry(const LandBookDetail& d, const QString&
         if (e.CATATANID == id)
             return e;
     return std::nullopt;
-}
-
-QString ownerIdParameter(const std::optional<QString>& id)
-{
-    return id ? IdCipher::percentEncoded(IdCipher::reencipher(*id)) : QString();
-}
-
-// The owner request; none for a status other than 200.
-QCoro::Task<std::optional<QList<Owner>>> fetchOwners(DocumentService* service,
-                                                     std::optional<QString> ownerId,
-                                                     std::optional<QString> jointOwnerId)
-{
-    const QueryParams query{{QString::fromUtf8("pemilikid"), ownerIdParameter(ownerId)},
-                            {QString::fromUtf8("pemilikbersamaid"), ownerIdParameter(jointOwnerId)}};
-    const QString operation = QString::fromUtf8("getrawpemilik");
-    auto request = service->get(operation, query);
-    const ApiResponse answer = co_await std::move(request);
-    if (!answer.ok())
-        co_return std::nullopt;
-    co_return parseOwners(jsonArrayFromText(answer.body, "owner answer"));
 }
 
 // The one finding on the owners of a record.
@@ -143,7 +124,8 @@ QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookRun> run,
 namespace {
 
 // Files the wakifs of an answer in the land right of the entry with that sequence and judges them.
-void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 sequence)
+void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 sequence,
+                        WakifLandRight landRight)
 {
     const FindingSink sink = bookFindings(run);
     LandBookDetail& d = *run.detail;
@@ -158,9 +140,10 @@ void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 seq
     const auto right = std::find_if(rights.begin(), rights.end(), [&](const LandRight& r) {
         return r.HAKATASTANAHID == entry->CATATANID;
     });
-    if (right == rights.end())
+    if (right == rights.end() && landRight == WakifLandRight::Required)
         throw std::runtime_error("no land right for the wakif entry");
-    const std::optional<RegisterEntry> labelled = linkedEntry(d, right->HAKATASTANAHID);
+    LandRight* holder = right == rights.end() ? nullptr : &*right;
+    const std::optional<RegisterEntry> labelled = linkedEntry(d, entry->CATATANID);
     const std::optional<QString> label = labelled ? labelled->TIPE : std::nullopt;
     if (wakifs.isEmpty()) {
         sink.add(label.value_or(QStringLiteral("Tanpa tipe ")) + QStringLiteral(" tidak memiliki wakif"),
@@ -168,11 +151,13 @@ void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 seq
         return;
     }
     // Filed once: wakifs already in the owner list from an earlier call are not added again.
-    QList<Owner>& owners = right->RAWPEMILIK ? *right->RAWPEMILIK : right->RAWPEMILIK.emplace();
-    const QList<Owner> before = owners;
-    for (const Owner& w : wakifs)
-        if (!before.contains(w))
-            owners.append(w);
+    if (holder) {
+        QList<Owner>& owners = holder->RAWPEMILIK ? *holder->RAWPEMILIK : holder->RAWPEMILIK.emplace();
+        const QList<Owner> before = owners;
+        for (const Owner& w : wakifs)
+            if (!before.contains(w))
+                owners.append(w);
+    }
     addOwnerVerdict(sink, "Data pemilik pada catatan ", label.value_or(QStringLiteral("Tanpa tipe")),
                     checkOwnerCompleteness(wakifs, OwnerTexts::wakifs()));
 }
@@ -180,7 +165,7 @@ void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 seq
 } // namespace
 
 QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookRun> run, QString documentId,
-                                        qint64 sequence)
+                                        qint64 sequence, WakifLandRight landRight)
 {
     const QueryParams query{{QString::fromUtf8("dokumenid"), documentId}};
     const QString operation = QString::fromUtf8("getrawwakif");
@@ -190,5 +175,6 @@ QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookRun> run, QStri
         bookFindings(*run).add(fetchFailureText(QString::fromUtf8("wakif")), Category::Sistem);
         co_return;
     }
-    fileAndJudgeWakifs(*run, parseOwners(jsonArrayFromText(answer.body, "wakif answer")), sequence);
+    fileAndJudgeWakifs(*run, parseOwners(jsonArrayFromText(answer.body, "wakif answer")), sequence,
+                       landRight);
 }

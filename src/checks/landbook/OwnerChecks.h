@@ -15,8 +15,14 @@ QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookRun> run, Lan
 QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookRun> run,
                                               LandRightAgreement agreement);
 
+// Whether the entry of the wakif check must have made a land right (the book's own check) or
+// may have made none (a waqf entry that opened no book record: its wakifs are judged all the
+// same, with nothing to file them in).
+enum class WakifLandRight { Required, Optional };
+
 // The wakifs of the book's rights document, filed once in the land right of the entry with
 // sequence `sequence`, and one finding on their completeness. `documentId` is the prepared
 // request parameter.
 QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookRun> run, QString documentId,
-                                        qint64 sequence);
+                                        qint64 sequence,
+                                        WakifLandRight landRight = WakifLandRight::Required);

@@ -1,5 +1,8 @@
 #include "rules/kit/EntryBlocks.h"
 
+#include "rules/kit/EntryCheck.h"
+#include "rules/kit/EntryTexts.h"
+
 void checkEntryHasNoLandRight(EntryFindings& out, const std::optional<QList<LandRight>>& rights,
                               const QString& head)
 {
@@ -11,6 +14,12 @@ void checkEntryHasNoLandRight(EntryFindings& out, const std::optional<QList<Land
             return;
         }
     }
+}
+
+void checkEntryHasNoRight(EntryCheck& check, const QString& head, LiveRecordRule live)
+{
+    if (check.rights.liveRightOf(check.entry().CATATANID, live))
+        check.out().add(head + check.rights.texts().held, Category::Struktur);
 }
 
 qsizetype landRightsOfEntry(const std::optional<QList<LandRight>>& rights, const QString& entryId)
@@ -42,69 +51,122 @@ void checkSignerFields(FindingSink sink, const QString& label, const std::option
 }
 
 namespace {
-QString inParens(const EntryFindings& out, const char* text)
+QString inParens(const EntryFindings& out, const QString& opening)
 {
-    return QString::fromUtf8(text) + out.sequenceText() + QStringLiteral(") belum terisi");
+    return opening + out.sequenceText() + QStringLiteral(") belum terisi");
 }
 } // namespace
 
-void checkLetterFields(EntryFindings& out, const Letter& letter)
+LetterTexts LetterTexts::live()
 {
-    if (!letter.TIPE)
-        out.add(inParens(out, "Tipe Surat ("), Category::Kelengkapan);
-    if (isMissingText(letter.NOMOR))
-        out.add(inParens(out, "Nomor Surat ("), Category::Kelengkapan);
-    if (isMissingText(letter.TANGGAL))
-        out.add(inParens(out, "Tanggal Surat ("), Category::Kelengkapan);
-    if (isMissingText(letter.PEMBUATDOKUMEN))
-        out.add(inParens(out, "Penanda Tangan surat ("), Category::Kelengkapan);
-    if (isMissingText(letter.SELAKU))
-        out.add(QStringLiteral("Surat belum memiliki selaku (") + out.sequenceText()
-                    + QLatin1Char(')'),
-                Category::Kelengkapan);
+    return {QStringLiteral("Tipe Surat ("), QStringLiteral("Nomor Surat ("),
+            QStringLiteral("Tanggal Surat ("), QStringLiteral("Penanda Tangan surat ("),
+            QStringLiteral("Surat belum memiliki selaku (")};
 }
 
-void checkDeedFields(EntryFindings& out, const Deed& deed, DeedSigner signer)
+DeedTexts DeedTexts::live()
+{
+    return {QStringLiteral("Nomor Akta ("), QStringLiteral("Tanggal Akta ("),
+            QStringLiteral("Penanda Tangan akta ("), DeedSigner::NamaNotaris};
+}
+
+CourtRulingTexts CourtRulingTexts::live()
+{
+    return {QStringLiteral("Nomor Putusan Pengadilan ("),
+            QStringLiteral("Tanggal Putusan Pengadilan ("),
+            QStringLiteral("Penanda Tangan putusan pengadilan (")};
+}
+
+CourtRulingTexts CourtRulingTexts::namedByRulingTypeTexts()
+{
+    return {QStringLiteral("Nomor "), QStringLiteral("Tanggal "), QStringLiteral("Penanda Tangan "),
+            true};
+}
+
+DecreeTexts DecreeTexts::live()
+{
+    return {QStringLiteral("Nomor Surat Keputusan ("), QStringLiteral("Tanggal Surat Keputusan ("),
+            QStringLiteral("Penanda Tangan Surat Keputusan (")};
+}
+
+RegulationTexts RegulationTexts::live()
+{
+    return {QStringLiteral("Nomor Peraturan ("), QStringLiteral("Tanggal Peraturan ("),
+            QStringLiteral("Uraian peraturan ("), QStringLiteral("Nama peraturan (")};
+}
+
+BasisTexts BasisTexts::live()
+{
+    return {LetterTexts::live(),
+            DeedTexts::live(),
+            CourtRulingTexts::live(),
+            DecreeTexts::live(),
+            RegulationTexts::live(),
+            QStringLiteral(") memiliki alas hak lebih dari satu"),
+            QStringLiteral(") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan")};
+}
+
+void checkLetterFields(EntryFindings& out, const Letter& letter, const LetterTexts& t)
+{
+    if (!t.type.isEmpty() && !letter.TIPE)
+        out.add(inParens(out, t.type), Category::Kelengkapan);
+    if (isMissingText(letter.NOMOR))
+        out.add(inParens(out, t.number), Category::Kelengkapan);
+    if (isMissingText(letter.TANGGAL))
+        out.add(inParens(out, t.date), Category::Kelengkapan);
+    if (isMissingText(letter.PEMBUATDOKUMEN))
+        out.add(inParens(out, t.signer), Category::Kelengkapan);
+    if (isMissingText(letter.SELAKU))
+        out.add(t.capacity + out.sequenceText() + QLatin1Char(')'), Category::Kelengkapan);
+}
+
+void checkDeedFields(EntryFindings& out, const Deed& deed, const DeedTexts& t)
 {
     if (isMissingText(deed.NOMOR))
-        out.add(inParens(out, "Nomor Akta ("), Category::Kelengkapan);
+        out.add(inParens(out, t.number), Category::Kelengkapan);
     if (isMissingText(deed.TANGGAL))
-        out.add(inParens(out, "Tanggal Akta ("), Category::Kelengkapan);
-    const auto& who = signer == DeedSigner::NamaNotaris ? deed.NAMANOTARIS : deed.PEMBUATDOKUMENID;
+        out.add(inParens(out, t.date), Category::Kelengkapan);
+    const auto& who = t.signerField == DeedSigner::NamaNotaris ? deed.NAMANOTARIS
+                                                               : deed.PEMBUATDOKUMENID;
     if (isMissingText(who))
-        out.add(inParens(out, "Penanda Tangan akta ("), Category::Kelengkapan);
+        out.add(inParens(out, t.signer), Category::Kelengkapan);
 }
 
-void checkCourtRulingFields(EntryFindings& out, const CourtRuling& ruling)
+void checkCourtRulingFields(EntryFindings& out, const CourtRuling& ruling,
+                            const CourtRulingTexts& t)
 {
+    const QString named = t.namedByRulingType
+                              ? ruling.TIPE.value_or(QStringLiteral("Amar Pengadilan")) + QStringLiteral(" (")
+                              : QString();
     if (isMissingText(ruling.NOMOR))
-        out.add(inParens(out, "Nomor Putusan Pengadilan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.number + named), Category::Kelengkapan);
     if (isMissingText(ruling.TANGGAL))
-        out.add(inParens(out, "Tanggal Putusan Pengadilan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.date + named), Category::Kelengkapan);
     if (isMissingText(ruling.PEMBUATDOKUMEN))
-        out.add(inParens(out, "Penanda Tangan putusan pengadilan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.signer + named), Category::Kelengkapan);
 }
 
-void checkDecreeFields(EntryFindings& out, const Decree& decree)
+void checkDecreeFields(EntryFindings& out, const Decree& decree, const DecreeTexts& t)
 {
     if (isMissingText(decree.NOMOR))
-        out.add(inParens(out, "Nomor Surat Keputusan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.number), Category::Kelengkapan);
     if (isMissingText(decree.TANGGAL))
-        out.add(inParens(out, "Tanggal Surat Keputusan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.date), Category::Kelengkapan);
     if (isMissingText(decree.NAMAPEGAWAI))
-        out.add(inParens(out, "Penanda Tangan Surat Keputusan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.signer), Category::Kelengkapan);
 }
 
-void checkRegulationFields(EntryFindings& out, const Regulation& regulation)
+void checkRegulationFields(EntryFindings& out, const Regulation& regulation,
+                           const RegulationTexts& t)
 {
     if (isMissingText(regulation.NOMOR))
-        out.add(inParens(out, "Nomor Peraturan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.number), Category::Kelengkapan);
     if (isMissingText(regulation.TANGGAL))
-        out.add(inParens(out, "Tanggal Peraturan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.date), Category::Kelengkapan);
     if (isMissingText(regulation.TENTANG))
-        out.add(inParens(out, "Uraian peraturan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.subject), Category::Kelengkapan);
     if (isMissingText(regulation.NAMAKETENTUAN))
-        out.add(inParens(out, "Nama peraturan ("), Category::Kelengkapan);
+        out.add(inParens(out, t.name), Category::Kelengkapan);
 }
 
 namespace {
@@ -148,8 +210,11 @@ const char* confirmation(BasisKind k)
 } // namespace
 
 void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
-                         const BasisSettings& settings)
+                         const BasisSettings& settings, const BasisTexts& texts)
 {
+    DeedTexts deedTexts = texts.deeds;
+    if (settings.deedSigner)
+        deedTexts.signerField = *settings.deedSigner;
     static const BasisKind order[] = {BasisKind::Letters, BasisKind::Deeds,
                                       BasisKind::CourtRulings, BasisKind::Decrees,
                                       BasisKind::Regulations};
@@ -158,35 +223,41 @@ void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
             continue;
         for (BasisKind rival : settings.rivals.value(k)) {
             if (rival != k && filled(docs, rival)) {
-                out.add(settings.head + QStringLiteral(") memiliki alas hak lebih dari satu"),
-                        Category::Kelengkapan);
+                out.add(settings.head + texts.severalBases, Category::Kelengkapan);
                 break;
             }
         }
-        out.addPassed(settings.head + QString::fromUtf8(confirmation(k)), Category::Kelengkapan);
+        out.addPassed(settings.head + settings.confirmations.value(k, QString::fromUtf8(confirmation(k))),
+                      Category::Kelengkapan);
         switch (k) {
         case BasisKind::Letters:
             for (const Letter& l : *docs.letters)
-                checkLetterFields(out, l);
+                checkLetterFields(out, l, texts.letters);
             break;
         case BasisKind::Deeds:
             for (const Deed& d : *docs.deeds)
-                checkDeedFields(out, d, settings.deedSigner);
+                checkDeedFields(out, d, deedTexts);
             break;
         case BasisKind::CourtRulings:
             for (const CourtRuling& r : *docs.courtRulings)
-                checkCourtRulingFields(out, r);
+                checkCourtRulingFields(out, r, texts.courtRulings);
             break;
         case BasisKind::Decrees:
             for (const Decree& d : *docs.decrees)
-                checkDecreeFields(out, d);
+                checkDecreeFields(out, d, texts.decrees);
             break;
         case BasisKind::Regulations:
             for (const Regulation& r : *docs.regulations)
-                checkRegulationFields(out, r);
+                checkRegulationFields(out, r, texts.regulations);
             break;
         }
         return;
     }
-    out.add(settings.head + settings.noneText, Category::Kelengkapan);
+    out.add(settings.head + settings.noneText.value_or(texts.none), Category::Kelengkapan);
+}
+
+void checkBasisDocuments(EntryCheck& check, const BasisDocuments& docs,
+                         const BasisSettings& settings)
+{
+    checkBasisDocuments(check.out(), docs, settings, check.textSet().basis);
 }

@@ -10,9 +10,15 @@
 // The blocks that recur across the entry rules of every family, parameterised by their head
 // and texts.
 
+struct EntryCheck;
+
 // Entry types that create no land right: a land right in force carries the entry's id.
 void checkEntryHasNoLandRight(EntryFindings& out, const std::optional<QList<LandRight>>& rights,
                               const QString& head);
+
+// The same on the family's rights (land or mortgage rights, live by the Part's meaning): head +
+// the rights' held text ("Struktur").
+void checkEntryHasNoRight(EntryCheck& check, const QString& head, LiveRecordRule live);
 
 // Entry types that make a new state of the land right: exactly one land right (deleted ones
 // included) carries the entry's id. No land-right list counts as none.
@@ -42,13 +48,56 @@ RelationState relationState(const std::optional<QList<Relation>>& relations)
     return RelationState::NoneInForce;
 }
 
-// The field checks of the supporting documents; each finding "Kelengkapan".
-void checkLetterFields(EntryFindings& out, const Letter& letter);
+// The field checks of the supporting documents, each finding "Kelengkapan": an opening text
+// + URUTAN + ") belum terisi" per missing field, in the order of the preset's fields. The
+// texts are the family's preset (EntryTexts); a preset is named after its family.
+struct LetterTexts {
+    QString type; // empty: the letter's TIPE is not checked
+    QString number;
+    QString date;
+    QString signer;
+    QString capacity; // capacity + URUTAN + ")"
+    static LetterTexts live();
+};
 enum class DeedSigner { NamaNotaris, PembuatDokumenId };
-void checkDeedFields(EntryFindings& out, const Deed& deed, DeedSigner signer);
-void checkCourtRulingFields(EntryFindings& out, const CourtRuling& ruling);
-void checkDecreeFields(EntryFindings& out, const Decree& decree);
-void checkRegulationFields(EntryFindings& out, const Regulation& regulation);
+struct DeedTexts {
+    QString number;
+    QString date;
+    QString signer;
+    DeedSigner signerField = DeedSigner::NamaNotaris; // where the signer is read
+    static DeedTexts live();
+};
+struct CourtRulingTexts {
+    QString number;
+    QString date;
+    QString signer;
+    // The ruling's own TIPE + " (" follows each opening ("Nomor " + TIPE + " ("); a ruling
+    // without a type is named "Amar Pengadilan".
+    bool namedByRulingType = false;
+    static CourtRulingTexts live();
+    static CourtRulingTexts namedByRulingTypeTexts();
+};
+struct DecreeTexts {
+    QString number;
+    QString date;
+    QString signer;
+    static DecreeTexts live();
+};
+struct RegulationTexts {
+    QString number;
+    QString date;
+    QString subject;
+    QString name;
+    static RegulationTexts live();
+};
+
+void checkLetterFields(EntryFindings& out, const Letter& letter, const LetterTexts& texts);
+void checkDeedFields(EntryFindings& out, const Deed& deed, const DeedTexts& texts);
+void checkCourtRulingFields(EntryFindings& out, const CourtRuling& ruling,
+                            const CourtRulingTexts& texts);
+void checkDecreeFields(EntryFindings& out, const Decree& decree, const DecreeTexts& texts);
+void checkRegulationFields(EntryFindings& out, const Regulation& regulation,
+                           const RegulationTexts& texts);
 
 // The basis documents (alas hak) of a raw record, in the order they are tested.
 enum class BasisKind { Letters, Deeds, CourtRulings, Decrees, Regulations };
@@ -59,13 +108,30 @@ struct BasisDocuments {
     std::optional<QList<Decree>> decrees;
     std::optional<QList<Regulation>> regulations;
 };
+// The texts of the basis-document block of a family: the field texts of each kind, the
+// finding on a second basis and the none text most routines use.
+struct BasisTexts {
+    LetterTexts letters;
+    DeedTexts deeds;
+    CourtRulingTexts courtRulings;
+    DecreeTexts decrees;
+    RegulationTexts regulations;
+    QString severalBases; // head + ") memiliki alas hak lebih dari satu"
+    QString none;         // head + the none text
+    static BasisTexts live();
+};
+// What one routine asks of the block.
 struct BasisSettings {
     QString head;                                  // a stem head
     QList<BasisKind> kinds;                        // the routine's kinds, tested in kind order
     QMap<BasisKind, QList<BasisKind>> rivals;      // per first kind: the kinds that make "lebih dari satu"
-    QString noneText = QStringLiteral(
-        ") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan");
-    DeedSigner deedSigner = DeedSigner::NamaNotaris;
+    std::optional<QString> noneText;               // unset: the preset's none text
+    std::optional<DeedSigner> deedSigner;          // unset: the preset's signer field
+    QMap<BasisKind, QString> confirmations;        // per kind: in place of the preset's
+                                                   // ") memiliki ..." confirmation
 };
 void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
+                         const BasisSettings& settings, const BasisTexts& texts);
+// The block with the family's texts.
+void checkBasisDocuments(EntryCheck& check, const BasisDocuments& docs,
                          const BasisSettings& settings);

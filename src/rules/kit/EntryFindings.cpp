@@ -9,8 +9,3 @@ void EntryFindings::add(const QString& message, Category category, bool passed)
 {
     m_findings.append(Finding(message, category, passed, sequence()));
 }
-
-bool isNotDeletedRecord(const std::optional<QString>& statusHapus)
-{
-    return !statusHapus || *statusHapus == QLatin1String("0");
-}

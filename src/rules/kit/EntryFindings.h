@@ -3,10 +3,12 @@
 #include "models/Finding.h"
 #include "models/RegisterEntry.h"
 #include "rules/kit/FindingSink.h"
+#include "rules/kit/LiveRecords.h"
 
-// The findings one rule routine makes for one register entry. The routine holds its entry by
-// value, so that a sort of the book's entry list by another routine cannot change what it
-// reads; its findings are handed to the run together when it ends.
+// The findings one entry check makes for one register entry. It holds its entry by value, so
+// that a sort of the book's entry list by another rule cannot change what it reads. The
+// dispatcher hands what it made before the routine's first wait to the run at once, and the
+// rest together when the routine ends.
 class EntryFindings {
 public:
     explicit EntryFindings(RegisterEntry entry) : m_entry(std::move(entry)) {}
@@ -38,7 +40,5 @@ private:
     QList<Finding> m_findings;
 };
 
-// Absent or "0": the record is not deleted.
-bool isNotDeletedRecord(const std::optional<QString>& statusHapus);
 // A text field is missing when it is absent or the empty text.
 inline bool isMissingText(const std::optional<QString>& v) { return !v || v->isEmpty(); }

@@ -15,9 +15,16 @@ QString fetchFailureText(const EntryRecordSpec& recordSpec, const EntryFindings&
     return fetchFailureText(recordSpec.failureWord.isEmpty() ? out.type() : recordSpec.failureWord);
 }
 
+void reportMissingRecord(const RecordSource& source, const EntryRecordSpec& recordSpec,
+                         EntryFindings& out)
+{
+    if (source.missing == MissingRecord::FailureFinding)
+        out.add(fetchFailureText(recordSpec, out), recordSpec.failureCategory);
+}
+
 namespace {
 // Outside the coroutine: the query is built in a plain function.
-QueryParams queryFor(const EntryTypeRow& row, const QString& entryId)
+QueryParams entryRecordQuery(const EntryTypeRow& row, const QString& entryId)
 {
     return rawDataQuery(row, entryId);
 }
@@ -26,11 +33,27 @@ QueryParams queryFor(const EntryTypeRow& row, const QString& entryId)
 QCoro::Task<std::optional<QJsonObject>> fetchEntryRawRecord(DocumentService* service,
                                                            QString entryId, EntryTypeRow row)
 {
-    const QueryParams query = queryFor(row, entryId);
+    const QueryParams query = entryRecordQuery(row, entryId);
     const QString operation = QString::fromLatin1(row.operation);
     auto request = service->get(operation, query);
     const ApiResponse answer = co_await std::move(request);
     if (!answer.ok())
         co_return std::nullopt;
     co_return jsonObjectFromText(answer.body, "entry raw record");
+}
+
+QCoro::Task<bool> fileEntryRecord(RecordSource source, std::shared_ptr<EntryFindings> out,
+                                  EntryRecordSpec recordSpec)
+{
+    if (!source.isLive() || !recordSpec.row->operation)
+        co_return true;
+    const RegisterEntry entry = out->entry();
+    auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *recordSpec.row);
+    const std::optional<QJsonObject> object = co_await std::move(fetch);
+    if (!object) {
+        reportMissingRecord(source, recordSpec, *out);
+        co_return false;
+    }
+    source.entrySlots->storeAnswer(entry, *object);
+    co_return true;
 }

@@ -24,13 +24,36 @@ QString fetchFailureText(const QString& what);
 // The fetch-failure text of an entry record for one entry.
 QString fetchFailureText(const EntryRecordSpec& recordSpec, const EntryFindings& out);
 
-// Where a routine takes its entry's raw record from: fetched from the service in a live check,
-// looked up in the stored detail's slot in a stored-version check.
+// What a family does when an entry has no record to check.
+enum class MissingRecord {
+    FailureFinding, // live: a fetch answered with another status than 200 gives the row's failure finding
+    NothingFurther, // stored: the entry gets no further finding
+};
+
+// Where a family's entry checks take their entries' raw records from: fetched from the service
+// and kept in the detail's slots (live), or looked up in the slots of a stored detail. A record
+// that does not read throws ModelError in both; the dispatcher turns that into the entry's
+// failure finding.
 struct RecordSource {
     DocumentService* service = nullptr; // null: stored
+    std::shared_ptr<EntrySlots> entrySlots; // the detail's slots (shares the detail's lifetime)
+    MissingRecord missing = MissingRecord::FailureFinding;
 
-    static RecordSource live(DocumentService* s) { return {s}; }
-    static RecordSource stored() { return {}; }
+    static RecordSource live(DocumentService* s, std::shared_ptr<EntrySlots> entrySlots)
+    {
+        return {s, std::move(entrySlots), MissingRecord::FailureFinding};
+    }
+    static RecordSource stored(std::shared_ptr<EntrySlots> entrySlots,
+                               MissingRecord missing = MissingRecord::NothingFurther)
+    {
+        return {nullptr, std::move(entrySlots), missing};
+    }
+    // The slots of a detail, sharing its lifetime.
+    template <class Detail>
+    static std::shared_ptr<EntrySlots> slotsOf(const std::shared_ptr<Detail>& detail)
+    {
+        return std::shared_ptr<EntrySlots>(detail, &detail->entryRecords);
+    }
     bool isLive() const { return service != nullptr; }
 };
 
@@ -39,48 +62,45 @@ struct RecordSource {
 QCoro::Task<std::optional<QJsonObject>> fetchEntryRawRecord(DocumentService* service,
                                                            QString entryId, EntryTypeRow row);
 
-// The entry's raw record read as R. Live: fetched, read, then kept in the detail's slot (a
-// failed fetch appends its failure finding and gives none). Stored: the record kept for
-// the entry, none when there is none. A record that does not read throws ModelError and keeps
-// nothing.
-template <RawRecordClass R, class Detail>
-QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source, std::shared_ptr<Detail> detail,
+// Appends the failure finding when the source's policy asks for one.
+void reportMissingRecord(const RecordSource& source, const EntryRecordSpec& recordSpec,
+                         EntryFindings& out);
+
+// The entry's raw record read as R; the dispatcher's step, never a routine's. Live: fetched,
+// read and kept in the slot of the entry's type (a row without an operation makes the record
+// that holds only the entry id, without a request). Stored: the record kept for the entry. None
+// when there is no record (with the source's missing-record finding).
+template <RawRecordClass R>
+QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source,
                                                 std::shared_ptr<EntryFindings> out,
                                                 EntryRecordSpec recordSpec)
 {
     const RegisterEntry entry = out->entry();
     if (!source.isLive()) {
-        const R* kept = detail->entryRecords.template recordOf<R>(entry);
+        const R* kept = source.entrySlots->template recordOf<R>(entry);
+        if (!kept)
+            reportMissingRecord(source, recordSpec, *out);
         co_return kept ? std::optional<R>(*kept) : std::nullopt;
+    }
+    if (!recordSpec.row->operation) {
+        R made;
+        made.CATATANID = entry.CATATANID;
+        source.entrySlots->store(entry, made);
+        co_return made;
     }
     auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *recordSpec.row);
     const std::optional<QJsonObject> object = co_await std::move(fetch);
     if (!object) {
-        out->add(fetchFailureText(recordSpec, *out), recordSpec.failureCategory);
+        reportMissingRecord(source, recordSpec, *out);
         co_return std::nullopt;
     }
     R record = parseRawRecord<R>(*object);
     record.CATATANID = entry.CATATANID;
-    detail->entryRecords.store(entry, record);
+    source.entrySlots->store(entry, record);
     co_return record;
 }
 
-// The same for a routine whose record class is only the table's: read with the row's reader
-// and kept; nothing is handed back.
-template <class Detail>
-QCoro::Task<bool> obtainEntryRecordAnyClass(RecordSource source, std::shared_ptr<Detail> detail,
-                                            std::shared_ptr<EntryFindings> out,
-                                            EntryRecordSpec recordSpec)
-{
-    if (!source.isLive())
-        co_return true;
-    const RegisterEntry entry = out->entry();
-    auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *recordSpec.row);
-    const std::optional<QJsonObject> object = co_await std::move(fetch);
-    if (!object) {
-        out->add(fetchFailureText(recordSpec, *out), recordSpec.failureCategory);
-        co_return false;
-    }
-    detail->entryRecords.storeAnswer(entry, *object);
-    co_return true;
-}
+// The same for a row whose record class is only the table's: read with the row's reader and
+// kept; nothing is handed back. True when a record is there.
+QCoro::Task<bool> fileEntryRecord(RecordSource source, std::shared_ptr<EntryFindings> out,
+                                  EntryRecordSpec recordSpec);

@@ -1,53 +1,29 @@
 #pragma once
 
-#include "rules/kit/EntryFindings.h"
-#include "rules/kit/EntryRecords.h"
+#include "models/raw/RawRecords.h"
+#include "rules/kit/EntryDispatch.h"
 
-#include <QCoroTask>
-#include <QStringList>
+// The live land-book family: its dispatcher table and the bodies only it has.
 
-#include <memory>
-
-struct LandBookRun;
-
-// What one entry routine of the live land-book check is called with.
-struct LandBookEntryCall {
-    std::shared_ptr<LandBookRun> run;
-    std::shared_ptr<EntryFindings> out;
-    EntryRecordSpec record;
-    RecordSource source;
-};
-
-using LandBookEntryRoutine = QCoro::Task<void> (*)(LandBookEntryCall);
-
-// One row of the per-entry dispatcher: the upper-cased type names it takes, its routine, the
-// transfer guard, and its raw record (the row of the book's entry table with the operation,
-// encoding, record class and slot, and the texts of a failed fetch).
-struct LandBookEntryRow {
-    QStringList typeNames;
-    const char* routineName;
-    LandBookEntryRoutine routine;
-    bool guard = false;
-    EntryRecordSpec record;
-};
+using LandBookEntryRow = EntryDispatchRow;
 
 // The rows in dispatch order; the first row naming a type takes it.
-const QList<LandBookEntryRow>& landBookDispatchTable();
-const LandBookEntryRow* landBookDispatchRow(const QString& upperType);
+const QList<EntryDispatchRow>& landBookDispatchTable();
+const EntryDispatchRow* landBookDispatchRow(const QString& upperType);
 
-// Signer checks, the type test, the transfer guard and the routine of one entry. Its findings
-// reach run->findings together when it ends; a routine that throws leaves one "Sistem" finding
-// for its entry and the run goes on.
-QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterEntry entry);
+// The live land-book dispatcher's signer rule: the entry's own signer fields are checked
+// unless it is a PERBAIKAN DATA entry, and on a book in electronic issue only for certificate
+// checks. `electronicBook` is asked only when the type alone does not decide.
+EntryDispatchPolicy landBookDispatchPolicy(std::function<bool()> electronicBook);
 
-// Fetches and files the entry's raw record; the rules of the type come with their routine.
-QCoro::Task<void> fileLandBookEntryRecord(LandBookEntryCall call);
-
-// The register-note routines.
-QCoro::Task<void> checkLandBookEntryPeningkatanKualitasData(LandBookEntryCall call);
-QCoro::Task<void> checkLandBookEntryPerbaikanData(LandBookEntryCall call);
-QCoro::Task<void> checkLandBookEntryTanahTerindikasiTerlantar(LandBookEntryCall call);
-QCoro::Task<void> checkLandBookEntryPenetapanTanahTerlantar(LandBookEntryCall call);
-QCoro::Task<void> checkLandBookEntryPelunasanDokumen(LandBookEntryCall call);
-QCoro::Task<void> checkLandBookEntryDokumenTerhutang(LandBookEntryCall call);
-QCoro::Task<void> checkLandBookEntryPerkaraPertanahan(LandBookEntryCall call);
+// The register-note bodies.
+void checkLandBookEntryPeningkatanKualitasData(EntryCheck& check,
+                                               const PeningkatanKualitasDataRawRecord& record);
+void checkLandBookEntryPerbaikanData(EntryCheck& check, const PerbaikanDataRawRecord& record);
+void checkLandBookEntryTanahTerindikasiTerlantar(EntryCheck& check,
+                                                 const TanahTerindikasiTerlantarRawRecord& record);
+void checkLandBookEntryPenetapanTanahTerlantar(EntryCheck& check,
+                                               const PenetapanTanahTerlantarRawRecord& record);
+void checkLandBookEntryPelunasanDokumen(EntryCheck& check, const DokumenTerhutangRawRecord& record);
+void checkLandBookEntryDokumenTerhutang(EntryCheck& check, const DokumenTerhutangRawRecord& record);
+void checkLandBookEntryPerkaraPertanahan(EntryCheck& check, const PerkaraPertanahanRawRecord& record);

@@ -3,15 +3,25 @@
 #include "support/StandIn.h"
 
 #include "checks/landbook/LandBookCheckState.h"
+#include "documents/CheckResults.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "recordpages/RecordTexts.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/ui/StepHeader.h"
+#include "maps/ui/MapPreviewScreen.h"
+#include "maps/ui/MapView.h"
+#include "maps/ui/ParcelMapView.h"
+#include "maps/ui/PrintChoiceBox.h"
+#include "session/ScriptedService.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -101,7 +111,7 @@ protected:
     LandBookCheckState& state() const { return page->state(); }
 
     // A number search through the dialog the page opened, as an officer runs it.
-    void searchNumber(const QString& number)
+    void searchNumber(const QString& number, const QString& rightType = QString())
     {
         SearchDialog* d = SearchDialog::openOver(page.get());
         if (!d) {
@@ -111,7 +121,7 @@ protected:
         bool finished = false;
         auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
         ASSERT_TRUE(d);
-        fillSearchDialog(d, {"Desa Sukamaju", "", number});
+        fillSearchDialog(d, {"Desa Sukamaju", rightType, number});
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(c);
     }
@@ -222,7 +232,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     EXPECT_TRUE(state().hasParcelPicture);
     QFile png(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png"));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_EQ(state().parcelImage, png.readAll());
+    EXPECT_EQ(state().results().mapImage, png.readAll());
     ASSERT_TRUE(state().detail && state().detail->rawCatatan);
     EXPECT_EQ(state().detail->rawCatatan->size(), 27);
     EXPECT_EQ(state().detail->rawCatatan->first().URUTAN, 26) << "latest entry first";
@@ -347,7 +357,7 @@ TEST_F(LandBookCheckPageTest, EvaluationOfACompleteBookLeadsToVerification)
     click("Pengesahan");
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
 
-    state().parcelImage = QByteArray(200, 'x');
+    state().results().mapImage = QByteArray(200, 'x');
     state().setStep(LandBookStep::Verification);
     click("Pengesahan");
     EXPECT_EQ(state().step, LandBookStep::Verification);
@@ -387,6 +397,57 @@ TEST_F(LandBookCheckPageTest, SecondSampleBookShowsRegisterNoteFindings)
     EXPECT_EQ(count("getrawdatacatatanperkara"), 1);
 }
 
+// Book 00012 (Hak Guna Bangunan) carries renewal, rights-on-rights, split and transfer entries
+// with the records the stand-in serves: their routines' findings reach the evaluation.
+TEST_F(LandBookCheckPageTest, TwelfthSampleBookShowsRightsAndTransferFindings)
+{
+    searchNumber("12", "Hak Guna Bangunan");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    QStringList lines;
+    for (const Finding& f : state().findings)
+        lines << QString::number(f.sequence) + (f.passed ? " + " : " - ") + f.message;
+    for (const char* expected : {
+             "1 + Waris (1) memiliki surat",
+             "0 + Nomor Surat Keputusan Perpanjangan Hak dan tanggalnya sudah diisi lengkap",
+             "3 - Surat belum memiliki selaku (3)",
+             "4 - Tanggal Surat (4) belum terisi",
+             "6 - Tipe Akta Pendaftaran Hak Diatas Hak (6) tidak sesuai, seharusnya Akta Hak Diatas Hak tetapi terdata Akta Sewa Menyewa",
+             "7 - Akta Peralihan Inbreng (7) lebih dari satu",
+             "9 - Pemisahan (9) tidak terikat dengan hasil pemisahannya",
+             "0 - Penandatangan Surat Keputusan Pembaruan Hak belum diisi",
+             "11 - PEMBAGIAN HAK BERSAMA (11) belum dilengkapi nama PPAT"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                  << lines.join("\n").toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("Gagal mengambil") || line.contains("tidak ditemukan pada hakatastanah"))
+            << line.toStdString();
+    EXPECT_EQ(count("getrawdatapembaruanhak"), 1);
+}
+
+// Book 00013 (Wakaf): its waqf entry opened the waqf book record and its nadzir change rests on
+// a letter of another type; the wakifs come after the waqf entry's own findings.
+TEST_F(LandBookCheckPageTest, WaqfSampleBookShowsWaqfAndNadzirFindings)
+{
+    searchNumber("13", "Wakaf");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    QStringList lines;
+    for (const Finding& f : state().findings)
+        lines << QString::number(f.sequence) + (f.passed ? " + " : " - ") + f.message;
+    const QString wakifs = QStringLiteral("0 - Masih ditemukan data pemilik pada catatan WAKAF yang tidak valid: ")
+                           + QStringLiteral("Wakif H. Ahmad Fauzi: tempat lahir belum diisi");
+    const qsizetype own = lines.indexOf(QStringLiteral("1 + Wakaf (1) memiliki akta"));
+    ASSERT_GE(own, 0) << lines.join("\n").toStdString();
+    EXPECT_GT(lines.lastIndexOf(wakifs), own) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("2 - Tipe catatan ganti nadzir (2) tidak sesuai, seharusnya SURAT KETERANGAN GANTI NADZIR tetapi terdata Surat Pengesahan Nadzir")))
+        << lines.join("\n").toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("Gagal mengambil") || line.contains("tidak ditemukan pada hakatastanah"))
+            << line.toStdString();
+    EXPECT_EQ(count("getrawwakif"), 2) << "the book's own wakif check and the waqf entry's";
+}
+
 TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)
 {
     state().setRunRules(cannedRules(findingsOf(2, 3)));
@@ -420,9 +481,9 @@ TEST_F(LandBookCheckPageTest, RepairGateStopsOrEndsTheChoice)
         {"server error", {{"op", "getstatusperbaikandokumen"}, {"status", 500}}, NoticeKind::Failure,
          "Maaf terjadi kesalahan pada server (500)"},
         {"no answer", {{"op", "getstatusperbaikandokumen"}, {"drop", true}}, NoticeKind::Failure,
-         "Maaf terjadi kesalahan pada server (tidak ada jawaban)"},
+         "Maaf terjadi kesalahan pada server (tidak ada jawaban dari server)"},
         {"not a boolean", {{"op", "getstatusperbaikandokumen"}, {"body", "{\"status\":false}"}}, NoticeKind::Failure,
-         "Maaf terjadi kesalahan pada server (jawaban tidak dikenali)"},
+         "Maaf terjadi kesalahan pada server (jawaban tidak dapat dibaca)"},
     };
     searchNumber("1");
     for (const Case& c : cases) {
@@ -496,9 +557,16 @@ TEST_F(LandBookCheckPageTest, ReportFailureReturnsToTheEvaluationAndAllowsAnothe
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Evaluation; }));
     EXPECT_EQ(notice()->title, "Gagal");
     EXPECT_EQ(notice()->message, "Laporan validasi tidak dapat dibuat (500)");
+    // Dropped every time (Qt sends it again once): the program's own words, not the client's.
+    rules({QJsonObject{{"op", "createkelengkapanbt"}, {"drop", true}}});
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message != "Laporan validasi tidak dapat dibuat (500)"; }));
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Laporan validasi tidak dapat dibuat (tidak ada jawaban dari server)"}));
+    rules({});
     click("Laporan");
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
-    EXPECT_EQ(count("createkelengkapanbt"), 2);
+    EXPECT_GE(count("createkelengkapanbt"), 3);
 }
 
 TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
@@ -521,11 +589,20 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
     EXPECT_EQ(state().step, LandBookStep::Evaluation) << "another status changes nothing";
     EXPECT_FALSE(notice());
 
+    rules({QJsonObject{{"op", "openedit"}, {"drop", true}}});
+    click("Revisi");
+    ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Buku tanah gagal dibuka (tidak ada jawaban dari server)"}));
+    rules({});
+
     // A second press while the first is out sends nothing.
+    const int sent = count("openedit");
     state().openLandBookForEdit();
     state().openLandBookForEdit();
     ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
-    EXPECT_EQ(count("openedit"), 2);
+    EXPECT_EQ(count("openedit"), sent + 1);
     const QJsonObject body = QJsonDocument::fromJson(last("openedit").body).object();
     EXPECT_EQ(body.value("dokumenid").toString(), IdCipher::encryptParam(repairedBook));
     EXPECT_EQ(state().step, LandBookStep::Help);
@@ -553,7 +630,7 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     EXPECT_EQ(IdCipher::decryptValue(state().detail->rawDokumenHak->DOKUMENHAKID), repairedBook);
     spin(1800);
     EXPECT_EQ(count("viewgambar"), 2);
-    EXPECT_TRUE(state().parcelImage.isEmpty()) << "the first book's picture arrived after the second was chosen";
+    EXPECT_TRUE(state().results().mapImage.isEmpty()) << "the first book's picture arrived after the second was chosen";
 
     // A page closed while its book loads: the answers find no page.
     rules({QJsonObject{{"op", "getrawdetailbt"}, {"delay_ms", 500}}});
@@ -562,6 +639,50 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     page.reset();
     spin(900);
     SUCCEED();
+}
+
+// A record page drawn in step 4: ticking stores its page text under the entry's sequence and
+// redraws it ticked, unticking removes the remark, the round button goes back to the list.
+TEST_F(LandBookCheckPageTest, RecordPageTicksAndUnticksItsRemark)
+{
+    auto detail = std::make_shared<LandBookDetail>();
+    RegisterEntry repair;
+    repair.CATATANID = QStringLiteral("c5");
+    repair.URUTAN = 5;
+    repair.TIPE = QStringLiteral("PERBAIKAN DATA");
+    repair.KOLOM1 = QStringLiteral("Perbaikan luas");
+    detail->rawCatatan = QList<RegisterEntry>{repair};
+    detail->entryRecords.store(repair, PerbaikanDataRawRecord{});
+    state().detail = detail;
+    state().openLandBookEntry(QStringLiteral("c5"));
+    ASSERT_EQ(state().step, LandBookStep::RecordPage);
+    auto* view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    const QString text = QStringLiteral("Kolom 1: Perbaikan luas\nKolom 2:-\nKolom 3:-\nKolom 4:-\n"
+                                        "Tanggal pencatatan : -, Oleh: , Selaku: ");
+    EXPECT_EQ(view->content().pageText, text);
+    EXPECT_EQ(view->findChild<QLabel*>("RecordTitle")->text(), "CATATAN PENDAFTARAN : PERBAIKAN DATA");
+    EXPECT_EQ(view->findChild<QLabel*>("RecordCheckLabel")->text(), "Isian catatan ini sudah sesuai");
+
+    view->checkBox()->click();
+    spin(10);
+    EXPECT_EQ(state().entryRemarks.value(5), text);
+    EXPECT_TRUE(state().detail->rawCatatan->first().checked);
+    view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->checkBox()->isChecked());
+
+    view->checkBox()->click();
+    spin(10);
+    EXPECT_FALSE(state().entryRemarks.contains(5));
+    EXPECT_FALSE(state().detail->rawCatatan->first().checked);
+    view = qobject_cast<RecordPageView*>(page->stepView());
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->checkBox()->isChecked());
+
+    qobject_cast<QAbstractButton*>(view->backButton())->click();
+    spin(10);
+    EXPECT_EQ(state().step, LandBookStep::Verification);
 }
 
 // The evaluation step of the sample book with the real rules, for the documentation, under Xvfb
@@ -578,6 +699,592 @@ TEST_F(LandBookCheckPageTest, Screenshot)
     QProcess import;
     import.start("import", {"-window", "root",
                             QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-evaluation.png")});
+    EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+}
+
+// The parcel picture's request without an answer leaves the picture empty, like any answer
+// but a 200; the evaluation on screen stays.
+TEST_F(LandBookCheckPageTest, PictureWithoutAnswerLeavesItEmpty)
+{
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1");
+    rules({QJsonObject{{"op", "viewgambar"}, {"drop", true}}});
+    choose(0);
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(state().findings.size(), 1);
+    EXPECT_TRUE(state().results().mapImage.isEmpty());
+    EXPECT_FALSE(notice()) << "no failure of the run";
+}
+
+// The map steps of the sample book: the parcel map and a data-quality entry's preview.
+class LandBookMapStepsTest : public LandBookCheckPageTest {
+protected:
+    void SetUp() override
+    {
+        LandBookCheckPageTest::SetUp();
+        credentials.secrets["access_token"] = "uji-token";
+    }
+    // The sample book checked, its newest entry made a data-quality entry and opened.
+    MapPreviewScreen* openDataQualityEntry()
+    {
+        state().setRunRules(cannedRules(findingsOf(1, 1)));
+        searchNumber("1");
+        choose(0);
+        RegisterEntry& entry = state().detail->rawCatatan->first();
+        entry.TIPE = QStringLiteral("PENINGKATAN KUALITAS DATA");
+        state().selectedEntryId = entry.CATATANID;
+        state().setStep(LandBookStep::RecordPage);
+        waitUntil([&] { return page->findChild<MapPreviewScreen*>() != nullptr; });
+        return page->findChild<MapPreviewScreen*>();
+    }
+    // The sample book's parcel map (its picture set aside).
+    ParcelMapView* openParcelMap()
+    {
+        state().setRunRules(cannedRules(findingsOf(1, 1)));
+        searchNumber("1");
+        choose(0);
+        state().hasParcelPicture = false;
+        state().openLandBookMapCheck();
+        return page->findChild<ParcelMapView*>();
+    }
+    static bool tilesLoaded(MapView* map)
+    {
+        return waitUntil([&] { return map->startedTileRequests() > 0 && map->pendingTileRequests() == 0; });
+    }
+    void screenshot(const char* name)
+    {
+        QProcess import;
+        import.start("import", {"-window", "root", QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath(name)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+    }
+
+    MemoryCredentialStore credentials;
+};
+
+TEST_F(LandBookMapStepsTest, MapCheckDrawsTheParcelOverTheServiceTiles)
+{
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1");
+    choose(0);
+    ASSERT_TRUE(state().hasParcelPicture) << "the sample's measurement document has its picture";
+    state().openLandBookMapCheck();
+    EXPECT_EQ(state().step, LandBookStep::ParcelPicture);
+    state().hasParcelPicture = false;
+    state().openLandBookMapCheck();
+    ASSERT_EQ(state().step, LandBookStep::MapCheck);
+
+    auto* view = page->findChild<ParcelMapView*>();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(state().mapPolygons.size(), 1);
+    const MapPolygon& parcel = state().mapPolygons.first();
+    EXPECT_EQ(parcel.outline.first(), (MapPosition{-6.595, 106.8271}));
+    EXPECT_TRUE(parcel.holes.isEmpty());
+    EXPECT_EQ(parcel.fill, (Colour{255, 87, 34}));
+    const MapCamera camera = view->map()->camera();
+    EXPECT_NEAR(camera.centre.latitude, -6.59535, 1e-12);
+    EXPECT_NEAR(camera.centre.longitude, 106.8274, 1e-12);
+    EXPECT_EQ(camera.zoom, 18);
+    // The first rectangle: half-extents 0.0004 and 0.00025 although the choice shows 1:1.000.
+    ASSERT_EQ(view->map()->polylines().size(), 1);
+    const QList<MapPosition> ring = view->map()->polylines().first().points;
+    EXPECT_NEAR(camera.centre.longitude - ring.first().longitude, 0.0004, 1e-12);
+    EXPECT_NEAR(camera.centre.latitude - ring.first().latitude, 0.00025, 1e-12);
+    EXPECT_EQ(view->scaleChoice()->currentLabel(), "1:1.000");
+    EXPECT_EQ(view->rotationChoice()->currentLabel(), "0");
+
+    // Base map and parcel layer through the certificate client, with the bearer alone.
+    ASSERT_TRUE(waitUntil([&] { return view->map()->width() > 600; })) << "laid out in the page";
+    spin(50);
+    const QList<TileKey> tiles = TileMath::visibleTiles(camera, QSizeF(view->map()->size()), 18);
+    ASSERT_TRUE(waitUntil([&] { return count("getbasemap") == tiles.size() && count("getmap") == tiles.size(); }));
+    ASSERT_TRUE(waitUntil([&] { return view->map()->cachedTiles() == 2 * tiles.size(); })) << "real PNGs";
+    QSet<QByteArray> wanted;
+    for (const TileKey& k : tiles)
+        wanted.insert(QStringLiteral("z=%1&x=%2&y=%3").arg(k.z).arg(k.x).arg(k.y).toUtf8());
+    QSet<QByteArray> asked;
+    const QByteArray wmsHead = "&service=WMS&request=GetMap&layers=petaorvanta:PersilBerdasarkanStatusPendaftaran"
+                               "&styles=&format=image%2Fpng&srs=EPSG%3A3857&version=1.1.1&transparent=true"
+                               "&width=256&height=256&bbox=";
+    for (const StandInRequest& r : standIn->requests()) {
+        if (r.op != "getbasemap" && r.op != "getmap")
+            continue;
+        EXPECT_EQ(r.header("Authorization"), "Bearer uji-token");
+        EXPECT_FALSE(r.hasHeader("Content-Type"));
+        EXPECT_FALSE(r.client.isEmpty()) << "the client certificate";
+        if (r.op == "getbasemap")
+            asked.insert(r.query);
+        else
+            EXPECT_TRUE(r.query.startsWith(wmsHead)) << r.query.toStdString();
+    }
+    EXPECT_EQ(asked, wanted);
+
+    // A scale choice, a move and a rotation change only the rectangle.
+    view->scaleChoice()->choose(1);
+    QList<MapPosition> chosen = view->map()->polylines().first().points;
+    EXPECT_NEAR(camera.centre.longitude - chosen.first().longitude, 0.002025, 1e-12);
+    EXPECT_NEAR(camera.centre.latitude - chosen.first().latitude, 0.00125, 1e-12);
+    EXPECT_EQ(view->map()->camera().zoom, 18);
+    MapCamera moved = camera;
+    moved.centre.longitude += 0.001;
+    view->map()->setCamera(moved);
+    chosen = view->map()->polylines().first().points;
+    EXPECT_NEAR(moved.centre.longitude - chosen.first().longitude, 0.002, 1e-12);
+    view->rotationChoice()->choose(2);
+    EXPECT_EQ(view->map()->camera().rotation, 90);
+    EXPECT_EQ(view->map()->polylines().size(), 1);
+
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    state().setStep(LandBookStep::MapCheck);
+    EXPECT_EQ(state().mapPolygons.size(), 1) << "one drawing, not two";
+    EXPECT_EQ(page->findChild<ParcelMapView*>()->scaleChoice()->currentLabel(), "1:1.000");
+}
+
+// A data-quality entry: the draft parcel is loaded, drawn before and after, printed through
+// the document service and confirmed with the printed image as the book's map image.
+TEST_F(LandBookMapStepsTest, DataQualityEntryConfirmsWithThePreviewImage)
+{
+    auto* screen = openDataQualityEntry();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(last("getrawdetailpersildraft").query,
+              "persilid=" + QUrl::toPercentEncoding(QUrl::toPercentEncoding(IdCipher::encryptParam(sampleBook + "-PS-1"))));
+
+    MapPreviewState& preview = screen->state();
+    ASSERT_EQ(preview.previewPolygons.size(), 2);
+    EXPECT_EQ(preview.previewPolygons[0].fill, (Colour{255, 204, 0, 90})) << "the new boundary first";
+    EXPECT_TRUE(preview.previewPolygons[1].dottedBorder);
+    EXPECT_EQ(preview.previewPolygons[1].borderWidth, 5);
+    ASSERT_EQ(preview.previewLines.size(), 2) << "rectangle and arrow";
+    ASSERT_EQ(preview.previewMarkers.size(), 2);
+    EXPECT_EQ(preview.selectedPrintScale, "1000") << "the first scale whose rectangle covers both";
+    EXPECT_EQ(screen->map()->markers().size(), 2);
+
+    rules({QJsonObject{{"op", "printmap"}, {"status", 500}, {"times", 1}}});
+    auto* pratinjau = screen->findChild<QPushButton*>("Pratinjau");
+    pratinjau->click();
+    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
+    EXPECT_EQ(notice()->message, "Pratinjau gagal dibuat (500)");
+    EXPECT_FALSE(preview.mapPrintBusy);
+    EXPECT_TRUE(preview.showMap);
+
+    pratinjau->click();
+    ASSERT_TRUE(waitUntil([&] { return !preview.showMap; }));
+    const QJsonObject job = QJsonDocument::fromJson(last("printmap").body).object();
+    EXPECT_EQ(job["layout"].toString(), "A4 landscape");
+    EXPECT_EQ(job["attributes"].toObject()["map"].toObject()["scale"].toInt(), 1000);
+    EXPECT_TRUE(preview.mapImage.startsWith("\x89PNG"));
+    EXPECT_TRUE(state().results().mapImage != preview.mapImage) << "nothing handed over before the tick";
+
+    auto* box = screen->findChild<QCheckBox*>("EntryConfirmed");
+    box->click();
+    const RegisterEntry* confirmed = state().selectedEntry();
+    EXPECT_TRUE(confirmed->checked);
+    EXPECT_EQ(state().entryRemarks.value(confirmed->URUTAN.value_or(0), "<none>"), "");
+    EXPECT_EQ(state().results().mapImage, preview.mapImage);
+    box->click();
+    EXPECT_FALSE(state().selectedEntry()->checked);
+    EXPECT_FALSE(state().entryRemarks.contains(confirmed->URUTAN.value_or(0)));
+    EXPECT_EQ(state().results().mapImage, preview.mapImage);
+
+    screen->findChild<QPushButton*>("PreviewBack")->click();
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+
+    // Each drawing of the step loads again, and waits with its text.
+    state().setStep(LandBookStep::RecordPage);
+    EXPECT_EQ(text("DataQualityText"), "Please wait its loading...");
+    EXPECT_TRUE(waitUntil([&] { return count("getrawdetailpersildraft") == 2; }));
+
+    // A book without parcels cannot load its draft.
+    state().detail->rawPersil = QList<Parcel>();
+    state().setStep(LandBookStep::RecordPage);
+    ASSERT_TRUE(waitUntil([&] { return text("DataQualityText") != "Please wait its loading..."; }));
+    EXPECT_EQ(text("DataQualityText"), "Error: buku tanah tidak memiliki persil");
+}
+
+// The parcel map of the sample book over the stand-in's tiles, for the documentation.
+TEST_F(LandBookMapStepsTest, ScreenshotParcelMap)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    ParcelMapView* view = openParcelMap();
+    ASSERT_TRUE(view);
+    view->scaleChoice()->choose(0);
+    ASSERT_TRUE(tilesLoaded(view->map()));
+    spin(500);
+    screenshot("landbook-parcel-map.png");
+}
+
+// The before/after preview of a data-quality entry, then its printed image.
+TEST_F(LandBookMapStepsTest, ScreenshotMapPreview)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    MapPreviewScreen* screen = openDataQualityEntry();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(tilesLoaded(screen->map()));
+    spin(500);
+    screenshot("landbook-map-preview.png");
+    screen->findChild<QPushButton*>("Pratinjau")->click();
+    ASSERT_TRUE(waitUntil([&] { return !screen->state().showMap; }));
+    spin(500);
+    screenshot("landbook-map-preview-printed.png");
+}
+
+} // namespace
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '"' << bytes.left(300).toStdString() << '"';
+}
+
+// The approval road of steps 7 to 9 against the stand-in: each request as the service received
+// it, and every failure leaving the page able to try again with nothing lost.
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString samplePicture = QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png");
+const QString samplePdfPath = QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf");
+
+class LandBookApprovalTest : public LandBookCheckPageTest {
+protected:
+    // The sample book checked with passing findings and every entry ticked on its page.
+    void checkAndVerify(const QString& number, int row = 0)
+    {
+        state().setRunRules(cannedRules(findingsOf(3, 3)));
+        searchNumber(number);
+        choose(row);
+        ASSERT_EQ(state().step, LandBookStep::Evaluation);
+        click("Verifikasi");
+        ASSERT_EQ(state().step, LandBookStep::Verification);
+        for (const VerificationTile& tile : state().entryTiles()) {
+            if (tile.done)
+                continue;
+            state().openLandBookEntry(tile.catatanId);
+            state().onEntryChecked(true, "Catatan " + tile.title + " sudah sesuai");
+            state().onEntryBack();
+        }
+    }
+    QList<StandInRequest> all(const QString& op) const
+    {
+        QList<StandInRequest> out;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.op == op)
+                out.append(r);
+        return out;
+    }
+    static QJsonArray contentBlocks(const StandInRequest& r)
+    {
+        return QJsonDocument::fromJson(r.parts.value(0).data).array();
+    }
+    void pick(const QString& path) { page->setScanPicker([path] { return path.isEmpty() ? QStringList() : QStringList{path}; }); }
+    QLineEdit* field(const char* name) const { return view()->findChild<QLineEdit*>(name); }
+    bool showsPdf(const char* name) const { return view()->findChild<QPdfView*>(name) != nullptr; }
+    void expectNotice(NoticeKind kind, const QString& message)
+    {
+        ASSERT_TRUE(notice());
+        EXPECT_EQ(notice()->kind, kind);
+        EXPECT_EQ(notice()->message, message);
+    }
+};
+
+TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
+{
+    checkAndVerify("1");
+    click("Pengesahan");
+    ASSERT_EQ(state().step, LandBookStep::DraftApproval);
+    EXPECT_TRUE(view()->findChild<QWidget*>("StepSpinner")) << "a spinner while the draft is made";
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf"); }));
+    expectNotice(NoticeKind::Success, "Buku tanah berhasil dibuat");
+    EXPECT_EQ(view()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(), "3. DRAFT PENGESAHAN");
+    EXPECT_EQ(view()->findChild<QPdfView*>("DraftPdf")->document()->status(), QPdfDocument::Status::Ready);
+
+    ASSERT_EQ(count("getDraft"), 1);
+    const StandInRequest draft = last("getDraft");
+    ASSERT_EQ(draft.parts.size(), 2);
+    EXPECT_EQ(draft.parts[0].name, "content");
+    EXPECT_FALSE(draft.parts[0].fileName) << "content is a text field";
+    EXPECT_EQ(draft.parts[1].name, "file");
+    EXPECT_EQ(draft.parts[1].fileName, "peta.png");
+    EXPECT_EQ(draft.parts[1].contentType, "application/octet-stream");
+    EXPECT_EQ(draft.parts[1].data, fileBytes(samplePicture)) << "the parcel picture of the measurement document";
+    const QJsonObject block = contentBlocks(draft).at(0).toObject();
+    EXPECT_EQ(block.value("dokumen").toString(), "Buku Tanah");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("id").toString()), sampleBook + "-CAT-0022")
+        << "the latest entry that opened a book record";
+    EXPECT_EQ(block.value("versi").toString(), "0.1");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("group_id").toString()), sampleBook);
+    EXPECT_EQ(block.value("konten").toObject().value("rawCatatan").toArray().at(0).toObject().value("URUTAN").toInt(), 26);
+
+    // Back to the entry list and in again: the same draft, no new request.
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    click("Pengesahan");
+    spin(100);
+    EXPECT_TRUE(showsPdf("DraftPdf"));
+    EXPECT_EQ(count("getDraft"), 1);
+
+    // Failed saves: a notice, "Selesai" again, the draft and the remarks kept.
+    const qsizetype remarks = state().entryRemarks.size();
+    const struct {
+        QJsonObject rule;
+        QString message;
+    } failures[] = {
+        {{{"op", "saveDraft"}, {"status", 500}}, "Buku tanah tidak berhasil disimpan (500)"},
+        {{{"op", "saveDraft"}, {"status", 401}}, "Buku tanah tidak berhasil disimpan (401)"},
+    };
+    for (const auto& f : failures) {
+        rules({f.rule});
+        click("Selesai");
+        ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; }));
+        expectNotice(NoticeKind::Failure, f.message);
+        EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+    }
+    rules({QJsonObject{{"op", "saveDraft"}, {"drop", true}}});
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; }));
+    EXPECT_TRUE(notice()->message.startsWith("Buku tanah tidak berhasil disimpan ")) << notice()->message.toStdString();
+    EXPECT_FALSE(state().results().draftSaved);
+    EXPECT_EQ(state().entryRemarks.size(), remarks);
+
+    rules({});
+    standIn->reset();
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Help; }));
+    expectNotice(NoticeKind::Success, "Buku tanah telah disimpan");
+    const StandInRequest save = last("saveDraft");
+    ASSERT_EQ(save.parts.size(), 2);
+    EXPECT_EQ(save.parts[0].name, "content");
+    EXPECT_EQ(contentBlocks(save).at(0).toObject().value("versi").toString(), "0.1");
+    EXPECT_EQ(save.parts[1].fileName, "draft.pdf");
+    EXPECT_TRUE(save.parts[1].data.startsWith("%PDF-"));
+    EXPECT_EQ(page->rowList()->count(), 0) << "the saved book left the list";
+    EXPECT_FALSE(state().results().draftPdf);
+}
+
+TEST_F(LandBookApprovalTest, StatementRoadShowsAndSavesTheStatement)
+{
+    // The sample book as a search row in conversion ("Alih Media"), reported as electronic.
+    const QJsonArray row{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
+                                     {"NOMOR", "00001"},
+                                     {"STATUSPROSES", "Alih Media"}}};
+    rules({QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
+           QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+    checkAndVerify("1");
+    click("Pengesahan");
+    ASSERT_EQ(state().step, LandBookStep::Approval);
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    expectNotice(NoticeKind::Success, "Surat pernyataan kesesuaian data berhasil dibuat");
+    const QJsonObject made = QJsonDocument::fromJson(last("createkesesuaianbt").body).object();
+    EXPECT_EQ(made.keys().size(), 3);
+    EXPECT_TRUE(made.value("BLOKDATA").isNull());
+    const QJsonArray remarks = made.value("INFOKESESUAIAN").toArray();
+    ASSERT_EQ(remarks.size(), state().entryRemarks.size());
+    EXPECT_EQ(remarks.at(0).toObject().value("INDEX").toInt(), 14);
+    EXPECT_EQ(remarks.at(8).toObject().value("KETERANGAN").toString(), state().entryRemarks.value(22));
+    EXPECT_EQ(remarks.last().toObject().value("INDEX").toInt(), 26);
+
+    // "Kembali" forgets the statement: coming back asks for a new one.
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    EXPECT_EQ(count("createkesesuaianbt"), 2);
+
+    // A failed save goes back to the entries with everything kept; the next save is sent.
+    rules({QJsonObject{{"op", "savekesesuaianbt"}, {"status", 500}, {"times", 1}}});
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Verification; }));
+    expectNotice(NoticeKind::Failure, "Surat pernyataan kesesuaian data tidak berhasil disimpan 500");
+    EXPECT_FALSE(state().results().statementSaved);
+    EXPECT_EQ(state().entryRemarks.size(), remarks.size());
+    rules({QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
+           QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Help; }));
+    expectNotice(NoticeKind::Success, "Surat pernyataan kesesuaian data berhasil disimpan");
+    EXPECT_EQ(count("savekesesuaianbt"), 2);
+    const QJsonObject saved = QJsonDocument::fromJson(last("savekesesuaianbt").body).object();
+    const QJsonObject block = saved.value("BLOKDATA").toArray().at(0).toObject();
+    EXPECT_EQ(block.value("versi").toString(), "0.0");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("id").toString()), sampleBook + "-CAT-0022");
+    EXPECT_EQ(saved.value("INFOKESESUAIAN").toArray(), remarks);
+}
+
+TEST_F(LandBookApprovalTest, CaptchaThenScore)
+{
+    checkAndVerify("2");
+    ASSERT_FALSE(state().electronicDocument);
+    click("Pengesahan");
+    ASSERT_EQ(state().step, LandBookStep::Approval);
+    QLineEdit* input = field("CaptchaInput");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->placeholderText(), "Enter captcha");
+    ASSERT_EQ(state().captchaText.size(), 6);
+    const QString code = state().captchaText;
+
+    input->setText("XXXXXXX");
+    click("Validasi Buku Tanah");
+    expectNotice(NoticeKind::Warning, "Captcha tidak sesuai");
+    EXPECT_EQ(count("savekelengkapanbt"), 0);
+
+    for (const QJsonObject& rule : {QJsonObject{{"op", "savekelengkapanbt"}, {"status", 500}},
+                                    QJsonObject{{"op", "savekelengkapanbt"}, {"drop", true}}}) {
+        rules({rule});
+        field("CaptchaInput")->setText("  " + code + " ");
+        const int before = count("savekelengkapanbt");
+        click("Validasi Buku Tanah");
+        ASSERT_TRUE(waitUntil([&] { return count("savekelengkapanbt") > before && notice(); }));
+        ASSERT_TRUE(waitUntil([&] { return notice()->title == "Gagal"; }));
+        EXPECT_EQ(notice()->message, "Skor validasi gagal didimpan telah disimpan");
+        EXPECT_EQ(state().step, LandBookStep::Approval);
+    }
+    rules({});
+    click("Validasi Buku Tanah");
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; }));
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(state().captchaText, code) << "the captcha box kept its code across the redraws";
+    EXPECT_EQ(page->captchaBox()->drawing().captchaText, code);
+    const QJsonObject body = QJsonDocument::fromJson(last("savekelengkapanbt").body).object();
+    EXPECT_EQ(IdCipher::decryptValue(body.value("ID").toString()), repairedBook + "-CAT-0022");
+    EXPECT_EQ(body.value("INFOKELENGKAPAN").toArray().size(), 3);
+    EXPECT_EQ(state().step, LandBookStep::Approval) << "the view stays";
+}
+
+TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
+{
+    checkAndVerify("1");
+    state().approvalStatus = "TTE";
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return text("SignedBook") != "<none>"; }));
+    EXPECT_EQ(view()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(), "3. Pengesahan");
+    EXPECT_EQ(text("SignedBook"), "Buku Tanah: 00001");
+    EXPECT_TRUE(text("Signer").startsWith("Ditandatangani oleh: "));
+    EXPECT_EQ(text("ApprovalStatus"), "Status Pengesahan: TTE");
+    ASSERT_TRUE(button("Cek Blok Data"));
+    EXPECT_EQ(field("BlankSerial")->placeholderText(), "Isi Nomor Seri Blanko");
+    EXPECT_EQ(field("BlankSerial")->maxLength(), 15);
+
+    // A later search puts other rows under the page: the upload still names the checked book.
+    searchNumber("2");
+    ASSERT_EQ(page->rowList()->count(), 1);
+
+    pick("");
+    click("Unggah Buku Tanah");
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval) << "a cancelled dialog changes nothing";
+
+    QTemporaryDir dir;
+    QFile notPdf(dir.filePath("scan.pdf"));
+    ASSERT_TRUE(notPdf.open(QIODevice::WriteOnly));
+    notPdf.write("<html>scan</html>");
+    notPdf.close();
+    pick(notPdf.fileName());
+    click("Unggah Buku Tanah");
+    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
+    expectNotice(NoticeKind::Failure, "Berkas yang dipilih bukan dokumen PDF yang dapat dibuka");
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+    EXPECT_EQ(count("storedokumenanalog"), 0);
+
+    pick(samplePdfPath);
+    click("Unggah Buku Tanah");
+    ASSERT_EQ(state().step, LandBookStep::ScanUpload);
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
+    QString previous = notice()->message;
+    for (const QJsonObject& rule : {QJsonObject{{"op", "storedokumenanalog"}, {"status", 500}},
+                                    QJsonObject{{"op", "storedokumenanalog"}, {"drop", true}}}) {
+        rules({rule});
+        click("Unggah");
+        ASSERT_TRUE(waitUntil([&] { return notice()->message != previous; }));
+        previous = notice()->message;
+        EXPECT_EQ(notice()->kind, NoticeKind::Failure);
+        EXPECT_TRUE(previous.startsWith("Buku tanah tidak dapat disimpan ")) << previous.toStdString();
+        EXPECT_EQ(state().step, LandBookStep::ScanUpload) << "the view stays with its scan";
+    }
+    EXPECT_TRUE(previous != "Buku tanah tidak dapat disimpan 500");
+    rules({});
+    click("Unggah");
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::DraftApproval; }));
+    expectNotice(NoticeKind::Success, "Buku tanah telah disimpan");
+    const StandInRequest upload = last("storedokumenanalog");
+    ASSERT_EQ(upload.parts.size(), 3);
+    EXPECT_EQ(upload.parts[0].name, "file");
+    EXPECT_EQ(upload.parts[0].fileName, "analog.pdf");
+    EXPECT_EQ(upload.parts[0].contentType, "application/octet-stream");
+    EXPECT_EQ(upload.parts[0].data, fileBytes(samplePdfPath));
+    EXPECT_EQ(upload.parts[1].name, "dokumenid");
+    EXPECT_EQ(upload.parts[1].data, IdCipher::encryptParam(sampleBook).toUtf8());
+    EXPECT_EQ(upload.parts[2].name, "tipe");
+    EXPECT_EQ(upload.parts[2].data, "BT");
+
+    // Print permission: refused, failed, granted.
+    QList<QByteArray> printed;
+    page->setPrinter([&](const QByteArray& pdf) { printed.append(pdf); });
+    ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
+    click("Cetak");
+    ASSERT_TRUE(waitUntil([&] { return count("getstatuscetak") == 1 && notice()->kind == NoticeKind::Warning; }));
+    EXPECT_EQ(notice()->message, "Nomor seri blanko belum diisi") << "the service's own message";
+    EXPECT_EQ(last("getstatuscetak").query, "catatanid=" + once(sampleBook + "-CAT-0022") + "&nomorblanko")
+        << "the empty serial as the address builder writes an empty value";
+    rules({QJsonObject{{"op", "getstatuscetak"}, {"status", 500}, {"times", 1}}});
+    field("BlankSerial")->setText(" AB 0012345");
+    click("Cetak");
+    ASSERT_TRUE(waitUntil([&] { return notice()->kind == NoticeKind::Failure; }));
+    EXPECT_EQ(notice()->message, "Terdapat kesalahan pada server (500)");
+    click("Cetak");
+    ASSERT_TRUE(waitUntil([&] { return !printed.isEmpty(); }));
+    EXPECT_EQ(printed.first(), state().results().draftPdf.value());
+    EXPECT_EQ(last("getstatuscetak").query.mid(last("getstatuscetak").query.indexOf("&")), "&nomorblanko=+AB+0012345")
+        << "sent untrimmed";
+
+    click("Cek Blok Data");
+    EXPECT_EQ(state().step, LandBookStep::StoredFindings);
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+}
+
+} // namespace
+
+namespace {
+
+// The statement view of the sample book 00007 (real rules, every entry ticked), for the
+// documentation, under Xvfb (scripts/screenshots.sh).
+TEST_F(LandBookApprovalTest, Screenshot)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    searchNumber("7");
+    choose(0);
+    click("Verifikasi");
+    for (const VerificationTile& tile : state().entryTiles()) {
+        if (tile.done)
+            continue;
+        state().openLandBookEntry(tile.catatanId);
+        const std::optional<RecordPageContent> content = state().selectedRecordPage();
+        state().onEntryChecked(true, content ? content->pageText : tile.title);
+        state().onEntryBack();
+    }
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    spin(4500); // the notice of the made statement goes first
+    QProcess import;
+    import.start("import", {"-window", "root",
+                            QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-statement.png")});
     EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
 }
 

@@ -123,7 +123,11 @@ TEST_F(LandBookRunTest, ReverseAnswersKeepEachRoutinesFindingsTogether)
                     R"({"NOMORPERKARA":"12","STATUS":"pertama","rawCatatanRelasi":[]})");
     fake.answer("getrawdatagantinama", FakeDocumentService::status(500));
     fake.answerJson("getrawdatabphtbterhutang", R"({"rawCatatanRelasi": 5})");
-    fake.answerJson("getrawdatapengampunanpajakjualbeli", R"({})");
+    // A complete record: the entry's only findings are its signer findings.
+    fake.answerJson("getrawdatapengampunanpajakjualbeli",
+                    R"({"rawDaftarIsian":[{"KODEDI":"DI301","NOMOR":"1","TAHUN":2020,"TANGGAL":"2020-01-31"},)"
+                    R"({"KODEDI":"DI208","NOMOR":"2","TAHUN":2020,"TANGGAL":"2020-01-31"}],)"
+                    R"("rawAkta":[{"NOMOR":"9","TANGGAL":"2020-01-20","PEMBUATDOKUMENID":"p","TIPE":"Akta Jual Beli"}]})");
 
     fake.holdOnly({"getrawdatacatatanperkara", "getrawdatagantinama", "getrawdatabphtbterhutang",
                    "getrawdatapengampunanpajakjualbeli"});
@@ -154,18 +158,52 @@ TEST_F(LandBookRunTest, ReverseAnswersKeepEachRoutinesFindingsTogether)
               QStringList{"Gagal mengambil data BPHTB dari server. Cobalah beberapa saat lagi"});
     // The routine that used to run unwatched is awaited: its signer findings are in before the end.
     EXPECT_EQ(findingsOf(run->findings, 5).size(), 3);
-    // Sent from the highest sequence down and answered in reverse: each routine's block follows
-    // the order of the answers.
+    // Dispatched from the highest sequence down: the signer findings of entry 5 are in when it
+    // is dispatched, before any answer; answered in reverse, each routine's block after its
+    // answer follows the order of the answers.
     QList<qint64> order;
     for (const Finding& f : run->findings)
         if (f.sequence > 0 && (order.isEmpty() || order.last() != f.sequence))
             order.append(f.sequence);
-    EXPECT_EQ(order, (QList<qint64>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(order, (QList<qint64>{5, 1, 2, 3, 4}));
     // Filed in the detail: both land cases, not the failed ones.
     EXPECT_EQ(run->detail->entryRecords.entryIds("catatanPerkaraPertanahan"),
               (QStringList{serviceId("e1"), serviceId("e2")}));
     EXPECT_TRUE(run->detail->entryRecords.isAbsent("catatanGantiNama"));
     EXPECT_TRUE(run->detail->entryRecords.isAbsent("catatanBPHTBTerhutang"));
+}
+
+// An entry's signer findings stand where it was dispatched (highest sequence first), not where
+// its routine ends: a BLOKIR entry without signer position, answered last, still comes first.
+TEST_F(LandBookRunTest, SignerFindingsStandInDispatchOrder)
+{
+    RegisterEntry blokir = entry("e4", 4, QStringLiteral("BLOKIR"));
+    blokir.PEJABATPENERBITAN.reset();
+    LandBookDetail d = soundBook({entry("e2", 2, QStringLiteral("PERKARA PERTANAHAN")), blokir});
+    fake.answerJson("getrawdatablokir", "{}");
+    fake.answerJson("getrawdatacatatanperkara", R"({"NOMORPERKARA":"12","STATUS":"PERTAMA"})");
+    fake.holdOnly({"getrawdatablokir", "getrawdatacatatanperkara"});
+    auto run = makeRun(fake, d);
+    bool done = false;
+    auto task = [](std::shared_ptr<LandBookRun> r, bool* done) -> QCoro::Task<void> {
+        co_await runLandBookRules(r);
+        *done = true;
+    }(run, &done);
+    for (int i = 0; i < 200 && fake.heldCount() < 2; ++i)
+        spin(2);
+    ASSERT_EQ(fake.heldCount(), 2);
+    fake.releaseInReverse();
+    for (int i = 0; i < 100 && !done; ++i)
+        spin(5);
+    ASSERT_TRUE(done);
+    QList<Finding> entryFindings;
+    for (const Finding& f : run->findings)
+        if (f.sequence > 0)
+            entryFindings.append(f);
+    ASSERT_GE(entryFindings.size(), 2);
+    EXPECT_EQ(entryFindings[0], Finding("Catatan BLOKIR (4) belum dilengkapi jabatan penandatangan",
+                                        Category::Kelengkapan, false, 4));
+    EXPECT_EQ(entryFindings[1].message, "PERKARA PERTANAHAN (2) memiliki catatan perkara");
 }
 
 TEST_F(LandBookRunTest, AFetchWithoutAnswerLeavesOneSistemFindingAndTheRunEnds)

@@ -83,7 +83,7 @@ TEST(EntryBlocks, BasisDocumentsFirstPresentKind)
     s.head = out.stemHead(QStringLiteral("Roya ("));
     s.kinds = {BasisKind::Letters, BasisKind::Deeds};
     s.rivals = {{BasisKind::Letters, {BasisKind::Deeds}}};
-    checkBasisDocuments(out, docs, s);
+    checkBasisDocuments(out, docs, s, BasisTexts::live());
     ASSERT_EQ(out.findings().size(), 2);
     EXPECT_EQ(out.findings()[0].message, "Roya (5) memiliki alas hak lebih dari satu");
     EXPECT_EQ(out.findings()[1], Finding("Roya (5) memiliki surat", Category::Kelengkapan, true, 5));
@@ -161,8 +161,9 @@ TEST(EntryRecordSource, StoredLooksTheRecordUpInTheSlot)
     detail->entryRecords.store(e, kept);
     EntryRecordSpec recordSpec{landBookEntryTable().rowFor(e.TIPE.value()), QStringLiteral("perkara")};
 
+    const RecordSource stored = RecordSource::stored(RecordSource::slotsOf(detail));
     auto found = await(obtainEntryRecord<PerkaraPertanahanRawRecord>(
-        RecordSource::stored(), detail, std::make_shared<EntryFindings>(e), recordSpec));
+        stored, std::make_shared<EntryFindings>(e), recordSpec));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->NOMORPERKARA, "12/2024");
     EXPECT_EQ(found->CATATANID, "c-7");
@@ -170,7 +171,7 @@ TEST(EntryRecordSource, StoredLooksTheRecordUpInTheSlot)
     RegisterEntry other = e;
     other.CATATANID = QStringLiteral("c-8");
     auto out = std::make_shared<EntryFindings>(other);
-    EXPECT_FALSE(await(obtainEntryRecord<PerkaraPertanahanRawRecord>(RecordSource::stored(), detail, out, recordSpec)));
+    EXPECT_FALSE(await(obtainEntryRecord<PerkaraPertanahanRawRecord>(stored, out, recordSpec)));
     EXPECT_TRUE(out->findings().isEmpty());
 }
 

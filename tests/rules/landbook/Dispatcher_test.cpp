@@ -142,12 +142,15 @@ TEST_F(DispatcherTest, EveryTypeNameOnTheWire)
             const RegisterEntry e = entry(QString("wire-%1").arg(++n), 1, type);
             LandBookDetail d = soundBook();
             d.rawHakAtasTanah->append(landRight(QString("wire-%1").arg(n)));
+            d.rawCatatan->append(e);
             FakeDocumentService service;
             service.answerJson(QString::fromLatin1(own->operation), "{}");
+            service.answerJson("getrawwakif", "[]");
             auto run = makeRun(service, d);
             await(checkLandBookEntry(run, e));
             const QString once = IdCipher::reencipher(e.CATATANID);
-            ASSERT_EQ(service.requests().size(), 1) << qPrintable(type);
+            // The waqf rule asks the wakifs after its record.
+            ASSERT_EQ(service.requests().size(), type == QLatin1String("WAKAF") ? 2 : 1) << qPrintable(type);
             EXPECT_EQ(service.requests()[0].operation, QString::fromLatin1(own->operation));
             EXPECT_EQ(service.queryValue(QString::fromLatin1(own->operation), "catatanid"),
                       own->encoding == QueryEncoding::Twice ? IdCipher::percentEncoded(once) : once)

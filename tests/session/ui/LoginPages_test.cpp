@@ -190,6 +190,17 @@ TEST_F(LoginPages, SecondStepFailures)
          TestUsers::otp,
          {rule("token", {{"status", 200}, {"body", "<html>maintenance</html>"}, {"content_type", "text/html"}, {"times", 1}})},
          2},
+        {"empty access token", TestUsers::newOfficer, TestUsers::newOfficerPassword, "Kantor Pertanahan Kota Arunika",
+         TestUsers::otp,
+         {rule("token", {{"status", 200},
+                         {"body", R"({"access_token":"","token_type":"Bearer","expires_in":300,"refresh_token":"r"})"},
+                         {"times", 1}})},
+         2},
+        {"no access token", TestUsers::newOfficer, TestUsers::newOfficerPassword, "Kantor Pertanahan Kota Arunika",
+         TestUsers::otp,
+         {rule("token", {{"status", 200}, {"body", R"({"token_type":"Bearer","expires_in":300,"refresh_token":"r"})"},
+                         {"times", 1}})},
+         2},
     };
     for (const auto& c : cases) {
         app.standIn.reset();
@@ -205,11 +216,13 @@ TEST_F(LoginPages, SecondStepFailures)
         EXPECT_TRUE(app.requestsTo("updateuseragreement").isEmpty()) << c.what << ": no acceptance for a failed login";
         EXPECT_EQ(app.otpPage(), otp) << c.what;
         EXPECT_TRUE(store.secrets.isEmpty()) << c.what;
+        EXPECT_FALSE(ApiClient::instance().hasBearer()) << c.what;
     }
 }
 
 TEST_F(LoginPages, OfficeListFailures)
 {
+    const Notice unreadable{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (jawaban tidak dapat dibaca)"};
     const struct {
         const char* what;
         QJsonObject answer;
@@ -217,8 +230,10 @@ TEST_F(LoginPages, OfficeListFailures)
     } cases[] = {
         {"server error", {{"status", 500}, {"body", "{}"}},
          Notice{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (500)"}},
-        {"not an array", {{"status", 200}, {"body", R"({"kantorid":"x"})"}, {"content_type", "application/json"}}, std::nullopt},
+        {"not an array", {{"status", 200}, {"body", R"({"kantorid":"x"})"}, {"content_type", "application/json"}}, unreadable},
+        {"truncated", {{"malformed", true}}, unreadable},
         {"no matching office", {{"status", 200}, {"body", "[]"}, {"content_type", "application/json"}}, std::nullopt},
+        {"dropped", {{"drop", true}}, std::nullopt},
     };
     for (const auto& c : cases) {
         app.standIn.reset();
@@ -242,6 +257,37 @@ TEST_F(LoginPages, OfficeListFailures)
     app.otpPage()->loginButton()->click();
     ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
     EXPECT_EQ(QSettings().value("kantorel").toString(), "0") << "elektronik null";
+}
+
+// Login pressed again while the first attempt waits for its token, the office changed in
+// between: one signed-in shell, and the kept token, office and electronic flag are of one attempt.
+TEST_F(LoginPages, OverlappingSecondStepsOpenOneShell)
+{
+    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
+    ASSERT_NE(otp, nullptr);
+    app.standIn.setRules({rule("token", {{"delay_ms", 400}})});
+    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
+    spin(50);
+    app.secondStep(otp, "Kantor Pertanahan Kabupaten Seruni", TestUsers::otp, false);
+    ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return app.requestsTo("ambilkantorpns").size() >= 1; }));
+    spin(800);
+    EXPECT_EQ(app.requestsTo("token").size(), 3);
+    EXPECT_EQ(app.root->stack()->depth(), 3) << "login, second step, one signed-in shell";
+    EXPECT_EQ(app.root->findChildren<SignedInApp*>().size(), 1);
+
+    const QString office = IdCipher::decryptValue(QSettings().value("kantorid").toString());
+    const QString electronic = QSettings().value("kantorel").toString();
+    EXPECT_TRUE((office == "3201" && electronic == "1") || (office == "3202" && electronic == "0")) << "one attempt's values";
+    auto* home = qobject_cast<HomePage*>(app.signedIn()->stack()->top());
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return home->profileLoaded(); }));
+    EXPECT_EQ(home->officeText(),
+              office == "3201" ? "Kantor Pertanahan Kota Arunika" : "Kantor Pertanahan Kabupaten Seruni")
+        << "the kept token is that attempt's";
+    const auto lists = app.requestsTo("ambilkantorpns");
+    EXPECT_TRUE(lists.last().header("Authorization") == "Bearer " + store.secrets.value("access_token").toUtf8())
+        << "the bearer is the kept token";
 }
 
 } // namespace

@@ -2,16 +2,16 @@
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/ui/StepHeader.h"
+#include "checks/ui/StepWidgets.h"
+#include <QPdfView>
+#include "documents/CheckResults.h"
 #include "search/ui/CheckPageFrame.h"
 #include "session/ui/BusySpinner.h"
 
-#include <QBuffer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -26,14 +26,6 @@ QLabel* passMark(bool passed, QWidget* parent)
     mark->setFixedWidth(22);
     mark->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(passed ? "#2e7d32" : "#c62828"));
     return mark;
-}
-
-QPushButton* button(const QString& text, QWidget* parent, std::function<void()> action)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(text);
-    QObject::connect(b, &QPushButton::clicked, parent, [action = std::move(action)] { action(); });
-    return b;
 }
 
 QFrame* divider(QWidget* parent)
@@ -90,16 +82,6 @@ QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout)
     return view;
 }
 
-QWidget* spinnerView()
-{
-    auto* view = new QWidget;
-    auto* layout = new QVBoxLayout(view);
-    auto* spinner = new BusySpinner(view);
-    spinner->setObjectName(QStringLiteral("StepSpinner"));
-    layout->addWidget(spinner, 0, Qt::AlignCenter);
-    return view;
-}
-
 } // namespace
 
 QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
@@ -133,7 +115,7 @@ QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
 
     auto* buttons = new QHBoxLayout;
     LandBookCheckState* s = &state;
-    buttons->addWidget(button(QStringLiteral("Laporan"), view, [s] { s->setStep(LandBookStep::Report); }));
+    buttons->addWidget(stepButton(QStringLiteral("Laporan"), view, [s] { s->setStep(LandBookStep::Report); }));
     if (state.offersRevision()) {
         if (state.revisionBusy) {
             auto* spinner = new BusySpinner(view);
@@ -141,36 +123,25 @@ QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
             spinner->setFixedSize(24, 24);
             buttons->addWidget(spinner);
         } else {
-            buttons->addWidget(button(QStringLiteral("Revisi"), view, [s] { s->openLandBookForEdit(); }));
+            buttons->addWidget(stepButton(QStringLiteral("Revisi"), view, [s] { s->openLandBookForEdit(); }));
         }
     }
     buttons->addStretch();
-    buttons->addWidget(button(QStringLiteral("Verifikasi"), view, [s] { s->confirmLandBookEvaluation(); }));
+    buttons->addWidget(stepButton(QStringLiteral("Verifikasi"), view, [s] { s->confirmLandBookEvaluation(); }));
     layout->addLayout(buttons);
     return view;
 }
 
 QWidget* buildLandBookReportView(LandBookCheckState& state)
 {
-    if (!state.reportPdf)
-        return spinnerView();
+    if (!state.results().reportPdf)
+        return stepSpinnerView();
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
-    auto* pdfView = new QPdfView(view);
-    pdfView->setObjectName(QStringLiteral("ReportPdf"));
-    // Children go in the order they came: the view first, then the document, then its bytes.
-    auto* document = new QPdfDocument(view);
-    auto* buffer = new QBuffer(view);
-    buffer->setData(*state.reportPdf);
-    buffer->open(QIODevice::ReadOnly);
-    document->load(buffer);
-    pdfView->setDocument(document);
-    pdfView->setPageMode(QPdfView::PageMode::MultiPage);
-    pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    layout->addWidget(pdfView, 1);
+    layout->addWidget(pdfStepView(*state.results().reportPdf, QStringLiteral("ReportPdf"), view), 1);
     LandBookCheckState* s = &state;
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(button(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::Evaluation); }));
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::Evaluation); }));
     buttons->addStretch();
     layout->addLayout(buttons);
     return view;
@@ -189,9 +160,9 @@ QWidget* buildLandBookVerificationView(LandBookCheckState& state)
                                [s](const QString& id) { s->openLandBookEntry(id); }),
                       1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(button(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::Evaluation); }));
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::Evaluation); }));
     buttons->addStretch();
-    buttons->addWidget(button(QStringLiteral("Pengesahan"), view, [s] { s->approveLandBookVerification(); }));
+    buttons->addWidget(stepButton(QStringLiteral("Pengesahan"), view, [s] { s->approveLandBookVerification(); }));
     layout->addLayout(buttons);
     return view;
 }
@@ -202,7 +173,7 @@ QWidget* buildEmptyStepView(std::function<void()> onBack)
     auto* layout = new QVBoxLayout(view);
     layout->addStretch();
     layout->addWidget(new QLabel(QStringLiteral("Kosong"), view), 0, Qt::AlignCenter);
-    layout->addWidget(button(QStringLiteral("Kembali"), view, std::move(onBack)), 0, Qt::AlignCenter);
+    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, std::move(onBack)), 0, Qt::AlignCenter);
     layout->addStretch();
     return view;
 }

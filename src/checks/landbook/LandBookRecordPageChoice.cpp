@@ -1,0 +1,137 @@
+#include "checks/landbook/LandBookRecordPageChoice.h"
+
+#include "recordpages/AdministrationPages.h"
+#include "recordpages/OpeningPages.h"
+
+namespace {
+
+using D = LandBookDetail;
+
+} // namespace
+
+// A row whose page is not built yet names its page and builds nothing: its entries show
+// "Kosong" until the page's builder takes the place of the nullptr.
+const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
+{
+    static const QList<RecordPageRow<LandBookDetail>> rows{
+        byId<PengecekanSertipikatRawRecord, D>({QStringLiteral("PENGECEKAN SERTIPIKAT"), QStringLiteral("PENGECEKAN SERTIPIKAT ONLINE")}, "catatanPengecekan", "LandBookPengecekanSertipikatRecordPage", nullptr),
+        byId<IzinPerubahanPenggunaanTanahRawRecord, D>({QStringLiteral("IZIN PERUBAHAN PENGGUNAAN TANAH"), QStringLiteral("PERUBAHAN PENGGUNAAN TANAH")}, "catatanIPPT", "LandBookPerubahanPenggunaanTanahRecordPage", nullptr),
+        byId<MergerRawRecord, D>({QStringLiteral("MERGER")}, "catatanMerger", "LandBookMergerRecordPage", nullptr),
+        byId<PeleburanPerseroRawRecord, D>({QStringLiteral("PELEBURAN")}, "catatanPeleburanPersero", "LandBookPeleburanRecordPage", nullptr),
+        byId<PemisahanPerseroAtauKoperasiRawRecord, D>({QStringLiteral("PEMISAHAN PERSERO ATAU KOPERASI")}, "catatanPemisahanPerseroAtauKoperasi", "LandBookPemisahanPerseroRecordPage", nullptr),
+        byId<PerjanjianUmumRawRecord, D>({QStringLiteral("PERJANJIAN UMUM")}, "catatanPerjanjianUmum", "LandBookPerjanjianUmumRecordPage", nullptr),
+        byId<PenghapusanPerjanjianUmumRawRecord, D>({QStringLiteral("PENGHAPUSAN PERJANJIAN UMUM")}, "catatanPenghapusanPerjanjianUmum", "LandBookPenghapusanPerjanjianUmumRecordPage", nullptr),
+        byId<PerjanjianPengikatanJualBeliRawRecord, D>({QStringLiteral("PERJANJIAN PENGIKATAN JUAL BELI")}, "catatanPerjanjianJualBeli", "LandBookPerjanjianPengikatanJualBeliRecordPage", nullptr),
+        byId<PembatalanPerjanjianPengikatanJualBeliRawRecord, D>({QStringLiteral("PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI")}, "catatanPembatalanPerjanjianJualBeli", "LandBookPembatalanPerjanjianPengikatanJualBeliRecordPage", nullptr),
+        byId<JualBeliRawRecord, D>({QStringLiteral("JUAL BELI")}, "catatanJualBeli", "LandBookJualBeliRecordPage", nullptr),
+        byId<JualBeliRawRecord, D>({QStringLiteral("JUAL BELI HGB BADAN HUKUM")}, "catatanJualBeli", "LandBookJualBeliRecordPage", nullptr),
+        byId<LelangRawRecord, D>({QStringLiteral("PEMINDAHAN/PERALIHAN HAK ATAS TANAH")}, "catatanPemindahanHak", "LandBookPeralihanHakAtasTanahRecordPage", nullptr),
+        byId<HibahRawRecord, D>({QStringLiteral("HIBAH")}, "catatanHibah", "LandBookHibahRecordPage", nullptr),
+        byId<JualBeliRawRecord, D>({QStringLiteral("PEMASUKAN MODAL DALAM PERUSAHAAN")}, "catatanInbreng", "LandBookJualBeliRecordPage", nullptr),
+        byId<JualBeliRawRecord, D>({QStringLiteral("PEMBAGIAN HAK BERSAMA")}, "catatanPembagianHakBersama", "LandBookJualBeliRecordPage", nullptr),
+        byId<TukarMenukarRawRecord, D>({QStringLiteral("TUKAR MENUKAR")}, "catatanTukarMenukar", "LandBookTukarMenukarRecordPage", nullptr),
+        byId<LelangRawRecord, D>({QStringLiteral("LELANG")}, "catatanLelang", "LandBookPeralihanHakAtasTanahRecordPage", nullptr),
+        byId<PewarisanRawRecord, D>({QStringLiteral("PEWARISAN")}, "catatanWaris", "LandBookPewarisanRecordPage", nullptr),
+        byId<GantiNadzirRawRecord, D>({QStringLiteral("GANTI NADZIR")}, "catatanGantiNadzir", "LandBookGantiNadzirRecordPage", nullptr),
+        byId<PutusanPengadilanRawRecord, D>({QStringLiteral("PENETAPAN/PUTUSAN PENGADILAN")}, "catatanPutusanPengadilan", "LandBookPutusanPengadilanRecordPage", nullptr),
+        byId<JualBeliRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH")}, "catatanPengampunanPajakPerjanjianHibah", "LandBookJualBeliRecordPage", nullptr),
+        byId<JualBeliRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI")}, "catatanPengampunanPajakPerjanjianJualBeli", "LandBookJualBeliRecordPage", nullptr),
+        byId<TukarMenukarRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - TUKAR MENUKAR")}, "catatanPengampunanPajakPerjanjianTukarMenukar", "LandBookTukarMenukarRecordPage", nullptr),
+        byId<LelangRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK")}, "catatanPengampunanPajak", "LandBookPeralihanHakAtasTanahRecordPage", nullptr),
+        byId<HakTanggunganRawRecord, D>({QStringLiteral("HAK TANGGUNGAN"), QStringLiteral("HAK TANGGUNGAN ONLINE")}, "catatanHakTanggungan", "LandBookHakTanggunganRecordPage", nullptr),
+        byId<HakTanggunganRawRecord, D>({QStringLiteral("HIPOTIK")}, "catatanHipotik", "LandBookHakTanggunganRecordPage", nullptr),
+        byId<HakTanggunganRawRecord, D>({QStringLiteral("CREDIT VERBAND")}, "catatanCreditVerband", "LandBookHakTanggunganRecordPage", nullptr),
+        byId<RoyaRawRecord, D>({QStringLiteral("ROYA"), QStringLiteral("ROYA ONLINE")}, "catatanRoya", "LandBookRoyaRecordPage", nullptr),
+        single<PemecahanRawRecord, D>({QStringLiteral("PEMECAHAN")}, "catatanPemecahan", "LandBookPemecahanRecordPage", nullptr),
+        single<PemecahanRawRecord, D>({QStringLiteral("PENGGABUNGAN")}, "catatanPenggabungan", "LandBookPemecahanRecordPage", nullptr),
+        byId<PemecahanRawRecord, D>({QStringLiteral("PEMISAHAN")}, "catatanPemisahan", "LandBookPemecahanRecordPage", nullptr),
+        byId<HakDiatasHakRawRecord, D>({QStringLiteral("HAK DIATAS HAK")}, "catatanHakDiatasHak", "LandBookHakDiatasHakRecordPage", nullptr),
+        byId<PendaftaranHakDiatasHakRawRecord, D>({QStringLiteral("PENDAFTARAN HAK DIATAS HAK")}, "catatanPendaftaranHakDiatasHak", "LandBookPendaftaranHakDiatasHakRecordPage", nullptr),
+        byId<PemberianHakDiatasHakRawRecord, D>({QStringLiteral("PEMBERIAN HAK DIATAS HAK")}, "catatanPemberianHakDiatasHak", "LandBookPemberianHakDiatasHakRecordPage", nullptr),
+        byId<PemecahanRawRecord, D>({QStringLiteral("HAK MILIK SATUAN RUMAH SUSUN"), QStringLiteral("HAK MILIK RUMAH SUSUN")}, "catatanHakMilikRumahSusun", "LandBookPemecahanRecordPage", nullptr),
+        byId<PemecahanRawRecord, D>({QStringLiteral("PENDAFTARAN HAK MILIK SATUAN RUMAH SUSUN"), QStringLiteral("PENDAFTARAN HAK MILIK RUMAH SUSUN")}, "catatanPendaftaranHakMilikRumahSusun", "LandBookPemecahanRecordPage", nullptr),
+        mustHold<WakafRawRecord, D>({QStringLiteral("WAKAF")}, "catatanWakaf", "LandBookWakafRecordPage", nullptr),
+        byId<PerpanjanganHakRawRecord, D>({QStringLiteral("PERPANJANGAN HAK")}, "catatanPerpanjanganHak", "LandBookPerpanjanganHakRecordPage", nullptr),
+        byId<PerpanjanganHakRawRecord, D>({QStringLiteral("PERPANJANGAN HAK LANJUTAN")}, "catatanPerpanjanganHakLanjutan", "LandBookPerpanjanganHakLanjutanRecordPage", nullptr),
+        byId<PerpanjanganHakTanahBersamaRawRecord, D>({QStringLiteral("PERPANJANGAN HAK TANAH BERSAMA")}, "catatanPerpanjanganHakTanahBersama", "LandBookPerpanjanganHakTanahBersamaRecordPage", nullptr),
+        byId<PembaruanHakTanahBersamaRawRecord, D>({QStringLiteral("PEMBARUAN HAK TANAH BERSAMA")}, "catatanPembaruanHakTanahBersama", "LandBookPembaruanHakTanahBersamaRecordPage", nullptr),
+        byId<PembaruanHakRawRecord, D>({QStringLiteral("PEMBARUAN HAK")}, "catatanPembaruanHak", "LandBookPembaruanHakRecordPage", nullptr),
+        byId<PembaruanHakRawRecord, D>({QStringLiteral("PEMBARUAN HAK LANJUTAN")}, "catatanPembaruanHakLanjutan", "LandBookPembaruanHakLanjutanRecordPage", nullptr),
+        single<GantiDesaRawRecord, D>({QStringLiteral("GANTI DESA")}, "catatanGantiDesa", "LandBookGantiDesaRecordPage", nullptr),
+        single<PenggantianSertipikatRawRecord, D>({QStringLiteral("PENGGANTIAN SERTIPIKAT")}, "catatanGantiSertipikat", "LandBookPenggantianSertipikatRecordPage", nullptr),
+        byId<PeningkatanHakRawRecord, D>({QStringLiteral("PERUBAHAN HAK")}, "catatanPerubahanHak", "LandBookPerubahanHakRecordPage", nullptr),
+        single<PeningkatanHakRawRecord, D>({QStringLiteral("PENINGKATAN HAK")}, "catatanPeningkatanHak", "LandBookPerubahanHakRecordPage", nullptr),
+        single<PeningkatanHakRawRecord, D>({QStringLiteral("PENURUNAN HAK")}, "catatanPenurunanHak", "LandBookPerubahanHakRecordPage", nullptr),
+        byId<SuratKeteranganPendaftaranTanahRawRecord, D>({QStringLiteral("KETERANGAN STATUS TANAH"), QStringLiteral("SURAT KETERANGAN PENDAFTARAN TANAH")}, "catatanSkpt", "LandBookKeteranganStatusTanahRecordPage", nullptr),
+        byId<PewarisanHakTanggunganRawRecord, D>({QStringLiteral("PEWARISAN HAK TANGGUNGAN"), QStringLiteral("PEWARISAN HAK TANGGUNGAN ONLINE")}, "catatanPewarisanHakTanggungan", "LandBookPewarisanHakTanggunganRecordPage", nullptr),
+        byId<CessieRawRecord, D>({QStringLiteral("CESSIE"), QStringLiteral("CESSIE ONLINE")}, "catatanCessie", "LandBookCessieRecordPage", nullptr),
+        byId<CessieRawRecord, D>({QStringLiteral("SUBROGASI"), QStringLiteral("SUBROGASI ONLINE")}, "catatanSubrogasi", "LandBookSubrogasiRecordPage", nullptr),
+        byId<CessieRawRecord, D>({QStringLiteral("MERGER HAK TANGGUNGAN"), QStringLiteral("MERGER HAK TANGGUNGAN ONLINE")}, "catatanMergerHakTanggungan", "LandBookMergerHakTanggunganRecordPage", nullptr),
+        byId<CessieRawRecord, D>({QStringLiteral("PELEBURAN KREDITOR"), QStringLiteral("PELEBURAN KREDITOR ONLINE")}, "catatanPeleburanKreditor", "LandBookMergerHakTanggunganRecordPage", nullptr),
+        byId<CessieRawRecord, D>({QStringLiteral("PEMISAHAN KREDITOR"), QStringLiteral("PEMISAHAN KREDITOR ONLINE")}, "catatanPemisahanKreditor", "LandBookMergerHakTanggunganRecordPage", nullptr),
+        byId<CessieRawRecord, D>({QStringLiteral("GANTI NAMA PEMEGANG HAK TANGGUNGAN"), QStringLiteral("GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE")}, "catatanGantiNamaHakTanggungan", "LandBookGantiNamaPemegangHakTanggunganRecordPage", nullptr),
+        byId<HakTanggunganRawRecord, D>({QStringLiteral("PERUBAHAN DATA")}, "catatanPerubahanDataHakTanggungan", "LandBookPerubahanDataHakTanggunganRecordPage", nullptr),
+        byId<BlokirRawRecord, D>({QStringLiteral("BLOKIR")}, "catatanBlokir", "LandBookBlokirRecordPage", nullptr),
+        byId<BlokirRawRecord, D>({QStringLiteral("BLOKIR KEMENTERIAN")}, "catatanBlokirKementerian", "LandBookBlokirKementerianRecordPage", nullptr),
+        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENCABUTAN BLOKIR")}, "catatanPencabutanBlokir", "LandBookPencabutanBlokirRecordPage", nullptr),
+        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENCABUTAN BLOKIR KEMENTERIAN")}, "catatanPencabutanBlokirKementerian", "LandBookPencabutanBlokirKementerianRecordPage", nullptr),
+        byId<BlokirRawRecord, D>({QStringLiteral("SITA")}, "catatanSita", "LandBookSitaRecordPage", nullptr),
+        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENGANGKATAN SITA")}, "catatanPengangkatanSita", "LandBookPengangkatanSitaRecordPage", nullptr),
+        byId<BlokirRawRecord, D>({QStringLiteral("STATUS QUO")}, "catatanStatusQuo", "LandBookStatusQuoRecordPage", nullptr),
+        byId<GantiBlankoRawRecord, D>({QStringLiteral("GANTI BLANKO"), QStringLiteral("PENATAAN BATAS")}, "catatanPenggantianBlankoHakAtasTanah", "LandBookGantiBlankoRecordPage", LandBookGantiBlankoRecordPage),
+        byId<PembatalanPenggantianSertipikatRawRecord, D>({QStringLiteral("PEMBATALAN PENGGANTIAN SERTIPIKAT")}, "pembatalanPenggantianSertipikatRecords", "LandBookPembatalanPenggantianSertipikatRecordPage", nullptr),
+        byId<GantiBlankoHtRawRecord, D>({QStringLiteral("GANTI BLANKO HT")}, "catatanPenggantianBlankoHakTanggungan", "LandBookGantiBlankoHakTanggunganRecordPage", nullptr),
+        byId<PelepasanSebagianHakRawRecord, D>({QStringLiteral("PELEPASAN SEBAGIAN HAK")}, "catatanPelepasanSebagian", "LandBookPelepasanSebagianHakRecordPage", nullptr),
+        byId<PembatalanSertipikatRawRecord, D>({QStringLiteral("PEMBATALAN SERTIPIKAT")}, "catatanPembatalanSertipikat", "LandBookPembatalanSertipikatRecordPage", nullptr),
+        byId<PenghapusanHakRawRecord, D>({QStringLiteral("PENGHAPUSAN HAK")}, "catatanPenghapusanHak", "LandBookPenghapusanHakRecordPage", nullptr),
+        byId<PenghapusanHakDiatasHakRawRecord, D>({QStringLiteral("PENGHAPUSAN HAK DIATAS HAK")}, "catatanPenghapusanHakDiatasHak", "LandBookPenghapusanHakDiatasHakRecordPage", nullptr),
+        byId<PembatalanPeralihanHakRawRecord, D>({QStringLiteral("PEMBATALAN PERALIHAN HAK")}, "catatanPembatalanPeralihan", "LandBookPembatalanPeralihanHakRecordPage", nullptr),
+        byId<PemulihanHakRawRecord, D>({QStringLiteral("PEMULIHAN HAK")}, "catatanPemulihanHak", "LandBookPemulihanHakRecordPage", nullptr),
+        byId<RalatNamaRawRecord, D>({QStringLiteral("RALAT NAMA")}, "catatanRalatNama", "LandBookRalatNamaRecordPage", nullptr),
+        byId<GantiNamaRawRecord, D>({QStringLiteral("GANTI NAMA")}, "catatanGantiNama", "LandBookGantiNamaRecordPage", nullptr),
+        byId<PerkaraPertanahanRawRecord, D>({QStringLiteral("PERKARA PERTANAHAN")}, "catatanPerkaraPertanahan", "LandBookPerkaraPertanahanRecordPage", nullptr),
+        single<DokumenTerhutangRawRecord, D>({QStringLiteral("DOKUMEN TERHUTANG")}, "catatanBPHTBTerhutang", "LandBookDokumenTerhutangRecordPage", nullptr),
+        single<DokumenTerhutangRawRecord, D>({QStringLiteral("PELUNASAN DOKUMEN")}, "catatanPelunasanBPHTBTerhutang", "LandBookPelunasanDokumenRecordPage", nullptr),
+        byId<PenetapanTanahTerlantarRawRecord, D>({QStringLiteral("PENETAPAN TANAH TERLANTAR")}, "catatanPenetapanTanahTerlantar", "LandBookPenetapanTanahTerlantarRecordPage", nullptr),
+        mustHold<TanahTerindikasiTerlantarRawRecord, D>({QStringLiteral("TANAH TERINDIKASI TERLANTAR")}, "catatanTanahTerindikasiTerlantar", "LandBookTanahTerindikasiTerlantarRecordPage", nullptr),
+        mustHold<PerbaikanDataRawRecord, D>({QStringLiteral("PERBAIKAN DATA")}, "catatanPerbaikanData", "LandBookPerbaikanDataRecordPage", LandBookPerbaikanDataRecordPage),
+        mustHold<PeningkatanKualitasDataRawRecord, D>({QStringLiteral("PENINGKATAN KUALITAS DATA")}, "catatanPeningkatanKualitasData", "LandBookPeningkatanKualitasDataRecordPage", nullptr),
+    };
+    return rows;
+}
+
+std::optional<RecordPageContent> makeLandBookRecordPage(const LandBookDetail& detail, const QString& selectedEntryId,
+                                                        const QDateTime& now)
+{
+    const RegisterEntry* entry = entryWithId(detail.rawCatatan, selectedEntryId);
+    if (!entry)
+        return std::nullopt;
+    if (entry->URUTAN == 0)
+        return makeLandBookOpeningRecordPageByKind(detail, now);
+    return chooseRecordPage(landBookRecordPageRows(), detail, *entry, now);
+}
+
+std::optional<RecordPageContent> makeLandBookOpeningRecordPageByKind(const LandBookDetail& detail, const QDateTime& now)
+{
+    if (!detail.rawDokumenHak)
+        return std::nullopt;
+    if (detail.rawDokumenHak->TIPEDOKUMENID == QStringLiteral("BT8"))
+        return makeLandBookWakafOpeningRecordPage(detail, now);
+    return makeLandBookOpeningRecordPage(detail, now);
+}
+
+std::optional<RecordPageContent> makeLandBookOpeningRecordPage(const LandBookDetail& detail, const QDateTime& now)
+{
+    const RegisterEntry* entry = openingEntry(detail.rawCatatan);
+    if (!entry)
+        return std::nullopt;
+    return LandBookOpeningRecordPage({*entry, nullptr, &detail, entry->checked, now});
+}
+
+std::optional<RecordPageContent> makeLandBookWakafOpeningRecordPage(const LandBookDetail& detail, const QDateTime& now)
+{
+    // The waqf book's page is not built yet.
+    (void)detail;
+    (void)now;
+    return std::nullopt;
+}

@@ -1,0 +1,186 @@
+#include "checks/landbook/ui/LandBookApprovalViews.h"
+
+#include "checks/landbook/LandBookCheckState.h"
+#include "checks/ui/StepHeader.h"
+#include "checks/ui/StepWidgets.h"
+#include "documents/CheckResults.h"
+#include "session/ui/CaptchaBox.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// A centred card holding a column.
+QWidget* approvalCard(QVBoxLayout** column)
+{
+    auto* view = new QWidget;
+    auto* outer = new QVBoxLayout(view);
+    auto* card = new QFrame(view);
+    card->setObjectName(QStringLiteral("Card"));
+    card->setFrameShape(QFrame::StyledPanel);
+    *column = new QVBoxLayout(card);
+    (*column)->setContentsMargins(24, 24, 24, 24);
+    outer->addStretch();
+    outer->addWidget(card, 0, Qt::AlignCenter);
+    outer->addStretch();
+    return view;
+}
+
+QLabel* approvalLine(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* wideButton(const QString& text, QWidget* parent, std::function<void()> action)
+{
+    QPushButton* b = stepButton(text, parent, std::move(action));
+    b->setFixedSize(200, 35);
+    return b;
+}
+
+QWidget* approvalPhase(const QString& title, QVBoxLayout** layout)
+{
+    auto* view = new QWidget;
+    *layout = new QVBoxLayout(view);
+    (*layout)->addWidget(new StepHeader(title, 3, view));
+    return view;
+}
+
+} // namespace
+
+QWidget* buildLandBookCaptchaView(LandBookCheckState& state, CaptchaBox* captcha)
+{
+    QVBoxLayout* column = nullptr;
+    QWidget* view = approvalCard(&column);
+    QWidget* card = column->parentWidget();
+    captcha->setParent(card);
+    column->addWidget(captcha, 0, Qt::AlignCenter);
+    captcha->show();
+    column->addSpacing(20);
+    auto* input = new QLineEdit(state.captchaInput, card);
+    input->setObjectName(QStringLiteral("CaptchaInput"));
+    input->setPlaceholderText(QStringLiteral("Enter captcha"));
+    input->setFixedWidth(200);
+    LandBookCheckState* s = &state;
+    QObject::connect(input, &QLineEdit::textChanged, card, [s](const QString& text) { s->captchaInput = text; });
+    column->addWidget(approvalLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card), 0,
+                      Qt::AlignCenter);
+    column->addWidget(input, 0, Qt::AlignCenter);
+    column->addSpacing(10);
+    column->addWidget(wideButton(QStringLiteral("Validasi Buku Tanah"), card, [s] { s->checkLandBookCaptcha(); }), 0,
+                      Qt::AlignCenter);
+    return view;
+}
+
+QWidget* buildLandBookDraftApprovalView(LandBookCheckState& state, ApprovalDocument document)
+{
+    CheckResults& results = state.results();
+    const std::optional<QByteArray>& pdf = document == ApprovalDocument::Draft ? results.draftPdf : results.statementPdf;
+    if (!pdf)
+        return stepSpinnerView();
+    QVBoxLayout* layout = nullptr;
+    QWidget* view = approvalPhase(QStringLiteral("3. DRAFT PENGESAHAN"), &layout);
+    layout->addWidget(pdfStepView(*pdf, document == ApprovalDocument::Draft ? QStringLiteral("DraftPdf")
+                                                                            : QStringLiteral("StatementPdf"),
+                                  view),
+                      1);
+    auto* buttons = new QHBoxLayout;
+    LandBookCheckState* s = &state;
+    CheckResults* r = &results;
+    if (document == ApprovalDocument::Draft)
+        buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->leaveLandBookDraft(); }));
+    else
+        buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [r] { r->leaveStatement(); }));
+    buttons->addStretch();
+    if (results.approvalSaving)
+        buttons->addWidget(smallStepSpinner(QStringLiteral("SaveSpinner"), view));
+    else if (document == ApprovalDocument::Draft)
+        buttons->addWidget(stepButton(QStringLiteral("Selesai"), view, [r] { r->finishDraft(); }));
+    else
+        buttons->addWidget(stepButton(QStringLiteral("Selesai"), view, [r] { r->finishStatement(); }));
+    layout->addLayout(buttons);
+    return view;
+}
+
+QWidget* buildLandBookStatusView(LandBookCheckState& state)
+{
+    QVBoxLayout* column = nullptr;
+    QWidget* view = approvalCard(&column);
+    column->addWidget(approvalLine(QStringLiteral("Status Pengesahan: ") + state.approvalStatus,
+                                   QStringLiteral("ApprovalStatus"), column->parentWidget()));
+    return view;
+}
+
+QWidget* buildLandBookApprovalView(LandBookCheckState& state, std::function<void()> pickScan)
+{
+    if (!state.results().draftPdf)
+        return stepSpinnerView();
+    QVBoxLayout* layout = nullptr;
+    QWidget* view = approvalPhase(QStringLiteral("3. Pengesahan"), &layout);
+    auto* scroll = new QScrollArea(view);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    auto* column = new QVBoxLayout(content);
+    const SignedBookSummary summary = state.signedBookSummary();
+    if (summary.isSigned) {
+        column->addWidget(approvalLine(summary.book, QStringLiteral("SignedBook"), content));
+        column->addWidget(approvalLine(summary.signer, QStringLiteral("Signer"), content));
+        column->addWidget(approvalLine(summary.date, QStringLiteral("SignedOn"), content));
+    }
+    column->addWidget(approvalLine(summary.status, QStringLiteral("ApprovalStatus"), content));
+    if (summary.isSigned) {
+        LandBookCheckState* s = &state;
+        column->addSpacing(10);
+        auto* actions = new QHBoxLayout;
+        actions->addWidget(wideButton(QStringLiteral("Unggah Buku Tanah"), content, std::move(pickScan)));
+        actions->addWidget(wideButton(QStringLiteral("Cek Blok Data"), content, [s] { s->openStoredLandBookCheck(); }));
+        actions->addStretch();
+        column->addLayout(actions);
+        column->addSpacing(50);
+        column->addWidget(approvalLine(QStringLiteral("Nomor Seri Blanko"), QStringLiteral("BlankSerialLabel"), content));
+        auto* serial = new QLineEdit(state.blankSerialInput, content);
+        serial->setObjectName(QStringLiteral("BlankSerial"));
+        serial->setPlaceholderText(QStringLiteral("Isi Nomor Seri Blanko"));
+        serial->setAlignment(Qt::AlignCenter);
+        serial->setMaxLength(15);
+        serial->setFixedWidth(200);
+        QObject::connect(serial, &QLineEdit::textChanged, content,
+                         [s](const QString& text) { s->blankSerialInput = text; });
+        column->addWidget(serial);
+        column->addWidget(wideButton(QStringLiteral("Cetak"), content,
+                                     [s] { s->results().checkPrintStatus(s->blankSerialInput); }));
+    }
+    column->addStretch();
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
+    return view;
+}
+
+QWidget* buildLandBookUploadView(LandBookCheckState& state)
+{
+    CheckResults& results = state.results();
+    if (!results.scanBytes)
+        return stepSpinnerView();
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->addWidget(pdfStepView(*results.scanBytes, QStringLiteral("ScanPdf"), view), 1);
+    auto* buttons = new QHBoxLayout;
+    LandBookCheckState* s = &state;
+    CheckResults* r = &results;
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::DraftApproval); }));
+    buttons->addStretch();
+    buttons->addWidget(stepButton(QStringLiteral("Unggah"), view, [r] { r->uploadAnalogScan(); }));
+    layout->addLayout(buttons);
+    return view;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QPdfView;
+class QPushButton;
+class QWidget;
+
+// Small widgets the step views of every check page share.
+
+// A button named after its text whose click runs the action.
+QPushButton* stepButton(const QString& text, QWidget* parent, std::function<void()> action);
+// A large busy spinner (size 50) standing in for a view whose content is on its way.
+QWidget* stepSpinnerView();
+// A small busy spinner (size 30) standing in for a button whose action is under way.
+QWidget* smallStepSpinner(const QString& name, QWidget* parent);
+// The PDF in the bytes, all pages, fitted to the width; the bytes are kept with the view.
+QPdfView* pdfStepView(const QByteArray& pdf, const QString& name, QWidget* parent);

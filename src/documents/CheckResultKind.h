@@ -1,0 +1,76 @@
+#pragma once
+
+#include "session/Notice.h"
+
+#include <QString>
+
+#include <optional>
+
+// How a failure notice carries the reason of a failed request: the status number of an answer
+// other than 200, or the program's own words for a failure without one (FailureReason).
+enum class ReasonForm {
+    Bare,                             // the stem alone, whatever the reason
+    Parenthesised,                    // stem ending in "(" + reason + ")"
+    Appended,                         // stem + reason
+    BareStatusAppendedError,          // the stem alone for a status, stem + " " + error
+    ParenthesisedStatusAppendedError, // stem + "(" + status + ")", stem + error
+};
+
+struct FailureText {
+    QString stem;
+    ReasonForm form = ReasonForm::Appended;
+
+    QString forStatus(int status) const;
+    QString forError(const QString& error) const;
+};
+
+// One notice a result operation may show; absent where the page shows none.
+struct NoticeText {
+    NoticeKind kind = NoticeKind::Success;
+    QString title;
+    QString message;
+};
+
+// What differs between the check pages' result operations: operation names, body forms,
+// texts and the steps they send the page to. One row per page kind; one piece of code
+// (CheckResults) serves them all.
+struct CheckResultKind {
+    QString name;
+    QString reportOperation;
+    QString scoreOperation;
+    QString draftOperation;
+    QString draftSaveOperation;
+    QString statementOperation;
+    QString statementSaveOperation;
+    bool draftIsMultipart = true; // else a JSON body without the map image or the PDF
+    QString uploadType;           // "tipe" of the scan upload; empty: the page uploads no scan
+
+    FailureText reportFailure;
+    NoticeText scoreSaved;
+    FailureText scoreFailure;
+    std::optional<NoticeText> draftMade;
+    FailureText draftFailure;
+    NoticeText draftSavedNotice;
+    bool draftSavedNoticeCarriesStatus = false;
+    NoticeText draftAlreadySaved;
+    FailureText draftSaveFailure;
+    std::optional<NoticeText> statementMade;
+    FailureText statementFailure;
+    NoticeText statementSavedNotice;
+    NoticeText statementAlreadySaved;
+    FailureText statementSaveFailure;
+    NoticeText scanUploaded;
+    FailureText scanUploadFailure;
+
+    int reportFailedStep = 1;
+    int documentFailedStep = 3; // a draft or statement that cannot be made or saved
+    // "Kembali" of the statement view forgets the statement, so that a return asks again.
+    bool statementBackAsksAgain = true;
+    int scanViewStep = 9;
+    int scanBackStep = 8; // the view of the signed document
+    std::optional<int> scanUploadedStep;
+};
+
+extern const CheckResultKind landBookResults;
+extern const CheckResultKind strataBookResults;
+extern const CheckResultKind mortgageBookResults;

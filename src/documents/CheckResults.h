@@ -1,0 +1,94 @@
+#pragma once
+
+#include "documents/BookResultSource.h"
+#include "documents/CheckResultKind.h"
+#include "session/Notice.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+// The result state of a check page and the operations over it, under the same names on every
+// page: the PDFs the document service made, the map image sent as "peta.png", the busy and
+// saved marks, and the scan of the paper document. The page holds one, gives it the source of
+// its bodies and its kind, and answers its signals (redraw, notices, step changes, the reset
+// after a save, the print dialog). Headless: every operation catches its own failures.
+class CheckResults : public QObject {
+    Q_OBJECT
+public:
+    CheckResults(const CheckResultKind& kind, ResultSource* source, QObject* parent = nullptr);
+
+    std::optional<QByteArray> reportPdf;
+    std::optional<QByteArray> draftPdf;
+    std::optional<QByteArray> statementPdf;
+    QByteArray mapImage;
+    // The request a step view starts has been sent in this check (and not failed).
+    bool reportBusy = false;
+    bool draftBusy = false;
+    bool statementBusy = false;
+    // A save has been started in this check (and not failed).
+    bool draftSaved = false;
+    bool statementSaved = false;
+    // "Selesai" was pressed and its save is under way.
+    bool approvalSaving = false;
+    // The count that opens "versi" of a version block.
+    qint64 bookVersionCount = 0;
+    std::optional<QStringList> scanFiles;
+    std::optional<QByteArray> scanBytes;
+    bool scanLoaded = false;
+
+    const CheckResultKind& kind() const { return m_kind; }
+    // The document under check as its search row named it when the check started; the upload
+    // sends it, whatever row is selected later.
+    const QString& checkedDocumentId() const { return m_documentId; }
+
+    // A new check of the document: PDFs absent, marks and the read scan cleared; answers of
+    // requests of an earlier check change nothing from here on.
+    void startCheck(const QString& documentId);
+    // After a successful draft or statement save; the report stays until the next check.
+    void clearAfterSave();
+
+    QCoro::Task<void> createValidationReport();
+    QCoro::Task<void> saveValidationScore();
+    QCoro::Task<void> generateDraftBook();
+    QCoro::Task<void> saveDraftBook();
+    QCoro::Task<void> createConformityStatement();
+    QCoro::Task<void> saveConformityStatement();
+    // "Selesai" of the draft and statement views: the spinner first, then the save.
+    QCoro::Task<void> finishDraft();
+    QCoro::Task<void> finishStatement();
+    // "Kembali" of the statement view: the next build asks for a new statement.
+    void leaveStatement();
+
+    // The end of the open-file dialog: the picked files, or none when it was cancelled.
+    void setPickedFiles(std::optional<QStringList> files);
+    // Reads the first picked file once per check; a file that cannot be read or is no PDF is
+    // refused with a notice and the page goes back to the view of the signed document.
+    void readPickedFile();
+    QCoro::Task<void> uploadAnalogScan();
+
+    // "Cetak": asks the service whether the book may be printed on the blank with this serial.
+    QCoro::Task<void> checkPrintStatus(QString blankSerial);
+
+Q_SIGNALS:
+    void changed();
+    void noticeRequested(NoticeKind kind, const QString& title, const QString& message);
+    void stepRequested(int step);
+    // A draft or statement was saved: the page removes the book's row and shows its help.
+    void bookSaved();
+    // The service allows printing: the page opens the print dialog on draftPdf.
+    void printPermitted();
+
+private:
+    void notify(const NoticeText& text);
+    void fail(const QString& message);
+    bool stillCurrent(quint64 generation) const { return generation == m_generation; }
+
+    const CheckResultKind& m_kind;
+    ResultSource* m_source;
+    QString m_documentId;
+    quint64 m_generation = 0;
+};

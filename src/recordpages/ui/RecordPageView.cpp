@@ -1,0 +1,231 @@
+#include "recordpages/ui/RecordPageView.h"
+
+#include "app/ui/Theme.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The round back button: a 60 by 60 circle in the page gradient (first colour at the left)
+// with a white arrow, mirrored in right-to-left layouts.
+class RecordBackButton : public QAbstractButton {
+public:
+    explicit RecordBackButton(QWidget* parent) : QAbstractButton(parent)
+    {
+        setObjectName(QStringLiteral("RecordBackButton"));
+        setFixedSize(60, 60);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(QStringLiteral("Kembali"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QLinearGradient gradient(circle.topLeft(), circle.topRight());
+        QColor left = Theme::gradientStart();
+        QColor right = Theme::gradientEnd();
+        if (isDown()) {
+            left = left.darker(115);
+            right = right.darker(115);
+        }
+        gradient.setColorAt(0, left);
+        gradient.setColorAt(1, right);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawEllipse(circle);
+        // The arrow, 40 wide, centred; pointing left unless the layout runs right to left.
+        p.translate(circle.center());
+        if (layoutDirection() == Qt::RightToLeft)
+            p.scale(-1, 1);
+        QPen pen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        p.drawLine(QPointF(-13, 0), QPointF(13, 0));
+        p.drawLine(QPointF(-13, 0), QPointF(-2, -11));
+        p.drawLine(QPointF(-13, 0), QPointF(-2, 11));
+    }
+};
+
+QLabel* recordText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("RecordLine"));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QFrame* recordDivider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("RecordDivider"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void addBlocks(QVBoxLayout* column, const QList<ScreenBlock>& blocks, QWidget* parent)
+{
+    for (const ScreenBlock& b : blocks) {
+        switch (b.kind) {
+        case ScreenBlock::Kind::Line:
+            column->addWidget(recordText(b.text, parent));
+            break;
+        case ScreenBlock::Kind::Gap:
+            column->addSpacing(10);
+            break;
+        case ScreenBlock::Kind::Divider:
+            column->addWidget(recordDivider(parent));
+            break;
+        case ScreenBlock::Kind::Forms:
+            column->addWidget(recordText(b.text, parent));
+            for (const QString& line : b.lines)
+                column->addWidget(recordText(line, parent));
+            break;
+        }
+    }
+}
+
+// One column box: 400 wide, a thin border, the text scrolling inside it.
+QWidget* kolomBox(int column, const QString& text, QWidget* parent)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("Kolom%1").arg(column));
+    box->setFixedWidth(400);
+    box->setFrameShape(QFrame::Box);
+    box->setLineWidth(1);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(1, 1, 1, 1);
+    auto* scroll = new QScrollArea(box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* label = recordText(text, scroll);
+    label->setObjectName(QStringLiteral("KolomText"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setContentsMargins(10, 10, 10, 10);
+    scroll->setWidget(label);
+    boxLayout->addWidget(scroll);
+    return box;
+}
+
+} // namespace
+
+RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChecked, std::function<void()> onBack,
+                               QWidget* parent)
+    : QWidget(parent)
+    , m_content(std::move(content))
+{
+    setObjectName(QStringLiteral("RecordPageView"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 8, 8, 8);
+
+    auto* card = new QFrame(this);
+    m_card = card;
+    card->setObjectName(QStringLiteral("RecordCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setAutoFillBackground(true);
+    outer->addWidget(card);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(0);
+
+    if (!m_content.title.isEmpty()) {
+        auto* title = recordText(m_content.title, card);
+        title->setObjectName(QStringLiteral("RecordTitle"));
+        QFont f = title->font();
+        f.setBold(true);
+        title->setFont(f);
+        column->addWidget(title);
+        column->addSpacing(10);
+    }
+    if (m_content.kolom) {
+        auto* row = new QScrollArea(card);
+        row->setObjectName(QStringLiteral("KolomRow"));
+        row->setFixedHeight(200);
+        row->setFrameShape(QFrame::NoFrame);
+        row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        row->setWidgetResizable(true);
+        auto* boxes = new QWidget(row);
+        auto* boxRow = new QHBoxLayout(boxes);
+        boxRow->setContentsMargins(0, 0, 0, 0);
+        boxRow->setSpacing(10);
+        for (int i = 0; i < 4; ++i)
+            boxRow->addWidget(kolomBox(i + 1, (*m_content.kolom)[size_t(i)], boxes));
+        boxRow->addStretch();
+        row->setWidget(boxes);
+        column->addWidget(row);
+    }
+    addBlocks(column, m_content.head, card);
+
+    // The details, then the divider and the checkbox row at their end.
+    auto* details = new QWidget(card);
+    details->setObjectName(QStringLiteral("RecordDetails"));
+    auto* detailColumn = new QVBoxLayout(details);
+    detailColumn->setContentsMargins(0, 0, 0, 0);
+    detailColumn->setSpacing(0);
+    addBlocks(detailColumn, m_content.details, details);
+    detailColumn->addWidget(recordDivider(details));
+    detailColumn->addSpacing(10);
+    auto* checkRow = new QHBoxLayout;
+    m_checkBox = new QCheckBox(details);
+    m_checkBox->setObjectName(QStringLiteral("RecordCheckBox"));
+    m_checkBox->setChecked(m_content.checked);
+    auto* checkLabel = new QLabel(m_content.checkboxLabel, details);
+    checkLabel->setObjectName(QStringLiteral("RecordCheckLabel"));
+    checkRow->addWidget(m_checkBox, 0, Qt::AlignVCenter);
+    checkRow->addWidget(checkLabel, 1, Qt::AlignVCenter);
+    detailColumn->addLayout(checkRow);
+    detailColumn->addStretch();
+    if (m_content.detailsScroll) {
+        auto* scroll = new QScrollArea(card);
+        scroll->setObjectName(QStringLiteral("RecordDetailsScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(details);
+        column->addWidget(scroll, 1);
+    } else {
+        column->addWidget(details);
+        column->addStretch(1);
+    }
+
+    const QString pageText = m_content.pageText;
+    // The box shows the state the check page gives; a tap only reports the wish.
+    connect(m_checkBox, &QCheckBox::clicked, this, [this, onChecked = std::move(onChecked), pageText](bool state) {
+        m_checkBox->setChecked(m_content.checked);
+        if (onChecked)
+            onChecked(state, pageText);
+    });
+    auto* back = new RecordBackButton(this);
+    m_back = back;
+    connect(back, &QAbstractButton::clicked, this, [onBack = std::move(onBack)] {
+        if (onBack)
+            onBack();
+    });
+    back->raise();
+}
+
+void RecordPageView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Over the card, at the middle of its right edge.
+    const QRect card = m_card->geometry();
+    const int x = std::min(card.right() - m_back->width() / 2, width() - m_back->width());
+    m_back->move(x, card.center().y() - m_back->height() / 2);
+    m_back->raise();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "recordpages/RecordPageContent.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+
+// Draws any record page's content: the card with the title, the row of four column boxes, the
+// details (scrolling unless the content says otherwise), the divider, the checkbox row, and
+// the round back button over the middle of the card's right edge. A tap on the checkbox calls
+// onChecked with the new state and the content's page text; the view never changes its own
+// state, the check page rebuilds it.
+class RecordPageView : public QWidget {
+    Q_OBJECT
+public:
+    using CheckedCallback = std::function<void(bool checked, const QString& pageText)>;
+
+    RecordPageView(RecordPageContent content, CheckedCallback onChecked, std::function<void()> onBack,
+                   QWidget* parent = nullptr);
+
+    const RecordPageContent& content() const { return m_content; }
+    QCheckBox* checkBox() const { return m_checkBox; }
+    QWidget* backButton() const { return m_back; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    RecordPageContent m_content;
+    QWidget* m_card = nullptr;
+    QCheckBox* m_checkBox = nullptr;
+    QWidget* m_back = nullptr;
+};

@@ -1,0 +1,99 @@
+#include "rules/kit/EntryDispatch.h"
+
+#include "rules/kit/EntryBlocks.h"
+
+namespace {
+
+QCoro::Task<void> runFileRecordOnly(EntryCheck check)
+{
+    auto file = fileEntryRecord(check.records, check.findings, check.record);
+    co_await std::move(file);
+}
+
+// Signer checks, the type test and the guard; the row to run, or none.
+const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
+                                             const QList<EntryDispatchRow>& table,
+                                             const EntryDispatchPolicy& policy)
+{
+    EntryFindings& out = check.out();
+    const RegisterEntry& e = out.entry();
+    const QString upper = e.TIPE ? e.TIPE->toUpper() : QString();
+    if (e.TIPE && policy.signerChecked && policy.signerChecked(upper))
+        checkSignerFields(out.sink(), QStringLiteral("Catatan ") + out.label(),
+                          e.PEGAWAIPENERBITAN, e.PEJABATPENERBITAN, e.TANGGALPENERBITAN);
+    if (!e.TIPE) {
+        out.add(QStringLiteral("Tipe catatan tidak boleh kosong"), Category::Struktur);
+        return nullptr;
+    }
+    const EntryDispatchRow* r = findDispatchRow(table, upper);
+    if (!r)
+        return nullptr;
+    if (r->guard) {
+        // Deleted rights count; a book without a right list cannot be dispatched.
+        const QList<RightRef> rights = check.rights.refs().value();
+        const bool carried = std::any_of(rights.begin(), rights.end(), [&](const RightRef& l) {
+            return l.id == e.CATATANID;
+        });
+        if (!carried) {
+            out.add(QStringLiteral("Catatan ") + out.type() + QStringLiteral(" ke ")
+                        + out.sequenceText() + QStringLiteral(" tidak ditemukan pada hakatastanah"),
+                    Category::Struktur);
+            return nullptr;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+EntryRunner fileRecordOnly()
+{
+    return [](EntryCheck check) { return runFileRecordOnly(std::move(check)); };
+}
+
+EntryDispatchRow dispatchRow(const BookEntryTable& table, QStringList names,
+                             const char* routineName, EntryRunner run, bool guard,
+                             QString failureWord, Category failureCategory)
+{
+    EntryRecordSpec recordSpec;
+    recordSpec.row = table.rowFor(names.first());
+    recordSpec.failureWord = std::move(failureWord);
+    recordSpec.failureCategory = failureCategory;
+    return {std::move(names), routineName, std::move(run), guard, recordSpec};
+}
+
+const EntryDispatchRow* findDispatchRow(const QList<EntryDispatchRow>& table,
+                                        const QString& upperType)
+{
+    for (const EntryDispatchRow& r : table)
+        if (r.typeNames.contains(upperType))
+            return &r;
+    return nullptr;
+}
+
+QCoro::Task<void> dispatchEntry(EntryCheck check, const QList<EntryDispatchRow>* table,
+                                EntryDispatchPolicy policy)
+{
+    const EntryDispatchRow* r = nullptr;
+    try {
+        r = prepareEntryDispatch(check, *table, policy);
+        check.handOver();
+        if (r) {
+            check.record = r->record;
+            if (const EntryTypeRow* own = check.records.entrySlots->table().rowFor(check.out().type()))
+                check.record.row = own;
+            auto routine = r->run(check);
+            co_await std::move(routine);
+        }
+    } catch (...) {
+        if (!policy.failureFinding) {
+            check.handOver();
+            throw;
+        }
+        // A defect of this entry's data or answer: one finding for it, the run goes on.
+        const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
+                                                                   : check.out().type();
+        check.out().add(fetchFailureText(what), Category::Sistem);
+    }
+    check.handOver();
+}

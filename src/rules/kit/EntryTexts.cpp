@@ -1,0 +1,7 @@
+#include "rules/kit/EntryTexts.h"
+
+const EntryTexts& EntryTexts::live()
+{
+    static const EntryTexts texts{BasisTexts::live()};
+    return texts;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "rules/kit/EntryBlocks.h"
+
+// The text set of a rule family: one preset per block whose texts differ between families.
+// A family's run points its EntryCheck at its set; a family that comes adds its set here.
+struct EntryTexts {
+    BasisTexts basis; // letters, deeds, court rulings, decrees, regulations, basis documents
+
+    // The live checks' texts.
+    static const EntryTexts& live();
+};

@@ -1,0 +1,85 @@
+#include "rules/landbook/RightsChangeRules.h"
+
+#include "models/BookDetails.h"
+#include "rules/kit/EntryBlocks.h"
+#include "rules/kit/RegistryFormChecks.h"
+#include "rules/kit/RenewalBlocks.h"
+#include "rules/landbook/TransferRules.h"
+
+namespace {
+
+// The registry forms of the renewal family: DI 301, then DI 208 and DI 307 unless the
+// electronic exemption holds; an absent list is "Kelengkapan" here.
+void checkRenewalRegistryForms(EntryCheck& check,
+                               const std::optional<QList<RegistryFormRef>>& forms)
+{
+    RegistryFormSection section;
+    section.head = check.out().head();
+    section.absentCategory = Category::Kelengkapan;
+    section.codes = {{FormCode::DI301, Category::Kelengkapan},
+                     {FormCode::DI208, Category::Struktur, true},
+                     {FormCode::DI307, Category::Struktur, true}};
+    section.exemption = [&check] { return check.exempt(); };
+    checkRegistryFormList(check.out().sink(), forms, section);
+}
+
+enum class RenewalLandRight { MadeNone, CarriedOnce };
+
+template <class Record>
+void checkRenewalEntry(EntryCheck& check, const Record& record, RenewalLandRight landRight,
+                       const RenewalDecreeTexts& decrees)
+{
+    if (landRight == RenewalLandRight::MadeNone)
+        checkEntryHasNoRight(check, check.out().head(), LiveRecordRule::AbsentOrZero);
+    else
+        checkTransferLandRights(check);
+    checkRenewalRegistryForms(check, record.rawDaftarIsian);
+    checkRenewalDecrees(check.out(), record.rawSuratKeputusan, decrees);
+}
+
+template <class Record>
+void checkContinuedRenewalEntry(EntryCheck& check, const Record& record,
+                                const RenewalDecreeTexts& decrees, const QString& unbound,
+                                const ContinuedRelationTexts& relations)
+{
+    checkRenewalEntry(check, record, RenewalLandRight::MadeNone, decrees);
+    checkEntryResultDocuments(check.out(), record.rawDokumenHak, unbound);
+    checkContinuedRelations(check.out(), record.rawCatatanRelasi,
+                            check.book.as<LandBookDetail>().rawCatatan, relations);
+}
+
+} // namespace
+
+void checkLandBookEntryPembaruanHak(EntryCheck& check, const PembaruanHakRawRecord& record)
+{
+    checkRenewalBookRelation(check.out(), record.rawDokumenHak,
+                             check.book.as<LandBookDetail>().rawDokumenHak);
+    checkRenewalEntry(check, record, RenewalLandRight::MadeNone, RenewalDecreeTexts::pembaruanHak());
+}
+
+void checkLandBookEntryPerpanjanganHak(EntryCheck& check, const PerpanjanganHakRawRecord& record)
+{
+    checkRenewalEntry(check, record, RenewalLandRight::MadeNone, RenewalDecreeTexts::perpanjanganHak());
+}
+
+void checkLandBookEntryPerpanjanganHakTanahBersama(EntryCheck& check,
+                                                   const PerpanjanganHakTanahBersamaRawRecord& record)
+{
+    checkRenewalEntry(check, record, RenewalLandRight::CarriedOnce, RenewalDecreeTexts::perpanjanganHak());
+}
+
+void checkLandBookEntryPembaruanHakLanjutan(EntryCheck& check, const PembaruanHakRawRecord& record)
+{
+    checkContinuedRenewalEntry(
+        check, record, RenewalDecreeTexts::pembaruanHakLanjutan(),
+        check.out().stemHead(QStringLiteral("Pembaruan Lanjutan (")) + QStringLiteral(") tidak terikat dengan hasil pembaruannya"),
+        ContinuedRelationTexts::pembaruanHakLanjutan());
+}
+
+void checkLandBookEntryPerpanjanganHakLanjutan(EntryCheck& check, const PerpanjanganHakRawRecord& record)
+{
+    checkContinuedRenewalEntry(
+        check, record, RenewalDecreeTexts::perpanjanganHakLanjutan(),
+        check.out().stemHead(QStringLiteral("Perpanjangan Lanjutan (")) + QStringLiteral(") tidak terikat dengan hasil perpanjangannya"),
+        ContinuedRelationTexts::perpanjanganHakLanjutan());
+}

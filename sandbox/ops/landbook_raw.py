@@ -3,7 +3,8 @@ land right ("getrawpemilik"), the wakifs of a waqf book ("getrawwakif") and the
 electronic-certificate step ("getesertipikatstep").
 
 An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when that file
-exists, else data/landbook_raw/<operation>.json, else an empty record {}. The entry id is
+exists, else data/landbook_raw/<operation>.json, else an empty record {}; the owners of an owner
+id likewise data/landbook_raw/getrawpemilik/<plain owner id>.json, else getrawpemilik.json. The entry id is
 deciphered as the service would (a twice-encoded id still deciphers); an id that does not
 decipher is answered 400.
 """
@@ -63,10 +64,17 @@ for _operation in RAW_DATA_OPERATIONS:
 
 @op("getrawpemilik", method="GET", family="document")
 def getrawpemilik(req):
-    # Either id may be empty (a right with only a joint owner); a given one must decipher.
+    # Either id may be empty (a right with only a joint owner); a given one must decipher. The
+    # owners of a given owner id are data/landbook_raw/getrawpemilik/<plain id>.json when that
+    # file exists.
+    plain = {}
     for name in ("pemilikid", "pemilikbersamaid"):
         if req.param(name):
-            dec_in(req.param(name))
+            plain[name] = dec_in(req.param(name))
+    if "pemilikid" in plain:
+        per_owner = fixture("landbook_raw/getrawpemilik/%s.json" % plain["pemilikid"])
+        if per_owner is not None:
+            return json_reply(json.loads(per_owner.decode("utf-8")))
     return json_reply(_answer_of("getrawpemilik.json", []))
 
 

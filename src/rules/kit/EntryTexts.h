@@ -9,4 +9,6 @@ struct EntryTexts {
 
     // The live checks' texts.
     static const EntryTexts& live();
+    // The stored-version checks' texts.
+    static const EntryTexts& stored();
 };

@@ -641,6 +641,57 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     SUCCEED();
 }
 
+
+// The sample book whose every finding passes: "Verifikasi" leads on to the entry list, the
+// data repair carries its column remark, and every entry opens its record page ("Kosong" for
+// the types whose pages are still to come), where ticking records the page's text.
+TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
+{
+    searchNumber("8");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    ASSERT_FALSE(state().findings.isEmpty());
+    for (const Finding& f : state().findings)
+        EXPECT_TRUE(f.passed) << f.message.toStdString();
+    EXPECT_EQ(text("Score"), "Skor validitas: 100%");
+    click("Verifikasi");
+    ASSERT_EQ(state().step, LandBookStep::Verification);
+    EXPECT_EQ(state().entryRemarks.value(10),
+              "Kolom 1: Perbaikan data luas\nKolom 2: Luas tertulis disesuaikan dengan surat ukur\n"
+              "Kolom 3: Kantor Pertanahan Kota Arunika\nKolom 4: Daftar isian 301 No. 201/2021");
+
+    QStringList kosong;
+    const QList<VerificationTile> tiles = state().entryTiles();
+    ASSERT_EQ(tiles.size(), 12);
+    for (int i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(tiles[i].title.toStdString());
+        tap("Entries", i);
+        ASSERT_EQ(state().step, LandBookStep::RecordPage);
+        auto* record = qobject_cast<RecordPageView*>(view());
+        if (!record) {
+            kosong << tiles[i].title;
+            click("Kembali");
+            continue;
+        }
+        const qint64 sequence = state().selectedEntry()->URUTAN.value();
+        const QString text = record->content().pageText;
+        record->checkBox()->click();
+        spin(10);
+        EXPECT_EQ(state().entryRemarks.value(sequence), text);
+        qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(view())->backButton())->click();
+        spin(10);
+        ASSERT_EQ(state().step, LandBookStep::Verification);
+    }
+    EXPECT_EQ(kosong, QStringList{"7. JUAL BELI"});
+    EXPECT_TRUE(state().entryRemarks.value(0).startsWith("Nomor Buku Tanah: 00008, Desa/Kelurahan: Desa Sukamaju, Seri: AB 331250"));
+    EXPECT_TRUE(state().entryRemarks.value(10).contains("\nTanggal pencatatan : 15 Maret 2021, Oleh: Siti Rahmawati"));
+    EXPECT_TRUE(state().entryRemarks.value(4).endsWith("\nPenerima Hak:\nNama: Darmawan Putra, Tempat lahir: Arunika, "
+                                                     "Tanggal lahir: 02 Mei 1970 (Perorangan)\nStatus kepemilikan: Sudah berakhir"));
+    EXPECT_EQ(state().entryRemarks.size(), 11);
+    click("Pengesahan");
+    EXPECT_EQ(notice()->message, "Masih ada elemen data yang belum diverifikasi") << "the sale has no page yet";
+}
+
 // A record page drawn in step 4: ticking stores its page text under the entry's sequence and
 // redraws it ticked, unticking removes the remark, the round button goes back to the list.
 TEST_F(LandBookCheckPageTest, RecordPageTicksAndUnticksItsRemark)
@@ -932,6 +983,34 @@ TEST_F(LandBookMapStepsTest, ScreenshotMapPreview)
     ASSERT_TRUE(waitUntil([&] { return !screen->state().showMap; }));
     spin(500);
     screenshot("landbook-map-preview-printed.png");
+}
+
+// The opening page and one entry page of the passing sample book, for the documentation.
+TEST_F(LandBookCheckPageTest, RecordPageScreenshots)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    searchNumber("8");
+    choose(0);
+    click("Verifikasi");
+    const QDir dir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR"));
+    const QList<VerificationTile> tiles = state().entryTiles();
+    const struct {
+        qint64 sequence;
+        const char* file;
+    } shots[] = {{0, "record-opening.png"}, {4, "record-ganti-nama.png"}};
+    for (const auto& shot : shots) {
+        for (const VerificationTile& tile : tiles)
+            if (tile.title.startsWith(QString::number(shot.sequence) + ". "))
+                state().openLandBookEntry(tile.catatanId);
+        spin(700);
+        QProcess import;
+        import.start("import", {"-window", "root", dir.filePath(shot.file)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+        state().onEntryBack();
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "checks/landbook/BookRules.h"
+#include "rules/landbook/BookRules.h"
 
-#include "checks/landbook/ElectronicBook.h"
-#include "checks/landbook/LandBookRun.h"
+#include "rules/landbook/ElectronicBook.h"
+#include "rules/kit/BookRuleContext.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
 
@@ -80,19 +80,19 @@ std::optional<SurveyDocument> singleCurrentSurvey(const LandBookDetail& d)
 
 } // namespace
 
-void checkLandBookMeasurementDocs(LandBookRun& run)
+void checkLandBookMeasurementDocs(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const FindingSink sink = bookFindings(run);
-    const LandBookDetail& d = *run.detail;
+    const FindingSink sink = out;
+    const LandBookDetail& d = detail;
     const bool live = !d.rawDokumenHak.value().VALIDSAMPAI;
     const auto S = Category::Struktur;
 
     if (d.rawSuratUkur) {
         const auto stillValid = std::count_if(d.rawSuratUkur->begin(), d.rawSuratUkur->end(),
                                               [](const SurveyDocument& s) { return !s.VALIDSAMPAI; });
-        if (stillValid > 1 && !electronicBookExemption(run))
+        if (stillValid > 1 && !ctx.exempt())
             sink.add(QStringLiteral("Buku tanah memiliki beberapa surat ukur yang masih berlaku"), S);
-        if (stillValid == 0 && !electronicBookExemption(run) && live)
+        if (stillValid == 0 && !ctx.exempt() && live)
             sink.add(QStringLiteral("Buku tanah tidak memiliki surat ukur yang masih berlaku"), S);
     }
     if (!d.rawSuratUkur) {
@@ -123,11 +123,11 @@ void checkLandBookMeasurementDocs(LandBookRun& run)
     } else if (nd == 1 && live) {
         if (!notDeleted.first().VALIDSAMPAI)
             sink.add(QStringLiteral("Buku tanah hanya memiliki satu dokumen pengukuran yang masih berlaku"), S, true);
-        else if (!electronicBookExemption(run))
+        else if (!ctx.exempt())
             sink.add(QStringLiteral("Buku tanah hanya memiliki satu dokumen pengukuran tetapi sudah tidak berlaku"), S);
         if (const auto survey = singleCurrentSurvey(d)) {
             sink.add(QStringLiteral("Buku tanah memiliki satu surat ukur yang masih berlaku"), S, true);
-            if (!electronicBookExemption(run))
+            if (!ctx.exempt())
                 checkSurveySigners(sink, *survey, BookkeepingRows);
         }
     } else if (nd == 1) {
@@ -146,7 +146,7 @@ void checkLandBookMeasurementDocs(LandBookRun& run)
             sink.add(QStringLiteral("Buku tanah memiliki satu dokumen pengukuran yang masih berlaku"), S, true);
             if (const auto survey = singleCurrentSurvey(d)) {
                 sink.add(QStringLiteral("Buku tanah memiliki satu surat ukur yang masih berlaku"), S, true);
-                if (!electronicBookExemption(run)) {
+                if (!ctx.exempt()) {
                     checkSurveySigners(sink, *survey, IssuingRows);
                     checkSurveySigners(sink, *survey, BookkeepingRowsOwnPosition);
                 }
@@ -183,10 +183,10 @@ void checkLandBookMeasurementDocs(LandBookRun& run)
     }
 }
 
-void checkLandBookParcels(LandBookRun& run)
+void checkLandBookParcels(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const FindingSink sink = bookFindings(run);
-    const LandBookDetail& d = *run.detail;
+    const FindingSink sink = out;
+    const LandBookDetail& d = detail;
     const bool live = !d.rawDokumenHak.value().VALIDSAMPAI;
     QList<Parcel> parcels;
     for (const Parcel& p : d.rawPersil.value())
@@ -206,7 +206,7 @@ void checkLandBookParcels(LandBookRun& run)
     if (live) {
         if (!p.VALIDSAMPAI)
             sink.add(QStringLiteral("Buku tanah masih berlaku hanya memiliki satu persil"), Category::Struktur, true);
-        else if (!electronicBookExemption(run))
+        else if (!ctx.exempt())
             sink.add(QStringLiteral("Buku tanah masih berlaku hanya memiliki satu persil tetapi sudah tidak berlaku"), Category::Struktur);
         return;
     }

@@ -1,7 +1,7 @@
-#include "checks/landbook/BookRules.h"
+#include "rules/landbook/BookRules.h"
 
-#include "checks/landbook/ElectronicBook.h"
-#include "checks/landbook/LandBookRun.h"
+#include "rules/landbook/ElectronicBook.h"
+#include "rules/kit/BookRuleContext.h"
 #include "models/BookDetails.h"
 #include "rules/kit/RegistryFormChecks.h"
 
@@ -24,10 +24,10 @@ FormCodeCheck bookFormCheck(QStringList codes, const char* number, const char* y
 
 } // namespace
 
-void checkLandBookRegistryForms(LandBookRun& run)
+void checkLandBookRegistryForms(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const FindingSink sink = bookFindings(run);
-    const auto& forms = run.detail->rawDIDokumen;
+    const FindingSink sink = out;
+    const auto& forms = detail.rawDIDokumen;
     if (!forms) {
         sink.add(QStringLiteral("Daftar isian belum diinput"), Category::Kelengkapan);
         return;
@@ -42,7 +42,7 @@ void checkLandBookRegistryForms(LandBookRun& run)
                                         "Tanggal DI 301 belum terisi",
                                         "Buku Tanah tidak memiliki DI301",
                                         "Buku Tanah memiliki DI301 lebih dari satu"));
-    if (electronicBookExemption(run))
+    if (ctx.exempt())
         return;
     checkRegistryFormCode(sink, *forms,
                           bookFormCheck({QStringLiteral("DI208")}, "Nomor DI 208 belum terisi",

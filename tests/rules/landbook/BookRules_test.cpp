@@ -1,8 +1,8 @@
 #include "support/Await.h"
 #include "support/LandBookFixture.h"
 
-#include "checks/landbook/BookRules.h"
-#include "checks/landbook/ElectronicBook.h"
+#include "rules/landbook/BookRules.h"
+#include "rules/landbook/ElectronicBook.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST_F(BookRulesTest, LandRightTypeStartAndLink)
     deleted.VALIDSEJAK.reset();
     d.rawHakAtasTanah = QList<LandRight>{capitals, deleted};
     auto run = runOf(d);
-    checkLandBookLandRights(*run);
+    applyBookRule(checkLandBookLandRights, run);
     EXPECT_EQ(run->findings,
               (QList<Finding>{
                   Finding("Tipe hak tidak sesuai (HAK MILIK)", Category::Kelengkapan, false, -1),
@@ -80,9 +80,9 @@ TEST_F(BookRulesTest, ActiveCountsOfRightsAndAgreements)
         d.rawPerjanjianHakAtasTanah = agreements;
         auto run = runOf(d);
         if (c.agreements)
-            checkLandBookActiveAgreements(*run);
+            applyBookRule(checkLandBookActiveAgreements, run);
         else
-            checkLandBookActiveRights(*run);
+            applyBookRule(checkLandBookActiveRights, run);
         EXPECT_EQ(run->findings, QList<Finding>{c.expected}) << qPrintable(c.expected.message);
     }
 }
@@ -108,13 +108,13 @@ TEST_F(BookRulesTest, RegistryFormsOfTheBook)
         auto run = runOf(d);
         if (c.electronic)
             makeElectronic(d, *run);
-        checkLandBookRegistryForms(*run);
+        applyBookRule(checkLandBookRegistryForms, run);
         EXPECT_EQ(messages(run->findings), c.expected);
     }
     LandBookDetail d = soundBook();
     d.rawDIDokumen = QList<RegistryForm>{registryForm("DI301"), registryForm("DI301")};
     auto run = runOf(d);
-    checkLandBookRegistryForms(*run);
+    applyBookRule(checkLandBookRegistryForms, run);
     EXPECT_EQ(run->findings.first().category, "Struktur");
 }
 
@@ -130,21 +130,22 @@ TEST_F(BookRulesTest, ActiveBooksLinkStepRequestsAndIssueCount)
     fake.answer("getesertipikatstep", IdCipher::reencipher(d.rawDokumenHak->DOKUMENHAKID),
                 {200, "TTE", "text/plain"});
     auto run = runOf(d);
-    await(checkLandBookActiveBooks(run));
+    const ActiveBooksOutcome outcome =
+        await(checkLandBookActiveBooks(run->detail, bookFindings(*run), landBookRuleContext(run)));
     EXPECT_EQ(messages(run->findings),
               (QStringList{"Buku Tanah No. Seri: A1 (31 Januari 2020 -  sekarang) berelasi dengan catatan, yaitu catatan Konversi",
                            "Buku Tanah No. Seri: - (31 Januari 2020 - 01 Februari 2021) berelasi dengan catatan, yaitu catatan JUAL BELI",
                            "Hanya ada satu buku tanah yang aktif"}));
     EXPECT_EQ(fake.requestsFor("getesertipikatstep").size(), 2);
-    EXPECT_EQ(run->approvalStatus, "TTE");
-    EXPECT_EQ(run->electronicIssueCount, 1);
+    EXPECT_EQ(outcome.approvalStatus, "TTE");
+    EXPECT_EQ(outcome.electronicIssueCount, 1);
 
     FakeDocumentService refusing;
     refusing.answer("getesertipikatstep", FakeDocumentService::status(500));
     LandBookDetail unopened = soundBook();
     (*unopened.rawBukuTanah)[0].BUKUTANAHHATID = serviceId("nobody");
     auto failed = makeRun(refusing, unopened);
-    await(checkLandBookActiveBooks(failed));
+    await(checkLandBookActiveBooks(failed->detail, bookFindings(*failed), landBookRuleContext(failed)));
     EXPECT_EQ(messages(failed->findings),
               (QStringList{"Gagal mengambil data dari server, silahkan coba kembali beberapa saat lagi",
                            "Buku Tanah No. Seri: A1 (31 Januari 2020 -  sekarang tidak tercatat pada catatan peralihan",
@@ -155,7 +156,7 @@ TEST_F(BookRulesTest, ActiveBooksLinkStepRequestsAndIssueCount)
 TEST_F(BookRulesTest, MeasurementDocumentsSignerRowsInBranchOrder)
 {
     LandBookDetail d = soundBook();
-    EXPECT_EQ(messages([&] { auto r = runOf(d); checkLandBookMeasurementDocs(*r); return r->findings; }()),
+    EXPECT_EQ(messages([&] { auto r = runOf(d); applyBookRule(checkLandBookMeasurementDocs, r); return r->findings; }()),
               (QStringList{"Buku tanah hanya memiliki satu dokumen pengukuran yang masih berlaku",
                            "Buku tanah memiliki satu surat ukur yang masih berlaku"}));
     MeasurementDocument ended = d.rawDokumenPengukuran->first();
@@ -165,7 +166,7 @@ TEST_F(BookRulesTest, MeasurementDocumentsSignerRowsInBranchOrder)
     bare.VALIDSEJAK = QStringLiteral("2020-01-31T00:00:00");
     d.rawSuratUkur = QList<SurveyDocument>{bare};
     auto run = runOf(d);
-    checkLandBookMeasurementDocs(*run);
+    applyBookRule(checkLandBookMeasurementDocs, run);
     EXPECT_EQ(messages(run->findings),
               (QStringList{"Buku tanah memiliki satu dokumen pengukuran yang masih berlaku",
                            "Buku tanah memiliki satu surat ukur yang masih berlaku",
@@ -189,19 +190,19 @@ TEST_F(BookRulesTest, GrantDecrees)
     LandBookDetail d = soundBook();
     d.rawSuratKeputusan = QList<Decree>{grant};
     auto run = runOf(d);
-    checkLandBookGrantDecrees(*run);
+    applyBookRule(checkLandBookGrantDecrees, run);
     EXPECT_EQ(run->findings, (QList<Finding>{Finding("Nomor Surat Keputusan Pemberian Hak dan tanggalnya sudah diisi lengkap", Category::Kelengkapan, true, 0)}));
 
     Decree mismatched = grant;
     mismatched.TIPEDOKUMENID = QStringLiteral("SK1");
     d.rawSuratKeputusan = QList<Decree>{mismatched};
     run = runOf(d);
-    checkLandBookGrantDecrees(*run);
+    applyBookRule(checkLandBookGrantDecrees, run);
     EXPECT_EQ(messages(run->findings).first(), "Tipe dokumen surat keputusan : Surat Keputusan Pemberian Hak tidak sesuai dengan tipe surat keputusan");
 
     d.rawSuratKeputusan = QList<Decree>{grant, grant};
     run = runOf(d);
-    checkLandBookGrantDecrees(*run);
+    applyBookRule(checkLandBookGrantDecrees, run);
     EXPECT_EQ(messages(run->findings), QStringList{"Buku tanah terikat 2 Surat Keputusan"});
 }
 
@@ -211,14 +212,14 @@ TEST_F(BookRulesTest, ElectronicCertificateBookAndItsSort)
     (*d.rawBukuTanah)[0].PROSESESERTIPIKAT = 1;
     (*d.rawBukuTanah)[0].ESERTIPIKAT = QStringLiteral("1");
     auto run = runOf(d);
-    EXPECT_TRUE(isElectronicCertificateBook(*run));
+    EXPECT_TRUE(isElectronicCertificateBook(*run->detail));
     EXPECT_EQ(run->detail->rawCatatan->first().URUTAN, 2);
-    EXPECT_FALSE(electronicBookExemption(*run));
+    EXPECT_FALSE(electronicBookExemption(*run->detail, run->selectedRowProcessStatus));
     (*run->detail->rawCatatan)[1].URUTAN = 3;
-    EXPECT_FALSE(isElectronicCertificateBook(*run)); // the latest entry is a data repair
+    EXPECT_FALSE(isElectronicCertificateBook(*run->detail)); // the latest entry is a data repair
     run->detail->rawBukuTanah->append(run->detail->rawBukuTanah->first());
     (*run->detail->rawCatatan)[0].TIPE = QStringLiteral("BLOKIR");
-    EXPECT_FALSE(isElectronicCertificateBook(*run)); // two current electronic records
+    EXPECT_FALSE(isElectronicCertificateBook(*run->detail)); // two current electronic records
 }
 
 } // namespace

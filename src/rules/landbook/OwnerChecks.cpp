@@ -1,6 +1,5 @@
-#include "checks/landbook/OwnerChecks.h"
+#include "rules/landbook/OwnerChecks.h"
 
-#include "checks/landbook/LandBookRun.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
 #include "rules/kit/EntryRecords.h"
@@ -42,13 +41,12 @@ struct OwnerCheckTexts {
 // The owners of one answer filed in the detail's record (found again by its id after the wait)
 // and judged.
 template <class R>
-void fileAndJudgeOwners(LandBookRun& run, const QString& id, const RegisterEntry& entry,
+void fileAndJudgeOwners(LandBookDetail& detail, FindingSink sink, const QString& id, const RegisterEntry& entry,
                         const QList<Owner>& owners,
                         std::optional<QList<R>> LandBookDetail::*listMember, QString R::*idMember,
                         std::optional<QList<Owner>> R::*ownerList, const OwnerCheckTexts& texts)
 {
-    const FindingSink sink = bookFindings(run);
-    if (auto& list = (*run.detail).*listMember)
+    if (auto& list = detail.*listMember)
         for (R& r : *list)
             if (r.*idMember == id) {
                 r.*ownerList = owners.isEmpty() ? std::nullopt : std::optional(owners);
@@ -64,14 +62,14 @@ void fileAndJudgeOwners(LandBookRun& run, const QString& id, const RegisterEntry
 }
 
 template <class R>
-QCoro::Task<void> checkOwners(std::shared_ptr<LandBookRun> run, R record, QString R::*idMember,
+QCoro::Task<void> checkOwners(std::shared_ptr<LandBookDetail> detail, FindingSink sink,
+                              BookRuleContext ctx, R record, QString R::*idMember,
                               std::optional<QList<R>> LandBookDetail::*listMember,
                               std::optional<QList<Owner>> R::*ownerList, bool k2Case,
                               OwnerCheckTexts texts)
 {
-    const FindingSink sink = bookFindings(*run);
     const QString id = record.*idMember;
-    const std::optional<RegisterEntry> entry = linkedEntry(*run->detail, id);
+    const std::optional<RegisterEntry> entry = linkedEntry(*detail, id);
     if (!entry) {
         sink.add(QString::fromUtf8(texts.unlinked), Category::Sistem);
         co_return;
@@ -88,34 +86,36 @@ QCoro::Task<void> checkOwners(std::shared_ptr<LandBookRun> run, R record, QStrin
         sink.add(QString::fromUtf8(texts.noOwnerIds), Category::Sistem);
         co_return;
     }
-    auto request = fetchOwners(run->service, record.PEMILIKID, record.PEMILIKBERSAMAID);
+    auto request = fetchOwners(ctx.service, record.PEMILIKID, record.PEMILIKBERSAMAID);
     const std::optional<QList<Owner>> owners = co_await std::move(request);
     if (!owners) {
         sink.add(fetchFailureText(QString::fromUtf8("pemilik")), Category::Sistem);
         co_return;
     }
-    fileAndJudgeOwners(*run, id, *entry, *owners, listMember, idMember, ownerList, texts);
+    fileAndJudgeOwners(*detail, sink, id, *entry, *owners, listMember, idMember, ownerList, texts);
 }
 
 } // namespace
 
-QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookRun> run, LandRight right)
+QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookDetail> detail, FindingSink out,
+                                           BookRuleContext ctx, LandRight right)
 {
     const OwnerCheckTexts texts{"Hak atas tanah tidak berelasi dengan catatan",
                                 "Hak atas tanah tidak memiliki pemilik",
                                 "Data pemilik pada catatan ", OwnerTexts::rightOwners()};
-    auto check = checkOwners(run, std::move(right), &LandRight::HAKATASTANAHID,
+    auto check = checkOwners(detail, out, ctx, std::move(right), &LandRight::HAKATASTANAHID,
                          &LandBookDetail::rawHakAtasTanah, &LandRight::RAWPEMILIK, true, texts);
     co_await std::move(check);
 }
 
-QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookRun> run,
-                                              LandRightAgreement agreement)
+QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookDetail> detail,
+                                               FindingSink out, BookRuleContext ctx,
+                                               LandRightAgreement agreement)
 {
     const OwnerCheckTexts texts{"Perjanjian hak atas tanah tidak berelasi dengan catatan",
                                 "Perjanjian hak atas tanah tidak memiliki calon pemilik",
                                 "Data calon pemilik pada catatan ", OwnerTexts::candidateOwners()};
-    auto check = checkOwners(run, std::move(agreement), &LandRightAgreement::PERJANJIANHAKATASTANAHID,
+    auto check = checkOwners(detail, out, ctx, std::move(agreement), &LandRightAgreement::PERJANJIANHAKATASTANAHID,
                          &LandBookDetail::rawPerjanjianHakAtasTanah,
                          &LandRightAgreement::RAWCALONPEMILIK, false, texts);
     co_await std::move(check);
@@ -124,11 +124,9 @@ QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookRun> run,
 namespace {
 
 // Files the wakifs of an answer in the land right of the entry with that sequence and judges them.
-void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 sequence,
-                        WakifLandRight landRight)
+void fileAndJudgeWakifs(LandBookDetail& d, FindingSink sink, const QList<Owner>& wakifs,
+                        qint64 sequence, WakifLandRight landRight)
 {
-    const FindingSink sink = bookFindings(run);
-    LandBookDetail& d = *run.detail;
     const QList<RegisterEntry>& entries = d.rawCatatan.value();
     std::optional<RegisterEntry> entry;
     for (const RegisterEntry& e : entries)
@@ -164,17 +162,18 @@ void fileAndJudgeWakifs(LandBookRun& run, const QList<Owner>& wakifs, qint64 seq
 
 } // namespace
 
-QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookRun> run, QString documentId,
-                                        qint64 sequence, WakifLandRight landRight)
+QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookDetail> detail, FindingSink out,
+                                         BookRuleContext ctx, QString documentId, qint64 sequence,
+                                         WakifLandRight landRight)
 {
     const QueryParams query{{QString::fromUtf8("dokumenid"), documentId}};
     const QString operation = QString::fromUtf8("getrawwakif");
-    auto request = run->service->get(operation, query);
+    auto request = ctx.service->get(operation, query);
     const ApiResponse answer = co_await std::move(request);
     if (!answer.ok()) {
-        bookFindings(*run).add(fetchFailureText(QString::fromUtf8("wakif")), Category::Sistem);
+        out.add(fetchFailureText(QString::fromUtf8("wakif")), Category::Sistem);
         co_return;
     }
-    fileAndJudgeWakifs(*run, parseOwners(jsonArrayFromText(answer.body, "wakif answer")), sequence,
-                       landRight);
+    fileAndJudgeWakifs(*detail, out, parseOwners(jsonArrayFromText(answer.body, "wakif answer")),
+                       sequence, landRight);
 }

@@ -1,8 +1,7 @@
-#include "checks/landbook/BookRules.h"
+#include "rules/landbook/BookRules.h"
 
-#include "checks/landbook/ElectronicBook.h"
-#include "checks/landbook/LandBookDates.h"
-#include "checks/landbook/LandBookRun.h"
+#include "rules/landbook/ElectronicBook.h"
+#include "rules/landbook/LandBookDates.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryBlocks.h"
 #include "session/DocumentService.h"
@@ -17,25 +16,25 @@ bool isCurrent(const LandBook& b)
 
 } // namespace
 
-QCoro::Task<void> checkLandBookActiveBooks(std::shared_ptr<LandBookRun> run)
+QCoro::Task<ActiveBooksOutcome> checkLandBookActiveBooks(std::shared_ptr<LandBookDetail> detail,
+                                                         FindingSink sink, BookRuleContext ctx)
 {
-    const FindingSink sink = bookFindings(*run);
-    LandBookDetail& d = *run->detail;
+    ActiveBooksOutcome outcome;
+    LandBookDetail& d = *detail;
     const bool live = !d.rawDokumenHak.value().VALIDSAMPAI;
     // A copy: the book records are walked across the step requests.
     const QList<LandBook> books = d.rawBukuTanah.value();
     const auto current = std::count_if(books.begin(), books.end(), isCurrent);
 
-    if (current > 1 && !electronicBookExemption(*run))
+    if (current > 1 && !ctx.exempt())
         sink.add(QString::fromUtf8("Sertipikat aktif lebih dari satu"), Category::Kelengkapan);
 
-    run->electronicIssueCount = 0;
     for (const RegisterEntry& e : d.rawCatatan.value()) {
         const bool issued = std::any_of(books.begin(), books.end(), [&](const LandBook& b) {
             return b.BUKUTANAHHATID == e.CATATANID && b.ESERTIPIKAT == QString::fromUtf8("1");
         });
         if (issued && e.TANPAPENERBITAN == 0)
-            ++run->electronicIssueCount;
+            ++outcome.electronicIssueCount;
     }
 
     const auto withoutStart = std::count_if(books.begin(), books.end(),
@@ -45,7 +44,7 @@ QCoro::Task<void> checkLandBookActiveBooks(std::shared_ptr<LandBookRun> run)
             continue;
         sortEntriesBySequenceDescending(d.rawCatatan.value());
         bool sendStep = true;
-        if (electronicBookExemption(*run)) {
+        if (ctx.exempt()) {
             if (withoutStart > 1)
                 sink.add(QString::fromUtf8("Tanggal permulaan Buku Tanah belum dilengkapi"),
                          Category::Kelengkapan);
@@ -66,17 +65,17 @@ QCoro::Task<void> checkLandBookActiveBooks(std::shared_ptr<LandBookRun> run)
             const QueryParams query{{QString::fromUtf8("dokumenid"),
                                      IdCipher::reencipher(d.rawDokumenHak->DOKUMENHAKID)}};
             const QString operation = QString::fromUtf8("getesertipikatstep");
-            auto request = run->service->get(operation, query);
+            auto request = ctx.service->get(operation, query);
             const ApiResponse answer = co_await std::move(request);
             if (answer.ok())
-                run->approvalStatus = answer.text();
+                outcome.approvalStatus = answer.text();
             else
                 sink.add(QString::fromUtf8("Gagal mengambil data dari server, silahkan coba kembali beberapa saat lagi"),
                          Category::Kelengkapan);
         }
 
         QList<RegisterEntry> opening;
-        for (const RegisterEntry& e : run->detail->rawCatatan.value())
+        for (const RegisterEntry& e : d.rawCatatan.value())
             if (e.CATATANID == book.BUKUTANAHHATID)
                 opening.append(e);
         const QString head = QString::fromUtf8("Buku Tanah No. Seri: ")
@@ -103,6 +102,7 @@ QCoro::Task<void> checkLandBookActiveBooks(std::shared_ptr<LandBookRun> run)
         sink.add(live ? QString::fromUtf8("Hanya ada satu buku tanah yang aktif")
                       : QString::fromUtf8("Masih ada satu buku tanah yang aktif"),
                  Category::Struktur, live);
-    else if (current > 2 || !electronicBookExemption(*run))
+    else if (current > 2 || !ctx.exempt())
         sink.add(QString::fromUtf8("Ada beberapa buku tanah yang aktif"), Category::Struktur);
+    co_return outcome;
 }

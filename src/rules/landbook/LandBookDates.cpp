@@ -1,4 +1,4 @@
-#include "checks/landbook/LandBookDates.h"
+#include "rules/landbook/LandBookDates.h"
 
 #include <QLocale>
 #include <QTimeZone>

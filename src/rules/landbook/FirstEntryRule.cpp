@@ -1,7 +1,7 @@
-#include "checks/landbook/BookRules.h"
+#include "rules/landbook/BookRules.h"
 
-#include "checks/landbook/ElectronicBook.h"
-#include "checks/landbook/LandBookRun.h"
+#include "rules/landbook/ElectronicBook.h"
+#include "rules/kit/BookRuleContext.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/RegistryFormChecks.h"
@@ -67,10 +67,10 @@ bool isFirstEntry(const RegisterEntry& e)
 
 } // namespace
 
-void checkLandBookGrantDecrees(LandBookRun& run)
+void checkLandBookGrantDecrees(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const FindingSink sink = bookFindings(run);
-    const QList<Decree>& decrees = run.detail->rawSuratKeputusan.value();
+    const FindingSink sink = out;
+    const QList<Decree>& decrees = detail.rawSuratKeputusan.value();
     const auto K = Category::Kelengkapan;
     if (decrees.isEmpty()) {
         sink.add(QStringLiteral("Surat Keputusan Pemberian Hak belum terisi atau tidak valid"), K);
@@ -124,7 +124,7 @@ void checkLandBookGrantDecrees(LandBookRun& run)
     }
 }
 
-void checkLandBookDi202(LandBookRun& run)
+void checkLandBookDi202(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
     FormCodeCheck c;
     c.codes = {QStringLiteral("DI202")};
@@ -133,35 +133,35 @@ void checkLandBookDi202(LandBookRun& run)
     c.dateMissing = QStringLiteral("Tanggal DI 202 belum terisi");
     c.none = QStringLiteral("Buku Tanah tidak memiliki DI202");
     c.several = QStringLiteral("Buku Tanah memiliki DI202 lebih dari satu");
-    checkRegistryFormCode(bookFindings(run), run.detail->rawDIDokumen.value(), c);
+    checkRegistryFormCode(out, detail.rawDIDokumen.value(), c);
 }
 
-void checkLandBookWakafTitle(LandBookRun& run)
+void checkLandBookWakafTitle(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const LandBookDetail& d = *run.detail;
+    const LandBookDetail& d = detail;
     const QList<TitleBasis>& titles = d.rawAlasHak.value();
     const bool pledge = std::any_of(titles.begin(), titles.end(), [](const TitleBasis& t) {
         return t.TIPE == QStringLiteral("Akta Ikrar Wakaf")
                || t.TIPE == QStringLiteral("Akta Pengganti Akta Ikrar Wakaf");
     });
     if (!pledge)
-        bookFindings(run).add(QStringLiteral("Wakaf tidak memiliki akta ikrar wakaf"), Category::Struktur);
+        out.add(QStringLiteral("Wakaf tidak memiliki akta ikrar wakaf"), Category::Struktur);
     const bool hasDi202 = d.rawDIDokumen && std::any_of(d.rawDIDokumen->begin(), d.rawDIDokumen->end(),
                                                         [](const RegistryForm& f) { return f.KODEDI == QStringLiteral("DI202"); });
     if (d.rawSuratKeputusan && !d.rawSuratKeputusan->isEmpty())
-        checkLandBookGrantDecrees(run);
+        checkLandBookGrantDecrees(detail, out, ctx);
     else if (hasDi202)
-        checkLandBookDi202(run);
+        checkLandBookDi202(detail, out, ctx);
     else if (d.rawSuratKeputusan)
-        checkLandBookGrantDecrees(run);
+        checkLandBookGrantDecrees(detail, out, ctx);
     else
-        bookFindings(run).add(QStringLiteral("Wakaf tidak memiliki DI202 atau Surat Keputusan"), Category::Kelengkapan);
+        out.add(QStringLiteral("Wakaf tidak memiliki DI202 atau Surat Keputusan"), Category::Kelengkapan);
 }
 
-void checkLandBookFirstEntry(LandBookRun& run)
+void checkLandBookFirstEntry(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    LandBookDetail& d = *run.detail;
-    const FindingSink sink = bookFindings(run);
+    LandBookDetail& d = detail;
+    const FindingSink sink = out;
     const auto K = Category::Kelengkapan;
     QList<RegisterEntry> firsts;
     for (const RegisterEntry& e : d.rawCatatan.value())
@@ -237,15 +237,15 @@ void checkLandBookFirstEntry(LandBookRun& run)
             if (d.rawDIDokumen.value().isEmpty())
                 sink.add(QStringLiteral("Daftar isian harus terisi"), K);
             else if (d.rawDokumenHak.value().TIPEDOKUMENID.value() == QLatin1String("BT8"))
-                checkLandBookWakafTitle(run);
+                checkLandBookWakafTitle(detail, out, ctx);
             else
-                checkLandBookDi202(run);
+                checkLandBookDi202(detail, out, ctx);
         } else if (upperIn(upper, {"PEMBERIAN HAK", "PERPANJANGAN HAK", "PEMBARUAN HAK"})) {
-            checkLandBookGrantDecrees(run);
+            checkLandBookGrantDecrees(detail, out, ctx);
         } else if (upper == QLatin1String("HAK DIATAS HAK")) {
             const QList<RightsDocument>& parents = d.rawHakInduk.value();
             if (!parents.isEmpty() && parents.first().TIPEDOKUMENID == QStringLiteral("BT5"))
-                checkLandBookGrantDecrees(run);
+                checkLandBookGrantDecrees(detail, out, ctx);
             else
                 sink.withSequence(-1).add(QStringLiteral("SK Hak diatas hak tidak dilengkapi dengan relasi ke hak dibawahnya"), K);
         }
@@ -268,7 +268,7 @@ void checkLandBookFirstEntry(LandBookRun& run)
             sink.withSequence(-1).add(QStringLiteral("Wakif belum diisi"), K);
     }
 
-    if (!isElectronicCertificateBook(run))
+    if (!isElectronicCertificateBook(detail))
         checkSignerFields(sink.withSequence(F.URUTAN.value_or(0)),
                           QStringLiteral("Catatan ") + F.TIPE.value_or(QStringLiteral("?"))
                               + QStringLiteral(" (") + QString::number(*F.URUTAN) + QLatin1Char(')'),

@@ -1,8 +1,8 @@
-#include "checks/landbook/BookRules.h"
+#include "rules/landbook/BookRules.h"
 
-#include "checks/landbook/ElectronicBook.h"
-#include "checks/landbook/LandBookDates.h"
-#include "checks/landbook/LandBookRun.h"
+#include "rules/landbook/ElectronicBook.h"
+#include "rules/landbook/LandBookDates.h"
+#include "rules/kit/BookRuleContext.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
 
@@ -30,14 +30,14 @@ bool isDeletedForLinks(const std::optional<QString>& statusHapus)
 
 // Start date and link of one right or agreement (not deleted).
 template <class R>
-void checkStartAndLink(LandBookRun& run, FindingSink sink, const R& record, const QString& id,
+void checkStartAndLink(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx, FindingSink sink, const R& record, const QString& id,
                        const LinkTexts& texts)
 {
     // The exemption is asked first: it sorts the entries, and the linked entries are taken in
     // the order it leaves.
-    const bool exempt = electronicBookExemption(run);
+    const bool exempt = ctx.exempt();
     QList<RegisterEntry> linked;
-    for (const RegisterEntry& e : run.detail->rawCatatan.value())
+    for (const RegisterEntry& e : detail.rawCatatan.value())
         if (e.CATATANID == id)
             linked.append(e);
     if (!exempt && !record.VALIDSEJAK) {
@@ -80,10 +80,10 @@ struct CountTexts {
     const char* severalDead;
 };
 
-void checkActiveCount(LandBookRun& run, qsizetype n, const CountTexts& t)
+void checkActiveCount(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx, qsizetype n, const CountTexts& t)
 {
-    const bool live = !run.detail->rawDokumenHak.value().VALIDSAMPAI;
-    FindingSink sink = bookFindings(run);
+    const bool live = !detail.rawDokumenHak.value().VALIDSAMPAI;
+    FindingSink sink = out;
     if (n == 0) {
         sink.add(QString::fromUtf8(t.none), Category::Struktur, live ? t.noneLivePassed : true);
     } else if (n == 1) {
@@ -93,7 +93,7 @@ void checkActiveCount(LandBookRun& run, qsizetype n, const CountTexts& t)
             sink.add(QString::fromUtf8(t.oneDead), Category::Struktur);
     } else if (!live) {
         sink.add(QString::fromUtf8(t.severalDead), Category::Struktur);
-    } else if (!electronicBookExemption(run)) {
+    } else if (!ctx.exempt()) {
         sink.withSequence(-1).add(QString::fromUtf8(t.severalLive), Category::Struktur);
     }
 }
@@ -106,11 +106,11 @@ const QStringList kRightTypes{
 
 } // namespace
 
-void checkLandBookLandRights(LandBookRun& run)
+void checkLandBookLandRights(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const FindingSink sink = bookFindings(run).withSequence(-1);
+    const FindingSink sink = out.withSequence(-1);
     // A copy: the exemption re-sorts the entries while the rights are walked.
-    const QList<LandRight> rights = run.detail->rawHakAtasTanah.value();
+    const QList<LandRight> rights = detail.rawHakAtasTanah.value();
     for (const LandRight& right : rights) {
         const QString type = right.TIPE.value();
         if (!kRightTypes.contains(type))
@@ -118,34 +118,34 @@ void checkLandBookLandRights(LandBookRun& run)
                      Category::Kelengkapan);
         if (isDeletedForLinks(right.STATUSHAPUS))
             continue;
-        checkStartAndLink(run, sink, right, right.HAKATASTANAHID, kRightTexts);
+        checkStartAndLink(detail, out, ctx, sink, right, right.HAKATASTANAHID, kRightTexts);
     }
 }
 
-void checkLandBookRightDocumentStart(LandBookRun& run)
+void checkLandBookRightDocumentStart(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    if (electronicBookExemption(run))
+    if (ctx.exempt())
         return;
-    if (!run.detail->rawDokumenHak.value().VALIDSEJAK)
-        bookFindings(run).withSequence(-1).add(
+    if (!detail.rawDokumenHak.value().VALIDSEJAK)
+        out.withSequence(-1).add(
             QStringLiteral("Tanggal permulaan dokumen hak belum terisi"), Category::Kelengkapan);
 }
 
-void checkLandBookRightAgreements(LandBookRun& run)
+void checkLandBookRightAgreements(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const FindingSink sink = bookFindings(run).withSequence(-1);
-    const QList<LandRightAgreement> agreements = run.detail->rawPerjanjianHakAtasTanah.value();
+    const FindingSink sink = out.withSequence(-1);
+    const QList<LandRightAgreement> agreements = detail.rawPerjanjianHakAtasTanah.value();
     for (const LandRightAgreement& a : agreements) {
         if (isDeletedForLinks(a.STATUSHAPUS))
             continue;
-        checkStartAndLink(run, sink, a, a.PERJANJIANHAKATASTANAHID, kAgreementTexts);
+        checkStartAndLink(detail, out, ctx, sink, a, a.PERJANJIANHAKATASTANAHID, kAgreementTexts);
     }
 }
 
-void checkLandBookActiveRights(LandBookRun& run)
+void checkLandBookActiveRights(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
     checkActiveCount(
-        run, activeCount(run.detail->rawHakAtasTanah.value()),
+        detail, out, ctx, activeCount(detail.rawHakAtasTanah.value()),
         {"Tidak ada hak atas tanah yang masih aktif", false,
          "Hanya satu hak atas tanah masih aktif",
          "Masih ada satu hak atas tanah aktif, seharusnya tidak ada yang aktif karena buku tanah ini sudah mati",
@@ -153,10 +153,10 @@ void checkLandBookActiveRights(LandBookRun& run)
          "Beberapa hak atas tanah masih aktif, seharusnya tidak ada yang aktif karena buku tanah ini sudah mati"});
 }
 
-void checkLandBookActiveAgreements(LandBookRun& run)
+void checkLandBookActiveAgreements(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
     checkActiveCount(
-        run, activeCount(run.detail->rawPerjanjianHakAtasTanah.value()),
+        detail, out, ctx, activeCount(detail.rawPerjanjianHakAtasTanah.value()),
         {"Tidak ada perjanjian hak atas tanah yang masih aktif", true,
          "Hanya satu perjanjian hak atas tanah masih aktif",
          "Masih ada satu perjanjian hak atas tanah aktif, seharusnya tidak ada yang aktif karena buku tanah ini sudah mati",

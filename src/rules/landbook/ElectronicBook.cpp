@@ -1,6 +1,5 @@
-#include "checks/landbook/ElectronicBook.h"
+#include "rules/landbook/ElectronicBook.h"
 
-#include "checks/landbook/LandBookRun.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
 
@@ -23,9 +22,8 @@ bool typeIs(const RegisterEntry& entry, const char* upperName)
     return entry.TIPE && entry.TIPE->toUpper() == QLatin1String(upperName);
 }
 
-bool isElectronicCertificateBook(LandBookRun& run)
+bool isElectronicCertificateBook(LandBookDetail& d)
 {
-    LandBookDetail& d = *run.detail;
     QList<RegisterEntry>& entries = d.rawCatatan.value();
     sortEntriesBySequenceDescending(entries);
     if (entries.isEmpty())
@@ -39,8 +37,8 @@ bool isElectronicCertificateBook(LandBookRun& run)
     return electronic == 1 && !latestIsRepair;
 }
 
-bool electronicBookExemption(LandBookRun& run)
+bool electronicBookExemption(LandBookDetail& detail, const QString& selectedRowProcessStatus)
 {
-    return isElectronicCertificateBook(run)
-           && run.selectedRowProcessStatus == QLatin1String("Elektronik");
+    return isElectronicCertificateBook(detail)
+           && selectedRowProcessStatus == QLatin1String("Elektronik");
 }

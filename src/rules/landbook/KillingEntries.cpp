@@ -1,4 +1,4 @@
-#include "checks/landbook/KillingEntries.h"
+#include "rules/landbook/KillingEntries.h"
 
 #include "rules/kit/EntryFindings.h"
 

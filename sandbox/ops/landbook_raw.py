@@ -6,12 +6,17 @@ An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when th
 exists, else data/landbook_raw/<operation>.json, else an empty record {}; the owners of an owner
 id likewise data/landbook_raw/getrawpemilik/<plain owner id>.json, else getrawpemilik.json. The entry id is
 deciphered as the service would (a twice-encoded id still deciphers); an id that does not
-decipher is answered 400.
+decipher is answered 400. The ids in an answer (entries, the entries a relation points at, book
+records and rights documents) are stored plain and enciphered on the way out, as the detail's.
 """
 
 import json
 
 from ops import op, json_reply, dec_in, fixture
+from ops.landbook import _enciphered
+
+# Members of a raw record that hold identifiers the service issued.
+_RAW_ID_KEYS = {"CATATANID", "REFERENSI", "BUKUTANAHHATID", "DOKUMENHAKID"}
 
 # The operations of the land-book entry rules.
 RAW_DATA_OPERATIONS = (
@@ -53,7 +58,7 @@ def _raw_data(operation):
         plain = dec_in(req.param("catatanid"))
         per_entry = fixture("landbook_raw/%s/%s.json" % (operation, plain))
         if per_entry is not None:
-            return json_reply(json.loads(per_entry.decode("utf-8")))
+            return json_reply(_enciphered(json.loads(per_entry.decode("utf-8")), _RAW_ID_KEYS))
         return json_reply(_answer_of(operation + ".json", {}))
     return handle
 

@@ -15,6 +15,18 @@
 
 namespace {
 
+// Logs the stand-in's test officer in to the electronic office; the home page, or none.
+HomePage* signInAsOfficer(LoginHarness& app)
+{
+    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
+    if (!otp)
+        return nullptr;
+    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
+    if (!waitUntil([&] { return app.signedIn() != nullptr; }))
+        return nullptr;
+    return qobject_cast<HomePage*>(app.signedIn()->stack()->top());
+}
+
 // The demo's road: log in to the stand-in as its test officer, then search on each of the
 // five check pages with the sample data and see the rows; the sample land book is checked and
 // its report shown.
@@ -22,13 +34,9 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
 {
     MemoryCredentialStore store;
     LoginHarness app;
-    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
-    ASSERT_NE(otp, nullptr);
-    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
-    SignedInApp* shell = app.signedIn();
-    auto* home = qobject_cast<HomePage*>(shell->stack()->top());
+    HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
+    SignedInApp* shell = app.signedIn();
 
     const struct {
         Search search;
@@ -98,13 +106,9 @@ TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
 {
     MemoryCredentialStore store;
     LoginHarness app;
-    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
-    ASSERT_NE(otp, nullptr);
-    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
-    SignedInApp* shell = app.signedIn();
-    auto* home = qobject_cast<HomePage*>(shell->stack()->top());
+    HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
+    SignedInApp* shell = app.signedIn();
     home->tiles()[0]->click();
     auto* page = qobject_cast<LandBookCheckPage*>(shell->stack()->top());
     ASSERT_NE(page, nullptr);

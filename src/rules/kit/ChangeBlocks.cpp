@@ -57,9 +57,9 @@ bool holdsLiveRightsDocument(const std::optional<QList<RightsDocument>>& documen
                                     });
 }
 
-RenewalDecreeTexts RenewalDecreeTexts::live()
+RightsChangeDecreeTexts RightsChangeDecreeTexts::live()
 {
-    RenewalDecreeTexts t;
+    RightsChangeDecreeTexts t;
     t.expectedType = QStringLiteral("Surat Keputusan Pembaruan");
     t.deletedStem = QStringLiteral("Surat Keputusan Pembaruan Hak (");
     t.deletedEnd = QStringLiteral(") belum ada");
@@ -76,7 +76,7 @@ RenewalDecreeTexts RenewalDecreeTexts::live()
     return t;
 }
 
-void checkRenewalDecree(EntryFindings& out, const Decree& decree, const RenewalDecreeTexts& t)
+void checkRenewalDecree(EntryFindings& out, const Decree& decree, const RightsChangeDecreeTexts& t)
 {
     // In this table a field is missing only when absent; an empty text counts as filled.
     const FindingSink book = out.sink().withSequence(0);

@@ -72,7 +72,7 @@ bool holdsLiveRightsDocument(const std::optional<QList<RightsDocument>>& documen
 
 // The decree table of a renewal, for one decree; all "Kelengkapan". The deleted-decree finding
 // carries the entry's sequence (its text is the stem + URUTAN + its end), the others SEQUENCE 0.
-struct RenewalDecreeTexts {
+struct RightsChangeDecreeTexts {
     QString expectedType;   // the decree type a renewal rests on
     QString deletedStem;    // + URUTAN + deletedEnd
     QString deletedEnd;
@@ -87,6 +87,6 @@ struct RenewalDecreeTexts {
     QString typeMissingLast;
     QList<qint64> termedRightTypes;
 
-    static RenewalDecreeTexts live();
+    static RightsChangeDecreeTexts live();
 };
-void checkRenewalDecree(EntryFindings& out, const Decree& decree, const RenewalDecreeTexts& texts);
+void checkRenewalDecree(EntryFindings& out, const Decree& decree, const RightsChangeDecreeTexts& texts);

@@ -131,7 +131,7 @@ void checkLandBookEntryPembaruanHakTanahBersama(EntryCheck& check,
                 Category::Kelengkapan);
         return;
     }
-    const RenewalDecreeTexts texts = RenewalDecreeTexts::live();
+    const RightsChangeDecreeTexts texts = RightsChangeDecreeTexts::live();
     for (const Decree& d : *record.rawSuratKeputusan)
         checkRenewalDecree(out, d, texts);
 }

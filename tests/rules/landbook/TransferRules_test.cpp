@@ -3,7 +3,7 @@
 namespace {
 
 // Every transfer entry here is carried by one land right, as the dispatcher's guard asks.
-class TransferRules : public EntryRuleTest {
+class TransferRules : public TaggedEntryRuleTest {
 protected:
     void SetUp() override { addRightOfEntry(); }
     // Complete DI 301 and DI 208 forms, then the members given.

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct RuleCase {
+struct AgreementRuleCase {
     const char* type;
     QByteArray json;
     QStringList expected;
@@ -12,9 +12,9 @@ struct RuleCase {
 
 class AgreementsAndLetters : public RightsTransferRuleTest {
 protected:
-    void expectCases(std::initializer_list<RuleCase> cases)
+    void expectCases(std::initializer_list<AgreementRuleCase> cases)
     {
-        for (const RuleCase& c : cases)
+        for (const AgreementRuleCase& c : cases)
             EXPECT_EQ(check(QString::fromUtf8(c.type), 5, c.json), c.expected)
                 << c.type << " " << c.json.constData();
     }
@@ -33,17 +33,17 @@ protected:
     }
 };
 
-const QByteArray kTransferForms = R"("rawDaftarIsian":)" + completeForms({"DI301", "DI208"});
-const QByteArray kAgreementForms = R"("rawDaftarIsian":)" + completeForms({"DI303", "DI307"});
-const QByteArray kDeed = R"({"NOMOR":"45/2021","TANGGAL":"2021-02-01T00:00:00","NAMANOTARIS":"Rina","PEMBUATDOKUMENID":"ppat-1","TIPE":"%1"})";
+const QByteArray kTransferFormsMember = R"("rawDaftarIsian":)" + completeForms({"DI301", "DI208"});
+const QByteArray kAgreementFormsMember = R"("rawDaftarIsian":)" + completeForms({"DI303", "DI307"});
+const QByteArray kAgreementDeed = R"({"NOMOR":"45/2021","TANGGAL":"2021-02-01T00:00:00","NAMANOTARIS":"Rina","PEMBUATDOKUMENID":"ppat-1","TIPE":"%1"})";
 
-QByteArray deedOf(const char* type) { return QByteArray(kDeed).replace("%1", type); }
-QByteArray object(std::initializer_list<QByteArray> members)
+QByteArray agreementDeed(const char* type) { return QByteArray(kAgreementDeed).replace("%1", type); }
+QByteArray agreementRecord(std::initializer_list<QByteArray> members)
 {
     QByteArrayList list(members);
     return "{" + list.join(",") + "}";
 }
-QByteArray relationTo(const char* name)
+QByteArray agreementRelation(const char* name)
 {
     return R"({"CATATANID":"r","REFERENSI":")" + serviceId(QString::fromLatin1(name)).toUtf8() + R"("})";
 }
@@ -52,31 +52,31 @@ TEST_F(AgreementsAndLetters, Merger)
 {
     addRightOfEntry();
     expectCases({
-        {"MERGER", object({kTransferForms, R"("rawAkta":[)" + deedOf("Akta Penggabungan") + "]"}), {}},
+        {"MERGER", agreementRecord({kTransferFormsMember, R"("rawAkta":[)" + agreementDeed("Akta Penggabungan") + "]"}), {}},
         {"MERGER", "{}", {"S5 MERGER (5) tidak memiliki daftar isian", "K5 Penggabungan Perseroan (5) tidak memiliki akta"}},
         {"MERGER", R"({"rawDaftarIsian":[],"rawAkta":[]})", {"K5 Daftar MERGER (5) harus terisi", "K5 Akta Penggabungan (5) harus terisi"}},
-        {"MERGER", object({kTransferForms, R"("rawAkta":[{"TIPE":""},{"NOMOR":"","TANGGAL":"t","NAMANOTARIS":"n"}])"}),
+        {"MERGER", agreementRecord({kTransferFormsMember, R"("rawAkta":[{"TIPE":""},{"NOMOR":"","TANGGAL":"t","NAMANOTARIS":"n"}])"}),
          {"K5 Nomor Akta Penggabungan (5) belum terisi", "K5 Tanggal Akta Penggabungan (5) belum terisi",
           "K5 Pembuat Akta Penggabungan (5) belum terisi",
           "S5 Tipe Akta Penggabungan (5) tidak sesuai, seharusnya AKTA PENGGABUNGAN tetapi terdata ",
           "K5 Nomor Akta Penggabungan (5) belum terisi", "S5 Akta Penggabungan (5) tidak memiliki tipe dokumen"}},
-        {"MERGER", object({completeForms({"DI301"}).prepend(R"("rawDaftarIsian":)"), R"("rawAkta":[)" + deedOf("AKTA PENGGABUNGAN") + "," + deedOf("Akta Jual Beli") + "]"}),
+        {"MERGER", agreementRecord({completeForms({"DI301"}).prepend(R"("rawDaftarIsian":)"), R"("rawAkta":[)" + agreementDeed("AKTA PENGGABUNGAN") + "," + agreementDeed("Akta Jual Beli") + "]"}),
          {"K5 MERGER (5) tidak memiliki DI208",
           "S5 Tipe Akta Penggabungan (5) tidak sesuai, seharusnya AKTA PENGGABUNGAN tetapi terdata Akta Jual Beli"}},
     });
     // Under the electronic exemption the DI 208 checks are left out.
     makeElectronic();
-    expectCases({{"MERGER", object({completeForms({"DI301"}).prepend(R"("rawDaftarIsian":)"), R"("rawAkta":[)" + deedOf("Akta Penggabungan") + "]"}), {}}});
+    expectCases({{"MERGER", agreementRecord({completeForms({"DI301"}).prepend(R"("rawDaftarIsian":)"), R"("rawAkta":[)" + agreementDeed("Akta Penggabungan") + "]"}), {}}});
 }
 
 TEST_F(AgreementsAndLetters, HibahChoosesItsBasisOfTitle)
 {
     addRightOfEntry();
-    const QByteArray f = kTransferForms + ",";
+    const QByteArray f = kTransferFormsMember + ",";
     expectCases({
         {"HIBAH", "{" + f + R"("rawSurat":[],"rawAkta":[{}]})",
          {"K5 Hibah (5) memiliki alas hak lebih dari satu", "+K5 Hibah (5) memiliki surat"}},
-        {"HIBAH", "{" + f + R"("rawAkta":[)" + deedOf("x") + "," + deedOf("x") + R"(],"rawPPAT":[]})",
+        {"HIBAH", "{" + f + R"("rawAkta":[)" + agreementDeed("x") + "," + agreementDeed("x") + R"(],"rawPPAT":[]})",
          {"S5 Akta Hibah (5) lebih dari satu", "+K5 Hibah (5) memiliki akta"}},
         {"HIBAH", "{" + f + R"("rawAkta":[{"NOMOR":""}],"rawBeritaAcara":[]})",
          {"K5 HIBAH (5) belum dilengkapi nama PPAT", "+K5 Hibah (5) memiliki akta", "K5 Nomor Akta (5) belum terisi",
@@ -104,17 +104,17 @@ TEST_F(AgreementsAndLetters, HibahAsStoredWithASecondLandRight)
 {
     addRightOfEntry();
     addRightOfEntry(QStringLiteral("1"));
-    EXPECT_EQ(check(QStringLiteral("Hibah"), 3, "{" + kTransferForms + R"(,"rawSurat":[]})"),
+    EXPECT_EQ(check(QStringLiteral("Hibah"), 3, "{" + kTransferFormsMember + R"(,"rawSurat":[]})"),
               (QStringList{"K3 Catatan Hibah (3) tidak memiliki hak atas tanah", "+K3 Hibah (3) memiliki surat"}));
 }
 
 TEST_F(AgreementsAndLetters, TukarMenukar)
 {
     addRightOfEntry();
-    const QByteArray f = kTransferForms + ",";
+    const QByteArray f = kTransferFormsMember + ",";
     const QByteArray lands = R"("rawDokumenHak":[{"NOMOR":"1","NAMAWILAYAH":"Arunika"}],)";
     expectCases({
-        {"TUKAR MENUKAR", "{" + f + lands + R"("rawAkta":[)" + deedOf("Akta Tukar Menukar") + R"(],"rawPPAT":[]})", {}},
+        {"TUKAR MENUKAR", "{" + f + lands + R"("rawAkta":[)" + agreementDeed("Akta Tukar Menukar") + R"(],"rawPPAT":[]})", {}},
         {"TUKAR MENUKAR", "{" + f + R"("rawDokumenHak":[{"NOMOR":"1","NAMAWILAYAH":"A"},{"NOMOR":"2"}],"rawAkta":[{},{}]})",
          {"K5 Letak tanah penukar (5) belum terisi", "S5 Akta Tukar Menukar (5) lebih dari satu"}},
         {"TUKAR MENUKAR", R"({"rawDaftarIsian":[],"rawAkta":[]})",
@@ -137,7 +137,7 @@ TEST_F(AgreementsAndLetters, PeralihanHakAtasTanah)
 {
     addRightOfEntry();
     const char* t = "PEMINDAHAN/PERALIHAN HAK ATAS TANAH";
-    const QByteArray f = kTransferForms + ",";
+    const QByteArray f = kTransferFormsMember + ",";
     expectCases({
         {t, "{" + f + R"("rawSurat":[{"NOMOR":"1","TANGGAL":"t","PEMBUATDOKUMEN":"p","SELAKU":"s","TIPE":"surat/dasar pemindahan hak"}]})", {}},
         {t, "{" + f + R"("rawSurat":[{"TIPE":"","SELAKU":""},{"NOMOR":"1","TANGGAL":"t","PEMBUATDOKUMEN":"p","SELAKU":"s"}]})",
@@ -158,9 +158,9 @@ TEST_F(AgreementsAndLetters, PeralihanHakAtasTanah)
 TEST_F(AgreementsAndLetters, JualBeli)
 {
     addRightOfEntry();
-    const QByteArray f = kTransferForms + ",";
+    const QByteArray f = kTransferFormsMember + ",";
     expectCases({
-        {"JUAL BELI", "{" + f + R"("rawAkta":[)" + deedOf("Akta Jual Beli") + R"(],"rawPPAT":[]})", {}},
+        {"JUAL BELI", "{" + f + R"("rawAkta":[)" + agreementDeed("Akta Jual Beli") + R"(],"rawPPAT":[]})", {}},
         {"JUAL BELI", "{}", {"S5 JUAL BELI (5) tidak memiliki daftar isian", "K5 Peralihan JUAL BELI (5) tidak memiliki akta"}},
         {"JUAL BELI", R"({"rawDaftarIsian":[],"rawAkta":[]})",
          {"K5 Daftar Isian JUAL BELI (5) harus terisi", "K5 Akta Peralihan Jual Beli (5) harus terisi"}},
@@ -177,16 +177,16 @@ TEST_F(AgreementsAndLetters, JualBeli)
          {"S5 Dokumen jual beli (5) tidak memiliki tipe dokumen"}},
     });
     makeElectronic();
-    expectCases({{"JUAL BELI", R"({"rawDaftarIsian":)" + completeForms({"DI301"}) + R"(,"rawAkta":[)" + deedOf("AKTA JUAL BELI") + R"(],"rawPPAT":[]})", {}}});
+    expectCases({{"JUAL BELI", R"({"rawDaftarIsian":)" + completeForms({"DI301"}) + R"(,"rawAkta":[)" + agreementDeed("AKTA JUAL BELI") + R"(],"rawPPAT":[]})", {}}});
     addRightOfEntry(QStringLiteral("1"));
-    expectCases({{"JUAL BELI", R"({"rawDaftarIsian":)" + completeForms({"DI301"}) + R"(,"rawAkta":[)" + deedOf("AKTA JUAL BELI") + R"(],"rawPPAT":[]})",
+    expectCases({{"JUAL BELI", R"({"rawDaftarIsian":)" + completeForms({"DI301"}) + R"(,"rawAkta":[)" + agreementDeed("AKTA JUAL BELI") + R"(],"rawPPAT":[]})",
                   {"K5 Catatan JUAL BELI (5) tidak memiliki hak atas tanah"}}});
 }
 
 TEST_F(AgreementsAndLetters, GeneralAgreements)
 {
-    const QByteArray f = kAgreementForms + ",";
-    const QByteArray deeds = R"("rawAkta":[)" + deedOf("x") + "],";
+    const QByteArray f = kAgreementFormsMember + ",";
+    const QByteArray deeds = R"("rawAkta":[)" + agreementDeed("x") + "],";
     addBookEntry("pu", "perjanjian umum");
     addBookEntry("ppjb", "PERJANJIAN PENGIKATAN JUAL BELI");
     // No land right is asked of a general agreement.
@@ -200,17 +200,17 @@ TEST_F(AgreementsAndLetters, GeneralAgreements)
         {"PERJANJIAN UMUM", "{" + f + R"("rawAkta":[{},{"NOMOR":"1","TANGGAL":"t"}],"rawPerjanjian":{"PERJANJIANID":"p","DOKUMENID":"d","VALIDSEJAK":"v"}})",
          {"K5 Nomor Akta (5) belum terisi", "K5 Tanggal Akta (5) belum terisi", "K5 Notaris pembuat Akta (5) belum terisi",
           "K5 Notaris pembuat Akta (5) belum terisi"}},
-        {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[)" + relationTo("pu") + "]}", {}},
+        {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[)" + agreementRelation("pu") + "]}", {}},
         {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds.chopped(1) + "}",
          {"K5 Perjanjian yang dibatalkan oleh pembatalan perjanjian belum terisi"}},
         {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[]})",
          {"S5 Pembatalan Perjanjian tidak terikat dengan Catatan Perjanjian"}},
-        {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[)" + relationTo("ppjb") + "]}",
+        {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[)" + agreementRelation("ppjb") + "]}",
          {"S5 Pembatalan Perjanjian berelasi dengan PERJANJIAN PENGIKATAN JUAL BELI seharusnya Perjanjian Umum"}},
-        {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[)" + relationTo("nowhere") + "," + relationTo("none") + "]}",
+        {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[)" + agreementRelation("nowhere") + "," + agreementRelation("none") + "]}",
          {"S5 Penghapusan Perjanjian berelasi dengan beberapa catatan"}},
         // A reference to no entry of the book binds it to no agreement entry.
-        {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[)" + relationTo("nowhere") + "]}",
+        {"PENGHAPUSAN PERJANJIAN UMUM", "{" + f + deeds + R"("rawCatatanRelasi":[)" + agreementRelation("nowhere") + "]}",
          {"S5 Pembatalan Perjanjian tidak terikat dengan Catatan Perjanjian"}},
     });
     makeElectronic();
@@ -222,8 +222,8 @@ TEST_F(AgreementsAndLetters, SaleAgreements)
 {
     const char* ppjb = "PERJANJIAN PENGIKATAN JUAL BELI";
     const char* batal = "PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI";
-    const QByteArray f = kAgreementForms + ",";
-    const QByteArray deeds = R"("rawAkta":[)" + deedOf("x") + "]";
+    const QByteArray f = kAgreementFormsMember + ",";
+    const QByteArray deeds = R"("rawAkta":[)" + agreementDeed("x") + "]";
     addBookEntry("pu", "PERJANJIAN UMUM");
     addBookEntry("ppjb", "perjanjian pengikatan jual beli");
     // A land right carrying the entry is not an agreement on one.
@@ -245,17 +245,17 @@ TEST_F(AgreementsAndLetters, SaleAgreements)
           "K5 Notaris pembuat Perjanjian Pengikatan Jual Beli (5) belum terisi"}},
         {ppjb, "{" + f + R"("rawAkta":[{"NAMANOTARIS":"n"}]})",
          {"K5 Nomor Perjanjian Pengikatan Jual Beli (5) belum terisi", "K5 Tanggal Perjanjian Pengikatan Jual Beli (5) belum terisi"}},
-        {batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[)" + relationTo("ppjb") + "]}", {}},
+        {batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[)" + agreementRelation("ppjb") + "]}", {}},
         {batal, "{" + f + deeds + "}", {"K5 Perjanjian Jual Beli yang dibatalkan oleh pembatalan Perjanjian Jual Beli belum terisi"}},
         {batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[]})",
          {"S5 Pembatalan Perjanjian Jual Beli tidak terikat dengan Catatan Perjanjian Jual Beli"}},
-        {batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[)" + relationTo("pu") + "]}",
+        {batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[)" + agreementRelation("pu") + "]}",
          {"S5 Pembatalan Perjanjian Jual Beli berelasi dengan PERJANJIAN UMUM seharusnya Perjanjian Pengikatan Jual Beli"}},
-        {batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[)" + relationTo("ppjb") + "," + relationTo("pu") + "]}",
+        {batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[)" + agreementRelation("ppjb") + "," + agreementRelation("pu") + "]}",
          {"S5 Pembatalan Perjanjian Jual Beli berelasi dengan beberapa catatan"}},
     });
     addAgreementOfEntry();
-    expectCases({{batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[)" + relationTo("ppjb") + "]}",
+    expectCases({{batal, "{" + f + deeds + R"(,"rawCatatanRelasi":[)" + agreementRelation("ppjb") + "]}",
                   {"K5 Catatan PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI (5) tidak memiliki perjanjian hak atas tanah"}}});
 }
 
@@ -263,7 +263,7 @@ TEST_F(AgreementsAndLetters, LandStatusLetter)
 {
     const char* kst = "KETERANGAN STATUS TANAH";
     const char* skpt = "SURAT KETERANGAN PENDAFTARAN TANAH";
-    const QByteArray f = kAgreementForms + ",";
+    const QByteArray f = kAgreementFormsMember + ",";
     expectCases({
         {kst, "{" + f + R"("rawSKPT":{"KEPERLUAN":""}})", {}},
         {kst, "{}", {"S5 KETERANGAN STATUS TANAH (5) tidak memiliki daftar isian", "K5 Detail KETERANGAN STATUS TANAH belum terisi",
@@ -292,7 +292,7 @@ TEST_F(AgreementsAndLetters, CertificateCheck)
 {
     const char* online = "PENGECEKAN SERTIPIKAT ONLINE";
     expectCases({
-        {"PENGECEKAN SERTIPIKAT", "{" + kAgreementForms + "}", {}},
+        {"PENGECEKAN SERTIPIKAT", "{" + kAgreementFormsMember + "}", {}},
         {online, "{}", {"S5 PENGECEKAN SERTIPIKAT ONLINE (5) tidak memiliki daftar isian", "K5 Pengecekan (5) tidak memiliki daftar isian"}},
         {online, R"({"rawDaftarIsian":[]})", {"K5 Daftar Isian Pengecekan (5) harus terisi"}},
         {online, R"({"rawDaftarIsian":)" + completeForms({"DI303", "DI303"}) + "}",

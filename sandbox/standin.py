@@ -148,8 +148,18 @@ def malformed(body):
     return b'{"data": [' + cut
 
 
+def send_whole(handler, body):
+    """Ends the headers and sends them with the body in one write."""
+    handler._headers_buffer.append(b"\r\n")
+    handler._headers_buffer.append(body)
+    handler.flush_headers()
+
+
 class ApiHandler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Answers leave at once and whole (see send_whole), so benchmarks time the client and not
+    # the client's delayed acknowledgement of a half-sent answer.
+    disable_nagle_algorithm = True
     server_version = "standin"
     sys_version = ""
 
@@ -224,9 +234,7 @@ class ApiHandler(BaseHTTPRequestHandler):
         for k, v in answer.headers.items():
             self.send_header(k, v)
         self.send_header("Content-Length", str(len(answer.body)))
-        self.end_headers()
-        if self.command != "HEAD":
-            self.wfile.write(answer.body)
+        send_whole(self, answer.body if self.command != "HEAD" else b"")
 
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
 
@@ -289,6 +297,7 @@ class PlainServer(ThreadingHTTPServer):
 
 class ControlHandler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    disable_nagle_algorithm = True
 
     def log_message(self, *args):
         pass
@@ -301,8 +310,7 @@ class ControlHandler(BaseHTTPRequestHandler):
         self.send_response(status)
         self.send_header("Content-Type", "application/json")
         self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data)
+        send_whole(self, data)
 
     def read_json(self):
         length = int(self.headers.get("Content-Length") or 0)

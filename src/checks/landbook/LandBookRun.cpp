@@ -14,12 +14,25 @@ FindingSink bookFindings(LandBookRun& run)
     return {&run.findings, 0};
 }
 
+bool runIsElectronicCertificateBook(LandBookRun& run)
+{
+    if (!run.electronicBook || run.electronicBookOf != run.detail) {
+        run.electronicBook.reset();
+        const bool electronic = isElectronicCertificateBook(*run.detail);
+        run.electronicBook = electronic;
+        run.electronicBookOf = run.detail;
+    }
+    return *run.electronicBook;
+}
+
 BookRuleContext landBookRuleContext(const std::shared_ptr<LandBookRun>& run)
 {
     BookRuleContext ctx;
-    std::shared_ptr<LandBookDetail> detail = run->detail;
     const QString rowStatus = run->selectedRowProcessStatus;
-    ctx.exemption = [detail, rowStatus] { return electronicBookExemption(*detail, rowStatus); };
+    // As electronicBookExemption, with the run's one decision.
+    ctx.exemption = [run, rowStatus] {
+        return runIsElectronicCertificateBook(*run) && rowStatus == QLatin1String("Elektronik");
+    };
     ctx.selectedRowProcessStatus = rowStatus;
     ctx.now = run->now;
     ctx.service = run->service;
@@ -49,9 +62,8 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
 QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterEntry entry)
 {
     EntryCheck check = landBookEntryCheck(run, std::move(entry));
-    std::shared_ptr<LandBookDetail> detail = run->detail;
     const EntryDispatchPolicy policy =
-        landBookDispatchPolicy([detail] { return isElectronicCertificateBook(*detail); });
+        landBookDispatchPolicy([run] { return runIsElectronicCertificateBook(*run); });
     auto dispatch = dispatchEntry(std::move(check), &landBookDispatchTable(), policy);
     co_await std::move(dispatch);
 }

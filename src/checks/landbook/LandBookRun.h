@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DocumentService;
 struct LandBookDetail;
@@ -33,7 +34,15 @@ struct LandBookRun {
     qint64 electronicIssueCount = 0;
     // The clock of the run; rules never read the system time themselves.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // The electronic-book decision, made the first time a rule asks and kept for the detail it
+    // was made on: each decision sorts the whole entry list, and every entry asks.
+    std::optional<bool> electronicBook;
+    std::shared_ptr<const LandBookDetail> electronicBookOf;
 };
+
+// isElectronicCertificateBook of the run's detail, decided once per run (a decision that
+// throws is not kept). Leaves the entries sorted, highest first, as the decision does.
+bool runIsElectronicCertificateBook(LandBookRun& run);
 
 // The rule steps of a run over a loaded detail: the index order, the book rules, the owner
 // checks and the per-entry dispatcher, appending to run->findings. Throws when the book cannot

@@ -2,6 +2,7 @@
 #include "support/LandBookFixture.h"
 
 #include "rules/landbook/BookRules.h"
+#include "rules/landbook/ElectronicBook.h"
 #include "rules/landbook/OwnerChecks.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +344,45 @@ TEST_F(LandBookRunTest, FirstEntryOriginChecks)
     auto run = makeRun(fake, deleted);
     applyBookRule(checkLandBookFirstEntry, run);
     EXPECT_EQ(messages(run->findings), QStringList{"Tidak memiliki catatan pertama"});
+}
+
+// The run decides the electronic book once, yet every entry still sees the decision a fresh
+// test of the book gives, and the entries end as that test leaves them: by sequence, highest
+// first, equal sequences in the order they arrived.
+TEST_F(LandBookRunTest, EntriesOutOfOrderGetTheSameElectronicDecisionAndOrder)
+{
+    fake.answerJson("getrawdatablokir", "{}");
+    const QString blokir = QStringLiteral("BLOKIR");
+    struct Case { const char* latestType; bool electronic; };
+    const Case cases[] = {{"BLOKIR", true}, {"PERBAIKAN DATA", false}};
+    for (const Case& c : cases) {
+        LandBookDetail d = soundBook({entry("a2", 2, blokir), entry("latest", 5, QString(c.latestType)),
+                                      entry("e3", 3, blokir, false), entry("b2", 2, blokir),
+                                      entry("e1", 1, blokir)});
+        (*d.rawBukuTanah)[0].PROSESESERTIPIKAT = 1;
+        (*d.rawBukuTanah)[0].ESERTIPIKAT = QStringLiteral("1");
+        LandBookDetail fresh = d;
+        ASSERT_EQ(isElectronicCertificateBook(fresh), c.electronic) << c.latestType;
+        QStringList expectedOrder;
+        for (const RegisterEntry& e : *fresh.rawCatatan)
+            expectedOrder.append(e.CATATANID);
+        ASSERT_LT(expectedOrder.indexOf(serviceId("a2")), expectedOrder.indexOf(serviceId("b2")));
+
+        auto run = makeRun(fake, d);
+        run->selectedRowProcessStatus = QStringLiteral("Elektronik");
+        await(runLandBookRules(run));
+        ASSERT_TRUE(run->electronicBook.has_value()) << c.latestType;
+        EXPECT_EQ(*run->electronicBook, c.electronic) << c.latestType;
+        QStringList order;
+        for (const RegisterEntry& e : *run->detail->rawCatatan)
+            order.append(e.CATATANID);
+        EXPECT_EQ(order, expectedOrder) << c.latestType;
+        // The unsigned entry is signer-checked only outside an electronic book.
+        EXPECT_EQ(findingsOf(run->findings, 3).contains(
+                      "Catatan BLOKIR (3) belum dilengkapi jabatan penandatangan"),
+                  !c.electronic)
+            << c.latestType;
+    }
 }
 
 } // namespace

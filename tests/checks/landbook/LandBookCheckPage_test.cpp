@@ -731,9 +731,8 @@ TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
     EXPECT_TRUE(state().entryRemarks.value(10).contains("\nTanggal pencatatan : 15 Maret 2021, Oleh: Siti Rahmawati"));
     EXPECT_TRUE(state().entryRemarks.value(4).endsWith("\nPenerima Hak:\nNama: Darmawan Putra, Tempat lahir: Arunika, "
                                                      "Tanggal lahir: 02 Mei 1970 (Perorangan)\nStatus kepemilikan: Sudah berakhir"));
-    EXPECT_EQ(state().entryRemarks.size(), 11);
-    click("Pengesahan");
-    EXPECT_EQ(notice()->message, "Masih ada elemen data yang belum diverifikasi") << "the sale has no page yet";
+    // Every entry of the sample book, its sale included, has a page and is ticked.
+    EXPECT_EQ(state().entryRemarks.size(), 12);
 }
 
 // A record page drawn in step 4: ticking stores its page text under the entry's sequence and

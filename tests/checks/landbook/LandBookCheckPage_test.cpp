@@ -723,14 +723,16 @@ TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
         spin(10);
         ASSERT_EQ(state().step, LandBookStep::Verification);
     }
-    EXPECT_EQ(kosong, QStringList{"7. JUAL BELI"});
+    EXPECT_EQ(kosong, QStringList{});
+    EXPECT_TRUE(state().entryRemarks.value(7).contains("\nDaftar Isian DI208 : 2488/2019 Tanggal : 14 Oktober 2019"
+                                                       "\nNomor Akta: 45/2019, Tanggal: 30 September 2019, Dibuat oleh: Bambang Wijaya"
+                                                       "\nPemegang Hak:\nNama: "));
     EXPECT_TRUE(state().entryRemarks.value(0).startsWith("Nomor Buku Tanah: 00008, Desa/Kelurahan: Desa Sukamaju, Seri: AB 331250"));
     EXPECT_TRUE(state().entryRemarks.value(10).contains("\nTanggal pencatatan : 15 Maret 2021, Oleh: Siti Rahmawati"));
     EXPECT_TRUE(state().entryRemarks.value(4).endsWith("\nPenerima Hak:\nNama: Darmawan Putra, Tempat lahir: Arunika, "
                                                      "Tanggal lahir: 02 Mei 1970 (Perorangan)\nStatus kepemilikan: Sudah berakhir"));
-    EXPECT_EQ(state().entryRemarks.size(), 11);
-    click("Pengesahan");
-    EXPECT_EQ(notice()->message, "Masih ada elemen data yang belum diverifikasi") << "the sale has no page yet";
+    // Every entry of the sample book, its sale included, has a page and is ticked.
+    EXPECT_EQ(state().entryRemarks.size(), 12);
 }
 
 // A record page drawn in step 4: ticking stores its page text under the entry's sequence and

@@ -1,0 +1,18 @@
+#pragma once
+
+// The record pages of the land book's transfers by deed: sale and the entries that share its
+// record, and exchange. Each is a pure builder of its page's content.
+
+#include "models/BookDetails.h"
+#include "recordpages/RecordPageContent.h"
+
+// "JUAL BELI", "JUAL BELI HGB BADAN HUKUM", "PEMASUKAN MODAL DALAM PERUSAHAAN",
+// "PEMBAGIAN HAK BERSAMA" and the two tax-amnesty transfers by agreement.
+RecordPageContent LandBookJualBeliRecordPage(const RecordPageInput<JualBeliRawRecord, LandBookDetail>& in);
+
+// "TUKAR MENUKAR" and its tax-amnesty form.
+RecordPageContent LandBookTukarMenukarRecordPage(const RecordPageInput<TukarMenukarRawRecord, LandBookDetail>& in);
+
+// A deed's value as the exchange page shows it: the shortest round-trip form, ".0" on whole
+// numbers, exponent notation below 1e-6 and from 1e21 on ("750.0", "1e+21", "1.5e-7").
+QString formatDeedValue(double value);

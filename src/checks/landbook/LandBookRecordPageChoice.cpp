@@ -1,7 +1,9 @@
 #include "checks/landbook/LandBookRecordPageChoice.h"
 
 #include "recordpages/AdministrationPages.h"
+#include "recordpages/AgreementPages.h"
 #include "recordpages/OpeningPages.h"
+#include "recordpages/RestrictionPages.h"
 #include "recordpages/RightsChangePages.h"
 #include "recordpages/TransferPages.h"
 
@@ -18,13 +20,13 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
     static const QList<RecordPageRow<LandBookDetail>> rows{
         byId<PengecekanSertipikatRawRecord, D>({QStringLiteral("PENGECEKAN SERTIPIKAT"), QStringLiteral("PENGECEKAN SERTIPIKAT ONLINE")}, "catatanPengecekan", "LandBookPengecekanSertipikatRecordPage", LandBookPengecekanSertipikatRecordPage),
         byId<IzinPerubahanPenggunaanTanahRawRecord, D>({QStringLiteral("IZIN PERUBAHAN PENGGUNAAN TANAH"), QStringLiteral("PERUBAHAN PENGGUNAAN TANAH")}, "catatanIPPT", "LandBookPerubahanPenggunaanTanahRecordPage", LandBookPerubahanPenggunaanTanahRecordPage),
-        byId<MergerRawRecord, D>({QStringLiteral("MERGER")}, "catatanMerger", "LandBookMergerRecordPage", nullptr),
-        byId<PeleburanPerseroRawRecord, D>({QStringLiteral("PELEBURAN")}, "catatanPeleburanPersero", "LandBookPeleburanRecordPage", nullptr),
-        byId<PemisahanPerseroAtauKoperasiRawRecord, D>({QStringLiteral("PEMISAHAN PERSERO ATAU KOPERASI")}, "catatanPemisahanPerseroAtauKoperasi", "LandBookPemisahanPerseroRecordPage", nullptr),
-        byId<PerjanjianUmumRawRecord, D>({QStringLiteral("PERJANJIAN UMUM")}, "catatanPerjanjianUmum", "LandBookPerjanjianUmumRecordPage", nullptr),
-        byId<PenghapusanPerjanjianUmumRawRecord, D>({QStringLiteral("PENGHAPUSAN PERJANJIAN UMUM")}, "catatanPenghapusanPerjanjianUmum", "LandBookPenghapusanPerjanjianUmumRecordPage", nullptr),
-        byId<PerjanjianPengikatanJualBeliRawRecord, D>({QStringLiteral("PERJANJIAN PENGIKATAN JUAL BELI")}, "catatanPerjanjianJualBeli", "LandBookPerjanjianPengikatanJualBeliRecordPage", nullptr),
-        byId<PembatalanPerjanjianPengikatanJualBeliRawRecord, D>({QStringLiteral("PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI")}, "catatanPembatalanPerjanjianJualBeli", "LandBookPembatalanPerjanjianPengikatanJualBeliRecordPage", nullptr),
+        byId<MergerRawRecord, D>({QStringLiteral("MERGER")}, "catatanMerger", "LandBookMergerRecordPage", LandBookMergerRecordPage),
+        byId<PeleburanPerseroRawRecord, D>({QStringLiteral("PELEBURAN")}, "catatanPeleburanPersero", "LandBookPeleburanRecordPage", LandBookPeleburanRecordPage),
+        byId<PemisahanPerseroAtauKoperasiRawRecord, D>({QStringLiteral("PEMISAHAN PERSERO ATAU KOPERASI")}, "catatanPemisahanPerseroAtauKoperasi", "LandBookPemisahanPerseroRecordPage", LandBookPemisahanPerseroRecordPage),
+        byId<PerjanjianUmumRawRecord, D>({QStringLiteral("PERJANJIAN UMUM")}, "catatanPerjanjianUmum", "LandBookPerjanjianUmumRecordPage", LandBookPerjanjianUmumRecordPage),
+        byId<PenghapusanPerjanjianUmumRawRecord, D>({QStringLiteral("PENGHAPUSAN PERJANJIAN UMUM")}, "catatanPenghapusanPerjanjianUmum", "LandBookPenghapusanPerjanjianUmumRecordPage", LandBookPenghapusanPerjanjianUmumRecordPage),
+        byId<PerjanjianPengikatanJualBeliRawRecord, D>({QStringLiteral("PERJANJIAN PENGIKATAN JUAL BELI")}, "catatanPerjanjianJualBeli", "LandBookPerjanjianPengikatanJualBeliRecordPage", LandBookPerjanjianPengikatanJualBeliRecordPage),
+        byId<PembatalanPerjanjianPengikatanJualBeliRawRecord, D>({QStringLiteral("PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI")}, "catatanPembatalanPerjanjianJualBeli", "LandBookPembatalanPerjanjianPengikatanJualBeliRecordPage", LandBookPembatalanPerjanjianPengikatanJualBeliRecordPage),
         byId<JualBeliRawRecord, D>({QStringLiteral("JUAL BELI")}, "catatanJualBeli", "LandBookJualBeliRecordPage", LandBookJualBeliRecordPage),
         byId<JualBeliRawRecord, D>({QStringLiteral("JUAL BELI HGB BADAN HUKUM")}, "catatanJualBeli", "LandBookJualBeliRecordPage", LandBookJualBeliRecordPage),
         byId<LelangRawRecord, D>({QStringLiteral("PEMINDAHAN/PERALIHAN HAK ATAS TANAH")}, "catatanPemindahanHak", "LandBookPeralihanHakAtasTanahRecordPage", nullptr),
@@ -73,13 +75,13 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<CessieRawRecord, D>({QStringLiteral("PEMISAHAN KREDITOR"), QStringLiteral("PEMISAHAN KREDITOR ONLINE")}, "catatanPemisahanKreditor", "LandBookMergerHakTanggunganRecordPage", nullptr),
         byId<CessieRawRecord, D>({QStringLiteral("GANTI NAMA PEMEGANG HAK TANGGUNGAN"), QStringLiteral("GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE")}, "catatanGantiNamaHakTanggungan", "LandBookGantiNamaPemegangHakTanggunganRecordPage", nullptr),
         byId<HakTanggunganRawRecord, D>({QStringLiteral("PERUBAHAN DATA")}, "catatanPerubahanDataHakTanggungan", "LandBookPerubahanDataHakTanggunganRecordPage", nullptr),
-        byId<BlokirRawRecord, D>({QStringLiteral("BLOKIR")}, "catatanBlokir", "LandBookBlokirRecordPage", nullptr),
-        byId<BlokirRawRecord, D>({QStringLiteral("BLOKIR KEMENTERIAN")}, "catatanBlokirKementerian", "LandBookBlokirKementerianRecordPage", nullptr),
-        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENCABUTAN BLOKIR")}, "catatanPencabutanBlokir", "LandBookPencabutanBlokirRecordPage", nullptr),
-        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENCABUTAN BLOKIR KEMENTERIAN")}, "catatanPencabutanBlokirKementerian", "LandBookPencabutanBlokirKementerianRecordPage", nullptr),
-        byId<BlokirRawRecord, D>({QStringLiteral("SITA")}, "catatanSita", "LandBookSitaRecordPage", nullptr),
-        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENGANGKATAN SITA")}, "catatanPengangkatanSita", "LandBookPengangkatanSitaRecordPage", nullptr),
-        byId<BlokirRawRecord, D>({QStringLiteral("STATUS QUO")}, "catatanStatusQuo", "LandBookStatusQuoRecordPage", nullptr),
+        byId<BlokirRawRecord, D>({QStringLiteral("BLOKIR")}, "catatanBlokir", "LandBookBlokirRecordPage", LandBookBlokirRecordPage),
+        byId<BlokirRawRecord, D>({QStringLiteral("BLOKIR KEMENTERIAN")}, "catatanBlokirKementerian", "LandBookBlokirKementerianRecordPage", LandBookBlokirKementerianRecordPage),
+        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENCABUTAN BLOKIR")}, "catatanPencabutanBlokir", "LandBookPencabutanBlokirRecordPage", LandBookPencabutanBlokirRecordPage),
+        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENCABUTAN BLOKIR KEMENTERIAN")}, "catatanPencabutanBlokirKementerian", "LandBookPencabutanBlokirKementerianRecordPage", LandBookPencabutanBlokirKementerianRecordPage),
+        byId<BlokirRawRecord, D>({QStringLiteral("SITA")}, "catatanSita", "LandBookSitaRecordPage", LandBookSitaRecordPage),
+        byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENGANGKATAN SITA")}, "catatanPengangkatanSita", "LandBookPengangkatanSitaRecordPage", LandBookPengangkatanSitaRecordPage),
+        byId<BlokirRawRecord, D>({QStringLiteral("STATUS QUO")}, "catatanStatusQuo", "LandBookStatusQuoRecordPage", LandBookStatusQuoRecordPage),
         byId<GantiBlankoRawRecord, D>({QStringLiteral("GANTI BLANKO"), QStringLiteral("PENATAAN BATAS")}, "catatanPenggantianBlankoHakAtasTanah", "LandBookGantiBlankoRecordPage", LandBookGantiBlankoRecordPage),
         byId<PembatalanPenggantianSertipikatRawRecord, D>({QStringLiteral("PEMBATALAN PENGGANTIAN SERTIPIKAT")}, "pembatalanPenggantianSertipikatRecords", "LandBookPembatalanPenggantianSertipikatRecordPage", LandBookPembatalanPenggantianSertipikatRecordPage),
         byId<GantiBlankoHtRawRecord, D>({QStringLiteral("GANTI BLANKO HT")}, "catatanPenggantianBlankoHakTanggungan", "LandBookGantiBlankoHakTanggunganRecordPage", nullptr),
@@ -92,10 +94,10 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<RalatNamaRawRecord, D>({QStringLiteral("RALAT NAMA")}, "catatanRalatNama", "LandBookRalatNamaRecordPage", LandBookRalatNamaRecordPage),
         byId<GantiNamaRawRecord, D>({QStringLiteral("GANTI NAMA")}, "catatanGantiNama", "LandBookGantiNamaRecordPage", LandBookGantiNamaRecordPage),
         byId<PerkaraPertanahanRawRecord, D>({QStringLiteral("PERKARA PERTANAHAN")}, "catatanPerkaraPertanahan", "LandBookPerkaraPertanahanRecordPage", nullptr),
-        single<DokumenTerhutangRawRecord, D>({QStringLiteral("DOKUMEN TERHUTANG")}, "catatanBPHTBTerhutang", "LandBookDokumenTerhutangRecordPage", nullptr),
-        single<DokumenTerhutangRawRecord, D>({QStringLiteral("PELUNASAN DOKUMEN")}, "catatanPelunasanBPHTBTerhutang", "LandBookPelunasanDokumenRecordPage", nullptr),
-        byId<PenetapanTanahTerlantarRawRecord, D>({QStringLiteral("PENETAPAN TANAH TERLANTAR")}, "catatanPenetapanTanahTerlantar", "LandBookPenetapanTanahTerlantarRecordPage", nullptr),
-        mustHold<TanahTerindikasiTerlantarRawRecord, D>({QStringLiteral("TANAH TERINDIKASI TERLANTAR")}, "catatanTanahTerindikasiTerlantar", "LandBookTanahTerindikasiTerlantarRecordPage", nullptr),
+        single<DokumenTerhutangRawRecord, D>({QStringLiteral("DOKUMEN TERHUTANG")}, "catatanBPHTBTerhutang", "LandBookDokumenTerhutangRecordPage", LandBookDokumenTerhutangRecordPage),
+        single<DokumenTerhutangRawRecord, D>({QStringLiteral("PELUNASAN DOKUMEN")}, "catatanPelunasanBPHTBTerhutang", "LandBookPelunasanDokumenRecordPage", LandBookPelunasanDokumenRecordPage),
+        byId<PenetapanTanahTerlantarRawRecord, D>({QStringLiteral("PENETAPAN TANAH TERLANTAR")}, "catatanPenetapanTanahTerlantar", "LandBookPenetapanTanahTerlantarRecordPage", LandBookPenetapanTanahTerlantarRecordPage),
+        mustHold<TanahTerindikasiTerlantarRawRecord, D>({QStringLiteral("TANAH TERINDIKASI TERLANTAR")}, "catatanTanahTerindikasiTerlantar", "LandBookTanahTerindikasiTerlantarRecordPage", LandBookTanahTerindikasiTerlantarRecordPage),
         mustHold<PerbaikanDataRawRecord, D>({QStringLiteral("PERBAIKAN DATA")}, "catatanPerbaikanData", "LandBookPerbaikanDataRecordPage", LandBookPerbaikanDataRecordPage),
         mustHold<PeningkatanKualitasDataRawRecord, D>({QStringLiteral("PENINGKATAN KUALITAS DATA")}, "catatanPeningkatanKualitasData", "LandBookPeningkatanKualitasDataRecordPage", nullptr),
     };

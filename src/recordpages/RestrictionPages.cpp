@@ -1,0 +1,278 @@
+#include "recordpages/RestrictionPages.h"
+
+#include "recordpages/RecordPageBuilder.h"
+#include "recordpages/RegistryFormLines.h"
+
+#include <algorithm>
+
+template <class Item>
+QString blockStatusWord(const std::optional<QList<Item>>& items, bool withTerm, const std::optional<QString>& start,
+                        const QDateTime& now)
+{
+    const QList<Item> list = items.value_or(QList<Item>());
+    if (std::any_of(list.begin(), list.end(), [](const Item& item) { return isLive(item); }))
+        return QStringLiteral("tidak aktif");
+    if (!withTerm)
+        return QStringLiteral("aktif");
+    QDateTime from = start ? QDateTime::fromString(*start, Qt::ISODate) : now;
+    if (!from.isValid())
+        from = now;
+    constexpr qint64 dayMs = 24LL * 60 * 60 * 1000;
+    const QDateTime end = from.addMSecs(30 * dayMs);
+    const qint64 daysPast = end.msecsTo(now) / dayMs; // truncated toward zero
+    return daysPast <= 30 ? QStringLiteral("aktif") : QStringLiteral("tidak aktif");
+}
+
+template QString blockStatusWord<EntryRelation>(const std::optional<QList<EntryRelation>>&, bool,
+                                                const std::optional<QString>&, const QDateTime&);
+template QString blockStatusWord<Letter>(const std::optional<QList<Letter>>&, bool, const std::optional<QString>&,
+                                         const QDateTime&);
+
+namespace {
+
+RecordFrame restrictionFrame(const QString& textLabel, const QString& screenLabel)
+{
+    RecordFrame frame = RecordFrames::agreements();
+    frame.text = RecordFrames::separatorsWithColons(textLabel);
+    frame.screen = RecordFrames::separatorsWithColons(screenLabel);
+    return frame;
+}
+
+template <class Detail>
+RecordPageContent restrictionBlokirPage(const RecordPageInput<BlokirRawRecord, Detail>& in, bool withTerm,
+                                        bool withFormsAndLetter)
+{
+    RecordPageBuilder page(restrictionFrame(QStringLiteral("\nTanggal Pencatatan: "),
+                                            QStringLiteral("\nTanggal Pencatatan : ")),
+                           in.entry, in.checked);
+    const BlokirRawRecord& record = *in.record;
+    const Letter letter = record.rawSurat.value_or(Letter());
+    const QString textWord = blockStatusWord(record.rawSuratRelasi, withTerm, in.entry.TANGGALPENERBITAN, in.now);
+    const QString screenWord = blockStatusWord(record.rawCatatanRelasi, withTerm, in.entry.TANGGALPENERBITAN, in.now);
+
+    if (withFormsAndLetter)
+        addRegistryFormText(page, record.rawDaftarIsian);
+    page.recordingText();
+    if (withFormsAndLetter)
+        page.text(QStringLiteral("\nBerdasarkan surat dari: ") + letter.NOMOR.value_or(QString())
+                  + QStringLiteral("\n tertanggal: ") + formatRecordDate(letter.TANGGAL) + QStringLiteral("\n dari: ")
+                  + letter.PEMBUATDOKUMEN.value_or(QString()));
+    page.text(QStringLiteral("\nStatus blokir: ") + textWord);
+
+    page.gap();
+    if (withFormsAndLetter) {
+        addRegistryFormBlock(page, record.rawDaftarIsian);
+        page.gap();
+    }
+    page.recordingLine();
+    if (withFormsAndLetter) {
+        page.line(QStringLiteral("Surat permintaan blokir: ") + letter.NOMOR.value_or(QString())
+                  + QStringLiteral(", tertanggal : ") + formatRecordDate(letter.TANGGAL) + QStringLiteral(", dari: ")
+                  + letter.PEMBUATDOKUMEN.value_or(QString()));
+        page.gap();
+    }
+    page.line(QStringLiteral("\nStatus blokir: ") + screenWord);
+    page.gap();
+    return page.take();
+}
+
+RecordPageContent restrictionDebtPage(const RecordPageInput<DokumenTerhutangRawRecord, LandBookDetail>& in,
+                                      const QString& status)
+{
+    RecordPageBuilder page(restrictionFrame(QStringLiteral("\nTanggal pencatatan: "),
+                                            QStringLiteral("Tanggal Pencatatan : ")),
+                           in.entry, in.checked);
+    page.recordingText();
+    page.text(QStringLiteral("\nStatus: ") + status);
+    page.detailsFixed();
+    page.gap();
+    page.recordingLine();
+    page.gap();
+    page.line(QStringLiteral("Status: ") + status);
+    return page.take();
+}
+
+// The wording in which the six lifting pages differ.
+struct LiftingWords {
+    bool formsInText;
+    QString textHeading;
+    QString textItem;
+    QString screenRecording;
+    QString screenHeading;
+    QString screenItem;
+};
+
+LiftingWords liftingBlokirWords(bool formsInText)
+{
+    return {formsInText,
+            QStringLiteral("\nBlokir yang dicabut: "),
+            QStringLiteral("\nBlokir berdasarkan surat nomor: "),
+            QStringLiteral("Tanggal Pencatatan : "),
+            QStringLiteral("Blokir yang dihapus: "),
+            QStringLiteral("- Blokir berdasarkan surat nomor: ")};
+}
+
+LiftingWords liftingSitaWords()
+{
+    return {true,
+            QStringLiteral("\nSita yang dicabut: "),
+            QStringLiteral("\nSita berdasarkan surat nomor: "),
+            QStringLiteral("Tanggal pencatatan: "),
+            QStringLiteral("Sita yang dihapus: "),
+            QStringLiteral("\nSita berdasarkan surat nomor: ")};
+}
+
+template <class Detail>
+RecordPageContent restrictionLiftingPage(const RecordPageInput<PencabutanBlokirRawRecord, Detail>& in,
+                                         const LiftingWords& words)
+{
+    RecordPageBuilder page(restrictionFrame(QStringLiteral("\nTanggal Pencatatan: "), words.screenRecording),
+                           in.entry, in.checked);
+    const PencabutanBlokirRawRecord& record = *in.record;
+    QList<Letter> lifted;
+    for (const Letter& letter : record.rawSuratRelasi.value_or(QList<Letter>()))
+        if (isLive(letter))
+            lifted.append(letter);
+    const auto letterText = [](const QString& label, const Letter& letter) {
+        return label + letter.NOMOR.value_or(QString()) + QStringLiteral(", tertanggal: ")
+            + formatRecordDate(letter.TANGGAL) + QStringLiteral(", dari: ") + letter.PEMBUATDOKUMEN.value_or(QString())
+            + QStringLiteral(", Selaku: ") + letter.SELAKU.value_or(QString());
+    };
+
+    if (words.formsInText)
+        addRegistryFormText(page, record.rawDaftarIsian);
+    page.recordingText();
+    page.text(words.textHeading);
+    for (const Letter& letter : lifted)
+        page.text(letterText(words.textItem, letter));
+
+    page.gap();
+    addRegistryFormBlock(page, record.rawDaftarIsian);
+    page.gap();
+    page.recordingLine();
+    page.gap();
+    page.line(words.screenHeading);
+    for (const Letter& letter : lifted)
+        page.line(letterText(words.screenItem, letter));
+    return page.take();
+}
+
+template <class Detail>
+RecordPageContent restrictionSitaPage(const RecordPageInput<BlokirRawRecord, Detail>& in, bool seizure)
+{
+    RecordPageBuilder page(restrictionFrame(QStringLiteral("\nTanggal Pencatatan: "),
+                                            QStringLiteral("Tanggal Pencatatan : ")),
+                           in.entry, in.checked);
+    const BlokirRawRecord& record = *in.record;
+    const QList<Letter> related = record.rawSuratRelasi.value_or(QList<Letter>());
+    const bool lifted = std::any_of(related.begin(), related.end(), [](const Letter& l) { return isLive(l); });
+    const QString status = lifted ? QStringLiteral("sudah dicabut") : QStringLiteral("belum dicabut");
+
+    addRegistryFormText(page, record.rawDaftarIsian);
+    page.recordingText();
+    if (seizure)
+        page.text(QStringLiteral("\nStatus sita: ") + status);
+
+    addRegistryFormBlock(page, record.rawDaftarIsian, QStringLiteral("Daftar Isian:"),
+                         seizure ? FormDate::Formatted : FormDate::AsStored);
+    page.recordingLine();
+    if (seizure) {
+        const Letter letter = record.rawSurat.value_or(Letter());
+        page.line(QStringLiteral("Berdasarkan surat nomor: ") + letter.NOMOR.value_or(QString())
+                  + QStringLiteral(", tertanggal : ") + formatRecordDate(letter.TANGGAL) + QStringLiteral(", dari: ")
+                  + letter.PEMBUATDOKUMEN.value_or(QString()) + QStringLiteral(" ,selaku: ")
+                  + letter.SELAKU.value_or(QString()));
+        page.line(QStringLiteral("Status sita: ") + status);
+    }
+    return page.take();
+}
+
+} // namespace
+
+RecordPageContent LandBookBlokirRecordPage(const RecordPageInput<BlokirRawRecord, LandBookDetail>& in)
+{
+    return restrictionBlokirPage(in, true, true);
+}
+
+RecordPageContent LandBookBlokirKementerianRecordPage(const RecordPageInput<BlokirRawRecord, LandBookDetail>& in)
+{
+    return restrictionBlokirPage(in, false, false);
+}
+
+RecordPageContent LandBookDokumenTerhutangRecordPage(const RecordPageInput<DokumenTerhutangRawRecord, LandBookDetail>& in)
+{
+    const bool settled = in.record->rawCatatanRelasi && !in.record->rawCatatanRelasi->isEmpty();
+    return restrictionDebtPage(in, settled ? QStringLiteral("Telah Dilunasi") : QStringLiteral("Masih terhutang"));
+}
+
+RecordPageContent LandBookPelunasanDokumenRecordPage(const RecordPageInput<DokumenTerhutangRawRecord, LandBookDetail>& in)
+{
+    return restrictionDebtPage(in, in.record->rawCatatanRelasi
+                                       ? QStringLiteral("Terkait dengan catatan BPHTB terhutang")
+                                       : QStringLiteral("Tidak terkait dengan catatan BPHTB terhutang"));
+}
+
+RecordPageContent LandBookPencabutanBlokirRecordPage(const RecordPageInput<PencabutanBlokirRawRecord, LandBookDetail>& in)
+{
+    return restrictionLiftingPage(in, liftingBlokirWords(true));
+}
+
+RecordPageContent LandBookPencabutanBlokirKementerianRecordPage(
+    const RecordPageInput<PencabutanBlokirRawRecord, LandBookDetail>& in)
+{
+    return restrictionLiftingPage(in, liftingBlokirWords(false));
+}
+
+RecordPageContent LandBookPengangkatanSitaRecordPage(const RecordPageInput<PencabutanBlokirRawRecord, LandBookDetail>& in)
+{
+    return restrictionLiftingPage(in, liftingSitaWords());
+}
+
+RecordPageContent LandBookSitaRecordPage(const RecordPageInput<BlokirRawRecord, LandBookDetail>& in)
+{
+    return restrictionSitaPage(in, true);
+}
+
+RecordPageContent LandBookStatusQuoRecordPage(const RecordPageInput<BlokirRawRecord, LandBookDetail>& in)
+{
+    return restrictionSitaPage(in, false);
+}
+
+RecordPageContent LandBookPenetapanTanahTerlantarRecordPage(
+    const RecordPageInput<PenetapanTanahTerlantarRawRecord, LandBookDetail>& in)
+{
+    RecordPageBuilder page(restrictionFrame(QStringLiteral("\nTanggal Pencatatan: "),
+                                            QStringLiteral("Tanggal Pencatatan: ")),
+                           in.entry, in.checked);
+    const QList<Decree> decrees = in.record->rawSuratKeputusan.value_or(QList<Decree>());
+    const auto signer = [](const Decree& d) { return d.NAMAPEGAWAI.value_or(QStringLiteral("Tidak tercatat")); };
+
+    addRegistryFormText(page, in.record->rawDaftarIsian);
+    page.recordingText();
+    for (const Decree& d : decrees)
+        page.text(QStringLiteral("\nSurat Keputusan: Nomor ") + d.NOMOR.value_or(QString())
+                  + QStringLiteral(", Ditandatangani oleh: ") + signer(d) + QStringLiteral(", Tanggal: ")
+                  + formatRecordDate(d.TANGGAL));
+
+    page.gap();
+    page.recordingLine();
+    page.gap();
+    for (const Decree& d : decrees)
+        page.line(QStringLiteral("Nomor Surat Keputusan : ") + d.NOMOR.value_or(QString())
+                  + QStringLiteral(", Tanggal : ") + formatRecordDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ")
+                  + signer(d));
+    return page.take();
+}
+
+RecordPageContent LandBookTanahTerindikasiTerlantarRecordPage(const RecordPageInput<NoRecord, LandBookDetail>& in)
+{
+    RecordFrame frame = restrictionFrame(QStringLiteral("\nTanggal pencatatan : "),
+                                         QStringLiteral("Tanggal Pencatatan : "));
+    frame.kolom = RecordFrames::kolomWithoutBlank();
+    RecordPageBuilder page(frame, in.entry, in.checked);
+    page.recordingText();
+    page.gap();
+    page.recordingLine();
+    page.gap();
+    return page.take();
+}

@@ -35,6 +35,7 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
                                       WakifLandRight::Optional);
     };
     check.now = run->now;
+    check.electronicCertificateBook = [run] { return isElectronicCertificateBook(*run); };
     check.book = BookHandle::of(run->detail);
     return check;
 }

@@ -5,12 +5,14 @@ electronic-certificate step ("getesertipikatstep").
 An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when that file
 exists, else data/landbook_raw/<operation>.json, else an empty record {}. The entry id is
 deciphered as the service would (a twice-encoded id still deciphers); an id that does not
-decipher is answered 400.
+decipher is answered 400. The holder ids of an answer's mortgage rights (rawHakTanggungan) are
+stored plain and enciphered on the way out; the holders of a mortgage right are
+data/landbook_raw/getrawpemilik/<plain pemilikid>.json when that file exists.
 """
 
 import json
 
-from ops import op, json_reply, dec_in, fixture
+from ops import op, json_reply, dec_in, enc_out, fixture
 
 # The operations of the land-book entry rules.
 RAW_DATA_OPERATIONS = (
@@ -47,12 +49,21 @@ def _answer_of(name, default):
     return json.loads(data.decode("utf-8")) if data is not None else default
 
 
+def _holder_ids_enciphered(answer):
+    rights = answer.get("rawHakTanggungan") if isinstance(answer, dict) else None
+    for right in rights if isinstance(rights, list) else []:
+        for key in ("PEMILIKID", "PEMILIKBERSAMAID"):
+            if isinstance(right.get(key), str):
+                right[key] = enc_out(right[key])
+    return answer
+
+
 def _raw_data(operation):
     def handle(req):
         plain = dec_in(req.param("catatanid"))
         per_entry = fixture("landbook_raw/%s/%s.json" % (operation, plain))
         if per_entry is not None:
-            return json_reply(json.loads(per_entry.decode("utf-8")))
+            return json_reply(_holder_ids_enciphered(json.loads(per_entry.decode("utf-8"))))
         return json_reply(_answer_of(operation + ".json", {}))
     return handle
 
@@ -64,9 +75,15 @@ for _operation in RAW_DATA_OPERATIONS:
 @op("getrawpemilik", method="GET", family="document")
 def getrawpemilik(req):
     # Either id may be empty (a right with only a joint owner); a given one must decipher.
+    plain = {}
     for name in ("pemilikid", "pemilikbersamaid"):
         if req.param(name):
-            dec_in(req.param(name))
+            plain[name] = dec_in(req.param(name))
+    holder = plain.get("pemilikid", "")
+    if holder and "/" not in holder:
+        own = fixture("landbook_raw/getrawpemilik/%s.json" % holder)
+        if own is not None:
+            return json_reply(json.loads(own.decode("utf-8")))
     return json_reply(_answer_of("getrawpemilik.json", []))
 
 

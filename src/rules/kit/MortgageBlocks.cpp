@@ -33,13 +33,8 @@ MortgageSignerTexts MortgageSignerTexts::live()
 
 MortgageDeedTexts MortgageDeedTexts::live()
 {
-    return {QStringLiteral(") tidak memiliki akta"),
-            QStringLiteral(") harus terisi"),
-            QStringLiteral(") lebih dari satu"),
-            QStringLiteral("Nomor Akta "),
-            QStringLiteral("Tanggal Akta "),
-            QStringLiteral("Notaris pembuat Akta "),
-            QStringLiteral("PPAT pembuat Akta "),
+    return {QStringLiteral(") tidak memiliki akta"), QStringLiteral(") harus terisi"),
+            QStringLiteral(") lebih dari satu"), QStringLiteral(") belum terisi"),
             QStringLiteral(") belum dilengkapi nama PPAT")};
 }
 
@@ -190,22 +185,20 @@ void checkMortgageEntryDeed(EntryCheck& check, const std::optional<QList<Deed>>&
         out.add(out.stemHead(s.emptyLabel) + t.empty, Category::Kelengkapan);
         return;
     }
-    const QString named = s.word + QStringLiteral(" (") + out.sequenceText() + QStringLiteral(") belum terisi");
     if (deeds->size() > 1) {
-        out.add(QStringLiteral("Akta ") + s.word + QStringLiteral(" (") + out.sequenceText() + t.several,
-                Category::Struktur);
+        out.add(out.stemHead(s.severalLabel) + t.several, Category::Struktur);
         return;
     }
     if (s.ppatTested && !ppatListPresent)
         out.add(out.head() + t.ppatMissing, Category::Kelengkapan);
     const Deed& deed = deeds->first();
     if (isMissingText(deed.NOMOR))
-        out.add(t.number + named, Category::Kelengkapan);
+        out.add(out.stemHead(s.numberLabel) + t.fieldMissing, Category::Kelengkapan);
     if (isMissingText(deed.TANGGAL))
-        out.add(t.date + named, Category::Kelengkapan);
+        out.add(out.stemHead(s.dateLabel) + t.fieldMissing, Category::Kelengkapan);
     const bool notary = s.maker == MortgageDeedMaker::Notary;
     if (isMissingText(notary ? deed.NAMANOTARIS : deed.PEMBUATDOKUMENID))
-        out.add((notary ? t.notaryMaker : t.ppatMaker) + named, Category::Kelengkapan);
+        out.add(out.stemHead(s.makerLabel) + t.fieldMissing, Category::Kelengkapan);
     const QString type = deed.TIPE.value_or(QString());
     if (!deed.TIPE || type.toUpper() != s.expectedType)
         out.add(s.mismatch + type, Category::Struktur);
@@ -220,15 +213,12 @@ void checkMortgageDocumentLink(EntryCheck& check, bool documentsPresent,
                 Category::Struktur);
 }
 
-void checkMortgageBookRecordLink(EntryCheck& check, bool bookPresent, const QString& label,
-                                 const QString& word)
+void checkMortgageBookRecordLink(EntryCheck& check, bool bookPresent,
+                                 const MortgageBookRecordTexts& texts)
 {
     EntryFindings& out = check.out();
     if (bookPresent)
-        out.addPassed(QStringLiteral("Buku Tanah ") + word + QStringLiteral(" (") + out.sequenceText()
-                          + QStringLiteral(") telah terisi"),
-                      Category::Struktur);
+        out.addPassed(out.stemHead(texts.presentLabel) + QStringLiteral(") telah terisi"), Category::Struktur);
     else
-        out.add(out.stemHead(label) + QStringLiteral(") tidak memiliki Buku Tanah ") + word,
-                Category::Struktur);
+        out.add(out.stemHead(texts.label) + texts.absentEnding, Category::Struktur);
 }

@@ -46,16 +46,13 @@ struct MortgageSignerTexts {
     static MortgageSignerTexts live();
 };
 
-// The deed block's openings.
+// The deed block's endings.
 struct MortgageDeedTexts {
-    QString absent;        // D + URUTAN + this
-    QString empty;         // E + URUTAN + this
-    QString several;       // "Akta " + W + " (" + URUTAN + this
-    QString number;        // this + W + " (" + URUTAN + ") belum terisi"
-    QString date;
-    QString notaryMaker;
-    QString ppatMaker;
-    QString ppatMissing;   // type head + this
+    QString absent;      // D + URUTAN + this
+    QString empty;       // E + URUTAN + this
+    QString several;     // "Akta " + W + " (" + URUTAN + this
+    QString fieldMissing; // opening + URUTAN + this
+    QString ppatMissing; // type head + this
     static MortgageDeedTexts live();
 };
 
@@ -137,10 +134,14 @@ void checkMortgageBookEntrySigner(EntryCheck& check, const std::optional<Registe
                                   const MortgageSignerSettings& settings);
 
 enum class MortgageDeedMaker { Notary, Ppat };
+// The labels of one routine's deed (each a stem that ends in " (").
 struct MortgageDeedSettings {
-    QString absentLabel; // D
-    QString word;        // W
-    QString emptyLabel;  // E
+    QString absentLabel;  // D
+    QString emptyLabel;   // E
+    QString severalLabel; // "Akta " + W + " ("
+    QString numberLabel;  // "Nomor Akta " + W + " ("
+    QString dateLabel;    // "Tanggal Akta " + W + " ("
+    QString makerLabel;   // "Notaris pembuat Akta " / "PPAT pembuat Akta " + W + " ("
     MortgageDeedMaker maker = MortgageDeedMaker::Notary;
     QString expectedType; // upper case
     QString mismatch;     // + TIPE as stored
@@ -156,6 +157,12 @@ void checkMortgageEntryDeed(EntryCheck& check, const std::optional<QList<Deed>>&
 void checkMortgageDocumentLink(EntryCheck& check, bool documentsPresent,
                                const std::optional<QString>& label);
 
-// The link to the mortgage book record: present is passed, absent is a fault.
-void checkMortgageBookRecordLink(EntryCheck& check, bool bookPresent, const QString& label,
-                                 const QString& word);
+// The link to the mortgage book record: present is passed (presentLabel + URUTAN + ") telah
+// terisi"), absent a fault (label + URUTAN + absentEnding).
+struct MortgageBookRecordTexts {
+    QString label;        // B
+    QString absentEnding; // ") tidak memiliki Buku Tanah " + Y
+    QString presentLabel; // "Buku Tanah " + Y + " ("
+};
+void checkMortgageBookRecordLink(EntryCheck& check, bool bookPresent,
+                                 const MortgageBookRecordTexts& texts);

@@ -60,51 +60,65 @@ struct MortgageRegistration {
     MortgageLinkSettings links;
     MortgageSignerSettings signer;
     MortgageDeedSettings deed;
-    QString bookLabel;
-    QString bookWord;
+    MortgageBookRecordTexts book;
 };
 
 MortgageRegistration hakTanggunganRegistration(bool dataChange)
 {
     const QString stem = QStringLiteral("Hak Tanggungan (");
     MortgageStepTests tests{stem, true, dataChange, !dataChange};
-    MortgageDeedSettings deed{stem, QStringLiteral("Hak Tanggungan"), QStringLiteral("Akta Hak Tanggungan ("),
-                              MortgageDeedMaker::Ppat, QStringLiteral("AKTA HAK TANGGUNGAN"),
+    MortgageDeedSettings deed{stem,
+                              QStringLiteral("Akta Hak Tanggungan ("),
+                              QStringLiteral("Akta Hak Tanggungan ("),
+                              QStringLiteral("Nomor Akta Hak Tanggungan ("),
+                              QStringLiteral("Tanggal Akta Hak Tanggungan ("),
+                              QStringLiteral("PPAT pembuat Akta Hak Tanggungan ("),
+                              MortgageDeedMaker::Ppat,
+                              QStringLiteral("AKTA HAK TANGGUNGAN"),
                               QStringLiteral("Tipe Akta Hak Tanggungan tidak sesuai, seharusnya Akta Hak Tanggungan tetapi terdata "),
                               !dataChange};
     return {{stem, QStringLiteral("Catatan hak Tanggungan ("), tests, {}},
             {stem, kNoFirstBookEntry, QStringLiteral("Buku Tanah Hak Tanggungan ("), kIssueDateHt},
             deed,
-            stem,
-            QStringLiteral("Hak Tanggungan")};
+            {stem, QStringLiteral(") tidak memiliki Buku Tanah Hak Tanggungan"), QStringLiteral("Buku Tanah Hak Tanggungan (")}};
 }
 
 MortgageRegistration creditVerbandRegistration()
 {
     const QString stem = QStringLiteral("Credit Verband (");
-    MortgageDeedSettings deed{stem, QStringLiteral("Credit Verband"), stem, MortgageDeedMaker::Ppat,
+    MortgageDeedSettings deed{stem,
+                              stem,
+                              QStringLiteral("Akta Credit Verband ("),
+                              QStringLiteral("Nomor Akta Credit Verband ("),
+                              QStringLiteral("Tanggal Akta Credit Verband ("),
+                              QStringLiteral("PPAT pembuat Akta Credit Verband ("),
+                              MortgageDeedMaker::Ppat,
                               QStringLiteral("AKTA HAK TANGGUNGAN"),
                               QStringLiteral("Tipe Akta Credit Verband tidak sesuai, seharusnya Akta Hak Tanggungan tetapi terdata ")};
     return {{stem, QStringLiteral("Catatan Credit Verband ("), MortgageStepTests{stem, true, true, false}, {}},
             {stem, kNoFirstBookEntry, QStringLiteral("Buku Tanah Credit Verband ("),
              QStringLiteral(") belum dilengkapi tanggal penerbitan pada Buku Tanah Credit Verbandnya")},
             deed,
-            stem,
-            QStringLiteral("Credit Verband")};
+            {stem, QStringLiteral(") tidak memiliki Buku Tanah Credit Verband"), QStringLiteral("Buku Tanah Credit Verband (")}};
 }
 
 MortgageRegistration hipotikRegistration()
 {
     const QString stem = QStringLiteral("Hipotik (");
-    MortgageDeedSettings deed{stem, QStringLiteral("Hipotik"), stem, MortgageDeedMaker::Ppat,
+    MortgageDeedSettings deed{stem,
+                              stem,
+                              QStringLiteral("Akta Hipotik ("),
+                              QStringLiteral("Nomor Akta Hipotik ("),
+                              QStringLiteral("Tanggal Akta Hipotik ("),
+                              QStringLiteral("PPAT pembuat Akta Hipotik ("),
+                              MortgageDeedMaker::Ppat,
                               QStringLiteral("AKTA HAK TANGGUNGAN"),
                               QStringLiteral("Tipe Akta Hipotik tidak sesuai, seharusnya Akta Hak Tanggungan tetapi terdata ")};
     return {{stem, QStringLiteral("Catatan Hipotik ("), MortgageStepTests{stem, true, true, false}, {}},
             {stem, kNoFirstBookEntry, QStringLiteral("Buku Tanah Hipotik ("),
              QStringLiteral(") belum dilengkapi tanggal penerbitan pada Buku Tanah Hipotiknya")},
             deed,
-            stem,
-            QStringLiteral("Hipotik")};
+            {stem, QStringLiteral(") tidak memiliki Buku Tanah Hipotik"), QStringLiteral("Buku Tanah Hipotik (")}};
 }
 
 QCoro::Task<void> checkMortgageRegistration(EntryCheck check, HakTanggunganRawRecord record,
@@ -116,7 +130,7 @@ QCoro::Task<void> checkMortgageRegistration(EntryCheck check, HakTanggunganRawRe
     co_await std::move(head);
     checkMortgageBookEntrySigner(check, record.rawCatatanHT, plan.signer);
     checkMortgageEntryDeed(check, record.rawAkta, plan.deed, record.rawPPAT.has_value());
-    checkMortgageBookRecordLink(check, record.rawBukuTanahHT.has_value(), plan.bookLabel, plan.bookWord);
+    checkMortgageBookRecordLink(check, record.rawBukuTanahHT.has_value(), plan.book);
 }
 
 // ---- name change, creditor changes and claim transfers (one record class) ----
@@ -178,26 +192,20 @@ CreditorChange creditorFamilyChange(std::optional<MortgageStepTests> tests)
             std::nullopt};
 }
 
-// Cessie and subrogation: one deed of a fixed type made by a notary; the texts after a label
+// Cessie and subrogation: one deed of a fixed type made by a notary, most texts after a label
 // of the member's word.
 struct ClaimTransferTexts {
-    QString word;
-    QString stem;        // word + " ("
-    QString noted;       // "Catatan " + word + " ("
-    QString deedAbsent;  // D
-    QString deedEmpty;   // E
-    QString expectedType;
-    QString mismatch;
+    QString stem;  // word + " ("
+    QString noted; // "Catatan " + word + " ("
+    MortgageDeedSettings deed;
     bool positionAlways = false;
 };
 
 CreditorChange claimTransfer(const ClaimTransferTexts& t)
 {
-    MortgageDeedSettings deed{t.deedAbsent, t.word, t.deedEmpty, MortgageDeedMaker::Notary,
-                              t.expectedType, t.mismatch};
     return {{t.stem, std::nullopt, MortgageStepTests{t.stem, true, false, false}, {}},
             {t.stem, kNoBookEntry, t.noted, kIssueDateHt, t.positionAlways},
-            deed,
+            t.deed,
             t.noted};
 }
 
@@ -232,8 +240,13 @@ QCoro::Task<void> checkLandBookEntryGantiNamaPemegangHakTanggungan(EntryCheck ch
                                                                    CessieRawRecord record)
 {
     const QString stem = QStringLiteral("Ganti Nama Pemegang Hak Tanggungan (");
-    MortgageDeedSettings deed{QStringLiteral("Ganti Nama ("), QStringLiteral("Ganti Nama"),
-                              QStringLiteral("Akta Ganti Nama ("), MortgageDeedMaker::Notary,
+    MortgageDeedSettings deed{QStringLiteral("Ganti Nama ("),
+                              QStringLiteral("Akta Ganti Nama ("),
+                              QStringLiteral("Akta Ganti Nama ("),
+                              QStringLiteral("Nomor Akta Ganti Nama ("),
+                              QStringLiteral("Tanggal Akta Ganti Nama ("),
+                              QStringLiteral("Notaris pembuat Akta Ganti Nama ("),
+                              MortgageDeedMaker::Notary,
                               QStringLiteral("AKTA GANTI NAMA"),
                               QStringLiteral("Tipe Akta Ganti Nama tidak sesuai, seharusnya Akta Ganti Nama tetapi terdata ")};
     CreditorChange plan{{stem, std::nullopt, std::nullopt, {}},
@@ -265,11 +278,13 @@ QCoro::Task<void> checkLandBookEntryMergerHakTanggungan(EntryCheck check, Cessie
 
 QCoro::Task<void> checkLandBookEntryCessie(EntryCheck check, CessieRawRecord record)
 {
-    const ClaimTransferTexts texts{QStringLiteral("Cessie"), QStringLiteral("Cessie ("),
-                                   QStringLiteral("Catatan Cessie ("), QStringLiteral("Catatan Cessie ("),
-                                   QStringLiteral("Akta Cessie ("), QStringLiteral("AKTA CESSIE"),
-                                   QStringLiteral("Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata "),
-                                   false};
+    const ClaimTransferTexts texts{
+        QStringLiteral("Cessie ("), QStringLiteral("Catatan Cessie ("),
+        {QStringLiteral("Catatan Cessie ("), QStringLiteral("Akta Cessie ("), QStringLiteral("Akta Cessie ("),
+         QStringLiteral("Nomor Akta Cessie ("), QStringLiteral("Tanggal Akta Cessie ("),
+         QStringLiteral("Notaris pembuat Akta Cessie ("), MortgageDeedMaker::Notary, QStringLiteral("AKTA CESSIE"),
+         QStringLiteral("Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata ")},
+        false};
     auto body = checkCreditorChange(std::move(check), std::move(record), claimTransfer(texts));
     co_await std::move(body);
 }
@@ -277,11 +292,13 @@ QCoro::Task<void> checkLandBookEntryCessie(EntryCheck check, CessieRawRecord rec
 QCoro::Task<void> checkLandBookEntrySubrogasi(EntryCheck check, CessieRawRecord record)
 {
     // The position test is made whatever the electronic exemption says.
-    const ClaimTransferTexts texts{QStringLiteral("Subrogasi"), QStringLiteral("Subrogasi ("),
-                                   QStringLiteral("Catatan Subrogasi ("), QStringLiteral("Subrogasi ("),
-                                   QStringLiteral("Akta Subrogasi ("), QStringLiteral("AKTA SUBROGASI"),
-                                   QStringLiteral("Tipe Akta Subrogasi tidak sesuai, seharusnya Akta Subrogasi tetapi terdata "),
-                                   true};
+    const ClaimTransferTexts texts{
+        QStringLiteral("Subrogasi ("), QStringLiteral("Catatan Subrogasi ("),
+        {QStringLiteral("Subrogasi ("), QStringLiteral("Akta Subrogasi ("), QStringLiteral("Akta Subrogasi ("),
+         QStringLiteral("Nomor Akta Subrogasi ("), QStringLiteral("Tanggal Akta Subrogasi ("),
+         QStringLiteral("Notaris pembuat Akta Subrogasi ("), MortgageDeedMaker::Notary, QStringLiteral("AKTA SUBROGASI"),
+         QStringLiteral("Tipe Akta Subrogasi tidak sesuai, seharusnya Akta Subrogasi tetapi terdata ")},
+        true};
     auto body = checkCreditorChange(std::move(check), std::move(record), claimTransfer(texts));
     co_await std::move(body);
 }

@@ -3,8 +3,10 @@
 
 HTTPS on 127.0.0.1 with a required client certificate from the test CA (make_certs.sh), plus a
 plain-HTTP control port on 127.0.0.1 for tests: GET /requests, POST /reset, POST /rules,
-POST /settings. Standard library only. Prints one line "LISTENING <https> <control>" when ready
-and nothing else: no bodies, tokens or passwords ever reach the console.
+POST /settings, and a plain-HTTP map port without certificates for the map print server
+("/print/...") and a public tile server ("/tiles/{z}/{x}/{y}.png"). Standard library only.
+Prints one line "LISTENING <https> <control> <map>" when ready and nothing else: no bodies,
+tokens or passwords ever reach the console.
 """
 
 import argparse
@@ -62,6 +64,8 @@ class Service:
             return "token", "token"
         if path.startswith("/print/"):
             return "print", path[1:]
+        if path.startswith("/tiles/"):
+            return "tiles", "tiles"
         rest = None
         if self.prefix:
             if path.startswith("/" + self.prefix + "/"):
@@ -266,6 +270,23 @@ class TlsServer(ThreadingHTTPServer):
         return ",".join(f"{short.get(k, k)}={v}" for rdn in cert.get("subject", ()) for k, v in rdn)
 
 
+class PlainServer(ThreadingHTTPServer):
+    """The map port: the same handlers over plain HTTP, with no client certificate."""
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def __init__(self, address, service):
+        super().__init__(address, ApiHandler)
+        self.service = service
+
+    def handle_error(self, request, client_address):
+        pass
+
+    @staticmethod
+    def client_subject(connection):
+        return None
+
+
 class ControlHandler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -354,6 +375,7 @@ def main():
     parser.add_argument("--data", default=os.path.join(HERE, "data"), help="fixture folder")
     parser.add_argument("--port", type=int, default=0, help="HTTPS port (0: any free one)")
     parser.add_argument("--control-port", type=int, default=0, help="control port (0: any free one)")
+    parser.add_argument("--map-port", type=int, default=0, help="plain map port (0: any free one)")
     parser.add_argument("--prefix", default="verval", help="API path prefix (may be empty)")
     parser.add_argument("--server-ca", choices=["test", "other"], default="test",
                         help="'other': present a server certificate of the unrelated CA")
@@ -377,10 +399,11 @@ def main():
     service.reset()
     api = TlsServer(("127.0.0.1", args.port), context, service)
     control = ControlServer(("127.0.0.1", args.control_port), service)
-    for server in (api, control):
+    maps = PlainServer(("127.0.0.1", args.map_port), service)
+    for server in (api, control, maps):
         threading.Thread(target=server.serve_forever, daemon=True).start()
 
-    print(f"LISTENING {api.server_address[1]} {control.server_address[1]}", flush=True)
+    print(f"LISTENING {api.server_address[1]} {control.server_address[1]} {maps.server_address[1]}", flush=True)
 
     try:
         if args.exit_on_stdin_eof:

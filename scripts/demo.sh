@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Starts the application against the local stand-in service (fresh Debian 12, as root):
 # installs what is needed, builds, makes test certificates and secrets, runs the stand-in on
-# 127.0.0.1:8443 (control port 8444) and opens the program. Without a display it runs under a
+# 127.0.0.1:8443 (control port 8444, plain map port 8445) and opens the program. Without a display it runs under a
 # virtual X server and leaves a screenshot in build/demo-screenshot.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 port=8443
 control=8444
+maps=8445
 
 bash "$root/scripts/deps.sh"
 # Only the program: the tests are built by scripts/test.sh.
@@ -18,12 +19,12 @@ bash "$root/sandbox/make_certs.sh" "$certs"
 
 out=$(mktemp)
 python3 "$root/sandbox/standin.py" --certs "$certs" --data "$root/sandbox/data" \
-  --port "$port" --control-port "$control" --prefix verval >"$out" &
+  --port "$port" --control-port "$control" --map-port "$maps" --prefix verval >"$out" &
 standin=$!
 trap 'kill "$standin" 2>/dev/null || true; rm -f "$out"' EXIT
 for _ in $(seq 100); do
   grep -q '^LISTENING' "$out" && break
-  kill -0 "$standin" 2>/dev/null || { echo "demo: the stand-in did not start (ports $port/$control in use?)" >&2; exit 1; }
+  kill -0 "$standin" 2>/dev/null || { echo "demo: the stand-in did not start (ports $port/$control/$maps in use?)" >&2; exit 1; }
   sleep 0.1
 done
 grep -q '^LISTENING' "$out" || { echo "demo: the stand-in did not report ready" >&2; exit 1; }
@@ -35,7 +36,14 @@ umask 077
   echo "apiHost=127.0.0.1:$port"
   echo "tokenUrl=https://127.0.0.1:$port/auth/realms/orvanta/protocol/openid-connect/token"
   echo "apiPathPrefix=verval"
-  echo "printServerUrl=https://127.0.0.1:$port"
+  # The map print server and the public tiles of the stand-in's plain map port; the servers
+  # named inside print jobs are read by the print server only.
+  echo "printServerUrl=http://127.0.0.1:$maps"
+  echo "printWmsUrl=http://127.0.0.1:$maps"
+  echo "printOsmTileUrl=http://127.0.0.1:$maps"
+  echo "previewWmsUrl=http://127.0.0.1:$maps"
+  echo "previewOsmTileUrl=http://127.0.0.1:$maps"
+  echo "publicOsmTileUrl=http://127.0.0.1:$maps/tiles/{z}/{x}/{y}.png"
   echo "backgroundImageUrl=https://127.0.0.1:$port/images/check-background.png"
   for key in clientSecret certificatePassword cipherKey1 cipherIv2 cipherKey3 cipherIv4; do
     echo "$key=$(secret "$key")"

@@ -3,11 +3,11 @@ land right ("getrawpemilik"), the wakifs of a waqf book ("getrawwakif") and the
 electronic-certificate step ("getesertipikatstep").
 
 An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when that file
-exists, else data/landbook_raw/<operation>.json, else an empty record {}. The entry id is
+exists, else data/landbook_raw/<operation>.json, else an empty record {}; the owners of an owner
+id likewise data/landbook_raw/getrawpemilik/<plain owner id>.json, else getrawpemilik.json. The entry id is
 deciphered as the service would (a twice-encoded id still deciphers); an id that does not
 decipher is answered 400. The holder ids of an answer's mortgage rights (rawHakTanggungan) are
-stored plain and enciphered on the way out; the holders of a mortgage right are
-data/landbook_raw/getrawpemilik/<plain pemilikid>.json when that file exists.
+stored plain and enciphered on the way out.
 """
 
 import json
@@ -74,16 +74,17 @@ for _operation in RAW_DATA_OPERATIONS:
 
 @op("getrawpemilik", method="GET", family="document")
 def getrawpemilik(req):
-    # Either id may be empty (a right with only a joint owner); a given one must decipher.
+    # Either id may be empty (a right with only a joint owner); a given one must decipher. The
+    # owners of a given owner id are data/landbook_raw/getrawpemilik/<plain id>.json when that
+    # file exists.
     plain = {}
     for name in ("pemilikid", "pemilikbersamaid"):
         if req.param(name):
             plain[name] = dec_in(req.param(name))
-    holder = plain.get("pemilikid", "")
-    if holder and "/" not in holder:
-        own = fixture("landbook_raw/getrawpemilik/%s.json" % holder)
-        if own is not None:
-            return json_reply(json.loads(own.decode("utf-8")))
+    if "pemilikid" in plain:
+        per_owner = fixture("landbook_raw/getrawpemilik/%s.json" % plain["pemilikid"])
+        if per_owner is not None:
+            return json_reply(json.loads(per_owner.decode("utf-8")))
     return json_reply(_answer_of("getrawpemilik.json", []))
 
 

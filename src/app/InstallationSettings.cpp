@@ -80,10 +80,3 @@ void InstallationSettings::reload()
 {
     cache().reset();
 }
-
-ServerAddresses ServerAddresses::fromInstallation()
-{
-    return {InstallationSettings::value(QStringLiteral("tileUrlTemplate")),
-            InstallationSettings::value(QStringLiteral("wmsUrl")),
-            InstallationSettings::value(QStringLiteral("printServerUrl"))};
-}

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The installation's settings: the INI file "lumora.ini" beside the program, one key per
-// AppConfig field plus the addresses of the map and print servers. Read once, on demand.
+// AppConfig field plus the map addresses (MapAddresses). Read once, on demand.
 class InstallationSettings {
 public:
     // Path of the settings file; tests point it at a temporary file.
@@ -21,13 +21,4 @@ public:
 
     // Drops what was read so the next value() reads the file again.
     static void reload();
-};
-
-// Addresses of servers that are not the document service.
-struct ServerAddresses {
-    QString tileUrlTemplate; // raster tile server, with {z}, {x}, {y}
-    QString wmsUrl;          // the office's WMS server
-    QString printServerUrl;  // the map print server (scheme, host, port)
-
-    static ServerAddresses fromInstallation();
 };

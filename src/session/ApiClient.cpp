@@ -195,6 +195,21 @@ bool ApiClient::mayCarryBearer(const QUrl& url) const
         && url.port(443) == api.port(443);
 }
 
+QNetworkReply* ApiClient::getWithCertificate(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers)
+{
+    if (!m_manager || !url.isValid())
+        return nullptr;
+    QNetworkRequest req(url);
+    req.setSslConfiguration(m_tls);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (const auto& [name, value] : headers) {
+        if (name.compare("Authorization", Qt::CaseInsensitive) == 0 && !mayCarryBearer(url))
+            continue;
+        req.setRawHeader(name, value);
+    }
+    return m_manager->get(req);
+}
+
 QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
 {
     if (!m_manager)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // The HTTPS client of the document service and the login side: client certificate from the
 // installation's PKCS#12 bundle, server verified against the system roots plus the bundle's
@@ -29,6 +30,11 @@ public:
     bool hasBearer() const { return !m_bearer.isEmpty(); }
 
     QCoro::Task<ApiResponse> send(ApiRequest request) override;
+
+    // A GET with the client certificate and only the given headers (the map's tile requests);
+    // an "Authorization" header is dropped unless the address is the document service's.
+    // The caller owns the reply; null while the client is not ready.
+    QNetworkReply* getWithCertificate(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers);
 
     // Address and query forms; public so the wire form can be tested directly.
     static QByteArray encodeComponent(const QString& text);

@@ -94,3 +94,10 @@ inline QStringList messages(const QList<Finding>& findings)
         out.append(f.message);
     return out;
 }
+
+// Applies a book rule to a run's detail, with the run's book sink and rule context.
+template <class Rule>
+void applyBookRule(Rule rule, const std::shared_ptr<LandBookRun>& run)
+{
+    rule(*run->detail, bookFindings(*run), landBookRuleContext(run));
+}

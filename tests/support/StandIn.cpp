@@ -153,10 +153,11 @@ StandIn::StandIn(const Options& options)
             line += m_process.readAll();
     }
     const QList<QByteArray> words = line.trimmed().split(' ');
-    if (words.size() != 3 || words[0] != "LISTENING")
+    if (words.size() != 4 || words[0] != "LISTENING")
         throw std::runtime_error("stand-in: unexpected first line");
     m_port = words[1].toInt();
     m_controlPort = words[2].toInt();
+    m_mapPort = words[3].toInt();
 }
 
 StandIn::~StandIn()
@@ -276,6 +277,11 @@ void StandIn::configureApp(const AppSetup& setup)
     writeIniValue(ini, "certificatePassword", setup.certificatePassword.value_or(secret(QStringLiteral("certificatePassword"))));
     for (const char* key : {"clientSecret", "cipherKey1", "cipherIv2", "cipherKey3", "cipherIv4"})
         writeIniValue(ini, key, secret(QString::fromLatin1(key)));
+    // The print server and the public tiles of the plain map port; the servers named inside
+    // print jobs are read by the print server only.
+    for (const char* key : {"printServerUrl", "printWmsUrl", "printOsmTileUrl", "previewWmsUrl", "previewOsmTileUrl"})
+        writeIniValue(ini, key, mapBaseUrl());
+    writeIniValue(ini, "publicOsmTileUrl", mapBaseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
     ini.close();
 
     InstallationSettings::setFilePath(iniPath());

@@ -34,7 +34,7 @@ struct StandInRequest {
     QByteArray body;
     QList<StandInPart> parts; // the parts of a multipart body, in their order
     QString client; // subject of the client certificate that connected
-    QString family; // "document", "public", "token", "print", "other"
+    QString family; // "document", "public", "token", "print", "tiles", "other"
     QString op;
 
     bool hasHeader(const QByteArray& name) const;
@@ -60,6 +60,9 @@ public:
 
     int port() const { return m_port; }
     int controlPort() const { return m_controlPort; }
+    // The plain-HTTP map port: the print server and the public tile server, no certificate.
+    int mapPort() const { return m_mapPort; }
+    QString mapBaseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_mapPort); }
     QString prefix() const { return m_prefix; }
     QString apiHost() const; // "127.0.0.1:<port>"
     QString baseUrl() const; // "https://127.0.0.1:<port>"
@@ -103,6 +106,7 @@ private:
     QProcess m_process;
     int m_port = 0;
     int m_controlPort = 0;
+    int m_mapPort = 0;
     std::unique_ptr<QNetworkAccessManager> m_control;
     QTemporaryDir m_appDir;
 };

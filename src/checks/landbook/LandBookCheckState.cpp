@@ -260,7 +260,14 @@ QCoro::Task<void> LandBookCheckState::loadLandBookImage(std::shared_ptr<LandBook
         hasParcelPicture = chosen.PUNYAGAMBAR == QStringLiteral("1");
     }
     const QueryParams query{{QString::fromLatin1("dokumenid"), IdCipher::reencipher(chosen.DOKUMENPENGUKURANID)}};
-    const ApiResponse picture = co_await run->service->get(QString::fromLatin1("viewgambar"), query, AnswerKind::Bytes);
+    ApiResponse picture;
+    try {
+        picture = co_await run->service->get(QString::fromLatin1("viewgambar"), query, AnswerKind::Bytes);
+    } catch (const RequestFailed&) {
+        // No answer leaves the picture empty, as any answer but a 200 does; the evaluation on
+        // screen stays.
+        co_return;
+    }
     if (!self || !isCurrent(run))
         co_return;
     // Kept without a redraw: the picture step reads it when it is drawn; the draft sends it
@@ -453,10 +460,16 @@ void LandBookCheckState::approveLandBookVerification()
 
 void LandBookCheckState::onEntryChecked(bool checked, const QString& pageText)
 {
+    if (recordEntryCheck(selectedEntryId, checked, pageText))
+        Q_EMIT changed();
+}
+
+bool LandBookCheckState::recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText)
+{
     if (!detail || !detail->rawCatatan)
-        return;
+        return false;
     for (RegisterEntry& entry : *detail->rawCatatan) {
-        if (entry.CATATANID != selectedEntryId)
+        if (entry.CATATANID != catatanId)
             continue;
         const qint64 sequence = entry.URUTAN.value_or(0);
         if (checked)
@@ -464,9 +477,53 @@ void LandBookCheckState::onEntryChecked(bool checked, const QString& pageText)
         else
             entryRemarks.remove(sequence);
         entry.checked = checked;
-        Q_EMIT changed();
-        return;
+        return true;
     }
+    return false;
+}
+
+bool LandBookCheckState::selectedEntryIsDataQuality() const
+{
+    const RegisterEntry* entry = selectedEntry();
+    return entry && upper(entry->TIPE) == QStringLiteral("PENINGKATAN KUALITAS DATA");
+}
+
+QCoro::Task<PeningkatanKualitasDataRawRecord> LandBookCheckState::loadDraftParcel(QString catatanId)
+{
+    const std::shared_ptr<LandBookDetail> book = detail;
+    if (!book || !book->rawPersil || book->rawPersil->isEmpty())
+        throw std::out_of_range("buku tanah tidak memiliki persil");
+    const QueryParams query{{QString::fromLatin1("persilid"),
+                             IdCipher::percentEncoded(IdCipher::reencipher(book->rawPersil->first().PERSILID))}};
+    const QString operation = QString::fromLatin1("getrawdetailpersildraft");
+    const ApiResponse answer = co_await DocumentService::current().get(operation, query);
+    if (!answer.ok())
+        throw std::runtime_error("permintaan persil draft gagal (" + std::to_string(answer.status) + ")");
+    const QJsonValue body = answer.json();
+    if (!body.isObject())
+        throw std::runtime_error("jawaban persil draft bukan objek JSON");
+    PeningkatanKualitasDataRawRecord record;
+    record.CATATANID = catatanId;
+    record.draftParcel = parseDraftParcel(body.toObject());
+    // The record kept for the entry holds the answer that arrived last.
+    if (book->rawCatatan) {
+        for (const RegisterEntry& entry : *book->rawCatatan) {
+            if (entry.CATATANID != catatanId)
+                continue;
+            if (auto* kept = book->entryRecords.recordOf<PeningkatanKualitasDataRawRecord>(entry))
+                kept->draftParcel = record.draftParcel;
+            break;
+        }
+    }
+    co_return record;
+}
+
+void LandBookCheckState::onDataQualityEntryChecked(const QString& catatanId, bool checked, const QString& pageText,
+                                                   const QByteArray& mapImage)
+{
+    // The preview image becomes the book's map image; no redraw: the preview draws its box.
+    if (recordEntryCheck(catatanId, checked, pageText))
+        m_results->mapImage = mapImage;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "checks/landbook/LandBookRun.h"
 #include "checks/landbook/LandBookSearch.h"
 #include "documents/BookResultSource.h"
+#include "maps/MapLayers.h"
+#include "models/raw/RawRecords.h"
 #include "models/BookDetails.h"
 #include "models/Finding.h"
 #include "recordpages/RecordPageContent.h"
@@ -101,6 +103,8 @@ public:
     bool loading = false;
     bool electronicDocument = false;
     bool hasParcelPicture = false;
+    // The parcel map's polygons: kept by the page, emptied and filled by each opening of the map.
+    QList<MapPolygon> mapPolygons;
     // The code the captcha box drew last, and what the officer typed.
     QString captchaText;
     QString captchaInput;
@@ -143,6 +147,14 @@ public:
     void onEntryChecked(bool checked, const QString& pageText);
     void onEntryBack() { setStep(LandBookStep::Verification); }
 
+    // The data-quality entry (step 4): whether the selected entry is one, the load of its
+    // draft parcel (throws when the book has no parcel, the request fails or the answer is no
+    // parcel) and the preview's tick, which also makes the preview image the book's map image.
+    bool selectedEntryIsDataQuality() const;
+    QCoro::Task<PeningkatanKualitasDataRawRecord> loadDraftParcel(QString catatanId);
+    void onDataQualityEntryChecked(const QString& catatanId, bool checked, const QString& pageText,
+                                   const QByteArray& mapImage);
+
     // Approval (steps 7 and 8): the road of the book under check at the current step. At step
     // 8 the register entries are sorted in place, highest URUTAN first.
     ApprovalRoad routeLandBookApproval();
@@ -168,6 +180,8 @@ Q_SIGNALS:
 
 private:
     void notify(NoticeKind kind, const QString& title, const QString& message);
+    // An entry's tick: its remark kept or dropped and its flag set; false when not found.
+    bool recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText);
     void endRow(int toStep);
     void failRun();
     // Back to the search with "Maaf terjadi kesalahan pada server (reason)".

@@ -2,6 +2,7 @@
 
 #include "models/Finding.h"
 #include "models/RegisterEntry.h"
+#include "rules/kit/BookRuleContext.h"
 #include "rules/kit/EntryCheck.h"
 #include "rules/kit/FindingSink.h"
 
@@ -41,6 +42,10 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run);
 
 // The book-level finding sink of a run (SEQUENCE 0).
 FindingSink bookFindings(LandBookRun& run);
+
+// The context of the run's book rules: the electronic-book exemption of the chosen row, the
+// clock, the service.
+BookRuleContext landBookRuleContext(const std::shared_ptr<LandBookRun>& run);
 
 // The context of one entry's check in this run: the live record source, the land rights, the
 // electronic-book exemption, the live texts, owners fetched, the run's clock.

@@ -64,10 +64,24 @@ LetterTexts LetterTexts::live()
             QStringLiteral("Surat belum memiliki selaku (")};
 }
 
+LetterTexts LetterTexts::stored()
+{
+    LetterTexts t = live();
+    t.type.clear();
+    return t;
+}
+
 DeedTexts DeedTexts::live()
 {
     return {QStringLiteral("Nomor Akta ("), QStringLiteral("Tanggal Akta ("),
             QStringLiteral("Penanda Tangan akta ("), DeedSigner::NamaNotaris};
+}
+
+DeedTexts DeedTexts::stored()
+{
+    DeedTexts t = live();
+    t.signerField = DeedSigner::PembuatDokumenId;
+    return t;
 }
 
 CourtRulingTexts CourtRulingTexts::live()
@@ -104,6 +118,14 @@ BasisTexts BasisTexts::live()
             RegulationTexts::live(),
             QStringLiteral(") memiliki alas hak lebih dari satu"),
             QStringLiteral(") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan")};
+}
+
+BasisTexts BasisTexts::stored()
+{
+    BasisTexts t = live();
+    t.letters = LetterTexts::stored();
+    t.deeds = DeedTexts::stored();
+    return t;
 }
 
 void checkLetterFields(EntryFindings& out, const Letter& letter, const LetterTexts& t)

@@ -58,6 +58,7 @@ struct LetterTexts {
     QString signer;
     QString capacity; // capacity + URUTAN + ")"
     static LetterTexts live();
+    static LetterTexts stored(); // the stored check does not test the letter's TIPE
 };
 enum class DeedSigner { NamaNotaris, PembuatDokumenId };
 struct DeedTexts {
@@ -66,6 +67,7 @@ struct DeedTexts {
     QString signer;
     DeedSigner signerField = DeedSigner::NamaNotaris; // where the signer is read
     static DeedTexts live();
+    static DeedTexts stored(); // the stored check reads the signer from PEMBUATDOKUMENID
 };
 struct CourtRulingTexts {
     QString number;
@@ -119,6 +121,7 @@ struct BasisTexts {
     QString severalBases; // head + ") memiliki alas hak lebih dari satu"
     QString none;         // head + the none text
     static BasisTexts live();
+    static BasisTexts stored();
 };
 // What one routine asks of the block.
 struct BasisSettings {

@@ -5,3 +5,9 @@ const EntryTexts& EntryTexts::live()
     static const EntryTexts texts{BasisTexts::live()};
     return texts;
 }
+
+const EntryTexts& EntryTexts::stored()
+{
+    static const EntryTexts texts{BasisTexts::stored()};
+    return texts;
+}

@@ -11,4 +11,6 @@ struct EntryTexts {
 
     // The live checks' texts.
     static const EntryTexts& live();
+    // The stored-version checks' texts.
+    static const EntryTexts& stored();
 };

@@ -10,6 +10,11 @@
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/ui/StepHeader.h"
+#include "maps/ui/MapPreviewScreen.h"
+#include "maps/ui/MapView.h"
+#include "maps/ui/ParcelMapView.h"
+#include "maps/ui/PrintChoiceBox.h"
+#include "session/ScriptedService.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/IdCipher.h"
@@ -672,6 +677,57 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     SUCCEED();
 }
 
+
+// The sample book whose every finding passes: "Verifikasi" leads on to the entry list, the
+// data repair carries its column remark, and every entry opens its record page ("Kosong" for
+// the types whose pages are still to come), where ticking records the page's text.
+TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
+{
+    searchNumber("8");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    ASSERT_FALSE(state().findings.isEmpty());
+    for (const Finding& f : state().findings)
+        EXPECT_TRUE(f.passed) << f.message.toStdString();
+    EXPECT_EQ(text("Score"), "Skor validitas: 100%");
+    click("Verifikasi");
+    ASSERT_EQ(state().step, LandBookStep::Verification);
+    EXPECT_EQ(state().entryRemarks.value(10),
+              "Kolom 1: Perbaikan data luas\nKolom 2: Luas tertulis disesuaikan dengan surat ukur\n"
+              "Kolom 3: Kantor Pertanahan Kota Arunika\nKolom 4: Daftar isian 301 No. 201/2021");
+
+    QStringList kosong;
+    const QList<VerificationTile> tiles = state().entryTiles();
+    ASSERT_EQ(tiles.size(), 12);
+    for (int i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(tiles[i].title.toStdString());
+        tap("Entries", i);
+        ASSERT_EQ(state().step, LandBookStep::RecordPage);
+        auto* record = qobject_cast<RecordPageView*>(view());
+        if (!record) {
+            kosong << tiles[i].title;
+            click("Kembali");
+            continue;
+        }
+        const qint64 sequence = state().selectedEntry()->URUTAN.value();
+        const QString text = record->content().pageText;
+        record->checkBox()->click();
+        spin(10);
+        EXPECT_EQ(state().entryRemarks.value(sequence), text);
+        qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(view())->backButton())->click();
+        spin(10);
+        ASSERT_EQ(state().step, LandBookStep::Verification);
+    }
+    EXPECT_EQ(kosong, QStringList{"7. JUAL BELI"});
+    EXPECT_TRUE(state().entryRemarks.value(0).startsWith("Nomor Buku Tanah: 00008, Desa/Kelurahan: Desa Sukamaju, Seri: AB 331250"));
+    EXPECT_TRUE(state().entryRemarks.value(10).contains("\nTanggal pencatatan : 15 Maret 2021, Oleh: Siti Rahmawati"));
+    EXPECT_TRUE(state().entryRemarks.value(4).endsWith("\nPenerima Hak:\nNama: Darmawan Putra, Tempat lahir: Arunika, "
+                                                     "Tanggal lahir: 02 Mei 1970 (Perorangan)\nStatus kepemilikan: Sudah berakhir"));
+    EXPECT_EQ(state().entryRemarks.size(), 11);
+    click("Pengesahan");
+    EXPECT_EQ(notice()->message, "Masih ada elemen data yang belum diverifikasi") << "the sale has no page yet";
+}
+
 // A record page drawn in step 4: ticking stores its page text under the entry's sequence and
 // redraws it ticked, unticking removes the remark, the round button goes back to the list.
 TEST_F(LandBookCheckPageTest, RecordPageTicksAndUnticksItsRemark)
@@ -731,6 +787,266 @@ TEST_F(LandBookCheckPageTest, Screenshot)
     import.start("import", {"-window", "root",
                             QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-evaluation.png")});
     EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+}
+
+// The parcel picture's request without an answer leaves the picture empty, like any answer
+// but a 200; the evaluation on screen stays.
+TEST_F(LandBookCheckPageTest, PictureWithoutAnswerLeavesItEmpty)
+{
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1");
+    rules({QJsonObject{{"op", "viewgambar"}, {"drop", true}}});
+    choose(0);
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(state().findings.size(), 1);
+    EXPECT_TRUE(state().results().mapImage.isEmpty());
+    EXPECT_FALSE(notice()) << "no failure of the run";
+}
+
+// The map steps of the sample book: the parcel map and a data-quality entry's preview.
+class LandBookMapStepsTest : public LandBookCheckPageTest {
+protected:
+    void SetUp() override
+    {
+        LandBookCheckPageTest::SetUp();
+        credentials.secrets["access_token"] = "uji-token";
+    }
+    // The sample book checked, its newest entry made a data-quality entry and opened.
+    MapPreviewScreen* openDataQualityEntry()
+    {
+        state().setRunRules(cannedRules(findingsOf(1, 1)));
+        searchNumber("1");
+        choose(0);
+        RegisterEntry& entry = state().detail->rawCatatan->first();
+        entry.TIPE = QStringLiteral("PENINGKATAN KUALITAS DATA");
+        state().selectedEntryId = entry.CATATANID;
+        state().setStep(LandBookStep::RecordPage);
+        waitUntil([&] { return page->findChild<MapPreviewScreen*>() != nullptr; });
+        return page->findChild<MapPreviewScreen*>();
+    }
+    // The sample book's parcel map (its picture set aside).
+    ParcelMapView* openParcelMap()
+    {
+        state().setRunRules(cannedRules(findingsOf(1, 1)));
+        searchNumber("1");
+        choose(0);
+        state().hasParcelPicture = false;
+        state().openLandBookMapCheck();
+        return page->findChild<ParcelMapView*>();
+    }
+    static bool tilesLoaded(MapView* map)
+    {
+        return waitUntil([&] { return map->startedTileRequests() > 0 && map->pendingTileRequests() == 0; });
+    }
+    void screenshot(const char* name)
+    {
+        QProcess import;
+        import.start("import", {"-window", "root", QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath(name)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+    }
+
+    MemoryCredentialStore credentials;
+};
+
+TEST_F(LandBookMapStepsTest, MapCheckDrawsTheParcelOverTheServiceTiles)
+{
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1");
+    choose(0);
+    ASSERT_TRUE(state().hasParcelPicture) << "the sample's measurement document has its picture";
+    state().openLandBookMapCheck();
+    EXPECT_EQ(state().step, LandBookStep::ParcelPicture);
+    state().hasParcelPicture = false;
+    state().openLandBookMapCheck();
+    ASSERT_EQ(state().step, LandBookStep::MapCheck);
+
+    auto* view = page->findChild<ParcelMapView*>();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(state().mapPolygons.size(), 1);
+    const MapPolygon& parcel = state().mapPolygons.first();
+    EXPECT_EQ(parcel.outline.first(), (MapPosition{-6.595, 106.8271}));
+    EXPECT_TRUE(parcel.holes.isEmpty());
+    EXPECT_EQ(parcel.fill, (Colour{255, 87, 34}));
+    const MapCamera camera = view->map()->camera();
+    EXPECT_NEAR(camera.centre.latitude, -6.59535, 1e-12);
+    EXPECT_NEAR(camera.centre.longitude, 106.8274, 1e-12);
+    EXPECT_EQ(camera.zoom, 18);
+    // The first rectangle: half-extents 0.0004 and 0.00025 although the choice shows 1:1.000.
+    ASSERT_EQ(view->map()->polylines().size(), 1);
+    const QList<MapPosition> ring = view->map()->polylines().first().points;
+    EXPECT_NEAR(camera.centre.longitude - ring.first().longitude, 0.0004, 1e-12);
+    EXPECT_NEAR(camera.centre.latitude - ring.first().latitude, 0.00025, 1e-12);
+    EXPECT_EQ(view->scaleChoice()->currentLabel(), "1:1.000");
+    EXPECT_EQ(view->rotationChoice()->currentLabel(), "0");
+
+    // Base map and parcel layer through the certificate client, with the bearer alone.
+    ASSERT_TRUE(waitUntil([&] { return view->map()->width() > 600; })) << "laid out in the page";
+    spin(50);
+    const QList<TileKey> tiles = TileMath::visibleTiles(camera, QSizeF(view->map()->size()), 18);
+    ASSERT_TRUE(waitUntil([&] { return count("getbasemap") == tiles.size() && count("getmap") == tiles.size(); }));
+    ASSERT_TRUE(waitUntil([&] { return view->map()->cachedTiles() == 2 * tiles.size(); })) << "real PNGs";
+    QSet<QByteArray> wanted;
+    for (const TileKey& k : tiles)
+        wanted.insert(QStringLiteral("z=%1&x=%2&y=%3").arg(k.z).arg(k.x).arg(k.y).toUtf8());
+    QSet<QByteArray> asked;
+    const QByteArray wmsHead = "&service=WMS&request=GetMap&layers=petaorvanta:PersilBerdasarkanStatusPendaftaran"
+                               "&styles=&format=image%2Fpng&srs=EPSG%3A3857&version=1.1.1&transparent=true"
+                               "&width=256&height=256&bbox=";
+    for (const StandInRequest& r : standIn->requests()) {
+        if (r.op != "getbasemap" && r.op != "getmap")
+            continue;
+        EXPECT_EQ(r.header("Authorization"), "Bearer uji-token");
+        EXPECT_FALSE(r.hasHeader("Content-Type"));
+        EXPECT_FALSE(r.client.isEmpty()) << "the client certificate";
+        if (r.op == "getbasemap")
+            asked.insert(r.query);
+        else
+            EXPECT_TRUE(r.query.startsWith(wmsHead)) << r.query.toStdString();
+    }
+    EXPECT_EQ(asked, wanted);
+
+    // A scale choice, a move and a rotation change only the rectangle.
+    view->scaleChoice()->choose(1);
+    QList<MapPosition> chosen = view->map()->polylines().first().points;
+    EXPECT_NEAR(camera.centre.longitude - chosen.first().longitude, 0.002025, 1e-12);
+    EXPECT_NEAR(camera.centre.latitude - chosen.first().latitude, 0.00125, 1e-12);
+    EXPECT_EQ(view->map()->camera().zoom, 18);
+    MapCamera moved = camera;
+    moved.centre.longitude += 0.001;
+    view->map()->setCamera(moved);
+    chosen = view->map()->polylines().first().points;
+    EXPECT_NEAR(moved.centre.longitude - chosen.first().longitude, 0.002, 1e-12);
+    view->rotationChoice()->choose(2);
+    EXPECT_EQ(view->map()->camera().rotation, 90);
+    EXPECT_EQ(view->map()->polylines().size(), 1);
+
+    click("Kembali");
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    state().setStep(LandBookStep::MapCheck);
+    EXPECT_EQ(state().mapPolygons.size(), 1) << "one drawing, not two";
+    EXPECT_EQ(page->findChild<ParcelMapView*>()->scaleChoice()->currentLabel(), "1:1.000");
+}
+
+// A data-quality entry: the draft parcel is loaded, drawn before and after, printed through
+// the document service and confirmed with the printed image as the book's map image.
+TEST_F(LandBookMapStepsTest, DataQualityEntryConfirmsWithThePreviewImage)
+{
+    auto* screen = openDataQualityEntry();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(last("getrawdetailpersildraft").query,
+              "persilid=" + QUrl::toPercentEncoding(QUrl::toPercentEncoding(IdCipher::encryptParam(sampleBook + "-PS-1"))));
+
+    MapPreviewState& preview = screen->state();
+    ASSERT_EQ(preview.previewPolygons.size(), 2);
+    EXPECT_EQ(preview.previewPolygons[0].fill, (Colour{255, 204, 0, 90})) << "the new boundary first";
+    EXPECT_TRUE(preview.previewPolygons[1].dottedBorder);
+    EXPECT_EQ(preview.previewPolygons[1].borderWidth, 5);
+    ASSERT_EQ(preview.previewLines.size(), 2) << "rectangle and arrow";
+    ASSERT_EQ(preview.previewMarkers.size(), 2);
+    EXPECT_EQ(preview.selectedPrintScale, "1000") << "the first scale whose rectangle covers both";
+    EXPECT_EQ(screen->map()->markers().size(), 2);
+
+    rules({QJsonObject{{"op", "printmap"}, {"status", 500}, {"times", 1}}});
+    auto* pratinjau = screen->findChild<QPushButton*>("Pratinjau");
+    pratinjau->click();
+    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
+    EXPECT_EQ(notice()->message, "Pratinjau gagal dibuat (500)");
+    EXPECT_FALSE(preview.mapPrintBusy);
+    EXPECT_TRUE(preview.showMap);
+
+    pratinjau->click();
+    ASSERT_TRUE(waitUntil([&] { return !preview.showMap; }));
+    const QJsonObject job = QJsonDocument::fromJson(last("printmap").body).object();
+    EXPECT_EQ(job["layout"].toString(), "A4 landscape");
+    EXPECT_EQ(job["attributes"].toObject()["map"].toObject()["scale"].toInt(), 1000);
+    EXPECT_TRUE(preview.mapImage.startsWith("\x89PNG"));
+    EXPECT_TRUE(state().results().mapImage != preview.mapImage) << "nothing handed over before the tick";
+
+    auto* box = screen->findChild<QCheckBox*>("EntryConfirmed");
+    box->click();
+    const RegisterEntry* confirmed = state().selectedEntry();
+    EXPECT_TRUE(confirmed->checked);
+    EXPECT_EQ(state().entryRemarks.value(confirmed->URUTAN.value_or(0), "<none>"), "");
+    EXPECT_EQ(state().results().mapImage, preview.mapImage);
+    box->click();
+    EXPECT_FALSE(state().selectedEntry()->checked);
+    EXPECT_FALSE(state().entryRemarks.contains(confirmed->URUTAN.value_or(0)));
+    EXPECT_EQ(state().results().mapImage, preview.mapImage);
+
+    screen->findChild<QPushButton*>("PreviewBack")->click();
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+
+    // Each drawing of the step loads again, and waits with its text.
+    state().setStep(LandBookStep::RecordPage);
+    EXPECT_EQ(text("DataQualityText"), "Please wait its loading...");
+    EXPECT_TRUE(waitUntil([&] { return count("getrawdetailpersildraft") == 2; }));
+
+    // A book without parcels cannot load its draft.
+    state().detail->rawPersil = QList<Parcel>();
+    state().setStep(LandBookStep::RecordPage);
+    ASSERT_TRUE(waitUntil([&] { return text("DataQualityText") != "Please wait its loading..."; }));
+    EXPECT_EQ(text("DataQualityText"), "Error: buku tanah tidak memiliki persil");
+}
+
+// The parcel map of the sample book over the stand-in's tiles, for the documentation.
+TEST_F(LandBookMapStepsTest, ScreenshotParcelMap)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    ParcelMapView* view = openParcelMap();
+    ASSERT_TRUE(view);
+    view->scaleChoice()->choose(0);
+    ASSERT_TRUE(tilesLoaded(view->map()));
+    spin(500);
+    screenshot("landbook-parcel-map.png");
+}
+
+// The before/after preview of a data-quality entry, then its printed image.
+TEST_F(LandBookMapStepsTest, ScreenshotMapPreview)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    MapPreviewScreen* screen = openDataQualityEntry();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(tilesLoaded(screen->map()));
+    spin(500);
+    screenshot("landbook-map-preview.png");
+    screen->findChild<QPushButton*>("Pratinjau")->click();
+    ASSERT_TRUE(waitUntil([&] { return !screen->state().showMap; }));
+    spin(500);
+    screenshot("landbook-map-preview-printed.png");
+}
+
+// The opening page and one entry page of the passing sample book, for the documentation.
+TEST_F(LandBookCheckPageTest, RecordPageScreenshots)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    searchNumber("8");
+    choose(0);
+    click("Verifikasi");
+    const QDir dir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR"));
+    const QList<VerificationTile> tiles = state().entryTiles();
+    const struct {
+        qint64 sequence;
+        const char* file;
+    } shots[] = {{0, "record-opening.png"}, {4, "record-ganti-nama.png"}};
+    for (const auto& shot : shots) {
+        for (const VerificationTile& tile : tiles)
+            if (tile.title.startsWith(QString::number(shot.sequence) + ". "))
+                state().openLandBookEntry(tile.catatanId);
+        spin(700);
+        QProcess import;
+        import.start("import", {"-window", "root", dir.filePath(shot.file)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+        state().onEntryBack();
+    }
 }
 
 } // namespace
@@ -1085,6 +1401,46 @@ TEST_F(LandBookApprovalTest, Screenshot)
     import.start("import", {"-window", "root",
                             QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-statement.png")});
     EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+}
+
+} // namespace
+
+namespace {
+
+// A draft or statement that cannot be made (500, 401, no answer, a 200 that is no PDF) ends its
+// spinner with a notice and goes back to the entry list; the next "Pengesahan" asks again.
+TEST_F(LandBookApprovalTest, DocumentsThatCannotBeMadeAreAskedForAgain)
+{
+    checkAndVerify("1");
+    const qsizetype remarks = state().entryRemarks.size();
+    const struct {
+        const char* name;
+        QJsonObject rule;
+        QString message;
+    } cases[] = {
+        {"500", {{"op", "getDraft"}, {"status", 500}}, "Buku tanah tidak berhasil dibuat"},
+        {"401", {{"op", "getDraft"}, {"status", 401}}, "Buku tanah tidak berhasil dibuat"},
+        {"no answer", {{"op", "getDraft"}, {"drop", true}},
+         "Buku tanah tidak berhasil dibuat (tidak ada jawaban dari server)"},
+        {"truncated PDF", {{"op", "getDraft"}, {"body", "%PDF-1.4\n1 0 obj"}, {"content_type", "application/pdf"}},
+         "Buku tanah tidak berhasil dibuat (jawaban bukan dokumen PDF)"},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules({c.rule});
+        click("Pengesahan");
+        ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Verification && count("getDraft") > sent; }));
+        sent = count("getDraft");
+        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == c.message; }));
+        EXPECT_EQ(notice()->kind, NoticeKind::Failure);
+        EXPECT_FALSE(state().results().draftBusy);
+        EXPECT_FALSE(state().results().draftPdf);
+        EXPECT_EQ(state().entryRemarks.size(), remarks);
+    }
+    rules({});
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf"); }));
 }
 
 } // namespace

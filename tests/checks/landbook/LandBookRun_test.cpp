@@ -1,8 +1,8 @@
 #include "support/Await.h"
 #include "support/LandBookFixture.h"
 
-#include "checks/landbook/BookRules.h"
-#include "checks/landbook/OwnerChecks.h"
+#include "rules/landbook/BookRules.h"
+#include "rules/landbook/OwnerChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -228,8 +228,8 @@ TEST_F(LandBookRunTest, WakifsAreFiledOnceAcrossCalls)
                     R"([{"PEMILIKID":"w","TIPEPEMILIKID":1,"NAMA":"Budi","TEMPATLAHIR":"Solo","TANGGALLAHIR":"1970-01-01","PORSI":"1","STATUS":"WAKIF"}])");
     auto run = makeRun(fake, d);
     const QString id = IdCipher::reencipher(d.rawDokumenHak->DOKUMENHAKID);
-    await(checkLandBookWakifData(run, id, 0));
-    await(checkLandBookWakifData(run, id, 0));
+    await(checkLandBookWakifData(run->detail, bookFindings(*run), landBookRuleContext(run), id, 0));
+    await(checkLandBookWakifData(run->detail, bookFindings(*run), landBookRuleContext(run), id, 0));
     const QList<Owner> owners = run->detail->rawHakAtasTanah->first().RAWPEMILIK.value();
     ASSERT_EQ(owners.size(), 2);
     EXPECT_EQ(owners[0].NAMA, "Nadzir");
@@ -244,7 +244,8 @@ TEST_F(LandBookRunTest, OwnerIdsTravelTwiceEncodedAndAnEmptyJointIdAsEmptyText)
 {
     LandBookDetail d = soundBook();
     auto run = makeRun(fake, d);
-    await(checkLandBookRightOwners(run, d.rawHakAtasTanah->first()));
+    await(checkLandBookRightOwners(run->detail, bookFindings(*run), landBookRuleContext(run),
+                                   d.rawHakAtasTanah->first()));
     EXPECT_EQ(fake.queryValue("getrawpemilik", "pemilikid"),
               IdCipher::percentEncoded(IdCipher::reencipher(d.rawHakAtasTanah->first().PEMILIKID.value())));
     EXPECT_EQ(fake.queryValue("getrawpemilik", "pemilikbersamaid"), "");
@@ -329,7 +330,7 @@ TEST_F(LandBookRunTest, FirstEntryOriginChecks)
         (*d.rawCatatan)[0].TIPE = c.type;
         d.rawHakInduk = c.parents;
         auto run = makeRun(fake, d);
-        checkLandBookFirstEntry(*run);
+        applyBookRule(checkLandBookFirstEntry, run);
         const QStringList m = messages(run->findings);
         EXPECT_EQ(m.first(), "Catatan pertama sudah terisi");
         for (const QString& p : c.present)
@@ -340,7 +341,7 @@ TEST_F(LandBookRunTest, FirstEntryOriginChecks)
     LandBookDetail deleted = soundBook();
     (*deleted.rawCatatan)[0].STATUSHAPUS = QStringLiteral("1");
     auto run = makeRun(fake, deleted);
-    checkLandBookFirstEntry(*run);
+    applyBookRule(checkLandBookFirstEntry, run);
     EXPECT_EQ(messages(run->findings), QStringList{"Tidak memiliki catatan pertama"});
 }
 

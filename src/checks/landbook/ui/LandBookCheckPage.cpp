@@ -4,10 +4,12 @@
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/LandBookSearch.h"
 #include "checks/landbook/ui/LandBookApprovalViews.h"
+#include "checks/landbook/ui/LandBookDataQualityView.h"
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 #include "checks/landbook/ui/LandBookStepViews.h"
 #include "documents/CheckResults.h"
 #include "documents/ui/PdfPrinting.h"
+#include "maps/ui/ParcelMapView.h"
 #include "session/ui/CaptchaBox.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "session/ui/Notices.h"
@@ -100,6 +102,9 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
         return new LandBookDocumentImageView(s->results().mapImage, s->hasParcelPicture, toVerification,
                                              [s] { s->setStep(LandBookStep::MapCheck); });
     case LandBookStep::RecordPage: {
+        // A data-quality entry has no record page of its own: its map preview stands in.
+        if (s->selectedEntryIsDataQuality())
+            return new LandBookDataQualityView(s, s->selectedEntryId);
         std::optional<RecordPageContent> page = s->selectedRecordPage();
         if (!page)
             return buildEmptyStepView([s] { s->onEntryBack(); });
@@ -108,6 +113,8 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
             [s] { s->onEntryBack(); });
     }
     case LandBookStep::MapCheck:
+        if (s->detail)
+            return new ParcelMapView(*s->detail, s->mapPolygons, toVerification);
         return buildEmptyStepView(toVerification);
     case LandBookStep::Approval:
     case LandBookStep::DraftApproval:

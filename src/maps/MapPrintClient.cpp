@@ -1,0 +1,29 @@
+#include "maps/MapPrintClient.h"
+
+#include "session/DocumentService.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <memory>
+
+QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByteArray job)
+{
+    const QUrl url(printServerUrl + path);
+    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
+        throw RequestFailed("invalid print server address");
+    QNetworkAccessManager manager;
+    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    QNetworkRequest request(url);
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("Accept", "application/json");
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, job));
+    co_await reply.get();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        throw RequestFailed("no response from the print server");
+    co_return PrintAnswer{status.toInt(), reply->readAll()};
+}

@@ -1,0 +1,44 @@
+#include "rules/landbook/ElectronicBook.h"
+
+#include "models/BookDetails.h"
+#include "rules/kit/EntryFindings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+void sortEntriesBySequenceDescending(QList<RegisterEntry>& entries)
+{
+    for (const RegisterEntry& e : entries)
+        if (!e.URUTAN)
+            throw std::runtime_error("register entry without sequence");
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const RegisterEntry& a, const RegisterEntry& b) {
+                         return *a.URUTAN > *b.URUTAN;
+                     });
+}
+
+bool typeIs(const RegisterEntry& entry, const char* upperName)
+{
+    return entry.TIPE && entry.TIPE->toUpper() == QLatin1String(upperName);
+}
+
+bool isElectronicCertificateBook(LandBookDetail& d)
+{
+    QList<RegisterEntry>& entries = d.rawCatatan.value();
+    sortEntriesBySequenceDescending(entries);
+    if (entries.isEmpty())
+        throw std::runtime_error("book without register entries");
+    const bool latestIsRepair = typeIs(entries.first(), "PERBAIKAN DATA");
+    const auto& books = d.rawBukuTanah.value();
+    const auto electronic = std::count_if(books.begin(), books.end(), [](const LandBook& b) {
+        return !b.VALIDSAMPAI && isNotDeletedRecord(b.STATUSHAPUS) && b.PROSESESERTIPIKAT == 1
+               && b.ESERTIPIKAT == QStringLiteral("1");
+    });
+    return electronic == 1 && !latestIsRepair;
+}
+
+bool electronicBookExemption(LandBookDetail& detail, const QString& selectedRowProcessStatus)
+{
+    return isElectronicCertificateBook(detail)
+           && selectedRowProcessStatus == QLatin1String("Elektronik");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "models/LandRights.h"
+#include "rules/kit/BookRuleContext.h"
+#include "rules/kit/FindingSink.h"
+
+#include <QCoroTask>
+
+#include <memory>
+
+struct LandBookDetail;
+
+// One finding per right / agreement on its owners, fetched with getrawpemilik through
+// ctx.service and filed in it. The record is found again by its id when the answer arrives, so
+// a right is never reached through a reference into a list that another rule may have
+// reordered. The sink's list must outlive the task.
+QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookDetail> detail, FindingSink out,
+                                           BookRuleContext ctx, LandRight right);
+QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookDetail> detail,
+                                               FindingSink out, BookRuleContext ctx,
+                                               LandRightAgreement agreement);
+
+// Whether the entry of the wakif check must have made a land right (the book's own check) or
+// may have made none (a waqf entry that opened no book record: its wakifs are judged all the
+// same, with nothing to file them in).
+enum class WakifLandRight { Required, Optional };
+
+// The wakifs of the book's rights document, filed once in the land right of the entry with
+// sequence `sequence`, and one finding on their completeness. `documentId` is the prepared
+// request parameter.
+QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookDetail> detail, FindingSink out,
+                                         BookRuleContext ctx, QString documentId, qint64 sequence,
+                                         WakifLandRight landRight = WakifLandRight::Required);

@@ -1,0 +1,179 @@
+#include "maps/TileClient.h"
+#include "maps/ui/MapView.h"
+#include "support/Await.h"
+#include "support/StandIn.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 8000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        spin(10);
+    }
+    return true;
+}
+
+class MapViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        standIn = new StandIn;
+        standIn->configureApp();
+    }
+    static void TearDownTestSuite()
+    {
+        delete standIn;
+        standIn = nullptr;
+    }
+    void SetUp() override
+    {
+        standIn->reset();
+        map = std::make_unique<MapView>();
+        map->resize(512, 512);
+        map->setCamera(camera);
+    }
+
+    QString tileTemplate() const { return standIn->mapBaseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"); }
+    QList<StandInRequest> tileRequests() const
+    {
+        QList<StandInRequest> out;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.family == "tiles")
+                out.append(r);
+        return out;
+    }
+    static QSet<TileKey> keysOf(const QList<StandInRequest>& requests)
+    {
+        static const QRegularExpression re(QStringLiteral("^/tiles/(\\d+)/(\\d+)/(\\d+)\\.png$"));
+        QSet<TileKey> keys;
+        for (const StandInRequest& r : requests) {
+            const auto m = re.match(QString::fromLatin1(r.path));
+            if (m.hasMatch())
+                keys.insert({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()});
+        }
+        return keys;
+    }
+    QSet<TileKey> visible() const
+    {
+        const QList<TileKey> tiles = TileMath::visibleTiles(map->camera(), QSizeF(map->size()), 18);
+        return QSet<TileKey>(tiles.begin(), tiles.end());
+    }
+
+    static StandIn* standIn;
+    const MapCamera camera{{-6.59535, 106.8274}, 18, 0};
+    PublicTileClient publicTiles;
+    std::unique_ptr<MapView> map;
+};
+
+StandIn* MapViewTest::standIn = nullptr;
+
+TEST_F(MapViewTest, AsksForTheTilesOnScreenOnlyAndKeepsThem)
+{
+    map->addTileLayer(TileLayer::xyz(tileTemplate(), 18), &publicTiles);
+    map->show();
+    const int expected = int(visible().size());
+    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == expected; })) << map->cachedTiles() << " of " << expected;
+    EXPECT_EQ(keysOf(tileRequests()), visible());
+    EXPECT_EQ(tileRequests().size(), expected) << "each tile once";
+    // A small move inside the same tiles asks for nothing new; the cached tiles are drawn.
+    MapCamera nudged = map->camera();
+    nudged.zoom = 18.2;
+    map->setCamera(nudged);
+    spin(100);
+    EXPECT_EQ(keysOf(tileRequests()), keysOf(tileRequests()).unite(visible()));
+    const QImage frame = map->grab().toImage();
+    EXPECT_NE(frame.pixelColor(256, 256), QColor(224, 224, 224)) << "a tile is drawn, not the background";
+}
+
+TEST_F(MapViewTest, CancelsTilesThatScrolledAwayAndBoundsItsCache)
+{
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "tiles"}, {"delay_ms", 600}, {"times", 9}}});
+    map->addTileLayer(TileLayer::xyz(tileTemplate(), 18), &publicTiles);
+    map->show();
+    spin(50);
+    const int first = map->startedTileRequests();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(map->pendingTileRequests(), first);
+    // Far away before any answer came: every earlier request is cancelled.
+    map->setCamera({{-6.70, 106.95}, 18, 0});
+    EXPECT_EQ(map->cancelledTileRequests(), first);
+    EXPECT_EQ(map->pendingTileRequests(), int(visible().size()));
+
+    // A cache bound of three tiles keeps three.
+    map->setTileCacheLimit(3 * 256 * 256 * 4);
+    ASSERT_TRUE(waitFor([&] { return map->pendingTileRequests() == 0; }));
+    EXPECT_EQ(map->cachedTiles(), 3);
+}
+
+TEST_F(MapViewTest, FailedTilesStayEmptyAndPublicServersGetNoToken)
+{
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "tiles"}, {"status", 403}}});
+    const HttpHeaders bearer{{"Authorization", "Bearer uji-token"}};
+    map->addTileLayer(TileLayer::xyz(tileTemplate(), 18, bearer), &publicTiles);
+    CertificateTileClient certificateTiles;
+    map->addTileLayer(TileLayer::xyz(tileTemplate(), 18, bearer), &certificateTiles);
+    map->show();
+    ASSERT_TRUE(waitFor([&] { return map->startedTileRequests() > 0 && map->pendingTileRequests() == 0; }));
+    EXPECT_EQ(map->cachedTiles(), 0);
+    const int asked = int(tileRequests().size());
+    map->update();
+    spin(100);
+    EXPECT_EQ(int(tileRequests().size()), asked) << "a refused tile is not asked again";
+    for (const StandInRequest& r : tileRequests())
+        EXPECT_FALSE(r.hasHeader("Authorization")) << "the token belongs to the document service";
+}
+
+TEST_F(MapViewTest, DragPansAndTheWheelZoomsAroundThePointer)
+{
+    map->show();
+    QList<MapCamera> reported;
+    QObject::connect(map.get(), &MapView::positionChanged, [&](const MapCamera& c) { reported.append(c); });
+    const MapPosition underPointer = TileMath::fromScreen(map->camera(), QSizeF(512, 512), QPointF(100, 120));
+    QWheelEvent wheel(QPointF(100, 120), map->mapToGlobal(QPointF(100, 120)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(map.get(), &wheel);
+    EXPECT_DOUBLE_EQ(map->camera().zoom, 19);
+    const QPointF after = TileMath::toScreen(map->camera(), QSizeF(512, 512), underPointer);
+    EXPECT_NEAR(after.x(), 100, 1e-6);
+    EXPECT_NEAR(after.y(), 120, 1e-6);
+
+    const MapPosition centre = map->camera().centre;
+    const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, map->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(map.get(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, QPointF(300, 300), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(200, 300), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(200, 300), Qt::NoButton);
+    EXPECT_GT(map->camera().centre.longitude, centre.longitude) << "dragged left, the map shows more to the east";
+    EXPECT_NEAR(map->camera().centre.latitude, centre.latitude, 1e-9);
+    EXPECT_EQ(reported.size(), 2);
+
+    // Without wheel zoom the wheel changes nothing.
+    map->setGestures({true, true, false});
+    QCoreApplication::sendEvent(map.get(), &wheel);
+    EXPECT_DOUBLE_EQ(map->camera().zoom, 19);
+    // The zoom stays within its range; the controller turns the map.
+    MapController controller(map.get());
+    controller.move(centre, 30);
+    EXPECT_DOUBLE_EQ(map->camera().zoom, 22);
+    controller.rotate(90);
+    EXPECT_DOUBLE_EQ(controller.camera()->rotation, 90);
+    map.reset();
+    EXPECT_FALSE(controller.camera());
+}
+
+} // namespace

@@ -42,7 +42,7 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
                                       std::move(documentId), sequence, WakifLandRight::Optional);
     };
     check.now = run->now;
-    check.electronicCertificateBook = [run] { return isElectronicCertificateBook(*run); };
+    check.electronicCertificateBook = [detail = run->detail] { return isElectronicCertificateBook(*detail); };
     check.book = BookHandle::of(run->detail);
     return check;
 }

@@ -6,13 +6,18 @@ An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when th
 exists, else data/landbook_raw/<operation>.json, else an empty record {}; the owners of an owner
 id likewise data/landbook_raw/getrawpemilik/<plain owner id>.json, else getrawpemilik.json. The entry id is
 deciphered as the service would (a twice-encoded id still deciphers); an id that does not
-decipher is answered 400. The holder ids of an answer's mortgage rights (rawHakTanggungan) are
-stored plain and enciphered on the way out.
+decipher is answered 400. The ids in an answer (entries, the entries a relation points at, book
+records, rights documents and the holders of mortgage rights) are stored plain and enciphered on the way out, as the detail's.
 """
 
 import json
 
-from ops import op, json_reply, dec_in, enc_out, fixture
+from ops import op, json_reply, dec_in, fixture
+from ops.landbook import _enciphered
+
+# Members of a raw record that hold identifiers the service issued.
+_RAW_ID_KEYS = {"CATATANID", "REFERENSI", "BUKUTANAHHATID", "DOKUMENHAKID", "PEMILIKID",
+                "PEMILIKBERSAMAID"}
 
 # The operations of the land-book entry rules.
 RAW_DATA_OPERATIONS = (
@@ -49,21 +54,12 @@ def _answer_of(name, default):
     return json.loads(data.decode("utf-8")) if data is not None else default
 
 
-def _holder_ids_enciphered(answer):
-    rights = answer.get("rawHakTanggungan") if isinstance(answer, dict) else None
-    for right in rights if isinstance(rights, list) else []:
-        for key in ("PEMILIKID", "PEMILIKBERSAMAID"):
-            if isinstance(right.get(key), str):
-                right[key] = enc_out(right[key])
-    return answer
-
-
 def _raw_data(operation):
     def handle(req):
         plain = dec_in(req.param("catatanid"))
         per_entry = fixture("landbook_raw/%s/%s.json" % (operation, plain))
         if per_entry is not None:
-            return json_reply(_holder_ids_enciphered(json.loads(per_entry.decode("utf-8"))))
+            return json_reply(_enciphered(json.loads(per_entry.decode("utf-8")), _RAW_ID_KEYS))
         return json_reply(_answer_of(operation + ".json", {}))
     return handle
 

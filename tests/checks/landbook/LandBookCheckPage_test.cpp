@@ -484,6 +484,47 @@ TEST_F(LandBookCheckPageTest, FirstSampleBookShowsMortgageFindings)
     EXPECT_GE(count("getrawpemilik"), 3);
 }
 
+TEST_F(LandBookCheckPageTest, ChangeAndRestrictionSampleBookShowsItsEntries)
+{
+    // Book 00026 carries name changes, blocks, seizures, cancellations, replacements and changes
+    // of right with the records the stand-in serves, some complete and some defective.
+    searchNumber("26");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    QStringList all;
+    for (const Finding& f : state().findings)
+        all << QStringLiteral("%1 | %2 | %3").arg(f.sequence).arg(f.passed).arg(f.message);
+    const QStringList expected{
+        "1 | 1 | Ganti Nama (1) memiliki surat",
+        "2 | 1 | Blokir (2) memiliki surat",
+        "3 | 0 | Blokir yang dicabut oleh pencabutan blokir belum terisi",
+        "4 | 0 | Nomor DI 307 Catatan Sita (4) belum terisi",
+        "5 | 1 | Pencabutan Sita terikat dengan satu catatan sita",
+        "6 | 0 | Status Quo (6) tidak memiliki daftar isian",
+        "8 | 1 | Pencabutan Blokir Kementerian terikat dengan satu catatan Blokir Kementerian",
+        "9 | 0 | Daftar Isian RALAT NAMA (9) harus terisi",
+        "9 | 0 | Surat belum memiliki selaku (9)",
+        "10 | 1 | Pembatalan Peralihan Hak (10) memiliki penetapan pengadilan",
+        "11 | 1 | Catatan Pemulihan Hak (11) memulihkan catatan PEMBATALAN PERALIHAN HAK (10)",
+        "12 | 0 | IPPT (12) tidak memiliki DI307",
+        "14 | 0 | Sertipikat Pengganti (14) tidak memiliki tanggal penerbitan",
+        "15 | 1 | Pembatalan Penggantian Blanko terikat dengan Catatan Penggantian Blanko",
+        "16 | 1 | Buku Tanah Hak Tanggungan (16) telah terisi",
+        "17 | 0 | PENGHAPUSAN HAK DIATAS HAK (17) tidak terikat dengan hak diatasnya",
+        "18 | 1 | Pelepasan Sebagian Hak (18) memiliki surat keputusan",
+        "19 | 0 | Penanda Tangan akta (19) belum terisi",
+        "22 | 0 | Perubahan Hak (22) tidak terikat dengan hasil perubahannya",
+        "24 | 0 | PERUBAHAN HAK (24) memiliki DI208 lebih dari satu",
+        "25 | 1 | Penghapusan Hak (25) memiliki peraturan",
+        "0 | 1 | Nomor Surat Keputusan Pembaruan Hak dan tanggalnya sudah diisi lengkap",
+    };
+    for (const QString& e : expected)
+        EXPECT_TRUE(all.contains(e)) << qPrintable(e) << "\n" << qPrintable(all.join("\n"));
+    EXPECT_TRUE(all.filter("Gagal mengambil data").isEmpty()) << qPrintable(all.join("\n"));
+    EXPECT_TRUE(all.contains("0 | 1 | Hanya satu hak atas tanah masih aktif")) << "book-level findings beside them";
+    EXPECT_EQ(count("getrawdatagantidesa"), 2);
+}
+
 TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)
 {
     state().setRunRules(cannedRules(findingsOf(2, 3)));

@@ -57,7 +57,7 @@ RecordPageContent newBlankPage(const RecordPageInput<Record, Detail>& in, const 
 }
 
 // "NOMOR" + " " + "NAMAWILAYAH" of every rights document the transaction produced.
-QStringList productLines(const std::optional<QList<RightsDocument>>& documents)
+QStringList administrationProductLines(const std::optional<QList<RightsDocument>>& documents)
 {
     QStringList lines;
     for (const RightsDocument& d : documents.value_or(QList<RightsDocument>()))
@@ -72,7 +72,7 @@ RecordPageContent gantiDesaPage(const RecordPageInput<GantiDesaRawRecord, Detail
     frame.text = RecordFrames::separatorsSpaced(QStringLiteral("\nTanggal pencatatan: "));
     frame.screen = RecordFrames::separatorsSpaced(QStringLiteral("Tanggal pencatatan: "));
     RecordPageBuilder page(frame, in.entry, in.checked);
-    const QStringList products = productLines(in.record->rawDokumenHak);
+    const QStringList products = administrationProductLines(in.record->rawDokumenHak);
     page.recordingText();
     page.text(QStringLiteral("\nProduk Buku Tanah:"));
     for (const QString& line : products)
@@ -91,7 +91,7 @@ RecordPageContent penggantianSertipikatPage(const RecordPageInput<PenggantianSer
     RecordFrame frame = RecordFrames::administration();
     frame.text = RecordFrames::separatorsSpaced(QStringLiteral("\nTanggal pencatatan: "));
     RecordPageBuilder page(frame, in.entry, in.checked);
-    const QStringList products = productLines(in.record->rawDokumenHak);
+    const QStringList products = administrationProductLines(in.record->rawDokumenHak);
     page.recordingText();
     page.text(QStringLiteral("\nProduk Buku Tanah:"));
     for (const QString& line : products)

@@ -38,7 +38,7 @@ const T* openingFirst(const std::optional<QList<T>>& list)
     return list && !list->isEmpty() ? &list->first() : nullptr;
 }
 
-const RegisterEntry* liveOpeningEntry(const std::optional<QList<RegisterEntry>>& entries)
+const RegisterEntry* openingLiveEntry(const std::optional<QList<RegisterEntry>>& entries)
 {
     if (entries)
         for (const RegisterEntry& e : *entries)
@@ -47,7 +47,7 @@ const RegisterEntry* liveOpeningEntry(const std::optional<QList<RegisterEntry>>&
     return nullptr;
 }
 
-const LandBook* bookRecordOf(const LandBookDetail& d, const RegisterEntry* opening)
+const LandBook* openingBookRecordOf(const LandBookDetail& d, const RegisterEntry* opening)
 {
     if (opening && d.rawBukuTanah)
         for (const LandBook& b : *d.rawBukuTanah)
@@ -56,7 +56,7 @@ const LandBook* bookRecordOf(const LandBookDetail& d, const RegisterEntry* openi
     return nullptr;
 }
 
-const SurveyDocument* surveyOf(const std::optional<QList<SurveyDocument>>& surveys, const QString& documentId)
+const SurveyDocument* openingSurveyOf(const std::optional<QList<SurveyDocument>>& surveys, const QString& documentId)
 {
     if (surveys)
         for (const SurveyDocument& s : *surveys)
@@ -65,7 +65,7 @@ const SurveyDocument* surveyOf(const std::optional<QList<SurveyDocument>>& surve
     return nullptr;
 }
 
-const SurveyDocument* currentSurvey(const std::optional<QList<SurveyDocument>>& surveys)
+const SurveyDocument* openingCurrentSurvey(const std::optional<QList<SurveyDocument>>& surveys)
 {
     if (surveys)
         for (const SurveyDocument& s : *surveys)
@@ -80,7 +80,7 @@ QString openingActiveWord(const std::optional<QString>& validSampai)
 }
 
 // The lines that both land-book opening pages write alike.
-struct BookLines {
+struct OpeningBookLines {
     QString book;       // "Nomor Buku Tanah: " ...
     QString bookkeeping; // the rest after "Tanggal Pembukuan: "
     QString issuance;   // the rest after "Tanggal Penerbitan: "
@@ -106,7 +106,7 @@ QString openingFormLine(const RegistryForm& f)
 }
 
 // A basis of title; the page text writes "Nomor:" without the blank the screen has.
-QString titleBasisLine(const TitleBasis& b, const QString& numberLabel)
+QString openingTitleBasisLine(const TitleBasis& b, const QString& numberLabel)
 {
     QString line = QStringLiteral("Alas Hak: ") + openingValue(b.TIPE, QStringLiteral("-")) + numberLabel
         + openingValue(b.NOMOR, QStringLiteral("-")) + QStringLiteral(" Tanggal : ") + openingLongDate(b.TANGGAL);
@@ -115,7 +115,7 @@ QString titleBasisLine(const TitleBasis& b, const QString& numberLabel)
     return line;
 }
 
-QString measurementLine(const MeasurementDocument& md, const SurveyDocument* s)
+QString openingMeasurementLine(const MeasurementDocument& md, const SurveyDocument* s)
 {
     return QStringLiteral("Nomor ") + md.TIPEDOKUMENID + QStringLiteral(": ") + openingValue(md.NOMORLENGKAP, QStringLiteral("-"))
         + QStringLiteral(", Penandatangan SU: ") + (s ? openingValue(s->NAMAPEGAWAIPEMBUKUAN) : QString())
@@ -124,7 +124,7 @@ QString measurementLine(const MeasurementDocument& md, const SurveyDocument* s)
         + QStringLiteral(", status: ") + openingActiveWord(md.VALIDSAMPAI);
 }
 
-QString mapSheetLine(const Parcel& p)
+QString openingMapSheetLine(const Parcel& p)
 {
     return QStringLiteral("Lembar: ") + openingValue(p.PETA, QStringLiteral("Tanpa nama peta")) + u'-'
         + openingValue(p.NOPETA, QStringLiteral("tanpa nomor peta")) + u'-' + openingValue(p.LEMBAR, QStringLiteral("tanpa nomor lembar"))
@@ -132,7 +132,7 @@ QString mapSheetLine(const Parcel& p)
 }
 
 // The opening page's owner text, with the guardian part on every person.
-QString guardianPart(const Owner& o)
+QString openingGuardianPart(const Owner& o)
 {
     return QStringLiteral(" dalam perwalian ") + openingValue(o.NAMAWALI, QStringLiteral("-"))
         + QStringLiteral(", tempat lahir wali: ") + openingValue(o.TEMPATLAHIRWALI, QStringLiteral("-"))
@@ -144,7 +144,7 @@ QString openingOwnerText(const Owner& o)
     const QString type = QStringLiteral(" (") + openingValue(o.TIPEPEMILIK, QStringLiteral("-")) + QStringLiteral(") ");
     if (o.TIPEPEMILIKID == 1)
         return openingValue(o.NAMA, QStringLiteral("-")) + QStringLiteral(", tempat lahir: ") + openingValue(o.TEMPATLAHIR, QStringLiteral("-"))
-            + QStringLiteral(", tgl lahir: ") + formatRecordDate(o.TANGGALLAHIR) + guardianPart(o) + type;
+            + QStringLiteral(", tgl lahir: ") + formatRecordDate(o.TANGGALLAHIR) + openingGuardianPart(o) + type;
     if (o.TIPEPEMILIKID == 3)
         return QStringLiteral("Nama: ") + openingValue(o.NAMA) + QStringLiteral(", Tempat kedudukan: ") + openingValue(o.KOTA)
             + QStringLiteral(", Tanggal pendirian: ") + formatRecordDate(o.TANGGALLAHIR) + type;
@@ -156,7 +156,7 @@ QString openingOwnerLine(const Owner& o)
     const QString type = QStringLiteral(" (") + openingValue(o.TIPEPEMILIK, QStringLiteral("-")) + u')';
     if (o.TIPEPEMILIKID == 1)
         return openingValue(o.NAMA) + QStringLiteral(", Tempat lahir : ") + openingValue(o.TEMPATLAHIR, QStringLiteral("-"))
-            + QStringLiteral(", Tanggal lahir : ") + formatRecordDate(o.TANGGALLAHIR) + guardianPart(o) + type;
+            + QStringLiteral(", Tanggal lahir : ") + formatRecordDate(o.TANGGALLAHIR) + openingGuardianPart(o) + type;
     if (o.TIPEPEMILIKID == 3)
         return QStringLiteral("Nama : ") + openingValue(o.NAMA) + QStringLiteral(", Tempat kedudukan : ") + openingValue(o.KOTA)
             + QStringLiteral(", Tanggal pendirian : ") + formatRecordDate(o.TANGGALLAHIR) + type;
@@ -165,7 +165,7 @@ QString openingOwnerLine(const Owner& o)
 
 // The first parcel's lines after its area: the number line as the page words it, then the
 // flags, the validity, the map sheet and the validators.
-QStringList firstParcelLines(const Parcel& p, const QString& numberLine, const QString& toponymMissing,
+QStringList openingFirstParcelLines(const Parcel& p, const QString& numberLine, const QString& toponymMissing,
                              const QString& inactive)
 {
     return {numberLine,
@@ -175,7 +175,7 @@ QStringList firstParcelLines(const Parcel& p, const QString& numberLine, const Q
             QStringLiteral("Tercatat sejak: ") + openingLongDate(p.VALIDSEJAK),
             QStringLiteral("Status persil: ")
                 + (!p.VALIDSAMPAI ? QStringLiteral("Masih aktif") : inactive + openingLongDate(p.VALIDSEJAK) + u')'),
-            mapSheetLine(p),
+            openingMapSheetLine(p),
             QStringLiteral("Validator batas bidang: ") + openingValue(p.VALIDATORGEOMETRI, QStringLiteral("validator batas bidang tidak terisi")),
             QStringLiteral("Validator tekstual: ") + openingValue(p.VALIDATOR, QStringLiteral("validator data tekstual tidak terisi")),
             QStringLiteral("Tanggal validasi: ") + openingLongDate(p.TANGGALVALIDASI)};
@@ -183,7 +183,7 @@ QStringList firstParcelLines(const Parcel& p, const QString& numberLine, const Q
 
 // The holders on the strata-title and mortgage-book opening pages: the page text's form
 // (numbered by the caller) and the screen's, both with the owner type.
-QString bookHolderText(const Owner& o)
+QString openingHolderText(const Owner& o)
 {
     const QString type = QStringLiteral(" (") + openingValue(o.TIPEPEMILIK, QStringLiteral("-")) + u')';
     if (o.TIPEPEMILIKID == 1)
@@ -196,7 +196,7 @@ QString bookHolderText(const Owner& o)
     return QStringLiteral("Nama: ") + openingValue(o.NAMA) + type;
 }
 
-QString bookHolderLine(const Owner& o)
+QString openingHolderLine(const Owner& o)
 {
     const QString type = QStringLiteral(" (") + openingValue(o.TIPEPEMILIK, QStringLiteral("-")) + u')';
     if (o.TIPEPEMILIKID == 1)
@@ -208,7 +208,7 @@ QString bookHolderLine(const Owner& o)
     return QStringLiteral("Nama : ") + openingValue(o.NAMA) + type;
 }
 
-QList<Owner> ownersWithStatus(const std::optional<QList<Owner>>& owners, const QStringList& statuses)
+QList<Owner> openingOwnersWithStatus(const std::optional<QList<Owner>>& owners, const QStringList& statuses)
 {
     QList<Owner> out;
     for (const Owner& o : owners.value_or(QList<Owner>()))
@@ -219,9 +219,9 @@ QList<Owner> ownersWithStatus(const std::optional<QList<Owner>>& owners, const Q
 
 // The lines every opening page begins with, from whichever book record the book kind has.
 template <class Book>
-BookLines bookLinesOf(const RightsDocument* doc, const Book* book, const RegisterEntry* opening)
+OpeningBookLines openingBookLinesOf(const RightsDocument* doc, const Book* book, const RegisterEntry* opening)
 {
-    BookLines lines;
+    OpeningBookLines lines;
     lines.book = QStringLiteral("Nomor Buku Tanah: ") + (doc ? openingValue(doc->NOMOR) : QString())
         + QStringLiteral(", Desa/Kelurahan: ") + (doc ? openingValue(doc->NAMAWILAYAH) : QString())
         + QStringLiteral(", Seri: ") + (book ? openingValue(book->SERI, QStringLiteral("-")) : QStringLiteral("-"));
@@ -237,16 +237,16 @@ BookLines bookLinesOf(const RightsDocument* doc, const Book* book, const Registe
     return lines;
 }
 
-BookLines bookLines(const LandBookDetail& d, const RegisterEntry* opening)
+OpeningBookLines openingBookLines(const LandBookDetail& d, const RegisterEntry* opening)
 {
-    const LandBook* book = bookRecordOf(d, opening);
-    BookLines lines = bookLinesOf(d.rawDokumenHak ? &*d.rawDokumenHak : nullptr, book, opening);
+    const LandBook* book = openingBookRecordOf(d, opening);
+    OpeningBookLines lines = openingBookLinesOf(d.rawDokumenHak ? &*d.rawDokumenHak : nullptr, book, opening);
     lines.pointer = QStringLiteral("Penunjuk: ") + (book ? openingValue(book->PENUNJUK, QStringLiteral("-")) : QStringLiteral("-"));
     return lines;
 }
 
 // The end of a right with a limited term, by the kind of its rights document.
-std::optional<QString> endOfRightLine(const std::optional<RightsDocument>& doc)
+std::optional<QString> openingEndOfRightLine(const std::optional<RightsDocument>& doc)
 {
     if (!doc)
         return std::nullopt;
@@ -258,15 +258,15 @@ std::optional<QString> endOfRightLine(const std::optional<RightsDocument>& doc)
     return std::nullopt;
 }
 
-struct DecreeTexts {
+struct OpeningDecreeTexts {
     QStringList originLines; // decree lines, each followed by its period line
     QString summary;
     QString period;          // the last period line made
 };
 
-DecreeTexts landBookDecrees(const QList<Decree>& decrees)
+OpeningDecreeTexts openingLandBookDecrees(const QList<Decree>& decrees)
 {
-    DecreeTexts out;
+    OpeningDecreeTexts out;
     for (const Decree& d : decrees) {
         const QString line = openingValue(d.TIPE) + QStringLiteral(": ") + openingValue(d.NOMOR, QStringLiteral("-"))
             + QStringLiteral(", tanggal: ") + formatRecordDate(d.TANGGAL, QStringLiteral("tanpa tanggal"));
@@ -295,8 +295,8 @@ RecordPageContent LandBookOpeningRecordPage(const RecordPageInput<NoRecord, Land
     const RegisterEntry& entry = in.entry;
     const QString type = upperType(entry.TIPE);
     const RegisterEntry* opening = openingEntry(d.rawCatatan);
-    const RegisterEntry* liveOpening = liveOpeningEntry(d.rawCatatan);
-    const BookLines lines = bookLines(d, opening);
+    const RegisterEntry* liveOpening = openingLiveEntry(d.rawCatatan);
+    const OpeningBookLines lines = openingBookLines(d, opening);
     const bool hasParents = d.rawHakInduk && !d.rawHakInduk->isEmpty();
     const QString parents = formatProductBooks(d.rawHakInduk);
     const QList<RegistryForm> forms = openingLive(d.rawDIDokumen);
@@ -305,19 +305,19 @@ RecordPageContent LandBookOpeningRecordPage(const RecordPageInput<NoRecord, Land
     const Parcel* firstParcel = openingFirst(d.rawPersil);
     const QList<MeasurementDocument> documents = openingLive(d.rawDokumenPengukuran);
     const MeasurementDocument* firstDocument = openingFirst(d.rawDokumenPengukuran);
-    const SurveyDocument* survey = currentSurvey(d.rawSuratUkur);
+    const SurveyDocument* survey = openingCurrentSurvey(d.rawSuratUkur);
     const LandRight* right = findEntryLandRight(d.rawHakAtasTanah, entry);
     QList<Owner> owners;
     if (right)
         for (const Owner& o : right->RAWPEMILIK.value_or(QList<Owner>()))
             if (o.STATUS == QStringLiteral("PEMILIK"))
                 owners.append(o);
-    const std::optional<QString> endLine = endOfRightLine(d.rawDokumenHak);
+    const std::optional<QString> endLine = openingEndOfRightLine(d.rawDokumenHak);
     const bool decreeCase = type == QStringLiteral("PEMBARUAN HAK") || type == QStringLiteral("PEMBERIAN HAK")
         || type == QStringLiteral("PERPANJANGAN HAK")
         || (type == QStringLiteral("HAK DIATAS HAK") && hasParents
             && d.rawHakInduk->first().TIPEDOKUMENID == QStringLiteral("BT5"));
-    const DecreeTexts decrees = decreeCase ? landBookDecrees(openingLive(d.rawSuratKeputusan)) : DecreeTexts{};
+    const OpeningDecreeTexts decrees = decreeCase ? openingLandBookDecrees(openingLive(d.rawSuratKeputusan)) : OpeningDecreeTexts{};
     const QString status = holdingStatusWord(right);
 
     QStringList surveyBlock;
@@ -344,16 +344,16 @@ RecordPageContent LandBookOpeningRecordPage(const RecordPageInput<NoRecord, Land
         page.text(u' ' + parents);
     page.text(QStringLiteral("\nDAFTAR ISIAN: ") + openingFormsText(forms));
     for (const TitleBasis& b : bases)
-        page.text(u'\n' + titleBasisLine(b, QStringLiteral(" Nomor:")));
+        page.text(u'\n' + openingTitleBasisLine(b, QStringLiteral(" Nomor:")));
     for (const Parcel& p : parcels)
         page.text(QStringLiteral("\nNomor Induk Bidang : ") + openingValue(p.NOMOR, QStringLiteral("-")) + QStringLiteral(" Luas : ")
                   + formatArea(p.LUASTERTULIS) + QStringLiteral(", status: ") + openingActiveWord(p.VALIDSAMPAI));
     for (const MeasurementDocument& md : documents)
-        page.text(u'\n' + measurementLine(md, surveyOf(d.rawSuratUkur, md.DOKUMENPENGUKURANID)));
+        page.text(u'\n' + openingMeasurementLine(md, openingSurveyOf(d.rawSuratUkur, md.DOKUMENPENGUKURANID)));
     if (firstParcel)
         page.text(QStringLiteral("\nLuas persil di SU: ") + area);
     if (firstParcel)
-        for (const QString& line : firstParcelLines(*firstParcel, QStringLiteral("Nomor induk bidang: ") + openingValue(firstParcel->NOMOR, QStringLiteral("-")), QStringLiteral("Tidak ada"), QStringLiteral("Tidak aktif (")))
+        for (const QString& line : openingFirstParcelLines(*firstParcel, QStringLiteral("Nomor induk bidang: ") + openingValue(firstParcel->NOMOR, QStringLiteral("-")), QStringLiteral("Tidak ada"), QStringLiteral("Tidak aktif (")))
         page.text(u'\n' + line);
     for (const QString& line : surveyBlock)
         page.text(u'\n' + line);
@@ -381,7 +381,7 @@ RecordPageContent LandBookOpeningRecordPage(const RecordPageInput<NoRecord, Land
         page.line(*endLine);
     page.line(lines.pointer);
     for (const TitleBasis& b : bases)
-        page.line(titleBasisLine(b, QStringLiteral(" Nomor: ")));
+        page.line(openingTitleBasisLine(b, QStringLiteral(" Nomor: ")));
     page.line(QStringLiteral("Hak induk: ") + parents);
     page.gap();
     for (const RegistryForm& f : forms)
@@ -391,11 +391,11 @@ RecordPageContent LandBookOpeningRecordPage(const RecordPageInput<NoRecord, Land
         page.line(QStringLiteral("Nomor Induk Bidang : ") + openingValue(p.NOMOR, QStringLiteral("-")) + QStringLiteral(" Luas : ")
                   + formatArea(p.LUASTERTULIS) + QStringLiteral(" m2, status: ") + openingActiveWord(p.VALIDSAMPAI));
     for (const MeasurementDocument& md : documents)
-        page.line(measurementLine(md, surveyOf(d.rawSuratUkur, md.DOKUMENPENGUKURANID)));
+        page.line(openingMeasurementLine(md, openingSurveyOf(d.rawSuratUkur, md.DOKUMENPENGUKURANID)));
     if (firstParcel)
         page.line(QStringLiteral("Luas persil di SU: ") + area + QStringLiteral(" m2"));
     if (firstParcel)
-        for (const QString& line : firstParcelLines(*firstParcel, QStringLiteral("Nomor induk bidang: ") + openingValue(firstParcel->NOMOR, QStringLiteral("-")), QStringLiteral("tidak ada"), QStringLiteral("Tidak  (")))
+        for (const QString& line : openingFirstParcelLines(*firstParcel, QStringLiteral("Nomor induk bidang: ") + openingValue(firstParcel->NOMOR, QStringLiteral("-")), QStringLiteral("tidak ada"), QStringLiteral("Tidak  (")))
         page.line(line);
     page.gap();
     for (const QString& line : surveyBlock)
@@ -426,8 +426,8 @@ RecordPageContent LandBookWakafOpeningRecordPage(const RecordPageInput<NoRecord,
     const RegisterEntry& entry = in.entry;
     const bool grant = upperType(entry.TIPE) == QStringLiteral("PEMBERIAN HAK");
     const RegisterEntry* opening = openingEntry(d.rawCatatan);
-    const RegisterEntry* liveOpening = liveOpeningEntry(d.rawCatatan);
-    const BookLines lines = bookLines(d, opening);
+    const RegisterEntry* liveOpening = openingLiveEntry(d.rawCatatan);
+    const OpeningBookLines lines = openingBookLines(d, opening);
     const bool hasParents = d.rawHakInduk && !d.rawHakInduk->isEmpty();
     const QString parents = formatProductBooks(d.rawHakInduk);
     const QList<RegistryForm> forms = openingLive(d.rawDIDokumen);
@@ -438,9 +438,9 @@ RecordPageContent LandBookWakafOpeningRecordPage(const RecordPageInput<NoRecord,
     const MeasurementDocument* firstDocument = openingFirst(d.rawDokumenPengukuran);
     const SurveyDocument* survey = openingFirst(d.rawSuratUkur);
     const LandRight* right = findEntryLandRight(d.rawHakAtasTanah, entry);
-    const QList<Owner> nadzir = ownersWithStatus(right ? right->RAWPEMILIK : std::nullopt,
+    const QList<Owner> nadzir = openingOwnersWithStatus(right ? right->RAWPEMILIK : std::nullopt,
                                                  {QStringLiteral("NADZIR"), QStringLiteral("PEMILIK")});
-    const QList<Owner> wakif = ownersWithStatus(right ? right->RAWPEMILIK : std::nullopt, {QStringLiteral("WAKIF")});
+    const QList<Owner> wakif = openingOwnersWithStatus(right ? right->RAWPEMILIK : std::nullopt, {QStringLiteral("WAKIF")});
     const QString status = holdingStatusWord(right);
     const QList<Decree> decrees = openingLive(d.rawSuratKeputusan);
 
@@ -495,15 +495,15 @@ RecordPageContent LandBookWakafOpeningRecordPage(const RecordPageInput<NoRecord,
         page.text(u' ' + parents);
     page.text(QStringLiteral("\nDAFTAR ISIAN: ") + openingFormsText(forms));
     for (const TitleBasis& b : bases)
-        page.text(u'\n' + titleBasisLine(b, QStringLiteral(" Nomor:")));
+        page.text(u'\n' + openingTitleBasisLine(b, QStringLiteral(" Nomor:")));
     for (const Parcel& p : parcels)
         page.text(QStringLiteral("\nNomor Induk Bidang : ") + openingValue(p.NOMOR, QStringLiteral("-")) + QStringLiteral(" Luas : ")
                   + formatArea(p.LUASTERTULIS) + QStringLiteral(", status: ") + openingActiveWord(p.VALIDSAMPAI));
     for (const MeasurementDocument& md : documents)
-        page.text(u'\n' + measurementLine(md, surveyOf(d.rawSuratUkur, md.DOKUMENPENGUKURANID)));
+        page.text(u'\n' + openingMeasurementLine(md, openingSurveyOf(d.rawSuratUkur, md.DOKUMENPENGUKURANID)));
     if (firstParcel) {
         page.text(QStringLiteral("\nLuas persil di SU: ") + area);
-        for (const QString& line : firstParcelLines(*firstParcel,
+        for (const QString& line : openingFirstParcelLines(*firstParcel,
                                                     QStringLiteral("Nomor induk bidang: ") + villageCode + u'.'
                                                         + openingValue(firstParcel->NOMOR),
                                                     QStringLiteral("tidak ada"), QStringLiteral("Tidak  (")))
@@ -531,7 +531,7 @@ RecordPageContent LandBookWakafOpeningRecordPage(const RecordPageInput<NoRecord,
         page.line(decreeText);
     page.line(lines.pointer);
     for (const TitleBasis& b : bases)
-        page.line(titleBasisLine(b, QStringLiteral(" Nomor:")));
+        page.line(openingTitleBasisLine(b, QStringLiteral(" Nomor:")));
     for (const RegistryForm& f : forms)
         page.line(openingFormLine(f));
     for (const Parcel& p : parcels)
@@ -539,10 +539,10 @@ RecordPageContent LandBookWakafOpeningRecordPage(const RecordPageInput<NoRecord,
                   + QStringLiteral(" Luas : ") + formatArea(p.LUASTERTULIS) + QStringLiteral(", status: ")
                   + openingActiveWord(p.VALIDSAMPAI));
     for (const MeasurementDocument& md : documents)
-        page.line(measurementLine(md, surveyOf(d.rawSuratUkur, md.DOKUMENPENGUKURANID)));
+        page.line(openingMeasurementLine(md, openingSurveyOf(d.rawSuratUkur, md.DOKUMENPENGUKURANID)));
     if (firstParcel) {
         page.line(QStringLiteral("Luas persil di SU: ") + area + QStringLiteral(" m2"));
-        for (const QString& line : firstParcelLines(*firstParcel,
+        for (const QString& line : openingFirstParcelLines(*firstParcel,
                                                     QStringLiteral("Nomor induk bidang: ") + openingValue(firstParcel->NOMOR),
                                                     QStringLiteral("tidak ada"), QStringLiteral("Tidak  (")))
             page.line(line);
@@ -574,7 +574,7 @@ RecordPageContent StrataBookOpeningRecordPage(const RecordPageInput<NoRecord, St
     const StrataBookDetail& d = *in.detail;
     const QString type = upperType(in.entry.TIPE);
     const RegisterEntry* opening = openingEntry(d.rawCatatan);
-    const RegisterEntry* liveOpening = liveOpeningEntry(d.rawCatatan);
+    const RegisterEntry* liveOpening = openingLiveEntry(d.rawCatatan);
     const StrataBook* book = nullptr;
     if (opening && d.rawBukuTanahHMSRS)
         for (const StrataBook& b : *d.rawBukuTanahHMSRS)
@@ -582,7 +582,7 @@ RecordPageContent StrataBookOpeningRecordPage(const RecordPageInput<NoRecord, St
                 book = &b;
                 break;
             }
-    const BookLines lines = bookLinesOf(&d.rawDokumenHak, book, opening);
+    const OpeningBookLines lines = openingBookLinesOf(&d.rawDokumenHak, book, opening);
     const QString pointer = QStringLiteral("Penunjuk: ") + (book ? openingValue(book->PENUNJUK, QStringLiteral("-")) : QStringLiteral("-"));
     const QString npp = QStringLiteral("NPP: ") + (book ? openingValue(book->NILAIBANDING, QStringLiteral("-")) : QStringLiteral("-"));
     const QString permit = (book ? openingValue(book->NOMORIJIN, QStringLiteral("-")) : QStringLiteral("-"))
@@ -611,7 +611,7 @@ RecordPageContent StrataBookOpeningRecordPage(const RecordPageInput<NoRecord, St
     const QList<MeasurementDocument> documents = openingLive(d.rawDokumenPengukuran);
     const MeasurementDocument* firstDocument = openingFirst(d.rawDokumenPengukuran);
     const LandRight* right = findEntryLandRight(d.rawHakAtasTanah, in.entry);
-    const QList<Owner> holders = ownersWithStatus(right ? right->RAWPEMILIK : std::nullopt, {QStringLiteral("PEMILIK")});
+    const QList<Owner> holders = openingOwnersWithStatus(right ? right->RAWPEMILIK : std::nullopt, {QStringLiteral("PEMILIK")});
     const QString status = holdingStatusWord(right);
 
     const auto deedRest = [](const SeparationDeed& a) {
@@ -679,7 +679,7 @@ RecordPageContent StrataBookOpeningRecordPage(const RecordPageInput<NoRecord, St
     page.text(QStringLiteral("\nNAMA PEMILIK:"));
     int number = 0;
     for (const Owner& o : holders)
-        page.text(QStringLiteral(" (") + QString::number(++number) + QStringLiteral(") ") + bookHolderText(o));
+        page.text(QStringLiteral(" (") + QString::number(++number) + QStringLiteral(") ") + openingHolderText(o));
     page.text(QStringLiteral("\nStatus kepemilikan: ") + status);
 
     page.line(lines.book);
@@ -713,7 +713,7 @@ RecordPageContent StrataBookOpeningRecordPage(const RecordPageInput<NoRecord, St
     page.gap();
     page.line(QStringLiteral("Pemegang Hak:"));
     for (const Owner& o : holders)
-        page.line(bookHolderLine(o));
+        page.line(openingHolderLine(o));
     page.gap();
     page.line(QStringLiteral("Status kepemilikan: ") + status);
     page.gap();
@@ -724,7 +724,7 @@ RecordPageContent MortgageBookOpeningRecordPage(const RecordPageInput<NoRecord, 
 {
     const MortgageBookDetail& d = *in.detail;
     const RegisterEntry* opening = openingEntry(d.rawCatatan);
-    const RegisterEntry* liveOpening = liveOpeningEntry(d.rawCatatan);
+    const RegisterEntry* liveOpening = openingLiveEntry(d.rawCatatan);
     const MortgageBook* book = nullptr;
     if (opening && d.rawBukuTanahHT)
         for (const MortgageBook& b : *d.rawBukuTanahHT)
@@ -733,7 +733,7 @@ RecordPageContent MortgageBookOpeningRecordPage(const RecordPageInput<NoRecord, 
                 break;
             }
     const MortgageBook* firstBook = openingFirst(d.rawBukuTanahHT);
-    const BookLines lines = bookLinesOf(&d.rawDokumenHak, book, opening);
+    const OpeningBookLines lines = openingBookLinesOf(&d.rawDokumenHak, book, opening);
     const QList<RegistryForm> forms = openingLive(d.rawDIDokumen);
     const MortgageRight* right = nullptr;
     if (d.rawHakTanggungan)
@@ -744,7 +744,7 @@ RecordPageContent MortgageBookOpeningRecordPage(const RecordPageInput<NoRecord, 
             }
     const MortgageRight* firstRight = openingFirst(d.rawHakTanggungan);
     // The holders that the check run attached to the mortgage right.
-    const QList<Owner> holders = ownersWithStatus(right ? right->RAWPEMILIK : std::nullopt, {QStringLiteral("PEMILIK")});
+    const QList<Owner> holders = openingOwnersWithStatus(right ? right->RAWPEMILIK : std::nullopt, {QStringLiteral("PEMILIK")});
     const Deed* deed = openingFirst(d.rawAkta);
     const DeedOfficial* official = openingFirst(d.rawPPAT);
     // The deed has no year of its own: the year of its date stands for it.
@@ -767,7 +767,7 @@ RecordPageContent MortgageBookOpeningRecordPage(const RecordPageInput<NoRecord, 
     page.text(QStringLiteral("\nNAMA PEMILIK:"));
     int number = 0;
     for (const Owner& o : holders)
-        page.text(QStringLiteral("\n (") + QString::number(++number) + QStringLiteral(") ") + bookHolderText(o));
+        page.text(QStringLiteral("\n (") + QString::number(++number) + QStringLiteral(") ") + openingHolderText(o));
     page.text(u'\n' + deedLine);
     page.text(QStringLiteral("\nBenda lain: ") + other);
     page.text(QStringLiteral("\nNilai tanggungan: ") + value);
@@ -785,7 +785,7 @@ RecordPageContent MortgageBookOpeningRecordPage(const RecordPageInput<NoRecord, 
     page.gap();
     page.line(QStringLiteral("Pemegang Hak:"));
     for (const Owner& o : holders)
-        page.line(bookHolderLine(o));
+        page.line(openingHolderLine(o));
     page.gap();
     page.line(deedLine);
     page.gap();

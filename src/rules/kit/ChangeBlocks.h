@@ -1,11 +1,10 @@
 #pragma once
 
 // Blocks of the entry rules that restrict, replace or change a right: the restriction and
-// rights-change form settings, the relation rule, the tie to a rights document and the renewal
-// decree table. Texts are parameters or presets beside the block, so that the stored and
-// strata-title families call the same blocks with their own.
+// rights-change form settings, the relation rule and the basis documents of a record. Texts
+// are parameters, so that the stored and strata-title families call the same blocks with their
+// own.
 
-#include "models/RightsDocuments.h"
 #include "models/raw/SupportingRecords.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/EntryFindings.h"
@@ -66,27 +65,3 @@ struct RelationCountTexts {
 void checkRelationCount(EntryFindings& out,
                         const std::optional<QList<EntryRelation>>& relations,
                         const RelationCountTexts& texts);
-
-// Whether a record's rights documents hold one that is not deleted (absent or "0").
-bool holdsLiveRightsDocument(const std::optional<QList<RightsDocument>>& documents);
-
-// The decree table of a renewal, for one decree; all "Kelengkapan". The deleted-decree finding
-// carries the entry's sequence (its text is the stem + URUTAN + its end), the others SEQUENCE 0.
-struct RenewalDecreeTexts {
-    QString expectedType;   // the decree type a renewal rests on
-    QString deletedStem;    // + URUTAN + deletedEnd
-    QString deletedEnd;
-    QString typeMissing;
-    QString typeWrong;
-    QString numberAndDate;  // passed
-    QString numberMissing;
-    QString dateMissing;
-    QString signerMissing;
-    QString rightTypeMissing;
-    QString termMissing;    // for the right types that have a term
-    QString typeMissingLast;
-    QList<qint64> termedRightTypes;
-
-    static RenewalDecreeTexts live();
-};
-void checkRenewalDecree(EntryFindings& out, const Decree& decree, const RenewalDecreeTexts& texts);

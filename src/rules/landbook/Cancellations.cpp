@@ -3,6 +3,7 @@
 #include "models/BookDetails.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
+#include "rules/kit/RenewalBlocks.h"
 
 namespace {
 
@@ -127,9 +128,7 @@ void checkLandBookEntryPenghapusanHakDiatasHak(EntryCheck& check,
 {
     EntryFindings& out = check.out();
     checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
-    if (!holdsLiveRightsDocument(record.rawDokumenHak))
-        out.add(out.head() + QStringLiteral(") tidak terikat dengan hak diatasnya"),
-                Category::Kelengkapan);
+    checkEntryResultDocuments(out, record.rawDokumenHak, out.head() + QStringLiteral(") tidak terikat dengan hak diatasnya"));
     checkBasisDocuments(check, basisDocumentsOf(record),
                         deletionBasis(out, QStringLiteral("Penghapusan Hak Diatas Hak (")));
 }

@@ -3,6 +3,7 @@
 #include "models/BookDetails.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
+#include "rules/kit/RenewalBlocks.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ void checkRightChange(EntryCheck& check, const PeningkatanHakRawRecord& record, 
         out.addPassed(stem + QStringLiteral(") memiliki buku tanah"), Category::Kelengkapan);
     else
         out.add(stem + QStringLiteral(") tidak memiliki buku tanah"), Category::Kelengkapan);
-    if (!holdsLiveRightsDocument(record.rawDokumenHak))
-        out.add(stem + QStringLiteral(") tidak terikat dengan hasil perubahannya"),
-                Category::Kelengkapan);
+    checkEntryResultDocuments(out, record.rawDokumenHak, stem + QStringLiteral(") tidak terikat dengan hasil perubahannya"));
 }
 
 // An upgrade or a downgrade: the entry made no live land right of its own.
@@ -56,9 +55,7 @@ void checkLandBookEntryPendaftaranHakMilikSatuanRumahSusun(EntryCheck& check,
 {
     EntryFindings& out = check.out();
     checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
-    if (!holdsLiveRightsDocument(record.rawDokumenHak))
-        out.add(out.head() + QStringLiteral(") tidak terikat dengan hak milik satuan rumah susun"),
-                Category::Kelengkapan);
+    checkEntryResultDocuments(out, record.rawDokumenHak, out.head() + QStringLiteral(") tidak terikat dengan hak milik satuan rumah susun"));
 }
 
 void checkLandBookEntryPenggantianSertipikat(EntryCheck& check,
@@ -67,9 +64,7 @@ void checkLandBookEntryPenggantianSertipikat(EntryCheck& check,
     EntryFindings& out = check.out();
     checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
     checkRightsChangeForms(check, record.rawDaftarIsian);
-    if (!holdsLiveRightsDocument(record.rawDokumenHak))
-        out.add(out.stemHead(QStringLiteral("Ganti Desa (")) + QStringLiteral(") tidak terikat dengan hasil ganti desanya"),
-                Category::Kelengkapan);
+    checkEntryResultDocuments(out, record.rawDokumenHak, out.stemHead(QStringLiteral("Ganti Desa (")) + QStringLiteral(") tidak terikat dengan hasil ganti desanya"));
 }
 
 void checkLandBookEntryGantiDesa(EntryCheck& check, const GantiDesaRawRecord& record)
@@ -79,8 +74,9 @@ void checkLandBookEntryGantiDesa(EntryCheck& check, const GantiDesaRawRecord& re
     if (!record.rawDokumenHak)
         out.add(out.stemHead(QStringLiteral("Ganti Desa (")) + QStringLiteral(") tidak terikat dengan hasil ganti desanya"),
                 Category::Kelengkapan);
-    else if (!holdsLiveRightsDocument(record.rawDokumenHak))
-        out.add(QStringLiteral("Ganti Desa tidak terikat dengan hasil ganti desanya"), Category::Kelengkapan);
+    else
+        checkEntryResultDocuments(out, record.rawDokumenHak,
+                                  QStringLiteral("Ganti Desa tidak terikat dengan hasil ganti desanya"));
 }
 
 void checkLandBookEntryPerubahanHak(EntryCheck& check, const PeningkatanHakRawRecord& record)
@@ -112,26 +108,8 @@ void checkLandBookEntryPembaruanHakTanahBersama(EntryCheck& check,
                                                 const PembaruanHakTanahBersamaRawRecord& record)
 {
     EntryFindings& out = check.out();
-    const FindingSink book = out.sink().withSequence(0);
-    // The rights document the renewal points at; a list without one finds no relation either.
-    if (!record.rawDokumenHak || record.rawDokumenHak->isEmpty()) {
-        book.add(QStringLiteral("Relasi buku tanah tidak ditemukan"), Category::Struktur);
-    } else {
-        const std::optional<RightsDocument>& onScreen = landBookOfChange(check).rawDokumenHak;
-        const std::optional<QString> screenNumber = onScreen ? onScreen->NOMOR : std::nullopt;
-        const bool screenInForce = !onScreen || !onScreen->VALIDSAMPAI;
-        if (record.rawDokumenHak->first().NOMOR != screenNumber && screenInForce)
-            book.add(QStringLiteral("Buku tanah masih berlaku namun ada catatan yang mematikan buku tanah ini yaitu Pembaruan Hak"),
-                     Category::Struktur);
-    }
+    checkRenewalBookRelation(out, record.rawDokumenHak, landBookOfChange(check).rawDokumenHak);
     checkEntryLandRightLink(out, landBookOfChange(check).rawHakAtasTanah);
     checkRightsChangeForms(check, record.rawDaftarIsian);
-    if (!record.rawSuratKeputusan || record.rawSuratKeputusan->isEmpty()) {
-        out.add(out.stemHead(QStringLiteral("Pembaruan Hak (")) + QStringLiteral(") tidak memiliki Surat Keputusan"),
-                Category::Kelengkapan);
-        return;
-    }
-    const RenewalDecreeTexts texts = RenewalDecreeTexts::live();
-    for (const Decree& d : *record.rawSuratKeputusan)
-        checkRenewalDecree(out, d, texts);
+    checkRenewalDecrees(out, record.rawSuratKeputusan, RenewalDecreeTexts::pembaruanHak());
 }

@@ -1063,7 +1063,7 @@ TEST_F(LandBookMapStepsTest, ScreenshotMapPreview)
 }
 
 // The opening page and one entry page of the passing sample book, for the documentation.
-TEST_F(LandBookCheckPageTest, RecordPageScreenshots)
+TEST_F(LandBookCheckPageTest, ScreenshotRecordPages)
 {
     if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
         GTEST_SKIP() << "run by scripts/screenshots.sh";

@@ -1,11 +1,11 @@
-#include "rules/landbook/EntryRuleFixture.h"
+#include "rules/landbook/RightsTransferRuleFixture.h"
 
 #include "session/IdCipher.h"
 
 namespace {
 
 // A raw-record answer from key / JSON-value pairs; a null value leaves the key out.
-QByteArray record(std::initializer_list<std::pair<const char*, QByteArray>> members)
+QByteArray mortgageRecord(std::initializer_list<std::pair<const char*, QByteArray>> members)
 {
     QByteArray out = "{";
     for (const auto& [key, value] : members) {
@@ -18,7 +18,7 @@ QByteArray record(std::initializer_list<std::pair<const char*, QByteArray>> memb
     return out + "}";
 }
 
-QByteArray idJson(const char* name) { return "\"" + serviceId(QString::fromLatin1(name)).toUtf8() + "\""; }
+QByteArray mortgageIdJson(const char* name) { return "\"" + serviceId(QString::fromLatin1(name)).toUtf8() + "\""; }
 
 // A mortgage right whose holder is `holder` (null: no PEMILIKID), with currency, value and
 // start date.
@@ -26,7 +26,7 @@ QByteArray mortgageRight(const char* holder, bool currency = true, bool value = 
 {
     QByteArray r = R"({"HAKTANGGUNGANID":"ht")";
     if (holder)
-        r += R"(,"PEMILIKID":)" + idJson(holder);
+        r += R"(,"PEMILIKID":)" + mortgageIdJson(holder);
     if (currency)
         r += R"(,"TIPEMATAUANGID":"IDR")";
     if (value)
@@ -36,34 +36,34 @@ QByteArray mortgageRight(const char* holder, bool currency = true, bool value = 
     return r + "}";
 }
 
-const QByteArray kOneLiveLink =
+const QByteArray kMortgageOneLiveLink =
     R"([{"HAKTANGGUNGANID":"ht","HAKATASTANAHID":"a","STATUSHAPUS":"0"},{"HAKTANGGUNGANID":"ht","HAKATASTANAHID":"b","STATUSHAPUS":"1"},{"HAKTANGGUNGANID":"ht","HAKATASTANAHID":"c","STATUSHAPUS":"1"}])";
-const QByteArray kTwoLiveLinks =
+const QByteArray kMortgageTwoLiveLinks =
     R"([{"HAKTANGGUNGANID":"ht","HAKATASTANAHID":"a"},{"HAKTANGGUNGANID":"ht","HAKATASTANAHID":"b","STATUSHAPUS":"0"},{"HAKTANGGUNGANID":"ht","HAKATASTANAHID":"c","STATUSHAPUS":"1"}])";
-const QByteArray kSignedBookEntry =
+const QByteArray kMortgageSignedBookEntry =
     R"({"CATATANID":"bt","TANGGALPENERBITAN":"2020-01-01T00:00:00","NAMAPEJABATPENERBITAN":"Kepala","NAMAPEGAWAIPENERBITAN":"Budi"})";
-const QByteArray kUnsignedBookEntry = R"({"CATATANID":"bt"})";
+const QByteArray kMortgageUnsignedBookEntry = R"({"CATATANID":"bt"})";
 
-QByteArray deed(const char* type, const char* maker = "NAMANOTARIS")
+QByteArray mortgageDeed(const char* type, const char* maker = "NAMANOTARIS")
 {
     return R"([{"NOMOR":"1","TANGGAL":"2020-01-01T00:00:00",")" + QByteArray(maker) + R"(":"N","TIPE":")"
            + QByteArray(type) + R"("}])";
 }
 
-const QByteArray kValidHolder = R"([{"PORSI":"1","TIPEPEMILIKID":2,"NAMA":"Bank A"}])";
+const QByteArray kMortgageValidHolder = R"([{"PORSI":"1","TIPEPEMILIKID":2,"NAMA":"Bank A"}])";
 
-class MortgageRules : public EntryRuleTest {
+class MortgageRules : public RightsTransferRuleTest {
 protected:
-    void SetUp() override { fake.answerJson("getrawpemilik", kValidHolder); }
+    void SetUp() override { fake.answerJson("getrawpemilik", kMortgageValidHolder); }
 
     // A cessie record in order but for what the case changes.
     QByteArray cessie(std::initializer_list<std::pair<const char*, QByteArray>> changes = {})
     {
         QMap<QByteArray, QByteArray> m{{"rawDaftarIsian", completeForms({"DI301", "DI208"})},
-                                       {"rawHTHat", kOneLiveLink},
+                                       {"rawHTHat", kMortgageOneLiveLink},
                                        {"rawHakTanggungan", "[" + mortgageRight("h1") + "]"},
-                                       {"rawCatatan", kSignedBookEntry},
-                                       {"rawAkta", deed("Akta Cessie")},
+                                       {"rawCatatan", kMortgageSignedBookEntry},
+                                       {"rawAkta", mortgageDeed("Akta Cessie")},
                                        {"rawDokumenHT", "[]"}};
         for (const auto& [k, v] : changes)
             m[k] = v;
@@ -79,7 +79,7 @@ protected:
     }
 };
 
-const QString kCessieOne = QStringLiteral("+S7 Cessie (7) terikat dengan satu hak atas tanah");
+const QString kMortgageCessieOne = QStringLiteral("+S7 Cessie (7) terikat dengan satu hak atas tanah");
 
 // The holder check's one finding (SEQUENCE 0) for the holders it is answered with.
 TEST_F(MortgageRules, HolderFindingPerAnswer)
@@ -90,7 +90,7 @@ TEST_F(MortgageRules, HolderFindingPerAnswer)
     };
     const QList<Case> cases{
         {"[]", "K0 CESSIE tidak memiliki pemilik"},
-        {kValidHolder, "+K0 Data pemilik pada catatan CESSIE sudah valid"},
+        {kMortgageValidHolder, "+K0 Data pemilik pada catatan CESSIE sudah valid"},
         {R"([{"PORSI":"1","TIPEPEMILIKID":11,"NAMA":"Ani"}])", "+K0 Data pemilik pada catatan CESSIE sudah valid"},
         {R"([{"PORSI":"1","TIPEPEMILIKID":1}])",
          "K0 Masih ditemukan data pemilik pada catatan CESSIE yang tidak valid: Nama pemilik hak tanggungan belum terisi"
@@ -107,7 +107,7 @@ TEST_F(MortgageRules, HolderFindingPerAnswer)
     for (const Case& c : cases) {
         fake.forgetAnswers("getrawpemilik");
         fake.answerJson("getrawpemilik", c.holders);
-        EXPECT_EQ(check("CESSIE", 7, cessie()), (QStringList{c.finding, kCessieOne})) << c.holders.constData();
+        EXPECT_EQ(check("CESSIE", 7, cessie()), (QStringList{c.finding, kMortgageCessieOne})) << c.holders.constData();
     }
     // The holders are filed in the kept record's mortgage right.
     const auto* kept = run->detail->entryRecords.records<CessieRawRecord>("catatanCessie");
@@ -133,11 +133,11 @@ TEST_F(MortgageRules, LandRightLinks)
     EXPECT_EQ(check("CESSIE", 7, cessie({{"rawHTHat", QByteArray()}})),
               QStringList{"+S7 Cessie (7) tidak memiliki hak atas tanah"});
     EXPECT_EQ(check("CESSIE", 7, cessie({{"rawHTHat", "[]"}})), QStringList{"S7 Cessie (7) tidak terikat hak atas tanah"});
-    EXPECT_EQ(check("SUBROGASI ONLINE", 7, cessie({{"rawHTHat", kTwoLiveLinks}, {"rawAkta", deed("Akta Subrogasi")}})),
+    EXPECT_EQ(check("SUBROGASI ONLINE", 7, cessie({{"rawHTHat", kMortgageTwoLiveLinks}, {"rawAkta", mortgageDeed("Akta Subrogasi")}})),
               QStringList{"S7 SUBROGASI ONLINE (7) terikat dengan beberapa hak atas tanah"});
-    EXPECT_EQ(check("CESSIE", 7, cessie({{"rawHakTanggungan", "[]"}})), QStringList{kCessieOne});
+    EXPECT_EQ(check("CESSIE", 7, cessie({{"rawHakTanggungan", "[]"}})), QStringList{kMortgageCessieOne});
     // Without a rights list the routines without the record test run no step.
-    EXPECT_EQ(check("CESSIE", 7, cessie({{"rawHakTanggungan", QByteArray()}})), QStringList{kCessieOne});
+    EXPECT_EQ(check("CESSIE", 7, cessie({{"rawHakTanggungan", QByteArray()}})), QStringList{kMortgageCessieOne});
     EXPECT_TRUE(fake.requestsFor("getrawpemilik").isEmpty());
     // Three rights: three holder findings, each right's currency finding after its own.
     EXPECT_EQ(check("CESSIE", 7, cessie({{"rawHakTanggungan", "[" + mortgageRight("h1", false) + "," + mortgageRight("h2") + ","
@@ -145,7 +145,7 @@ TEST_F(MortgageRules, LandRightLinks)
               (QStringList{"+K0 Data pemilik pada catatan CESSIE sudah valid", "S7 Cessie (7) tidak memiliki tipe mata uang",
                            "+K0 Data pemilik pada catatan CESSIE sudah valid",
                            "+K0 Data pemilik pada catatan CESSIE sudah valid", "S7 Cessie (7) tidak memiliki tipe mata uang",
-                           kCessieOne}));
+                           kMortgageCessieOne}));
     EXPECT_EQ(fake.requestsFor("getrawpemilik").size(), 3);
 }
 
@@ -176,10 +176,10 @@ TEST_F(MortgageRules, HolderFindingsStandInRightOrderWhateverTheAnswerOrder)
     fake.answerJson("getrawpemilik", IdCipher::percentEncoded(IdCipher::reencipher(serviceId("h1"))), "[]");
     fake.answerJson("getrawpemilik", IdCipher::percentEncoded(IdCipher::reencipher(serviceId("h3"))),
                     R"([{"PORSI":"1","TIPEPEMILIKID":9,"NAMA":"Z"}])");
-    const QStringList inOrder = check("PEWARISAN HAK TANGGUNGAN", 7, record({{"rawDaftarIsian", completeForms({"DI301", "DI208"})},
-                                                                          {"rawHTHat", kOneLiveLink},
+    const QStringList inOrder = check("PEWARISAN HAK TANGGUNGAN", 7, mortgageRecord({{"rawDaftarIsian", completeForms({"DI301", "DI208"})},
+                                                                          {"rawHTHat", kMortgageOneLiveLink},
                                                                           {"rawHakTanggungan", rights},
-                                                                          {"rawCatatan", kSignedBookEntry},
+                                                                          {"rawCatatan", kMortgageSignedBookEntry},
                                                                           {"rawSurat", "[]"},
                                                                           {"rawDokumenHT", "[]"}}));
     const QStringList expected{"K0 PEWARISAN HAK TANGGUNGAN tidak memiliki pemilik",
@@ -215,11 +215,11 @@ TEST_F(MortgageRules, HolderFindingsStandInRightOrderWhateverTheAnswerOrder)
 // the first mortgage-book entry, the PPAT deed and the mortgage book.
 TEST_F(MortgageRules, RegistrationFamily)
 {
-    const QByteArray sound = record({{"rawDaftarIsian", completeForms({"DI301", "DI208"})},
-                                     {"rawHTHat", kOneLiveLink},
+    const QByteArray sound = mortgageRecord({{"rawDaftarIsian", completeForms({"DI301", "DI208"})},
+                                     {"rawHTHat", kMortgageOneLiveLink},
                                      {"rawHakTanggungan", "[" + mortgageRight("h1", false, false, false) + "]"},
-                                     {"rawCatatanHT", kUnsignedBookEntry},
-                                     {"rawAkta", deed("akta hak tanggungan", "PEMBUATDOKUMENID")},
+                                     {"rawCatatanHT", kMortgageUnsignedBookEntry},
+                                     {"rawAkta", mortgageDeed("akta hak tanggungan", "PEMBUATDOKUMENID")},
                                      {"rawBukuTanahHT", R"({"BUKUTANAHHTID":"b","KANTORID":"k","NOMOR":"1","TAHUN":2020})"}});
     EXPECT_EQ(check("HAK TANGGUNGAN ONLINE", 7, sound),
               (QStringList{"+K0 Data pemilik pada catatan HAK TANGGUNGAN ONLINE sudah valid",
@@ -244,14 +244,14 @@ TEST_F(MortgageRules, RegistrationFamily)
     EXPECT_EQ(run->detail->entryRecords.entryIds("catatanCreditVerband"), QStringList{serviceId("x")});
     // No rights list: the record test, no holder request.
     const qsizetype asked = fake.requestsFor("getrawpemilik").size();
-    EXPECT_EQ(check("HIPOTIK", 7, record({{"rawDaftarIsian", "[]"}, {"rawHTHat", kOneLiveLink}, {"rawAkta", "[]"}})),
+    EXPECT_EQ(check("HIPOTIK", 7, mortgageRecord({{"rawDaftarIsian", "[]"}, {"rawHTHat", kMortgageOneLiveLink}, {"rawAkta", "[]"}})),
               (QStringList{"K7 Daftar Isian HIPOTIK (7) harus terisi",
                            "+S7 Catatan Hipotik (7) tidak memiliki record hak tanggungan",
                            "S7 Hipotik (7) tidak memiliki catatan pertama pada Buku Tanah HT",
                            "K7 Hipotik (7) harus terisi", "S7 Hipotik (7) tidak memiliki Buku Tanah Hipotik"}));
     EXPECT_EQ(fake.requestsFor("getrawpemilik").size(), asked);
-    EXPECT_EQ(check("PERUBAHAN DATA", 7, record({{"rawHTHat", kTwoLiveLinks}, {"rawCatatanHT", kSignedBookEntry},
-                                                  {"rawAkta", deed("AKTA HIPOTIK", "PEMBUATDOKUMENID")}})),
+    EXPECT_EQ(check("PERUBAHAN DATA", 7, mortgageRecord({{"rawHTHat", kMortgageTwoLiveLinks}, {"rawCatatanHT", kMortgageSignedBookEntry},
+                                                  {"rawAkta", mortgageDeed("AKTA HIPOTIK", "PEMBUATDOKUMENID")}})),
               (QStringList{"S7 PERUBAHAN DATA (7) tidak memiliki daftar isian",
                            "S7 PERUBAHAN DATA (7) terikat dengan beberapa hak atas tanah",
                            "S7 Tipe Akta Hak Tanggungan tidak sesuai, seharusnya Akta Hak Tanggungan tetapi terdata AKTA HIPOTIK",
@@ -275,9 +275,9 @@ TEST_F(MortgageRules, HakTanggunganStartDateOnlyOffElectronicCertificateBooks)
 {
     makeElectronic();
     selectedRow = QStringLiteral("Manual");
-    const QByteArray r = record({{"rawDaftarIsian", completeForms({"DI301", "DI208"})}, {"rawHTHat", kOneLiveLink},
+    const QByteArray r = mortgageRecord({{"rawDaftarIsian", completeForms({"DI301", "DI208"})}, {"rawHTHat", kMortgageOneLiveLink},
                                  {"rawHakTanggungan", "[" + mortgageRight("h1", true, true, false) + "]"},
-                                 {"rawCatatanHT", kSignedBookEntry}, {"rawAkta", deed("Akta Hak Tanggungan", "PEMBUATDOKUMENID")},
+                                 {"rawCatatanHT", kMortgageSignedBookEntry}, {"rawAkta", mortgageDeed("Akta Hak Tanggungan", "PEMBUATDOKUMENID")},
                                  {"rawPPAT", "[]"}, {"rawBukuTanahHT", R"({"BUKUTANAHHTID":"b","KANTORID":"k","NOMOR":"1","TAHUN":2020})"}});
     EXPECT_EQ(check("HAK TANGGUNGAN", 7, r),
               (QStringList{"+K0 Data pemilik pada catatan HAK TANGGUNGAN sudah valid",
@@ -290,14 +290,14 @@ TEST_F(MortgageRules, HakTanggunganStartDateOnlyOffElectronicCertificateBooks)
 TEST_F(MortgageRules, ElectronicExemptionOfTheMortgageBookEntry)
 {
     makeElectronic();
-    EXPECT_EQ(check("CESSIE", 7, cessie({{"rawCatatan", kUnsignedBookEntry}, {"rawDaftarIsian", completeForms({"DI301"})}})),
-              (QStringList{"+K0 Data pemilik pada catatan CESSIE sudah valid", kCessieOne}));
-    EXPECT_EQ(check("SUBROGASI", 7, cessie({{"rawCatatan", kUnsignedBookEntry}, {"rawAkta", deed("Akta Subrogasi")}})),
+    EXPECT_EQ(check("CESSIE", 7, cessie({{"rawCatatan", kMortgageUnsignedBookEntry}, {"rawDaftarIsian", completeForms({"DI301"})}})),
+              (QStringList{"+K0 Data pemilik pada catatan CESSIE sudah valid", kMortgageCessieOne}));
+    EXPECT_EQ(check("SUBROGASI", 7, cessie({{"rawCatatan", kMortgageUnsignedBookEntry}, {"rawAkta", mortgageDeed("Akta Subrogasi")}})),
               (QStringList{"+K0 Data pemilik pada catatan SUBROGASI sudah valid",
                            "+S7 Subrogasi (7) terikat dengan satu hak atas tanah",
                            "K7 Catatan Subrogasi (7) belum dilengkapi jabatan penandatangan"}));
     EXPECT_EQ(check("GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE", 7,
-                    cessie({{"rawCatatan", QByteArray()}, {"rawAkta", deed("Akta Ganti Nama")}, {"rawHTHat", QByteArray()}})),
+                    cessie({{"rawCatatan", QByteArray()}, {"rawAkta", mortgageDeed("Akta Ganti Nama")}, {"rawHTHat", QByteArray()}})),
               (QStringList{"+S7 Ganti Nama Pemegang Hak Tanggungan (7) tidak memiliki hak atas tanah",
                            "S7 Ganti Nama Pemegang Hak Tanggungan (7) tidak memiliki catatan pada Buku Tanah HT"}));
 }
@@ -312,8 +312,8 @@ TEST_F(MortgageRules, DeedAndDocumentLink)
     };
     const QString gantiNamaOne = QStringLiteral("+S7 Ganti Nama Pemegang Hak Tanggungan (7) terikat dengan satu hak atas tanah");
     const QList<Case> cases{
-        {"GANTI NAMA PEMEGANG HAK TANGGUNGAN", deed("akta ganti nama"), {}},
-        {"GANTI NAMA PEMEGANG HAK TANGGUNGAN", deed("AKTA GANTI NAMA "),
+        {"GANTI NAMA PEMEGANG HAK TANGGUNGAN", mortgageDeed("akta ganti nama"), {}},
+        {"GANTI NAMA PEMEGANG HAK TANGGUNGAN", mortgageDeed("AKTA GANTI NAMA "),
          {"S7 Tipe Akta Ganti Nama tidak sesuai, seharusnya Akta Ganti Nama tetapi terdata AKTA GANTI NAMA "}},
         {"GANTI NAMA PEMEGANG HAK TANGGUNGAN", R"([{"TANGGAL":"2020","NAMANOTARIS":"N","TIPE":"AKTA JUAL BELI"}])",
          {"K7 Nomor Akta Ganti Nama (7) belum terisi",
@@ -326,7 +326,7 @@ TEST_F(MortgageRules, DeedAndDocumentLink)
          {"K7 Nomor Akta Cessie (7) belum terisi", "K7 Tanggal Akta Cessie (7) belum terisi",
           "K7 Notaris pembuat Akta Cessie (7) belum terisi",
           "S7 Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata "}},
-        {"SUBROGASI", deed("AKTA CESSIE"),
+        {"SUBROGASI", mortgageDeed("AKTA CESSIE"),
          {"S7 Tipe Akta Subrogasi tidak sesuai, seharusnya Akta Subrogasi tetapi terdata AKTA CESSIE"}},
         {"SUBROGASI", QByteArray(), {"K7 Subrogasi (7) tidak memiliki akta"}},
     };
@@ -344,7 +344,7 @@ TEST_F(MortgageRules, DeedAndDocumentLink)
               (QStringList{"+S7 Cessie (7) tidak memiliki hak atas tanah",
                            "S7 Catatan Cessie (7) tidak terikat dengan hak tanggungannya"}));
     EXPECT_EQ(check("GANTI NAMA PEMEGANG HAK TANGGUNGAN", 7, cessie({{"rawDokumenHT", QByteArray()}, {"rawHTHat", QByteArray()},
-                                                                      {"rawAkta", deed("AKTA GANTI NAMA")}})),
+                                                                      {"rawAkta", mortgageDeed("AKTA GANTI NAMA")}})),
               (QStringList{"+S7 Ganti Nama Pemegang Hak Tanggungan (7) tidak memiliki hak atas tanah",
                            "S7 Catatan Ganti Nama Kreditor (7) tidak terikat dengan hak tanggungannya"}));
     EXPECT_EQ(check("CESSIE", 7, "{}", 404), QStringList{"S7 Gagal mengambil data cessie dari server. Cobalah beberapa saat lagi"});
@@ -379,7 +379,7 @@ TEST_F(MortgageRules, CreditorFamilyBasis)
     for (const Case& c : cases)
         EXPECT_EQ(check("PEMISAHAN KREDITOR ONLINE", 7,
                         cessie({{"rawHTHat", QByteArray()}, {"rawAkta", c.deeds}, {"rawSuratKeputusan", c.decrees},
-                                {"rawCatatan", kUnsignedBookEntry}})),
+                                {"rawCatatan", kMortgageUnsignedBookEntry}})),
                   QStringList{links} + signer + c.findings)
             << c.deeds.constData();
     EXPECT_EQ(run->detail->entryRecords.entryIds("catatanPemisahanKreditor").size(), 1);
@@ -400,7 +400,7 @@ TEST_F(MortgageRules, InheritanceBasis)
         QStringList findings;
     };
     const QList<Case> cases{
-        {"[]", deed("x"), QByteArray(), {"K7 Waris (7) memiliki alas hak lebih dari satu", "+K7 Waris (7) memiliki surat"}},
+        {"[]", mortgageDeed("x"), QByteArray(), {"K7 Waris (7) memiliki alas hak lebih dari satu", "+K7 Waris (7) memiliki surat"}},
         {QByteArray(), "[]", "[]", {"+K7 Waris (7) memiliki akta"}},
         {"[{}]", QByteArray(), QByteArray(),
          {"+K7 Waris (7) memiliki surat", "K7 Tipe Surat (7) belum terisi", "K7 Nomor Surat 7) belum terisi",
@@ -412,7 +412,7 @@ TEST_F(MortgageRules, InheritanceBasis)
     };
     for (const Case& c : cases)
         EXPECT_EQ(check("PEWARISAN HAK TANGGUNGAN ONLINE", 7,
-                        record({{"rawDaftarIsian", completeForms({"DI301", "DI208"})}, {"rawCatatan", kSignedBookEntry},
+                        mortgageRecord({{"rawDaftarIsian", completeForms({"DI301", "DI208"})}, {"rawCatatan", kMortgageSignedBookEntry},
                                 {"rawSurat", c.letters}, {"rawAkta", c.deeds}, {"rawAmarPengadilan", c.rulings}})),
                   QStringList{"+S7 Pewarisan HT (7) tidak memiliki hak atas tanah"} + c.findings
                       + QStringList{"S7 Catatan Pewarisan HT (7) tidak terikat dengan hak tanggungannya"});
@@ -428,15 +428,15 @@ TEST_F(MortgageRules, Release)
         QStringList findings;
     };
     const QList<Case> cases{
-        {record({{"rawHTHat", "[]"}}),
+        {mortgageRecord({{"rawHTHat", "[]"}}),
          {"S7 ROYA (7) tidak memiliki surat roya", "S7 ROYA (7) tidak memiliki daftar isian",
           "S7 Catatan Roya (7) tidak terikat catatan hak tanggungan"}},
-        {record({{"rawPeraturan", "[]"}, {"rawCatatanRelasi", "[{}]"}}), {"S7 Roya (7) tidak terikat ke hak tanggungan"}},
-        {record({{"rawPeraturan", "[]"}, {"rawDaftarIsian", completeForms({"DI208"})}, {"rawHTHat", "[]"}, {"rawCatatanRelasi", "[]"}}),
+        {mortgageRecord({{"rawPeraturan", "[]"}, {"rawCatatanRelasi", "[{}]"}}), {"S7 Roya (7) tidak terikat ke hak tanggungan"}},
+        {mortgageRecord({{"rawPeraturan", "[]"}, {"rawDaftarIsian", completeForms({"DI208"})}, {"rawHTHat", "[]"}, {"rawCatatanRelasi", "[]"}}),
          {"K7 ROYA (7) tidak memiliki DI301", "+S7 Catatan Roya (7) terikat catatan hak tanggungan"}},
-        {record({{"rawSurat", "{}"}, {"rawDaftarIsian", "[]"}, {"rawHTHat", R"([{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"a","STATUSHAPUS":"1"},{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"b","VALIDSAMPAI":"2021-01-01T00:00:00"}])"}}),
+        {mortgageRecord({{"rawSurat", "{}"}, {"rawDaftarIsian", "[]"}, {"rawHTHat", R"([{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"a","STATUSHAPUS":"1"},{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"b","VALIDSAMPAI":"2021-01-01T00:00:00"}])"}}),
          {"K7 Daftar isian ROYA (7) harus terisi", "S7 Catatan Roya (7) tidak terikat catatan hak tanggungan"}},
-        {record({{"rawSurat", "{}"}, {"rawDaftarIsian", forms}, {"rawHTHat", R"([{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"a"},{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"b","STATUSHAPUS":"0"}])"}, {"rawCatatanRelasi", "[]"}}),
+        {mortgageRecord({{"rawSurat", "{}"}, {"rawDaftarIsian", forms}, {"rawHTHat", R"([{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"a"},{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"b","STATUSHAPUS":"0"}])"}, {"rawCatatanRelasi", "[]"}}),
          {"S7 Roya (7) belum mematikan relasi hak atas tanah - hak tanggungan", "+S7 Catatan Roya (7) terikat catatan hak tanggungan"}},
     };
     for (const Case& c : cases)
@@ -444,7 +444,7 @@ TEST_F(MortgageRules, Release)
     EXPECT_EQ(check("ROYA ONLINE", 7, "{}", 500), QStringList{"S7 Gagal mengambil data roya dari server. Cobalah beberapa saat lagi"});
     EXPECT_TRUE(run->detail->entryRecords.isAbsent("catatanRoya"));
     makeElectronic();
-    EXPECT_EQ(check("ROYA ONLINE", 7, record({{"rawSurat", "{}"}, {"rawDaftarIsian", completeForms({"DI301"})},
+    EXPECT_EQ(check("ROYA ONLINE", 7, mortgageRecord({{"rawSurat", "{}"}, {"rawDaftarIsian", completeForms({"DI301"})},
                                              {"rawHTHat", R"([{"HAKTANGGUNGANID":"h","HAKATASTANAHID":"a"}])"}, {"rawCatatanRelasi", "[]"}})),
               QStringList{"+S7 Catatan Roya (7) terikat catatan hak tanggungan"});
 }

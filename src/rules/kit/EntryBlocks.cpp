@@ -285,3 +285,22 @@ void checkBasisDocuments(EntryCheck& check, const BasisDocuments& docs,
 {
     checkBasisDocuments(check.out(), docs, settings, check.textSet().basis);
 }
+
+void checkInheritanceBasis(EntryCheck& check, const BasisDocuments& docs,
+                           const QString& letterCapacity)
+{
+    BasisSettings s;
+    s.head = check.out().stemHead(QStringLiteral("Waris ("));
+    s.kinds = {BasisKind::Letters, BasisKind::Deeds, BasisKind::CourtRulings};
+    s.rivals = {{BasisKind::Letters, {BasisKind::CourtRulings, BasisKind::Deeds}},
+                {BasisKind::Deeds, {BasisKind::CourtRulings}}};
+    s.noneText = QStringLiteral(") tidak memiliki Akta/Amar Pengadilan/Surat");
+    s.deedSigner = DeedSigner::NamaNotaris;
+    s.confirmations = {{BasisKind::CourtRulings, QStringLiteral(") memiliki amar pengadilan")}};
+    BasisTexts texts = check.textSet().basis;
+    texts.letters = {QStringLiteral("Tipe Surat ("), QStringLiteral("Nomor Surat "),
+                     QStringLiteral("Tanggal Surat "), QStringLiteral("Penanda Tangan surat "),
+                     letterCapacity};
+    texts.courtRulings = CourtRulingTexts::namedByRulingTypeTexts();
+    checkBasisDocuments(check.out(), docs, s, texts);
+}

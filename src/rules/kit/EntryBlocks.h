@@ -140,3 +140,9 @@ void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
 // The block with the family's texts.
 void checkBasisDocuments(EntryCheck& check, const BasisDocuments& docs,
                          const BasisSettings& settings);
+
+// The basis of an inheritance under "Waris (": letters, deeds, court rulings (named by their
+// type), the first list present deciding. `letterCapacity` opens the letter's capacity finding
+// (+ URUTAN + ")").
+void checkInheritanceBasis(EntryCheck& check, const BasisDocuments& docs,
+                           const QString& letterCapacity);

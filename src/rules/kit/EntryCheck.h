@@ -126,6 +126,9 @@ struct EntryCheck {
     // Unset: the family has no such step.
     std::function<QCoro::Task<void>(QString documentId, qint64 sequence)> wakifData;
     std::function<QDateTime()> now;    // the run's clock; rules never read the system time
+    // Whether the book is in electronic certificate issue (whatever the chosen row says);
+    // unset: never. Asked only where a rule reaches it (it may sort the book's entries).
+    std::function<bool()> electronicCertificateBook;
     BookHandle book;
 
     EntryFindings& out() const { return *findings; }

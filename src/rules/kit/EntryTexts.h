@@ -1,11 +1,13 @@
 #pragma once
 
 #include "rules/kit/EntryBlocks.h"
+#include "rules/kit/MortgageBlocks.h"
 
 // The text set of a rule family: one preset per block whose texts differ between families.
 // A family's run points its EntryCheck at its set; a family that comes adds its set here.
 struct EntryTexts {
     BasisTexts basis; // letters, deeds, court rulings, decrees, regulations, basis documents
+    MortgageTexts mortgage = MortgageTexts::live(); // holders, land-right links, signer, deed
 
     // The live checks' texts.
     static const EntryTexts& live();

@@ -24,6 +24,15 @@ OwnerTexts OwnerTexts::wakifs()
             QStringLiteral("Wakif "), {2, 21, 22, 36}};
 }
 
+OwnerTexts OwnerTexts::mortgageHolders()
+{
+    return {QStringLiteral("Pemilik hak tanggungan "), QStringLiteral("Pemilik hak tanggungan "),
+            QStringLiteral("Pemilik hak tanggungan "), QStringLiteral("Tipe pemilik hak tanggungan "),
+            QStringLiteral("Nama pemilik hak tanggungan belum terisi"),
+            QStringLiteral("Pemilik hak tanggungan "), {2, 21, 22},
+            QStringLiteral("Kepemilikan hak tanggungan ")};
+}
+
 namespace {
 const QList<qint64> kPersonCodes{1, 11, 12};
 const QList<qint64> kLegalBodyCodes{3, 31, 32, 33, 34, 35};
@@ -70,7 +79,7 @@ OwnerCompleteness checkOwnerCompleteness(const QList<Owner>& owners, const Owner
             result.valid = false;
         }
         if ((code == 1 || code == 3) && !o.TANGGALLAHIR) {
-            r += QStringLiteral("Kepemilikan ") + orAnonim
+            r += texts.datePrefix + orAnonim
                  + (code == 1 ? QStringLiteral(": tanggal lahir belum diisi")
                               : QStringLiteral(": tanggal pendirian belum diisi"));
             result.valid = false;

@@ -15,10 +15,12 @@ struct OwnerTexts {
     QString noName;            // "Nama pemilik belum terisi"
     QString fieldPrefix;       // "Pemilik " + name + ": tempat lahir belum diisi"
     QList<qint64> nameOnlyCodes;
+    QString datePrefix = QStringLiteral("Kepemilikan "); // + name + ": tanggal lahir belum diisi"
 
     static OwnerTexts rightOwners();
     static OwnerTexts candidateOwners();
     static OwnerTexts wakifs();
+    static OwnerTexts mortgageHolders();
 };
 
 struct OwnerCompleteness {

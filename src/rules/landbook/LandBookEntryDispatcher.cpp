@@ -1,5 +1,6 @@
 #include "rules/landbook/AgreementsAndLetters.h"
 #include "rules/landbook/LandBookEntryRules.h"
+#include "rules/landbook/MortgageEntryRules.h"
 #include "rules/landbook/RightsChangeRules.h"
 #include "rules/landbook/TransferRules.h"
 
@@ -58,18 +59,18 @@ QList<EntryDispatchRow> makeLandBookTable()
         landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, ROUTINE(checkLandBookEntryPengampunanPajakNominee), Guard, lelang),
         landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, ROUTINE(checkLandBookEntryPengampunanPajakDibawahTangan), Guard, lelang),
         landBookRow({"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, ROUTINE(checkLandBookEntryPengampunanPajakAhliWaris), Guard, lelang),
-        landBookRow({"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryHakTanggungan), false, kEntryType),
-        landBookRow({"HIPOTIK"}, PENDING(checkLandBookEntryHipotik), false, kEntryType),
-        landBookRow({"CREDIT VERBAND"}, PENDING(checkLandBookEntryCreditVerband), false, kEntryType),
-        landBookRow({"CESSIE", "CESSIE ONLINE"}, PENDING(checkLandBookEntryCessie), false, QStringLiteral("cessie")),
-        landBookRow({"SUBROGASI", "SUBROGASI ONLINE"}, PENDING(checkLandBookEntrySubrogasi), false, QStringLiteral("Subrogasi")),
-        landBookRow({"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryMergerHakTanggungan), false, kEntryType),
-        landBookRow({"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, PENDING(checkLandBookEntryPeleburanKreditor), false, kEntryType),
-        landBookRow({"PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE"}, PENDING(checkLandBookEntryPemisahanKreditor), false, kEntryType),
-        landBookRow({"GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryGantiNamaPemegangHakTanggungan), false, QStringLiteral("ganti nama")),
-        landBookRow({"ROYA", "ROYA ONLINE"}, PENDING(checkLandBookEntryRoya), false, QStringLiteral("roya")),
-        landBookRow({"PERUBAHAN DATA"}, PENDING(checkLandBookEntryPerubahanDataHakTanggungan), false, kEntryType),
-        landBookRow({"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}, PENDING(checkLandBookEntryPewarisanHakTanggungan), false, QStringLiteral("Pewarisan HT")),
+        landBookRow({"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, ASYNC_ROUTINE(checkLandBookEntryHakTanggungan), false, kEntryType),
+        landBookRow({"HIPOTIK"}, ASYNC_ROUTINE(checkLandBookEntryHipotik), false, kEntryType),
+        landBookRow({"CREDIT VERBAND"}, ASYNC_ROUTINE(checkLandBookEntryCreditVerband), false, kEntryType),
+        landBookRow({"CESSIE", "CESSIE ONLINE"}, ASYNC_ROUTINE(checkLandBookEntryCessie), false, QStringLiteral("cessie")),
+        landBookRow({"SUBROGASI", "SUBROGASI ONLINE"}, ASYNC_ROUTINE(checkLandBookEntrySubrogasi), false, QStringLiteral("Subrogasi")),
+        landBookRow({"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, ASYNC_ROUTINE(checkLandBookEntryMergerHakTanggungan), false, kEntryType),
+        landBookRow({"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, ASYNC_ROUTINE(checkLandBookEntryPeleburanKreditor), false, kEntryType),
+        landBookRow({"PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE"}, ASYNC_ROUTINE(checkLandBookEntryPemisahanKreditor), false, kEntryType),
+        landBookRow({"GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE"}, ASYNC_ROUTINE(checkLandBookEntryGantiNamaPemegangHakTanggungan), false, QStringLiteral("ganti nama")),
+        landBookRow({"ROYA", "ROYA ONLINE"}, ROUTINE(checkLandBookEntryRoya), false, QStringLiteral("roya")),
+        landBookRow({"PERUBAHAN DATA"}, ASYNC_ROUTINE(checkLandBookEntryPerubahanDataHakTanggungan), false, kEntryType),
+        landBookRow({"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}, ASYNC_ROUTINE(checkLandBookEntryPewarisanHakTanggungan), false, QStringLiteral("Pewarisan HT")),
         landBookRow({"PEMECAHAN"}, ROUTINE(checkLandBookEntryPemecahan), false, QStringLiteral("pemecahan")),
         landBookRow({"PEMISAHAN"}, ROUTINE(checkLandBookEntryPemisahan), false, QStringLiteral("pemisahan")),
         landBookRow({"PENGGABUNGAN"}, ROUTINE(checkLandBookEntryPenggabungan), false, QStringLiteral("penggabungan")),

@@ -137,20 +137,7 @@ void checkLandBookEntryPewarisan(EntryCheck& check, const PewarisanRawRecord& re
     docs.letters = record.rawSurat;
     docs.deeds = record.rawAkta;
     docs.courtRulings = record.rawAmarPengadilan;
-    BasisSettings s;
-    s.head = check.out().stemHead(QStringLiteral("Waris ("));
-    s.kinds = {BasisKind::Letters, BasisKind::Deeds, BasisKind::CourtRulings};
-    s.rivals = {{BasisKind::Letters, {BasisKind::CourtRulings, BasisKind::Deeds}},
-                {BasisKind::Deeds, {BasisKind::CourtRulings}}};
-    s.noneText = QStringLiteral(") tidak memiliki Akta/Amar Pengadilan/Surat");
-    s.deedSigner = DeedSigner::NamaNotaris;
-    BasisTexts texts = check.textSet().basis;
-    texts.letters = {QStringLiteral("Tipe Surat ("), QStringLiteral("Nomor Surat "),
-                     QStringLiteral("Tanggal Surat "), QStringLiteral("Penanda Tangan surat "),
-                     QStringLiteral("Surat belum memiliki kedudukan pembuat surat / selaku (")};
-    texts.courtRulings = CourtRulingTexts::namedByRulingTypeTexts();
-    s.confirmations = {{BasisKind::CourtRulings, QStringLiteral(") memiliki amar pengadilan")}};
-    checkBasisDocuments(check.out(), docs, s, texts);
+    checkInheritanceBasis(check, docs, QStringLiteral("Surat belum memiliki kedudukan pembuat surat / selaku ("));
 }
 
 void checkLandBookEntryPutusanPengadilan(EntryCheck& check, const PutusanPengadilanRawRecord& record)

@@ -448,6 +448,42 @@ TEST_F(LandBookCheckPageTest, WaqfSampleBookShowsWaqfAndNadzirFindings)
     EXPECT_EQ(count("getrawwakif"), 2) << "the book's own wakif check and the waqf entry's";
 }
 
+// Book 00001's mortgage (16), its claim transfer (18) and its release (19) have the records
+// and holders the stand-in serves: their findings, the holders' among them in the order of the
+// mortgage rights, reach the evaluation.
+TEST_F(LandBookCheckPageTest, FirstSampleBookShowsMortgageFindings)
+{
+    searchNumber("1");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    QStringList lines;
+    for (const Finding& f : state().findings)
+        lines << QString::number(f.sequence) + (f.passed ? " + " : " - ") + f.message;
+    const QStringList expected{
+        "0 + Data pemilik pada catatan HAK TANGGUNGAN sudah valid",
+        "0 - Masih ditemukan data pemilik pada catatan HAK TANGGUNGAN yang tidak valid: "
+        "Pemilik hak tanggungan PT Bank Sinar Timur: tempat kedudukan belum diisi",
+        "16 + Hak Tanggungan (16) terikat dengan satu hak atas tanah",
+        "16 + Buku Tanah Hak Tanggungan (16) telah terisi",
+        "0 + Data pemilik pada catatan CESSIE sudah valid",
+        "18 - Cessie (18) tidak memiliki tipe mata uang",
+        "18 + Cessie (18) terikat dengan satu hak atas tanah",
+        "19 + Catatan Roya (19) terikat catatan hak tanggungan"};
+    qsizetype last = -1;
+    for (const QString& line : expected) {
+        const qsizetype at = lines.indexOf(line);
+        EXPECT_GT(at, -1) << line.toStdString() << "\n" << lines.join("\n").toStdString();
+        if (line.startsWith("16 ") || (line.startsWith("0 ") && line.contains("HAK TANGGUNGAN"))) {
+            EXPECT_GT(at, last) << line.toStdString();
+            last = at;
+        }
+    }
+    for (const QString& line : lines)
+        if (line.startsWith("16 ") || line.startsWith("18 ") || line.startsWith("19 "))
+            EXPECT_FALSE(line.contains("Gagal mengambil")) << line.toStdString();
+    EXPECT_GE(count("getrawpemilik"), 3);
+}
+
 TEST_F(LandBookCheckPageTest, ChangeAndRestrictionSampleBookShowsItsEntries)
 {
     // Book 00026 carries name changes, blocks, seizures, cancellations, replacements and changes

@@ -760,9 +760,11 @@ TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
         ASSERT_EQ(state().step, LandBookStep::Verification);
     }
     EXPECT_EQ(kosong, QStringList{});
-    EXPECT_TRUE(state().entryRemarks.value(7).contains("\nDaftar Isian DI208 : 2488/2019 Tanggal : 14 Oktober 2019"
-                                                       "\nNomor Akta: 45/2019, Tanggal: 30 September 2019, Dibuat oleh: Bambang Wijaya"
-                                                       "\nPemegang Hak:\nNama: "));
+    EXPECT_TRUE(state().entryRemarks.value(7).contains("\nDaftar Isian DI301 : 733/2019 Tanggal : 11 Maret 2019"
+                                                       "\nDaftar Isian DI208 : 1877/2019 Tanggal : 18 Maret 2019"
+                                                       "\nNomor Akta: 112/2019, Tanggal: 04 Maret 2019, Dibuat oleh: Sari Lestari, S.H."
+                                                       "\nPemegang Hak:\nNama: "))
+        << state().entryRemarks.value(7).toStdString();
     EXPECT_TRUE(state().entryRemarks.value(0).startsWith("Nomor Buku Tanah: 00008, Desa/Kelurahan: Desa Sukamaju, Seri: AB 331250"));
     EXPECT_TRUE(state().entryRemarks.value(10).contains("\nTanggal pencatatan : 15 Maret 2021, Oleh: Siti Rahmawati"));
     EXPECT_TRUE(state().entryRemarks.value(4).endsWith("\nPenerima Hak:\nNama: Darmawan Putra, Tempat lahir: Arunika, "

@@ -1,6 +1,7 @@
 #include "checks/landbook/LandBookRecordPageChoice.h"
 
 #include "recordpages/AdministrationPages.h"
+#include "recordpages/MortgagePages.h"
 #include "recordpages/OpeningPages.h"
 
 namespace {
@@ -41,7 +42,7 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<HakTanggunganRawRecord, D>({QStringLiteral("HAK TANGGUNGAN"), QStringLiteral("HAK TANGGUNGAN ONLINE")}, "catatanHakTanggungan", "LandBookHakTanggunganRecordPage", nullptr),
         byId<HakTanggunganRawRecord, D>({QStringLiteral("HIPOTIK")}, "catatanHipotik", "LandBookHakTanggunganRecordPage", nullptr),
         byId<HakTanggunganRawRecord, D>({QStringLiteral("CREDIT VERBAND")}, "catatanCreditVerband", "LandBookHakTanggunganRecordPage", nullptr),
-        byId<RoyaRawRecord, D>({QStringLiteral("ROYA"), QStringLiteral("ROYA ONLINE")}, "catatanRoya", "LandBookRoyaRecordPage", nullptr),
+        byId<RoyaRawRecord, D>({QStringLiteral("ROYA"), QStringLiteral("ROYA ONLINE")}, "catatanRoya", "LandBookRoyaRecordPage", LandBookRoyaRecordPage),
         single<PemecahanRawRecord, D>({QStringLiteral("PEMECAHAN")}, "catatanPemecahan", "LandBookPemecahanRecordPage", nullptr),
         single<PemecahanRawRecord, D>({QStringLiteral("PENGGABUNGAN")}, "catatanPenggabungan", "LandBookPemecahanRecordPage", nullptr),
         byId<PemecahanRawRecord, D>({QStringLiteral("PEMISAHAN")}, "catatanPemisahan", "LandBookPemecahanRecordPage", nullptr),

@@ -2,6 +2,7 @@
 
 #include "recordpages/AdministrationPages.h"
 #include "recordpages/AgreementPages.h"
+#include "recordpages/MortgagePages.h"
 #include "recordpages/OpeningPages.h"
 #include "recordpages/RestrictionPages.h"
 #include "recordpages/RightsChangePages.h"
@@ -45,7 +46,7 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<HakTanggunganRawRecord, D>({QStringLiteral("HAK TANGGUNGAN"), QStringLiteral("HAK TANGGUNGAN ONLINE")}, "catatanHakTanggungan", "LandBookHakTanggunganRecordPage", nullptr),
         byId<HakTanggunganRawRecord, D>({QStringLiteral("HIPOTIK")}, "catatanHipotik", "LandBookHakTanggunganRecordPage", nullptr),
         byId<HakTanggunganRawRecord, D>({QStringLiteral("CREDIT VERBAND")}, "catatanCreditVerband", "LandBookHakTanggunganRecordPage", nullptr),
-        byId<RoyaRawRecord, D>({QStringLiteral("ROYA"), QStringLiteral("ROYA ONLINE")}, "catatanRoya", "LandBookRoyaRecordPage", nullptr),
+        byId<RoyaRawRecord, D>({QStringLiteral("ROYA"), QStringLiteral("ROYA ONLINE")}, "catatanRoya", "LandBookRoyaRecordPage", LandBookRoyaRecordPage),
         single<PemecahanRawRecord, D>({QStringLiteral("PEMECAHAN")}, "catatanPemecahan", "LandBookPemecahanRecordPage", LandBookPemecahanRecordPage),
         single<PemecahanRawRecord, D>({QStringLiteral("PENGGABUNGAN")}, "catatanPenggabungan", "LandBookPemecahanRecordPage", LandBookPemecahanRecordPage),
         byId<PemecahanRawRecord, D>({QStringLiteral("PEMISAHAN")}, "catatanPemisahan", "LandBookPemecahanRecordPage", LandBookPemecahanRecordPage),

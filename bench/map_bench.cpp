@@ -62,9 +62,14 @@ void BM_MapFrame500Parcels(benchmark::State& state)
     MapView map;
     map.resize(1280, 800);
     const QString base = standIn.mapBaseUrl();
-    map.addTileLayer(TileLayer::xyz(base + QStringLiteral("/tiles/{z}/{x}/{y}.png"), 18), &tiles);
-    map.addTileLayer(TileLayer::xyz(base + QStringLiteral("/tiles/{z}/{x}/{y}.png?wms"), 22), &tiles);
-    map.setPolygons(parcels());
+    const bool withTiles = state.range(0) & 1;
+    const bool withPolygons = state.range(0) & 2;
+    if (withTiles) {
+        map.addTileLayer(TileLayer::xyz(base + QStringLiteral("/tiles/{z}/{x}/{y}.png"), 18), &tiles);
+        map.addTileLayer(TileLayer::xyz(base + QStringLiteral("/tiles/{z}/{x}/{y}.png?wms"), 22), &tiles);
+    }
+    if (withPolygons)
+        map.setPolygons(parcels());
     map.setPolylines({PrintExtent::line(PrintExtent::ring(kCentre, 1000, 0, PrintExtent::choiceFactor))});
 
     // Load the tiles of the whole path once, at both tile zooms it passes.
@@ -80,20 +85,26 @@ void BM_MapFrame500Parcels(benchmark::State& state)
             spin(10);
     }
     int i = 0;
+    qint64 slowest = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
+        clock.start();
         map.setCamera(cameraAt(i++));
         QPainter painter(&frame);
         map.render(painter, QSizeF(1280, 800));
         painter.end();
         benchmark::DoNotOptimize(frame.constBits());
+        slowest = std::max(slowest, clock.nsecsElapsed());
     }
+    state.counters["slowestFrameMs"] = double(slowest) / 1e6;
     state.counters["polygons"] = kParcels;
     state.counters["cachedTiles"] = map.cachedTiles();
 }
 
 } // namespace
 
-BENCHMARK(BM_MapFrame500Parcels)->Unit(benchmark::kMillisecond)->Iterations(400);
+// Arg: 3 tiles and polygons, 1 tiles only, 2 polygons only.
+BENCHMARK(BM_MapFrame500Parcels)->Unit(benchmark::kMillisecond)->Iterations(400)->Arg(3)->Arg(1)->Arg(2);
 
 int main(int argc, char** argv)
 {

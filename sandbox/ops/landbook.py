@@ -26,12 +26,12 @@ def _seed():
         state["landbook_opened"] = set()
 
 
-def _enciphered(value):
+def _enciphered(value, keys=_ID_KEYS):
     if isinstance(value, dict):
-        return {k: (enc_out(v) if k in _ID_KEYS and isinstance(v, str) else _enciphered(v))
+        return {k: (enc_out(v) if k in keys and isinstance(v, str) else _enciphered(v, keys))
                 for k, v in value.items()}
     if isinstance(value, list):
-        return [_enciphered(v) for v in value]
+        return [_enciphered(v, keys) for v in value]
     return value
 
 

@@ -3,14 +3,20 @@ land right ("getrawpemilik"), the wakifs of a waqf book ("getrawwakif") and the
 electronic-certificate step ("getesertipikatstep").
 
 An entry's answer is data/landbook_raw/<operation>/<plain entry id>.json when that file
-exists, else data/landbook_raw/<operation>.json, else an empty record {}. The entry id is
+exists, else data/landbook_raw/<operation>.json, else an empty record {}; the owners of an owner
+id likewise data/landbook_raw/getrawpemilik/<plain owner id>.json, else getrawpemilik.json. The entry id is
 deciphered as the service would (a twice-encoded id still deciphers); an id that does not
-decipher is answered 400.
+decipher is answered 400. The ids in an answer (entries, the entries a relation points at, book
+records and rights documents) are stored plain and enciphered on the way out, as the detail's.
 """
 
 import json
 
 from ops import op, json_reply, dec_in, fixture
+from ops.landbook import _enciphered
+
+# Members of a raw record that hold identifiers the service issued.
+_RAW_ID_KEYS = {"CATATANID", "REFERENSI", "BUKUTANAHHATID", "DOKUMENHAKID"}
 
 # The operations of the land-book entry rules.
 RAW_DATA_OPERATIONS = (
@@ -52,7 +58,7 @@ def _raw_data(operation):
         plain = dec_in(req.param("catatanid"))
         per_entry = fixture("landbook_raw/%s/%s.json" % (operation, plain))
         if per_entry is not None:
-            return json_reply(json.loads(per_entry.decode("utf-8")))
+            return json_reply(_enciphered(json.loads(per_entry.decode("utf-8")), _RAW_ID_KEYS))
         return json_reply(_answer_of(operation + ".json", {}))
     return handle
 
@@ -63,10 +69,17 @@ for _operation in RAW_DATA_OPERATIONS:
 
 @op("getrawpemilik", method="GET", family="document")
 def getrawpemilik(req):
-    # Either id may be empty (a right with only a joint owner); a given one must decipher.
+    # Either id may be empty (a right with only a joint owner); a given one must decipher. The
+    # owners of a given owner id are data/landbook_raw/getrawpemilik/<plain id>.json when that
+    # file exists.
+    plain = {}
     for name in ("pemilikid", "pemilikbersamaid"):
         if req.param(name):
-            dec_in(req.param(name))
+            plain[name] = dec_in(req.param(name))
+    if "pemilikid" in plain:
+        per_owner = fixture("landbook_raw/getrawpemilik/%s.json" % plain["pemilikid"])
+        if per_owner is not None:
+            return json_reply(json.loads(per_owner.decode("utf-8")))
     return json_reply(_answer_of("getrawpemilik.json", []))
 
 

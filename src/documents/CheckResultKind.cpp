@@ -2,37 +2,21 @@
 
 QString FailureText::forStatus(int status) const
 {
-    const QString reason = QString::number(status);
-    switch (form) {
-    case ReasonForm::Parenthesised:
-        return stem + reason + u')';
-    case ReasonForm::ParenthesisedStatusAppendedError:
-        return stem + u'(' + reason + u')';
-    case ReasonForm::Appended:
-        return stem + reason;
-    case ReasonForm::Bare:
-    case ReasonForm::BareStatusAppendedError:
-        return stem;
+    switch (statusForm) {
+    case StatusForm::Parenthesised:
+        return statusText + QString::number(status) + u')';
+    case StatusForm::Appended:
+        return statusText + QString::number(status);
+    case StatusForm::Bare:
+        return statusText;
     }
-    return stem;
+    return statusText;
 }
 
 QString FailureText::forError(const QString& error) const
 {
-    // The error is the program's own words, never a number: it goes in parentheses even where
-    // a status is appended bare.
-    switch (form) {
-    case ReasonForm::Parenthesised:
-        return stem + error + u')';
-    case ReasonForm::Appended:
-    case ReasonForm::ParenthesisedStatusAppendedError:
-        return stem + u'(' + error + u')';
-    case ReasonForm::Bare:
-        return stem;
-    case ReasonForm::BareStatusAppendedError:
-        return stem + QStringLiteral(" (") + error + u')';
-    }
-    return stem;
+    // The reason is the program's own words, never a number: it goes in parentheses.
+    return errorText.isEmpty() ? statusText : errorText + error + u')';
 }
 
 namespace {
@@ -51,27 +35,32 @@ CheckResultKind landBookKind()
     k.statementOperation = QStringLiteral("createkesesuaianbt");
     k.statementSaveOperation = QStringLiteral("savekesesuaianbt");
     k.uploadType = QStringLiteral("BT");
-    k.reportFailure = {QStringLiteral("Laporan validasi tidak dapat dibuat ("), ReasonForm::Parenthesised};
+    k.reportFailure = {QStringLiteral("Laporan validasi tidak dapat dibuat ("), StatusForm::Parenthesised,
+                       QStringLiteral("Laporan validasi tidak dapat dibuat (")};
     k.scoreSaved = {NoticeKind::Success, resultSukses, QStringLiteral("Skor validasi telah disimpan")};
-    k.scoreFailure = {QStringLiteral("Skor validasi gagal didimpan telah disimpan"), ReasonForm::Bare};
+    k.scoreFailure = {QStringLiteral("Skor validasi gagal didimpan telah disimpan"), StatusForm::Bare, QString()};
     k.draftMade = NoticeText{NoticeKind::Success, resultSukses, QStringLiteral("Buku tanah berhasil dibuat")};
-    k.draftFailure = {QStringLiteral("Buku tanah tidak berhasil dibuat"), ReasonForm::BareStatusAppendedError};
+    k.draftFailure = {QStringLiteral("Buku tanah tidak berhasil dibuat"), StatusForm::Bare,
+                      QStringLiteral("Buku tanah tidak berhasil dibuat (")};
     k.draftSavedNotice = {NoticeKind::Success, resultSukses, QStringLiteral("Buku tanah telah disimpan")};
     k.draftAlreadySaved = {NoticeKind::Warning, resultPerhatian, QStringLiteral("Buku tanah telah disimpan sebelumnya")};
-    k.draftSaveFailure = {QStringLiteral("Buku tanah tidak berhasil disimpan "),
-                          ReasonForm::ParenthesisedStatusAppendedError};
+    k.draftSaveFailure = {QStringLiteral("Buku tanah tidak berhasil disimpan ("), StatusForm::Parenthesised,
+                          QStringLiteral("Buku tanah tidak berhasil disimpan (")};
     k.statementMade = NoticeText{NoticeKind::Success, resultSukses,
                                  QStringLiteral("Surat pernyataan kesesuaian data berhasil dibuat")};
-    k.statementFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat "), ReasonForm::Appended};
+    k.statementFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat "), StatusForm::Appended,
+                          QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat (")};
     k.statementSavedNotice = {NoticeKind::Success, resultSukses,
                               QStringLiteral("Surat pernyataan kesesuaian data berhasil disimpan")};
     k.statementAlreadySaved = {
         NoticeKind::Warning, resultPerhatian,
         QStringLiteral("Lembar pengesahan alih media buku Tanah telah disimpan sebelumnya, silahkan validasi ulang")};
     k.statementSaveFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan "),
-                              ReasonForm::Appended};
+                              StatusForm::Appended,
+                              QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan (")};
     k.scanUploaded = {NoticeKind::Success, resultSukses, QStringLiteral("Buku tanah telah disimpan")};
-    k.scanUploadFailure = {QStringLiteral("Buku tanah tidak dapat disimpan "), ReasonForm::Appended};
+    k.scanUploadFailure = {QStringLiteral("Buku tanah tidak dapat disimpan "), StatusForm::Appended,
+                           QStringLiteral("Buku tanah tidak dapat disimpan (")};
     k.scanUploadedStep = 8;
     return k;
 }
@@ -81,11 +70,13 @@ CheckResultKind strataBookKind()
     CheckResultKind k = landBookKind();
     k.name = QStringLiteral("Satuan Rumah Susun");
     k.statementFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat ("),
-                          ReasonForm::Parenthesised};
+                          StatusForm::Parenthesised,
+                          QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat (")};
     k.statementAlreadySaved = {NoticeKind::Warning, resultPerhatian,
                                QStringLiteral("Lembar pengesahan alih HMSRS denah telah disimpan sebelumnya")};
     k.statementSaveFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan ("),
-                              ReasonForm::Parenthesised};
+                              StatusForm::Parenthesised,
+                              QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan (")};
     k.statementBackAsksAgain = false;
     k.scanViewStep = 8;
     k.scanBackStep = 7;
@@ -106,9 +97,11 @@ CheckResultKind mortgageBookKind()
     k.draftSavedNotice = {NoticeKind::Success, resultSukses, QStringLiteral("Buku tanah telah disimpan (")};
     k.draftSavedNoticeCarriesStatus = true;
     k.draftAlreadySaved = {NoticeKind::Success, resultSukses, QStringLiteral("Buku Tanah sudah disimpan")};
-    k.draftSaveFailure = {QStringLiteral("Buku tanah tidak dapat disimpan ("), ReasonForm::Parenthesised};
+    k.draftSaveFailure = {QStringLiteral("Buku tanah tidak dapat disimpan ("), StatusForm::Parenthesised,
+                          QStringLiteral("Buku tanah tidak dapat disimpan (")};
     k.statementMade.reset();
-    k.statementFailure = {QStringLiteral("Surat pernyataan tidak dapat dibuat ("), ReasonForm::Parenthesised};
+    k.statementFailure = {QStringLiteral("Surat pernyataan tidak dapat dibuat ("), StatusForm::Parenthesised,
+                          QStringLiteral("Surat pernyataan tidak dapat dibuat (")};
     k.statementAlreadySaved = {NoticeKind::Warning, resultPerhatian,
                                QStringLiteral("Lembar pengesahan alih media surat ukur telah disimpan sebelumnya")};
     k.scanUploadedStep.reset();

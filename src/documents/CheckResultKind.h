@@ -6,19 +6,20 @@
 
 #include <optional>
 
-// How a failure notice carries the reason of a failed request: the status number of an answer
-// other than 200, or the program's own words for a failure without one (FailureReason).
-enum class ReasonForm {
-    Bare,                             // the stem alone, whatever the reason
-    Parenthesised,                    // stem ending in "(" + reason + ")"
-    Appended,                         // stem + reason
-    BareStatusAppendedError,          // the stem alone for a status, stem + " " + error
-    ParenthesisedStatusAppendedError, // stem + "(" + status + ")", stem + error
+// How a failure notice carries the status number of an answer other than 200.
+enum class StatusForm {
+    Parenthesised, // the text ends in "(": status + ")"
+    Appended,      // the text + status
+    Bare,          // the text alone
 };
 
+// The failure texts of one operation, each written whole: the one for a status, and the one
+// for a failure without a status (the program's own words, FailureReason), which ends in "("
+// and takes the reason and ")", or is empty where that failure shows the status text alone.
 struct FailureText {
-    QString stem;
-    ReasonForm form = ReasonForm::Appended;
+    QString statusText;
+    StatusForm statusForm = StatusForm::Appended;
+    QString errorText;
 
     QString forStatus(int status) const;
     QString forError(const QString& error) const;

@@ -28,6 +28,29 @@ FormPart textPart(const QString& name, const QByteArray& data)
     return FormPart{name, data, QString(), QString()};
 }
 
+// A POST of a check result; its answer is read as bytes (a PDF where one comes back).
+ApiRequest jsonRequest(const QString& operation, const QByteArray& json)
+{
+    ApiRequest r;
+    r.method = HttpMethod::Post;
+    r.operation = operation;
+    r.bodyKind = BodyKind::Json;
+    r.jsonBody = json;
+    r.answer = AnswerKind::Bytes;
+    return r;
+}
+
+ApiRequest multipartRequest(const QString& operation, QList<FormPart> parts)
+{
+    ApiRequest r;
+    r.method = HttpMethod::Post;
+    r.operation = operation;
+    r.bodyKind = BodyKind::Multipart;
+    r.parts = std::move(parts);
+    r.answer = AnswerKind::Bytes;
+    return r;
+}
+
 } // namespace
 
 CheckResults::CheckResults(const CheckResultKind& kind, ResultSource* source, QObject* parent)
@@ -68,35 +91,93 @@ void CheckResults::clearAfterSave()
     draftBusy = statementBusy = draftSaved = statementSaved = approvalSaving = false;
 }
 
-QCoro::Task<void> CheckResults::createValidationReport()
+QCoro::Task<void> CheckResults::requestDocument(DocumentRequest what, std::function<ApiRequest()> build)
 {
-    if (reportBusy)
+    if (this->*what.busy)
         co_return;
     QPointer<CheckResults> self(this);
     const quint64 generation = m_generation;
-    reportBusy = true;
+    this->*what.busy = true;
     QString failure;
     try {
-        const QByteArray body = writeValidationScore({m_source->resultId(), m_source->sortedFindings()});
-        const QString operation = m_kind.reportOperation;
-        const ApiResponse answer = co_await DocumentService::current().postJson(operation, body, AnswerKind::Bytes);
+        const ApiRequest request = build();
+        const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self || !stillCurrent(generation))
             co_return;
         if (answer.ok() && isReadablePdf(answer.body)) {
-            reportPdf = answer.body;
+            this->*what.pdf = answer.body;
             Q_EMIT changed();
+            if (what.made)
+                notify(*what.made);
             co_return;
         }
-        failure = answer.ok() ? m_kind.reportFailure.forError(resultsNotPdf) : m_kind.reportFailure.forStatus(answer.status);
+        failure = answer.ok() ? what.failure.forError(resultsNotPdf) : what.failure.forStatus(answer.status);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
             co_return;
-        failure = m_kind.reportFailure.forError(FailureReason::of(error));
+        failure = what.failure.forError(FailureReason::of(error));
     }
-    reportBusy = false;
-    Q_EMIT stepRequested(m_kind.reportFailedStep);
+    this->*what.busy = false;
+    Q_EMIT stepRequested(what.failedStep);
     fail(failure);
+}
+
+QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, std::function<ApiRequest()> build)
+{
+    if (this->*what.saved) {
+        approvalSaving = false;
+        Q_EMIT changed();
+        notify(what.alreadySaved);
+        co_return;
+    }
+    QPointer<CheckResults> self(this);
+    const quint64 generation = m_generation;
+    this->*what.saved = true;
+    if (what.busy)
+        this->*what.busy = true;
+    QString failure;
+    try {
+        const ApiRequest request = build();
+        const ApiResponse answer = co_await DocumentService::current().send(request);
+        if (!self || !stillCurrent(generation))
+            co_return;
+        if (answer.ok()) {
+            clearAfterSave();
+            Q_EMIT bookSaved();
+            NoticeText saved = what.savedNotice;
+            if (what.savedNoticeCarriesStatus)
+                saved.message += QString::number(answer.status) + u')';
+            notify(saved);
+            co_return;
+        }
+        failure = what.failure.forStatus(answer.status);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self || !stillCurrent(generation))
+            co_return;
+        failure = what.failure.forError(FailureReason::of(error));
+    }
+    // A failed save leaves no mark behind: nothing confirmed is lost and "Selesai" saves again.
+    this->*what.saved = false;
+    if (what.busy)
+        this->*what.busy = false;
+    approvalSaving = false;
+    if (what.failedStep)
+        Q_EMIT stepRequested(*what.failedStep);
+    else
+        Q_EMIT changed();
+    fail(failure);
+}
+
+QCoro::Task<void> CheckResults::createValidationReport()
+{
+    const DocumentRequest what{&CheckResults::reportBusy, &CheckResults::reportPdf, std::nullopt,
+                               m_kind.reportFailure, m_kind.reportFailedStep};
+    return requestDocument(what, [this] {
+        const QByteArray body = writeValidationScore({m_source->resultId(), m_source->sortedFindings()});
+        return jsonRequest(m_kind.reportOperation, body);
+    });
 }
 
 QCoro::Task<void> CheckResults::saveValidationScore()
@@ -105,8 +186,8 @@ QCoro::Task<void> CheckResults::saveValidationScore()
     QString failure;
     try {
         const QByteArray body = writeValidationScore({m_source->resultId(), m_source->sortedFindings()});
-        const QString operation = m_kind.scoreOperation;
-        const ApiResponse answer = co_await DocumentService::current().postJson(operation, body, AnswerKind::Bytes);
+        const ApiRequest request = jsonRequest(m_kind.scoreOperation, body);
+        const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self)
             co_return;
         if (answer.ok()) {
@@ -123,45 +204,19 @@ QCoro::Task<void> CheckResults::saveValidationScore()
     fail(failure);
 }
 
+ApiRequest CheckResults::draftRequest(const QString& operation, const QByteArray& file, const QString& fileName)
+{
+    const QByteArray content = encodeVersionBlockArray(m_source->versionBlock(VersionUse::Draft, bookVersionCount));
+    if (!m_kind.draftIsMultipart)
+        return jsonRequest(operation, content);
+    return multipartRequest(operation, {textPart(QStringLiteral("content"), content), filePart(QStringLiteral("file"), file, fileName)});
+}
+
 QCoro::Task<void> CheckResults::generateDraftBook()
 {
-    if (draftBusy)
-        co_return;
-    QPointer<CheckResults> self(this);
-    const quint64 generation = m_generation;
-    draftBusy = true;
-    QString failure;
-    try {
-        const QByteArray content = encodeVersionBlockArray(m_source->versionBlock(VersionUse::Draft, bookVersionCount));
-        const QString operation = m_kind.draftOperation;
-        DocumentService& service = DocumentService::current();
-        ApiResponse answer;
-        if (m_kind.draftIsMultipart) {
-            const QList<FormPart> parts{textPart(QStringLiteral("content"), content),
-                                        filePart(QStringLiteral("file"), mapImage, QStringLiteral("peta.png"))};
-            answer = co_await service.postMultipart(operation, parts, AnswerKind::Bytes);
-        } else {
-            answer = co_await service.postJson(operation, content, AnswerKind::Bytes);
-        }
-        if (!self || !stillCurrent(generation))
-            co_return;
-        if (answer.ok() && isReadablePdf(answer.body)) {
-            draftPdf = answer.body;
-            Q_EMIT changed();
-            if (m_kind.draftMade)
-                notify(*m_kind.draftMade);
-            co_return;
-        }
-        failure = answer.ok() ? m_kind.draftFailure.forError(resultsNotPdf) : m_kind.draftFailure.forStatus(answer.status);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self || !stillCurrent(generation))
-            co_return;
-        failure = m_kind.draftFailure.forError(FailureReason::of(error));
-    }
-    draftBusy = false;
-    Q_EMIT stepRequested(m_kind.documentFailedStep);
-    fail(failure);
+    const DocumentRequest what{&CheckResults::draftBusy, &CheckResults::draftPdf, m_kind.draftMade,
+                               m_kind.draftFailure, m_kind.documentFailedStep};
+    return requestDocument(what, [this] { return draftRequest(m_kind.draftOperation, mapImage, QStringLiteral("peta.png")); });
 }
 
 QCoro::Task<void> CheckResults::finishDraft()
@@ -173,87 +228,21 @@ QCoro::Task<void> CheckResults::finishDraft()
 
 QCoro::Task<void> CheckResults::saveDraftBook()
 {
-    if (draftSaved) {
-        approvalSaving = false;
-        Q_EMIT changed();
-        notify(m_kind.draftAlreadySaved);
-        co_return;
-    }
-    QPointer<CheckResults> self(this);
-    const quint64 generation = m_generation;
-    draftSaved = true;
-    QString failure;
-    try {
-        const QByteArray content = encodeVersionBlockArray(m_source->versionBlock(VersionUse::Draft, bookVersionCount));
-        const QString operation = m_kind.draftSaveOperation;
-        DocumentService& service = DocumentService::current();
-        ApiResponse answer;
-        if (m_kind.draftIsMultipart) {
-            const QList<FormPart> parts{
-                textPart(QStringLiteral("content"), content),
-                filePart(QStringLiteral("file"), draftPdf.value_or(QByteArray()), QStringLiteral("draft.pdf"))};
-            answer = co_await service.postMultipart(operation, parts, AnswerKind::Bytes);
-        } else {
-            answer = co_await service.postJson(operation, content, AnswerKind::Bytes);
-        }
-        if (!self || !stillCurrent(generation))
-            co_return;
-        if (answer.ok()) {
-            clearAfterSave();
-            Q_EMIT bookSaved();
-            NoticeText saved = m_kind.draftSavedNotice;
-            if (m_kind.draftSavedNoticeCarriesStatus)
-                saved.message += QString::number(answer.status) + u')';
-            notify(saved);
-            co_return;
-        }
-        failure = m_kind.draftSaveFailure.forStatus(answer.status);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self || !stillCurrent(generation))
-            co_return;
-        failure = m_kind.draftSaveFailure.forError(FailureReason::of(error));
-    }
-    // Nothing confirmed is lost: the draft stays on screen and "Selesai" saves again.
-    draftSaved = false;
-    approvalSaving = false;
-    Q_EMIT changed();
-    fail(failure);
+    const SaveRequest what{&CheckResults::draftSaved, nullptr, m_kind.draftAlreadySaved, m_kind.draftSavedNotice,
+                           m_kind.draftSavedNoticeCarriesStatus, m_kind.draftSaveFailure, std::nullopt};
+    return saveDocument(what, [this] {
+        return draftRequest(m_kind.draftSaveOperation, draftPdf.value_or(QByteArray()), QStringLiteral("draft.pdf"));
+    });
 }
 
 QCoro::Task<void> CheckResults::createConformityStatement()
 {
-    if (statementBusy)
-        co_return;
-    QPointer<CheckResults> self(this);
-    const quint64 generation = m_generation;
-    statementBusy = true;
-    QString failure;
-    try {
-        ConformityStatement statement{m_source->resultId(), conformityRemarks(m_source->remarks()), std::nullopt};
-        const QByteArray body = writeConformityStatement(statement);
-        const QString operation = m_kind.statementOperation;
-        const ApiResponse answer = co_await DocumentService::current().postJson(operation, body, AnswerKind::Bytes);
-        if (!self || !stillCurrent(generation))
-            co_return;
-        if (answer.ok() && isReadablePdf(answer.body)) {
-            statementPdf = answer.body;
-            Q_EMIT changed();
-            if (m_kind.statementMade)
-                notify(*m_kind.statementMade);
-            co_return;
-        }
-        failure = answer.ok() ? m_kind.statementFailure.forError(resultsNotPdf)
-                              : m_kind.statementFailure.forStatus(answer.status);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self || !stillCurrent(generation))
-            co_return;
-        failure = m_kind.statementFailure.forError(FailureReason::of(error));
-    }
-    statementBusy = false;
-    Q_EMIT stepRequested(m_kind.documentFailedStep);
-    fail(failure);
+    const DocumentRequest what{&CheckResults::statementBusy, &CheckResults::statementPdf, m_kind.statementMade,
+                               m_kind.statementFailure, m_kind.documentFailedStep};
+    return requestDocument(what, [this] {
+        const ConformityStatement statement{m_source->resultId(), conformityRemarks(m_source->remarks()), std::nullopt};
+        return jsonRequest(m_kind.statementOperation, writeConformityStatement(statement));
+    });
 }
 
 QCoro::Task<void> CheckResults::finishStatement()
@@ -265,45 +254,14 @@ QCoro::Task<void> CheckResults::finishStatement()
 
 QCoro::Task<void> CheckResults::saveConformityStatement()
 {
-    if (statementSaved) {
-        approvalSaving = false;
-        Q_EMIT changed();
-        notify(m_kind.statementAlreadySaved);
-        co_return;
-    }
-    QPointer<CheckResults> self(this);
-    const quint64 generation = m_generation;
-    statementSaved = true;
-    statementBusy = true;
-    QString failure;
-    try {
+    const SaveRequest what{&CheckResults::statementSaved, &CheckResults::statementBusy, m_kind.statementAlreadySaved,
+                           m_kind.statementSavedNotice, false, m_kind.statementSaveFailure, m_kind.documentFailedStep};
+    return saveDocument(what, [this] {
         const VersionBlock block = m_source->versionBlock(VersionUse::Statement, bookVersionCount);
-        ConformityStatement statement{m_source->resultId(), conformityRemarks(m_source->remarks()),
-                                      QList<VersionBlock>{block}};
-        const QByteArray body = writeConformityStatement(statement);
-        const QString operation = m_kind.statementSaveOperation;
-        const ApiResponse answer = co_await DocumentService::current().postJson(operation, body, AnswerKind::Bytes);
-        if (!self || !stillCurrent(generation))
-            co_return;
-        if (answer.ok()) {
-            clearAfterSave();
-            Q_EMIT bookSaved();
-            notify(m_kind.statementSavedNotice);
-            co_return;
-        }
-        failure = m_kind.statementSaveFailure.forStatus(answer.status);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self || !stillCurrent(generation))
-            co_return;
-        failure = m_kind.statementSaveFailure.forError(FailureReason::of(error));
-    }
-    // A failed save leaves no mark behind: the next "Selesai" saves again.
-    statementSaved = false;
-    statementBusy = false;
-    approvalSaving = false;
-    Q_EMIT stepRequested(m_kind.documentFailedStep);
-    fail(failure);
+        const ConformityStatement statement{m_source->resultId(), conformityRemarks(m_source->remarks()),
+                                            QList<VersionBlock>{block}};
+        return jsonRequest(m_kind.statementSaveOperation, writeConformityStatement(statement));
+    });
 }
 
 void CheckResults::leaveStatement()
@@ -355,8 +313,8 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
         const QList<FormPart> parts{filePart(QStringLiteral("file"), *scanBytes, QStringLiteral("analog.pdf")),
                                     textPart(QStringLiteral("dokumenid"), IdCipher::reencipher(m_documentId).toUtf8()),
                                     textPart(QStringLiteral("tipe"), m_kind.uploadType.toUtf8())};
-        const QString operation = QStringLiteral("storedokumenanalog");
-        const ApiResponse answer = co_await DocumentService::current().postMultipart(operation, parts, AnswerKind::Bytes);
+        const ApiRequest request = multipartRequest(QStringLiteral("storedokumenanalog"), parts);
+        const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self || !stillCurrent(generation))
             co_return;
         if (answer.ok()) {

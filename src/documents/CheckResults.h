@@ -2,6 +2,7 @@
 
 #include "documents/BookResultSource.h"
 #include "documents/CheckResultKind.h"
+#include "session/DocumentService.h"
 #include "session/Notice.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The result state of a check page and the operations over it, under the same names on every
@@ -83,6 +85,30 @@ Q_SIGNALS:
     void printPermitted();
 
 private:
+    // A request that a step view starts and whose answer is a PDF: its busy mark, where the
+    // PDF goes, its notices and the step a failure goes back to.
+    struct DocumentRequest {
+        bool CheckResults::*busy;
+        std::optional<QByteArray> CheckResults::*pdf;
+        std::optional<NoticeText> made;
+        FailureText failure;
+        int failedStep;
+    };
+    // A save started by "Selesai": its saved mark (and the busy mark it also sets), notices and
+    // the step a failure goes back to (none: it stays).
+    struct SaveRequest {
+        bool CheckResults::*saved;
+        bool CheckResults::*busy;
+        NoticeText alreadySaved;
+        NoticeText savedNotice;
+        bool savedNoticeCarriesStatus;
+        FailureText failure;
+        std::optional<int> failedStep;
+    };
+    // `build` makes the request when the operation starts (it may throw ResultDataMissing).
+    QCoro::Task<void> requestDocument(DocumentRequest what, std::function<ApiRequest()> build);
+    QCoro::Task<void> saveDocument(SaveRequest what, std::function<ApiRequest()> build);
+    ApiRequest draftRequest(const QString& operation, const QByteArray& file, const QString& fileName);
     void notify(const NoticeText& text);
     void fail(const QString& message);
     bool stillCurrent(quint64 generation) const { return generation == m_generation; }

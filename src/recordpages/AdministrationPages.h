@@ -20,3 +20,33 @@ RecordPageContent StrataBookPerbaikanDataRecordPage(const StrataBookPageInput<No
 // "GANTI BLANKO", "PENATAAN BATAS".
 RecordPageContent LandBookGantiBlankoRecordPage(const LandBookPageInput<GantiBlankoRawRecord>& in);
 RecordPageContent StrataBookGantiBlankoRecordPage(const StrataBookPageInput<GantiBlankoHmsrsRawRecord>& in);
+
+// "PEMBATALAN PENGGANTIAN SERTIPIKAT" (land books only).
+RecordPageContent LandBookPembatalanPenggantianSertipikatRecordPage(
+    const LandBookPageInput<PembatalanPenggantianSertipikatRawRecord>& in);
+
+// "GANTI DESA".
+RecordPageContent LandBookGantiDesaRecordPage(const LandBookPageInput<GantiDesaRawRecord>& in);
+RecordPageContent StrataBookGantiDesaRecordPage(const StrataBookPageInput<GantiDesaRawRecord>& in);
+
+// "PENGGANTIAN SERTIPIKAT".
+RecordPageContent LandBookPenggantianSertipikatRecordPage(const LandBookPageInput<PenggantianSertipikatRawRecord>& in);
+RecordPageContent StrataBookPenggantianSertipikatRecordPage(const StrataBookPageInput<PenggantianSertipikatRawRecord>& in);
+
+// "GANTI NAMA".
+RecordPageContent LandBookGantiNamaRecordPage(const LandBookPageInput<GantiNamaRawRecord>& in);
+RecordPageContent StrataBookGantiNamaRecordPage(const StrataBookPageInput<GantiNamaRawRecord>& in);
+
+// "RALAT NAMA".
+RecordPageContent LandBookRalatNamaRecordPage(const LandBookPageInput<RalatNamaRawRecord>& in);
+RecordPageContent StrataBookRalatNamaRecordPage(const StrataBookPageInput<RalatNamaRawRecord>& in);
+
+// "PENGECEKAN SERTIPIKAT", "PENGECEKAN SERTIPIKAT ONLINE".
+RecordPageContent LandBookPengecekanSertipikatRecordPage(const LandBookPageInput<PengecekanSertipikatRawRecord>& in);
+RecordPageContent StrataBookPengecekanSertipikatRecordPage(const StrataBookPageInput<PengecekanSertipikatRawRecord>& in);
+
+// "KETERANGAN STATUS TANAH", "SURAT KETERANGAN PENDAFTARAN TANAH".
+RecordPageContent LandBookKeteranganStatusTanahRecordPage(
+    const LandBookPageInput<SuratKeteranganPendaftaranTanahRawRecord>& in);
+RecordPageContent StrataBookKeteranganStatusTanahRecordPage(
+    const StrataBookPageInput<SuratKeteranganPendaftaranTanahRawRecord>& in);

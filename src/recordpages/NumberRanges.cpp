@@ -12,7 +12,7 @@ struct NumberKind {
     QString (*written)(const QString& number, const QString& group);
 };
 
-std::optional<qint64> digitsValue(const QString& digits)
+std::optional<qint64> numberDigitsValue(const QString& digits)
 {
     bool ok = false;
     const qint64 v = digits.toLongLong(&ok);
@@ -35,20 +35,20 @@ QString rightTypeCode(const QString& digit)
 
 const NumberKind rightNumbers{
     [](const QString& n) { return n.mid(8, 1); },
-    [](const QString& n) { return digitsValue(n.mid(9, 5)); },
+    [](const QString& n) { return numberDigitsValue(n.mid(9, 5)); },
     [](const QString& n, const QString& group) {
-        const std::optional<qint64> serial = digitsValue(n.mid(9, 5));
+        const std::optional<qint64> serial = numberDigitsValue(n.mid(9, 5));
         return rightTypeCode(group) + u'.' + (serial ? QString::number(*serial) : n.mid(9));
     },
 };
 
 const NumberKind plainNumbers{
     [](const QString& n) { return n.mid(13); },
-    [](const QString& n) { return digitsValue(n.left(13)); },
+    [](const QString& n) { return numberDigitsValue(n.left(13)); },
     [](const QString& n, const QString& group) { return n.left(13) + u'.' + group; },
 };
 
-QString formatRanges(const QList<NumberRow>& rows, const NumberKind& kind)
+QString formatNumberRanges(const QList<NumberRow>& rows, const NumberKind& kind)
 {
     QStringList areas;
     QHash<QString, QStringList> numbersOf;
@@ -97,12 +97,12 @@ QString formatRanges(const QList<NumberRow>& rows, const NumberKind& kind)
 
 QString formatRightNumberRanges(const QList<NumberRow>& rows)
 {
-    return formatRanges(rows, rightNumbers);
+    return formatNumberRanges(rows, rightNumbers);
 }
 
 QString formatPlainNumberRanges(const QList<NumberRow>& rows)
 {
-    return formatRanges(rows, plainNumbers);
+    return formatNumberRanges(rows, plainNumbers);
 }
 
 QString formatProductBooks(const std::optional<QList<RightsDocument>>& documents)

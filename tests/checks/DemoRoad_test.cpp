@@ -6,9 +6,26 @@
 #include "session/ui/HomePage.h"
 #include "session/ui/Notices.h"
 
+#include "recordpages/ui/RecordPageView.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QPdfView>
 
 namespace {
+
+// Logs the stand-in's test officer in to the electronic office; the home page, or none.
+HomePage* signInAsOfficer(LoginHarness& app)
+{
+    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
+    if (!otp)
+        return nullptr;
+    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
+    if (!waitUntil([&] { return app.signedIn() != nullptr; }))
+        return nullptr;
+    return qobject_cast<HomePage*>(app.signedIn()->stack()->top());
+}
 
 // The demo's road: log in to the stand-in as its test officer, then search on each of the
 // five check pages with the sample data and see the rows; the sample land book is checked and
@@ -17,13 +34,9 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
 {
     MemoryCredentialStore store;
     LoginHarness app;
-    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
-    ASSERT_NE(otp, nullptr);
-    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
-    SignedInApp* shell = app.signedIn();
-    auto* home = qobject_cast<HomePage*>(shell->stack()->top());
+    HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
+    SignedInApp* shell = app.signedIn();
 
     const struct {
         Search search;
@@ -54,6 +67,27 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
             EXPECT_TRUE(page->stepView()->findChild<QLabel*>("Score")->text().startsWith("Skor validitas: "));
             page->stepView()->findChild<QPushButton*>("Laporan")->click();
             ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+
+            // The sample book whose every finding passes goes on to the verification, where
+            // its entries open on their record pages and a tick records the page's text.
+            landBook->openLandBookSearch();
+            ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
+            fillSearchDialog(SearchDialog::openOver(page), {"Desa Sukamaju", "", "8"});
+            ASSERT_TRUE(waitUntil([&] { return rowTitles(page) == QStringList{"00008"}; }));
+            Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+            ASSERT_TRUE(waitUntil([&] { return !landBook->state().runPending(); }));
+            page->stepView()->findChild<QPushButton*>("Verifikasi")->click();
+            ASSERT_EQ(landBook->state().step, LandBookStep::Verification);
+            auto* entries = page->stepView()->findChild<QListWidget*>("Entries");
+            ASSERT_TRUE(entries && entries->count() == 12);
+            Q_EMIT entries->itemClicked(entries->item(entries->count() - 1)); // the opening entry
+            auto* opening = qobject_cast<RecordPageView*>(page->stepView());
+            ASSERT_TRUE(opening);
+            EXPECT_EQ(opening->content().checkboxLabel, "Isian buku tanah ini sudah sesuai");
+            opening->checkBox()->click();
+            EXPECT_EQ(landBook->state().entryRemarks.value(0), opening->content().pageText);
+            qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(page->stepView())->backButton())->click();
+            ASSERT_EQ(landBook->state().step, LandBookStep::Verification);
         }
         page->findChild<QPushButton*>("Back")->click();
         ASSERT_TRUE(waitUntil([&] { return shell->stack()->top() == home; }));
@@ -72,13 +106,9 @@ TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
 {
     MemoryCredentialStore store;
     LoginHarness app;
-    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
-    ASSERT_NE(otp, nullptr);
-    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
-    SignedInApp* shell = app.signedIn();
-    auto* home = qobject_cast<HomePage*>(shell->stack()->top());
+    HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
+    SignedInApp* shell = app.signedIn();
     home->tiles()[0]->click();
     auto* page = qobject_cast<LandBookCheckPage*>(shell->stack()->top());
     ASSERT_NE(page, nullptr);

@@ -14,7 +14,7 @@ using D = LandBookDetail;
 const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
 {
     static const QList<RecordPageRow<LandBookDetail>> rows{
-        byId<PengecekanSertipikatRawRecord, D>({QStringLiteral("PENGECEKAN SERTIPIKAT"), QStringLiteral("PENGECEKAN SERTIPIKAT ONLINE")}, "catatanPengecekan", "LandBookPengecekanSertipikatRecordPage", nullptr),
+        byId<PengecekanSertipikatRawRecord, D>({QStringLiteral("PENGECEKAN SERTIPIKAT"), QStringLiteral("PENGECEKAN SERTIPIKAT ONLINE")}, "catatanPengecekan", "LandBookPengecekanSertipikatRecordPage", LandBookPengecekanSertipikatRecordPage),
         byId<IzinPerubahanPenggunaanTanahRawRecord, D>({QStringLiteral("IZIN PERUBAHAN PENGGUNAAN TANAH"), QStringLiteral("PERUBAHAN PENGGUNAAN TANAH")}, "catatanIPPT", "LandBookPerubahanPenggunaanTanahRecordPage", nullptr),
         byId<MergerRawRecord, D>({QStringLiteral("MERGER")}, "catatanMerger", "LandBookMergerRecordPage", nullptr),
         byId<PeleburanPerseroRawRecord, D>({QStringLiteral("PELEBURAN")}, "catatanPeleburanPersero", "LandBookPeleburanRecordPage", nullptr),
@@ -57,12 +57,12 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<PembaruanHakTanahBersamaRawRecord, D>({QStringLiteral("PEMBARUAN HAK TANAH BERSAMA")}, "catatanPembaruanHakTanahBersama", "LandBookPembaruanHakTanahBersamaRecordPage", nullptr),
         byId<PembaruanHakRawRecord, D>({QStringLiteral("PEMBARUAN HAK")}, "catatanPembaruanHak", "LandBookPembaruanHakRecordPage", nullptr),
         byId<PembaruanHakRawRecord, D>({QStringLiteral("PEMBARUAN HAK LANJUTAN")}, "catatanPembaruanHakLanjutan", "LandBookPembaruanHakLanjutanRecordPage", nullptr),
-        single<GantiDesaRawRecord, D>({QStringLiteral("GANTI DESA")}, "catatanGantiDesa", "LandBookGantiDesaRecordPage", nullptr),
-        single<PenggantianSertipikatRawRecord, D>({QStringLiteral("PENGGANTIAN SERTIPIKAT")}, "catatanGantiSertipikat", "LandBookPenggantianSertipikatRecordPage", nullptr),
+        single<GantiDesaRawRecord, D>({QStringLiteral("GANTI DESA")}, "catatanGantiDesa", "LandBookGantiDesaRecordPage", LandBookGantiDesaRecordPage),
+        single<PenggantianSertipikatRawRecord, D>({QStringLiteral("PENGGANTIAN SERTIPIKAT")}, "catatanGantiSertipikat", "LandBookPenggantianSertipikatRecordPage", LandBookPenggantianSertipikatRecordPage),
         byId<PeningkatanHakRawRecord, D>({QStringLiteral("PERUBAHAN HAK")}, "catatanPerubahanHak", "LandBookPerubahanHakRecordPage", nullptr),
         single<PeningkatanHakRawRecord, D>({QStringLiteral("PENINGKATAN HAK")}, "catatanPeningkatanHak", "LandBookPerubahanHakRecordPage", nullptr),
         single<PeningkatanHakRawRecord, D>({QStringLiteral("PENURUNAN HAK")}, "catatanPenurunanHak", "LandBookPerubahanHakRecordPage", nullptr),
-        byId<SuratKeteranganPendaftaranTanahRawRecord, D>({QStringLiteral("KETERANGAN STATUS TANAH"), QStringLiteral("SURAT KETERANGAN PENDAFTARAN TANAH")}, "catatanSkpt", "LandBookKeteranganStatusTanahRecordPage", nullptr),
+        byId<SuratKeteranganPendaftaranTanahRawRecord, D>({QStringLiteral("KETERANGAN STATUS TANAH"), QStringLiteral("SURAT KETERANGAN PENDAFTARAN TANAH")}, "catatanSkpt", "LandBookKeteranganStatusTanahRecordPage", LandBookKeteranganStatusTanahRecordPage),
         byId<PewarisanHakTanggunganRawRecord, D>({QStringLiteral("PEWARISAN HAK TANGGUNGAN"), QStringLiteral("PEWARISAN HAK TANGGUNGAN ONLINE")}, "catatanPewarisanHakTanggungan", "LandBookPewarisanHakTanggunganRecordPage", nullptr),
         byId<CessieRawRecord, D>({QStringLiteral("CESSIE"), QStringLiteral("CESSIE ONLINE")}, "catatanCessie", "LandBookCessieRecordPage", nullptr),
         byId<CessieRawRecord, D>({QStringLiteral("SUBROGASI"), QStringLiteral("SUBROGASI ONLINE")}, "catatanSubrogasi", "LandBookSubrogasiRecordPage", nullptr),
@@ -79,7 +79,7 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENGANGKATAN SITA")}, "catatanPengangkatanSita", "LandBookPengangkatanSitaRecordPage", nullptr),
         byId<BlokirRawRecord, D>({QStringLiteral("STATUS QUO")}, "catatanStatusQuo", "LandBookStatusQuoRecordPage", nullptr),
         byId<GantiBlankoRawRecord, D>({QStringLiteral("GANTI BLANKO"), QStringLiteral("PENATAAN BATAS")}, "catatanPenggantianBlankoHakAtasTanah", "LandBookGantiBlankoRecordPage", LandBookGantiBlankoRecordPage),
-        byId<PembatalanPenggantianSertipikatRawRecord, D>({QStringLiteral("PEMBATALAN PENGGANTIAN SERTIPIKAT")}, "pembatalanPenggantianSertipikatRecords", "LandBookPembatalanPenggantianSertipikatRecordPage", nullptr),
+        byId<PembatalanPenggantianSertipikatRawRecord, D>({QStringLiteral("PEMBATALAN PENGGANTIAN SERTIPIKAT")}, "pembatalanPenggantianSertipikatRecords", "LandBookPembatalanPenggantianSertipikatRecordPage", LandBookPembatalanPenggantianSertipikatRecordPage),
         byId<GantiBlankoHtRawRecord, D>({QStringLiteral("GANTI BLANKO HT")}, "catatanPenggantianBlankoHakTanggungan", "LandBookGantiBlankoHakTanggunganRecordPage", nullptr),
         byId<PelepasanSebagianHakRawRecord, D>({QStringLiteral("PELEPASAN SEBAGIAN HAK")}, "catatanPelepasanSebagian", "LandBookPelepasanSebagianHakRecordPage", nullptr),
         byId<PembatalanSertipikatRawRecord, D>({QStringLiteral("PEMBATALAN SERTIPIKAT")}, "catatanPembatalanSertipikat", "LandBookPembatalanSertipikatRecordPage", nullptr),
@@ -87,8 +87,8 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<PenghapusanHakDiatasHakRawRecord, D>({QStringLiteral("PENGHAPUSAN HAK DIATAS HAK")}, "catatanPenghapusanHakDiatasHak", "LandBookPenghapusanHakDiatasHakRecordPage", nullptr),
         byId<PembatalanPeralihanHakRawRecord, D>({QStringLiteral("PEMBATALAN PERALIHAN HAK")}, "catatanPembatalanPeralihan", "LandBookPembatalanPeralihanHakRecordPage", nullptr),
         byId<PemulihanHakRawRecord, D>({QStringLiteral("PEMULIHAN HAK")}, "catatanPemulihanHak", "LandBookPemulihanHakRecordPage", nullptr),
-        byId<RalatNamaRawRecord, D>({QStringLiteral("RALAT NAMA")}, "catatanRalatNama", "LandBookRalatNamaRecordPage", nullptr),
-        byId<GantiNamaRawRecord, D>({QStringLiteral("GANTI NAMA")}, "catatanGantiNama", "LandBookGantiNamaRecordPage", nullptr),
+        byId<RalatNamaRawRecord, D>({QStringLiteral("RALAT NAMA")}, "catatanRalatNama", "LandBookRalatNamaRecordPage", LandBookRalatNamaRecordPage),
+        byId<GantiNamaRawRecord, D>({QStringLiteral("GANTI NAMA")}, "catatanGantiNama", "LandBookGantiNamaRecordPage", LandBookGantiNamaRecordPage),
         byId<PerkaraPertanahanRawRecord, D>({QStringLiteral("PERKARA PERTANAHAN")}, "catatanPerkaraPertanahan", "LandBookPerkaraPertanahanRecordPage", nullptr),
         single<DokumenTerhutangRawRecord, D>({QStringLiteral("DOKUMEN TERHUTANG")}, "catatanBPHTBTerhutang", "LandBookDokumenTerhutangRecordPage", nullptr),
         single<DokumenTerhutangRawRecord, D>({QStringLiteral("PELUNASAN DOKUMEN")}, "catatanPelunasanBPHTBTerhutang", "LandBookPelunasanDokumenRecordPage", nullptr),
@@ -130,8 +130,8 @@ std::optional<RecordPageContent> makeLandBookOpeningRecordPage(const LandBookDet
 
 std::optional<RecordPageContent> makeLandBookWakafOpeningRecordPage(const LandBookDetail& detail, const QDateTime& now)
 {
-    // The waqf book's page is not built yet.
-    (void)detail;
-    (void)now;
-    return std::nullopt;
+    const RegisterEntry* entry = openingEntry(detail.rawCatatan);
+    if (!entry)
+        return std::nullopt;
+    return LandBookWakafOpeningRecordPage({*entry, nullptr, &detail, entry->checked, now});
 }

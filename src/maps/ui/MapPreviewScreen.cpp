@@ -97,24 +97,6 @@ private:
     QImage m_image;
 };
 
-template <class Item>
-QStringList previewChoiceLabels(const QList<Item>& items)
-{
-    QStringList labels;
-    for (const Item& item : items)
-        labels << item.label;
-    return labels;
-}
-
-template <class Item>
-int indexOfValue(const QList<Item>& items, const QString& value)
-{
-    for (qsizetype i = 0; i < items.size(); ++i)
-        if (items.at(i).value == value)
-            return int(i);
-    return 0;
-}
-
 } // namespace
 
 MapPreviewScreen::MapPreviewScreen(PeningkatanKualitasDataRawRecord record, MapPreviewState::OnChecked onChecked,
@@ -162,11 +144,11 @@ QWidget* MapPreviewScreen::buildMapPage(const std::function<void()>& onBack)
     auto* row = new QHBoxLayout;
     row->setContentsMargins(8, 4, 8, 8);
     m_rotation = new PrintChoiceBox(QStringLiteral("Rotasi: "), 120, page);
-    m_rotation->setItems(previewChoiceLabels(m_state->previewRotations),
-                         indexOfValue(m_state->previewRotations, m_state->selectedPrintRotation));
+    m_rotation->setItems(printChoiceLabels(m_state->previewRotations),
+                         printChoiceIndex(m_state->previewRotations, m_state->selectedPrintRotation));
     m_scale = new PrintChoiceBox(QStringLiteral("Skala: "), 180, page);
-    m_scale->setItems(previewChoiceLabels(m_state->previewScales),
-                      indexOfValue(m_state->previewScales, m_state->selectedPrintScale));
+    m_scale->setItems(printChoiceLabels(m_state->previewScales),
+                      printChoiceIndex(m_state->previewScales, m_state->selectedPrintScale));
     row->addWidget(m_rotation);
     row->addWidget(m_scale);
     row->addStretch();

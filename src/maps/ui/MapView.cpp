@@ -49,6 +49,14 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(100, 100);
     grabGesture(Qt::PinchGesture);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(150);
+    // Once the map has stopped: tiles smoothed again and the polygons drawn afresh.
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        if (m_overlayValid && m_overlayCamera.zoom != m_camera.zoom)
+            m_overlayValid = false;
+        update();
+    });
 }
 
 MapView::~MapView()
@@ -77,6 +85,7 @@ void MapView::moveCamera(const MapCamera& camera)
         return;
     m_camera = next;
     requestVisibleTiles();
+    m_settle.start();
     update();
     Q_EMIT positionChanged(m_camera);
 }
@@ -121,13 +130,10 @@ void MapView::setPolygons(const QList<MapPolygon>& polygons)
     m_polygonShapes.reserve(polygons.size());
     for (const MapPolygon& polygon : polygons) {
         PolygonShape shape;
-        shape.path.setFillRule(Qt::OddEvenFill);
-        shape.path.addPolygon(worldRingOf(polygon.outline));
-        shape.path.closeSubpath();
-        for (const QList<MapPosition>& hole : polygon.holes) {
-            shape.path.addPolygon(worldRingOf(hole));
-            shape.path.closeSubpath();
-        }
+        shape.rings.append(worldRingOf(polygon.outline));
+        for (const QList<MapPosition>& hole : polygon.holes)
+            shape.rings.append(worldRingOf(hole));
+        shape.bounds = shape.rings.first().boundingRect();
         shape.brush = QBrush(qColourOf(polygon.fill));
         if (polygon.borderWidth > 0) {
             shape.pen = cosmeticPen(polygon.border, polygon.borderWidth);
@@ -141,6 +147,7 @@ void MapView::setPolygons(const QList<MapPolygon>& polygons)
         }
         m_polygonShapes.append(shape);
     }
+    m_overlayValid = false;
     update();
 }
 
@@ -275,26 +282,76 @@ void MapView::drawTiles(QPainter& painter, QSizeF size, Layer& layer)
     }
 }
 
+bool MapView::overlayCovers(QSizeF size, const QTransform& world) const
+{
+    if (!m_overlayValid || m_overlayCamera.rotation != m_camera.rotation
+        || std::abs(m_overlayCamera.zoom - m_camera.zoom) > 0.5)
+        return false;
+    const QRectF needed = (world.inverted() * m_overlayTransform).mapRect(QRectF(QPointF(0, 0), size));
+    const QRectF held(QPointF(0, 0), QSizeF(m_overlay.size()) / m_overlay.devicePixelRatio());
+    return held.contains(needed);
+}
+
+void MapView::renderOverlay(QSizeF size, qreal pixelRatio)
+{
+    const QSizeF padded = size * 1.5;
+    m_overlay = QImage((padded * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    m_overlay.setDevicePixelRatio(pixelRatio);
+    m_overlay.fill(Qt::transparent);
+    m_overlayTransform = worldTransform(padded, 0);
+    m_overlayCamera = m_camera;
+    QPainter painter(&m_overlay);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF visible = m_overlayTransform.inverted().mapRect(QRectF(QPointF(0, 0), padded));
+    drawPolygonShapes(painter, m_overlayTransform, visible);
+    m_overlayValid = true;
+}
+
+void MapView::drawPolygonShapes(QPainter& painter, const QTransform& world, const QRectF& visible)
+{
+    // Drawn in device pixels: the rings are mapped here, so the raster engine fills plain
+    // polygons instead of transforming paths.
+    for (const PolygonShape& shape : std::as_const(m_polygonShapes)) {
+        if (!shape.bounds.intersects(visible))
+            continue;
+        painter.setPen(shape.pen);
+        painter.setBrush(shape.brush);
+        if (shape.rings.size() == 1) {
+            painter.drawPolygon(world.map(shape.rings.first()));
+            continue;
+        }
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        for (const QPolygonF& ring : shape.rings) {
+            path.addPolygon(world.map(ring));
+            path.closeSubpath();
+        }
+        painter.drawPath(path);
+    }
+}
+
 void MapView::render(QPainter& painter, QSizeF size)
 {
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), size), m_background);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_camera.rotation != 0
-                                                               || m_camera.zoom != std::round(m_camera.zoom));
+    // While the map moves, scaled tiles are drawn unsmoothed; the settled frame smooths them.
+    const bool scaled = m_camera.rotation != 0 || m_camera.zoom != std::round(m_camera.zoom);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled && !m_settle.isActive());
     for (auto& layer : m_layers)
         drawTiles(painter, size, *layer);
 
-    painter.setRenderHint(QPainter::Antialiasing, true);
     const QTransform world = worldTransform(size, 0);
-    painter.setTransform(world);
-    const QRectF visible = world.inverted().mapRect(QRectF(QPointF(0, 0), size));
-    for (const PolygonShape& shape : std::as_const(m_polygonShapes)) {
-        if (!shape.path.controlPointRect().intersects(visible))
-            continue;
-        painter.setPen(shape.pen);
-        painter.setBrush(shape.brush);
-        painter.drawPath(shape.path);
+    if (!m_polygonShapes.isEmpty()) {
+        if (!overlayCovers(size, world))
+            renderOverlay(size, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+        // Overlay pixels to world pixels to the screen.
+        const QTransform toScreen = m_overlayTransform.inverted() * world;
+        painter.setTransform(toScreen);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, m_overlayCamera.zoom != m_camera.zoom && !m_settle.isActive());
+        painter.drawImage(QPointF(0, 0), m_overlay);
     }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(world);
     painter.setBrush(Qt::NoBrush);
     for (const MapPolyline& line : std::as_const(m_polylines)) {
         painter.setPen(cosmeticPen(line.colour, line.width));
@@ -332,6 +389,7 @@ void MapView::paintEvent(QPaintEvent*)
 void MapView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_overlayValid = false;
     requestVisibleTiles();
     if (!m_ready && !size().isEmpty() && isVisible()) {
         m_ready = true;

@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QBrush>
 #include <QSet>
+#include <QTimer>
+#include <QTransform>
 #include <QPointer>
 #include <QWidget>
 
@@ -92,7 +94,8 @@ private:
         QSet<TileKey> failed;
     };
     struct PolygonShape {
-        QPainterPath path; // world pixels at zoom 0
+        QList<QPolygonF> rings; // world pixels at zoom 0: the outline, then the holes
+        QRectF bounds;
         QBrush brush;
         QPen pen;
     };
@@ -103,6 +106,11 @@ private:
     void moveCamera(const MapCamera& camera);
     bool handleGesture(QGestureEvent* event);
     QTransform worldTransform(QSizeF size, double zoom) const;
+    // The polygons are drawn into an image a little larger than the view and reused while the
+    // map pans and zooms by less than half a level; drawn afresh once the map settles.
+    bool overlayCovers(QSizeF size, const QTransform& world) const;
+    void renderOverlay(QSizeF size, qreal pixelRatio);
+    void drawPolygonShapes(QPainter& painter, const QTransform& world, const QRectF& visible);
     void drawTiles(QPainter& painter, QSizeF size, Layer& layer);
 
     MapCamera m_camera;
@@ -114,6 +122,11 @@ private:
     std::vector<std::unique_ptr<Layer>> m_layers;
     QList<MapPolygon> m_polygons;
     QList<PolygonShape> m_polygonShapes;
+    QImage m_overlay;
+    QTransform m_overlayTransform; // world pixels at zoom 0 to overlay pixels
+    MapCamera m_overlayCamera;
+    bool m_overlayValid = false;
+    QTimer m_settle;
     QList<MapPolyline> m_polylines;
     QList<MapMarker> m_markers;
     bool m_ready = false;

@@ -9,17 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-template <class Item>
-QStringList choiceLabels(const QList<Item>& items)
-{
-    QStringList labels;
-    for (const Item& item : items)
-        labels << item.label;
-    return labels;
-}
-} // namespace
-
 ParcelMapView::ParcelMapView(const LandBookDetail& detail, QList<MapPolygon>& pagePolygons,
                              std::function<void()> onBack, QWidget* parent)
     : QWidget(parent)
@@ -47,10 +36,10 @@ ParcelMapView::ParcelMapView(const LandBookDetail& detail, QList<MapPolygon>& pa
     row->addWidget(back);
     row->addStretch();
     m_rotation = new PrintChoiceBox(QStringLiteral("Rotasi: "), 120, this);
-    m_rotation->setItems(choiceLabels(m_extent.rotations()), 0);
+    m_rotation->setItems(printChoiceLabels(m_extent.rotations()), 0);
     row->addWidget(m_rotation);
     m_scale = new PrintChoiceBox(QStringLiteral("Skala: "), 150, this);
-    m_scale->setItems(choiceLabels(m_extent.scales()), 0);
+    m_scale->setItems(printChoiceLabels(m_extent.scales()), 0);
     row->addWidget(m_scale);
     layout->addLayout(row);
 

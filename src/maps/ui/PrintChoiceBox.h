@@ -5,6 +5,24 @@
 
 class QComboBox;
 
+// The labels of a choice list's items, and the index of the item with a value (0 if none).
+template <class Item>
+QStringList printChoiceLabels(const QList<Item>& items)
+{
+    QStringList labels;
+    for (const Item& item : items)
+        labels << item.label;
+    return labels;
+}
+template <class Item>
+int printChoiceIndex(const QList<Item>& items, const QString& value)
+{
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i).value == value)
+            return int(i);
+    return 0;
+}
+
 // A labelled drop-down of a map view ("Skala: ", "Rotasi: "): closed it shows the current
 // item's label; choosing an entry makes it current and reports its index.
 class PrintChoiceBox : public QWidget {

@@ -78,7 +78,7 @@ QFrame* recordDivider(QWidget* parent)
     return line;
 }
 
-void addBlocks(QVBoxLayout* column, const QList<ScreenBlock>& blocks, QWidget* parent)
+void addRecordBlocks(QVBoxLayout* column, const QList<ScreenBlock>& blocks, QWidget* parent)
 {
     for (const ScreenBlock& b : blocks) {
         switch (b.kind) {
@@ -101,7 +101,7 @@ void addBlocks(QVBoxLayout* column, const QList<ScreenBlock>& blocks, QWidget* p
 }
 
 // One column box: 400 wide, a thin border, the text scrolling inside it.
-QWidget* kolomBox(int column, const QString& text, QWidget* parent)
+QWidget* recordKolomBox(int column, const QString& text, QWidget* parent)
 {
     auto* box = new QFrame(parent);
     box->setObjectName(QStringLiteral("Kolom%1").arg(column));
@@ -165,12 +165,13 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
         boxRow->setContentsMargins(0, 0, 0, 0);
         boxRow->setSpacing(10);
         for (int i = 0; i < 4; ++i)
-            boxRow->addWidget(kolomBox(i + 1, (*m_content.kolom)[size_t(i)], boxes));
+            boxRow->addWidget(recordKolomBox(i + 1, (*m_content.kolom)[size_t(i)], boxes));
         boxRow->addStretch();
         row->setWidget(boxes);
         column->addWidget(row);
+        column->addSpacing(10);
     }
-    addBlocks(column, m_content.head, card);
+    addRecordBlocks(column, m_content.head, card);
 
     // The details, then the divider and the checkbox row at their end.
     auto* details = new QWidget(card);
@@ -178,7 +179,7 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     auto* detailColumn = new QVBoxLayout(details);
     detailColumn->setContentsMargins(0, 0, 0, 0);
     detailColumn->setSpacing(0);
-    addBlocks(detailColumn, m_content.details, details);
+    addRecordBlocks(detailColumn, m_content.details, details);
     detailColumn->addWidget(recordDivider(details));
     detailColumn->addSpacing(10);
     auto* checkRow = new QHBoxLayout;

@@ -245,11 +245,13 @@ void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
             continue;
         for (BasisKind rival : settings.rivals.value(k)) {
             if (rival != k && filled(docs, rival)) {
-                out.add(settings.head + texts.severalBases, Category::Kelengkapan);
+                out.add(settings.head + settings.severalTexts.value(k, texts.severalBases),
+                        Category::Kelengkapan);
                 break;
             }
         }
-        out.addPassed(settings.head + settings.confirmations.value(k, QString::fromUtf8(confirmation(k))),
+        out.addPassed(settings.confirmationHeads.value(k, settings.head)
+                          + settings.confirmations.value(k, QString::fromUtf8(confirmation(k))),
                       Category::Kelengkapan);
         switch (k) {
         case BasisKind::Letters:

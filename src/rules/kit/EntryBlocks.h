@@ -132,6 +132,8 @@ struct BasisSettings {
     std::optional<DeedSigner> deedSigner;          // unset: the preset's signer field
     QMap<BasisKind, QString> confirmations;        // per kind: in place of the preset's
                                                    // ") memiliki ..." confirmation
+    QMap<BasisKind, QString> severalTexts;         // a kind's own text after the head for a second basis
+    QMap<BasisKind, QString> confirmationHeads;    // a kind whose confirmation has another head
 };
 void checkBasisDocuments(EntryFindings& out, const BasisDocuments& docs,
                          const BasisSettings& settings, const BasisTexts& texts);

@@ -10,6 +10,7 @@ struct CodeTexts {
     const char* date;
     const char* none;
     const char* several;
+    const char* alsoKodedi = nullptr; // a second code selected together with the first
 };
 
 const CodeTexts kCodeTexts[] = {
@@ -21,6 +22,9 @@ const CodeTexts kCodeTexts[] = {
      "Tanggal DI 307 Catatan ", ") tidak memiliki DI307", ") memiliki DI307 lebih dari satu"},
     {FormCode::DI303, "DI303", "Nomor DI 303 Catatan ", "Tahun DI 303 Catatan ",
      "Tanggal DI 303 Catatan ", ") tidak memiliki DI303", ") memiliki DI303 lebih dari satu"},
+    {FormCode::DI301OrDI300, "DI301", "Nomor DI 301/300 Catatan ", "Tahun DI 301/300 Catatan ",
+     "Tanggal DI 301/300 Catatan ", ") tidak memiliki DI 301/300",
+     ") memiliki DI 301/300 lebih dari satu", "DI300"},
 };
 
 } // namespace
@@ -33,6 +37,8 @@ FormCodeCheck entryFormCodeCheck(FormCode code, const QString& head, Category se
         const QString tail = head + QStringLiteral(") belum terisi");
         FormCodeCheck c;
         c.codes = {QString::fromLatin1(t.kodedi)};
+        if (t.alsoKodedi)
+            c.codes.append(QString::fromLatin1(t.alsoKodedi));
         c.numberMissing = QString::fromUtf8(t.number) + tail;
         c.yearMissing = QString::fromUtf8(t.year) + tail;
         c.dateMissing = QString::fromUtf8(t.date) + tail;

@@ -55,7 +55,8 @@ void checkRegistryFormCode(FindingSink sink, const QList<Form>& forms, const For
 }
 
 // The form codes of the entry rules with their texts; head is the entry head or a stem head.
-enum class FormCode { DI301, DI208, DI307, DI303 };
+// DI301OrDI300 selects both codes together, with the "DI 301/300" texts.
+enum class FormCode { DI301, DI208, DI307, DI303, DI301OrDI300 };
 FormCodeCheck entryFormCodeCheck(FormCode code, const QString& head,
                                  Category severalCategory = Category::Kelengkapan);
 

@@ -1,6 +1,7 @@
 #include "rules/landbook/RightsChangeRules.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/RegistryFormChecks.h"
 #include "rules/kit/RenewalBlocks.h"
@@ -13,14 +14,8 @@ namespace {
 void checkRenewalRegistryForms(EntryCheck& check,
                                const std::optional<QList<RegistryFormRef>>& forms)
 {
-    RegistryFormSection section;
-    section.head = check.out().head();
-    section.absentCategory = Category::Kelengkapan;
-    section.codes = {{FormCode::DI301, Category::Kelengkapan},
-                     {FormCode::DI208, Category::Struktur, true},
-                     {FormCode::DI307, Category::Struktur, true}};
-    section.exemption = [&check] { return check.exempt(); };
-    checkRegistryFormList(check.out().sink(), forms, section);
+    checkRegistryFormList(check.out().sink(), forms,
+                          rightsChangeFormSection(check.out().head(), check.exemption));
 }
 
 enum class RenewalLandRight { MadeNone, CarriedOnce };

@@ -448,6 +448,47 @@ TEST_F(LandBookCheckPageTest, WaqfSampleBookShowsWaqfAndNadzirFindings)
     EXPECT_EQ(count("getrawwakif"), 2) << "the book's own wakif check and the waqf entry's";
 }
 
+TEST_F(LandBookCheckPageTest, ChangeAndRestrictionSampleBookShowsItsEntries)
+{
+    // Book 00026 carries name changes, blocks, seizures, cancellations, replacements and changes
+    // of right with the records the stand-in serves, some complete and some defective.
+    searchNumber("26");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    QStringList all;
+    for (const Finding& f : state().findings)
+        all << QStringLiteral("%1 | %2 | %3").arg(f.sequence).arg(f.passed).arg(f.message);
+    const QStringList expected{
+        "1 | 1 | Ganti Nama (1) memiliki surat",
+        "2 | 1 | Blokir (2) memiliki surat",
+        "3 | 0 | Blokir yang dicabut oleh pencabutan blokir belum terisi",
+        "4 | 0 | Nomor DI 307 Catatan Sita (4) belum terisi",
+        "5 | 1 | Pencabutan Sita terikat dengan satu catatan sita",
+        "6 | 0 | Status Quo (6) tidak memiliki daftar isian",
+        "8 | 1 | Pencabutan Blokir Kementerian terikat dengan satu catatan Blokir Kementerian",
+        "9 | 0 | Daftar Isian RALAT NAMA (9) harus terisi",
+        "9 | 0 | Surat belum memiliki selaku (9)",
+        "10 | 1 | Pembatalan Peralihan Hak (10) memiliki penetapan pengadilan",
+        "11 | 1 | Catatan Pemulihan Hak (11) memulihkan catatan PEMBATALAN PERALIHAN HAK (10)",
+        "12 | 0 | IPPT (12) tidak memiliki DI307",
+        "14 | 0 | Sertipikat Pengganti (14) tidak memiliki tanggal penerbitan",
+        "15 | 1 | Pembatalan Penggantian Blanko terikat dengan Catatan Penggantian Blanko",
+        "16 | 1 | Buku Tanah Hak Tanggungan (16) telah terisi",
+        "17 | 0 | PENGHAPUSAN HAK DIATAS HAK (17) tidak terikat dengan hak diatasnya",
+        "18 | 1 | Pelepasan Sebagian Hak (18) memiliki surat keputusan",
+        "19 | 0 | Penanda Tangan akta (19) belum terisi",
+        "22 | 0 | Perubahan Hak (22) tidak terikat dengan hasil perubahannya",
+        "24 | 0 | PERUBAHAN HAK (24) memiliki DI208 lebih dari satu",
+        "25 | 1 | Penghapusan Hak (25) memiliki peraturan",
+        "0 | 1 | Nomor Surat Keputusan Pembaruan Hak dan tanggalnya sudah diisi lengkap",
+    };
+    for (const QString& e : expected)
+        EXPECT_TRUE(all.contains(e)) << qPrintable(e) << "\n" << qPrintable(all.join("\n"));
+    EXPECT_TRUE(all.filter("Gagal mengambil data").isEmpty()) << qPrintable(all.join("\n"));
+    EXPECT_TRUE(all.contains("0 | 1 | Hanya satu hak atas tanah masih aktif")) << "book-level findings beside them";
+    EXPECT_EQ(count("getrawdatagantidesa"), 2);
+}
+
 TEST_F(LandBookCheckPageTest, FailedFindingsHoldTheVerification)
 {
     state().setRunRules(cannedRules(findingsOf(2, 3)));
@@ -639,6 +680,57 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
     page.reset();
     spin(900);
     SUCCEED();
+}
+
+
+// The sample book whose every finding passes: "Verifikasi" leads on to the entry list, the
+// data repair carries its column remark, and every entry opens its record page ("Kosong" for
+// the types whose pages are still to come), where ticking records the page's text.
+TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
+{
+    searchNumber("8");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    ASSERT_FALSE(state().findings.isEmpty());
+    for (const Finding& f : state().findings)
+        EXPECT_TRUE(f.passed) << f.message.toStdString();
+    EXPECT_EQ(text("Score"), "Skor validitas: 100%");
+    click("Verifikasi");
+    ASSERT_EQ(state().step, LandBookStep::Verification);
+    EXPECT_EQ(state().entryRemarks.value(10),
+              "Kolom 1: Perbaikan data luas\nKolom 2: Luas tertulis disesuaikan dengan surat ukur\n"
+              "Kolom 3: Kantor Pertanahan Kota Arunika\nKolom 4: Daftar isian 301 No. 201/2021");
+
+    QStringList kosong;
+    const QList<VerificationTile> tiles = state().entryTiles();
+    ASSERT_EQ(tiles.size(), 12);
+    for (int i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(tiles[i].title.toStdString());
+        tap("Entries", i);
+        ASSERT_EQ(state().step, LandBookStep::RecordPage);
+        auto* record = qobject_cast<RecordPageView*>(view());
+        if (!record) {
+            kosong << tiles[i].title;
+            click("Kembali");
+            continue;
+        }
+        const qint64 sequence = state().selectedEntry()->URUTAN.value();
+        const QString text = record->content().pageText;
+        record->checkBox()->click();
+        spin(10);
+        EXPECT_EQ(state().entryRemarks.value(sequence), text);
+        qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(view())->backButton())->click();
+        spin(10);
+        ASSERT_EQ(state().step, LandBookStep::Verification);
+    }
+    EXPECT_EQ(kosong, QStringList{"7. JUAL BELI"});
+    EXPECT_TRUE(state().entryRemarks.value(0).startsWith("Nomor Buku Tanah: 00008, Desa/Kelurahan: Desa Sukamaju, Seri: AB 331250"));
+    EXPECT_TRUE(state().entryRemarks.value(10).contains("\nTanggal pencatatan : 15 Maret 2021, Oleh: Siti Rahmawati"));
+    EXPECT_TRUE(state().entryRemarks.value(4).endsWith("\nPenerima Hak:\nNama: Darmawan Putra, Tempat lahir: Arunika, "
+                                                     "Tanggal lahir: 02 Mei 1970 (Perorangan)\nStatus kepemilikan: Sudah berakhir"));
+    EXPECT_EQ(state().entryRemarks.size(), 11);
+    click("Pengesahan");
+    EXPECT_EQ(notice()->message, "Masih ada elemen data yang belum diverifikasi") << "the sale has no page yet";
 }
 
 // A record page drawn in step 4: ticking stores its page text under the entry's sequence and
@@ -932,6 +1024,34 @@ TEST_F(LandBookMapStepsTest, ScreenshotMapPreview)
     ASSERT_TRUE(waitUntil([&] { return !screen->state().showMap; }));
     spin(500);
     screenshot("landbook-map-preview-printed.png");
+}
+
+// The opening page and one entry page of the passing sample book, for the documentation.
+TEST_F(LandBookCheckPageTest, ScreenshotRecordPages)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    searchNumber("8");
+    choose(0);
+    click("Verifikasi");
+    const QDir dir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR"));
+    const QList<VerificationTile> tiles = state().entryTiles();
+    const struct {
+        qint64 sequence;
+        const char* file;
+    } shots[] = {{0, "record-opening.png"}, {4, "record-ganti-nama.png"}};
+    for (const auto& shot : shots) {
+        for (const VerificationTile& tile : tiles)
+            if (tile.title.startsWith(QString::number(shot.sequence) + ". "))
+                state().openLandBookEntry(tile.catatanId);
+        spin(700);
+        QProcess import;
+        import.start("import", {"-window", "root", dir.filePath(shot.file)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+        state().onEntryBack();
+    }
 }
 
 } // namespace
@@ -1286,6 +1406,46 @@ TEST_F(LandBookApprovalTest, Screenshot)
     import.start("import", {"-window", "root",
                             QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-statement.png")});
     EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+}
+
+} // namespace
+
+namespace {
+
+// A draft or statement that cannot be made (500, 401, no answer, a 200 that is no PDF) ends its
+// spinner with a notice and goes back to the entry list; the next "Pengesahan" asks again.
+TEST_F(LandBookApprovalTest, DocumentsThatCannotBeMadeAreAskedForAgain)
+{
+    checkAndVerify("1");
+    const qsizetype remarks = state().entryRemarks.size();
+    const struct {
+        const char* name;
+        QJsonObject rule;
+        QString message;
+    } cases[] = {
+        {"500", {{"op", "getDraft"}, {"status", 500}}, "Buku tanah tidak berhasil dibuat"},
+        {"401", {{"op", "getDraft"}, {"status", 401}}, "Buku tanah tidak berhasil dibuat"},
+        {"no answer", {{"op", "getDraft"}, {"drop", true}},
+         "Buku tanah tidak berhasil dibuat (tidak ada jawaban dari server)"},
+        {"truncated PDF", {{"op", "getDraft"}, {"body", "%PDF-1.4\n1 0 obj"}, {"content_type", "application/pdf"}},
+         "Buku tanah tidak berhasil dibuat (jawaban bukan dokumen PDF)"},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules({c.rule});
+        click("Pengesahan");
+        ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Verification && count("getDraft") > sent; }));
+        sent = count("getDraft");
+        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == c.message; }));
+        EXPECT_EQ(notice()->kind, NoticeKind::Failure);
+        EXPECT_FALSE(state().results().draftBusy);
+        EXPECT_FALSE(state().results().draftPdf);
+        EXPECT_EQ(state().entryRemarks.size(), remarks);
+    }
+    rules({});
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf"); }));
 }
 
 } // namespace

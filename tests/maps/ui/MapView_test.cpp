@@ -176,4 +176,31 @@ TEST_F(MapViewTest, DragPansAndTheWheelZoomsAroundThePointer)
     EXPECT_FALSE(controller.camera());
 }
 
+// The polygons are drawn where the projection puts them, also from the reused image while the
+// map pans and zooms, and again once it has settled.
+TEST_F(MapViewTest, PolygonsFollowTheCamera)
+{
+    MapPolygon parcel;
+    parcel.outline = {{-6.5950, 106.8271}, {-6.5950, 106.8277}, {-6.5957, 106.8277}, {-6.5957, 106.8271}, {-6.5950, 106.8271}};
+    parcel.holes = {{{-6.5953, 106.8273}, {-6.5953, 106.8275}, {-6.5955, 106.8275}, {-6.5955, 106.8273}, {-6.5953, 106.8273}}};
+    parcel.fill = Colour{255, 87, 34};
+    map->setPolygons({parcel});
+    map->show();
+    const MapPosition inside{-6.59515, 106.8274}; // between the outline and the hole
+    const MapPosition hole{-6.5954, 106.8274};
+    const auto colourAt = [&](MapPosition p) {
+        const QPointF s = TileMath::toScreen(map->camera(), QSizeF(map->size()), p);
+        return map->grab().toImage().pixelColor(s.toPoint());
+    };
+    const QColor orange(255, 87, 34);
+    for (const MapCamera& c : {MapCamera{{-6.59535, 106.8274}, 18, 0}, MapCamera{{-6.5952, 106.8276}, 18, 0},
+                               MapCamera{{-6.5952, 106.8276}, 18.3, 0}, MapCamera{{-6.5952, 106.8276}, 18.3, 45}}) {
+        map->setCamera(c);
+        EXPECT_EQ(colourAt(inside), orange) << c.zoom << " " << c.rotation;
+        EXPECT_EQ(colourAt(hole), QColor(224, 224, 224)) << "the hole shows what lies below";
+    }
+    spin(250);
+    EXPECT_EQ(colourAt(inside), orange) << "settled";
+}
+
 } // namespace

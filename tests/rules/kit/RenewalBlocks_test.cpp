@@ -36,7 +36,7 @@ QList<Finding> decreeFindings(const std::optional<QList<Decree>>& decrees,
     return out.findings();
 }
 
-Finding k(const char* message, qint64 sequence, bool passed = false)
+Finding decreeFinding(const char* message, qint64 sequence, bool passed = false)
 {
     return Finding(QString::fromUtf8(message), Category::Kelengkapan, passed, sequence);
 }
@@ -44,17 +44,17 @@ Finding k(const char* message, qint64 sequence, bool passed = false)
 TEST(RenewalDecrees, RowsInOrderWithTheirSequences)
 {
     EXPECT_EQ(decreeFindings(std::nullopt),
-              QList<Finding>{k("Pembaruan Hak (3) tidak memiliki Surat Keputusan", 3)});
+              QList<Finding>{decreeFinding("Pembaruan Hak (3) tidak memiliki Surat Keputusan", 3)});
     EXPECT_EQ(decreeFindings(QList<Decree>{}), decreeFindings(std::nullopt));
     EXPECT_EQ(decreeFindings(QList<Decree>{completeDecree()}),
-              QList<Finding>{k("Nomor Surat Keputusan Pembaruan Hak dan tanggalnya sudah diisi lengkap", 0, true)});
+              QList<Finding>{decreeFinding("Nomor Surat Keputusan Pembaruan Hak dan tanggalnya sudah diisi lengkap", 0, true)});
     EXPECT_EQ(decreeFindings(QList<Decree>{Decree{}}),
-              (QList<Finding>{k("Tipe Surat Keputusan Pembaruan Hak belum terisi", 0),
-                              k("Nomor Surat Keputusan Pembaruan Hak belum diisi", 0),
-                              k("Tanggal Surat Keputusan Pembaruan Hak belum diisi", 0),
-                              k("Penandatangan Surat Keputusan Pembaruan Hak belum diisi", 0),
-                              k("Tipe Hak dalam Surat Keputusan Pembaruan Hak belum diisi", 0),
-                              k("Tipe Surat Keputusan Pembaruan Hak belum diisi", 0)}));
+              (QList<Finding>{decreeFinding("Tipe Surat Keputusan Pembaruan Hak belum terisi", 0),
+                              decreeFinding("Nomor Surat Keputusan Pembaruan Hak belum diisi", 0),
+                              decreeFinding("Tanggal Surat Keputusan Pembaruan Hak belum diisi", 0),
+                              decreeFinding("Penandatangan Surat Keputusan Pembaruan Hak belum diisi", 0),
+                              decreeFinding("Tipe Hak dalam Surat Keputusan Pembaruan Hak belum diisi", 0),
+                              decreeFinding("Tipe Surat Keputusan Pembaruan Hak belum diisi", 0)}));
 
     // A deleted decree, a type differing in case only, an empty number (present) and a term
     // of 0 on right type 2; then a second decree after it.
@@ -67,11 +67,11 @@ TEST(RenewalDecrees, RowsInOrderWithTheirSequences)
     noTerm.TIPEHAKID = 1;
     noTerm.PERIODE.reset();
     EXPECT_EQ(decreeFindings(QList<Decree>{odd, noTerm}),
-              (QList<Finding>{k("Surat Keputusan Pembaruan Hak (3) belum ada", 3),
-                              k("Tipe Surat Keputusan Pembaruan Hak tidak sesuai", 0),
-                              k("Nomor Surat Keputusan Pembaruan Hak dan tanggalnya sudah diisi lengkap", 0, true),
-                              k("Jangka waktu Surat Keputusan Pembaruan Hak belum diisi", 0),
-                              k("Nomor Surat Keputusan Pembaruan Hak dan tanggalnya sudah diisi lengkap", 0, true)}));
+              (QList<Finding>{decreeFinding("Surat Keputusan Pembaruan Hak (3) belum ada", 3),
+                              decreeFinding("Tipe Surat Keputusan Pembaruan Hak tidak sesuai", 0),
+                              decreeFinding("Nomor Surat Keputusan Pembaruan Hak dan tanggalnya sudah diisi lengkap", 0, true),
+                              decreeFinding("Jangka waktu Surat Keputusan Pembaruan Hak belum diisi", 0),
+                              decreeFinding("Nomor Surat Keputusan Pembaruan Hak dan tanggalnya sudah diisi lengkap", 0, true)}));
 }
 
 // Each preset speaks its own words; the continued extension keeps its "(Lajutan)".
@@ -98,16 +98,16 @@ TEST(RenewalDecrees, PresetsPerRoutine)
          "Tipe Surat Keputusan Perpanjangan Hak (Lanjutan) tidak sesuai"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(decreeFindings(std::nullopt, c.texts), QList<Finding>{k(c.none, 3)});
+        EXPECT_EQ(decreeFindings(std::nullopt, c.texts), QList<Finding>{decreeFinding(c.none, 3)});
         Decree d = completeDecree("Surat Keputusan Pembaruan");
         d.STATUSHAPUS = QStringLiteral("1");
         d.TANGGAL.reset();
         const QList<Finding> f = decreeFindings(QList<Decree>{d}, c.texts);
         const bool extension = c.texts.expectedType == QLatin1String("Surat Keputusan Perpanjangan");
-        QList<Finding> expected{k(c.deleted, 3)};
+        QList<Finding> expected{decreeFinding(c.deleted, 3)};
         if (extension)
-            expected.append(k(c.mismatch, 0));
-        expected.append(k(c.date, 0));
+            expected.append(decreeFinding(c.mismatch, 0));
+        expected.append(decreeFinding(c.date, 0));
         EXPECT_EQ(f, expected) << c.none;
     }
 }

@@ -22,7 +22,9 @@ TEST(EntryRecordsOnTheWire, OnceAndTwiceEncodedIdsReachTheService)
     run->detail = std::make_shared<LandBookDetail>(soundBook());
     await(checkLandBookEntry(run, once));
     await(checkLandBookEntry(run, twice));
-    EXPECT_TRUE(run->findings.isEmpty()) << qPrintable(messages(run->findings).join(" | "));
+    // The empty records the stand-in answers get their rules' findings, but no failed fetch.
+    EXPECT_TRUE(messages(run->findings).filter("Gagal mengambil data").isEmpty())
+        << qPrintable(messages(run->findings).join(" | "));
 
     const QList<StandInRequest> received = standIn.requests();
     ASSERT_EQ(received.size(), 2);

@@ -275,3 +275,26 @@ TEST_F(TransferRules, FailedFetchAndUnreadableRecordPerRoutine)
 }
 
 } // namespace
+
+namespace {
+
+// One operation serves two slots: an inheritance entry's answer is kept as an inheritance
+// record, a transfer entry's answer to the same operation in its own slot.
+TEST_F(TransferRules, InheritanceOperationServesTwoSlots)
+{
+    const QByteArray answer = withForms(R"("rawSurat":[)" + letter("Surat Keterangan Waris") + "]");
+    EXPECT_EQ(check("PEWARISAN", 7, answer), QStringList{"+K7 Waris (7) memiliki surat"});
+    EXPECT_EQ(run->detail->entryRecords.entryIds("catatanWaris"), QStringList{serviceId("x")});
+    EXPECT_TRUE(run->detail->entryRecords.isAbsent("catatanPemindahanHak"));
+    const auto* kept = run->detail->entryRecords.find<PewarisanRawRecord>("catatanWaris", serviceId("x"));
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept->rawSurat);
+    EXPECT_EQ(kept->rawSurat->value(0).TIPE, "Surat Keterangan Waris");
+
+    check("PEMINDAHAN/PERALIHAN HAK ATAS TANAH", 7, answer);
+    EXPECT_EQ(run->detail->entryRecords.entryIds("catatanPemindahanHak"), QStringList{serviceId("x")});
+    EXPECT_TRUE(run->detail->entryRecords.isAbsent("catatanWaris"));
+    EXPECT_EQ(fake.requestsFor("getrawdatawaris").size(), 2);
+}
+
+} // namespace

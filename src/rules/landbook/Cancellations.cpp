@@ -1,0 +1,156 @@
+#include "rules/landbook/LandBookChangeRules.h"
+
+#include "models/BookDetails.h"
+#include "rules/kit/ChangeBlocks.h"
+#include "rules/kit/EntryBlocks.h"
+#include "rules/kit/RenewalBlocks.h"
+
+namespace {
+
+// The registry forms of a cancellation or deletion: the DI 301 block (or another), then DI 208
+// unless the electronic exemption holds, under the entry head.
+RegistryFormSection cancellationForms(EntryCheck& check, const QString& emptyPrefix,
+                                      FormCode first = FormCode::DI301)
+{
+    RegistryFormSection s;
+    s.head = check.out().head();
+    s.emptyPrefix = emptyPrefix;
+    s.codes = {{first}, {FormCode::DI208, Category::Kelengkapan, true}};
+    s.exemption = check.exemption;
+    return s;
+}
+
+// The basis documents of a cancellation of a transfer and the rules that follow it: letters,
+// deeds, court rulings and decrees (no regulations), the deed signed by its maker.
+BasisSettings cancellationBasis(const EntryFindings& out, const QString& stem)
+{
+    BasisSettings b;
+    b.head = out.stemHead(stem);
+    b.kinds = {BasisKind::Letters, BasisKind::Deeds, BasisKind::CourtRulings, BasisKind::Decrees};
+    b.rivals = {
+        {BasisKind::Letters, {BasisKind::Deeds, BasisKind::CourtRulings, BasisKind::Decrees}},
+        {BasisKind::Deeds, {BasisKind::CourtRulings, BasisKind::Decrees}},
+        {BasisKind::CourtRulings, {BasisKind::Decrees}},
+    };
+    b.deedSigner = DeedSigner::PembuatDokumenId;
+    return b;
+}
+
+// The basis documents of a deletion: all five kinds; regulations never count as a second basis.
+BasisSettings deletionBasis(const EntryFindings& out, const QString& stem)
+{
+    BasisSettings b;
+    b.head = out.stemHead(stem);
+    b.kinds = {BasisKind::Letters, BasisKind::Deeds, BasisKind::CourtRulings, BasisKind::Decrees,
+               BasisKind::Regulations};
+    b.rivals = {
+        {BasisKind::Letters, {BasisKind::Decrees, BasisKind::CourtRulings, BasisKind::Deeds}},
+        {BasisKind::Deeds, {BasisKind::Decrees, BasisKind::CourtRulings}},
+        {BasisKind::CourtRulings, {BasisKind::Decrees}},
+    };
+    return b;
+}
+
+const LandBookDetail& cancellationBookOf(const EntryCheck& check)
+{
+    return check.book.as<LandBookDetail>();
+}
+
+// The register entry that a restoration brings back: the first relation's, looked up in the
+// book. One that the book does not hold has restored nothing.
+void checkRestoredEntry(EntryCheck& check, const std::optional<QList<EntryRelation>>& relations)
+{
+    EntryFindings& out = check.out();
+    const QString stem = out.stemHead(QStringLiteral("Catatan Pemulihan Hak ("));
+    if (!relations || relations->isEmpty()) {
+        out.add(stem + QStringLiteral(") tidak terikat catatan yang dipulihkan"), Category::Struktur);
+        return;
+    }
+    out.addPassed(stem + QStringLiteral(") terikat catatan yang dipulihkan"), Category::Struktur);
+    const QString restoredId = relations->first().REFERENSI;
+    const auto& entries = cancellationBookOf(check).rawCatatan;
+    const RegisterEntry* restored = nullptr;
+    if (entries) {
+        for (const RegisterEntry& e : *entries) {
+            if (e.CATATANID == restoredId) {
+                restored = &e;
+                break;
+            }
+        }
+    }
+    if (!restored || isNotDeletedRecord(restored->STATUSPEMULIHAN)) {
+        // Absent or "0": the mark of an entry that was not restored.
+        out.add(stem + QStringLiteral(") belum memulihkan catatan"), Category::Struktur);
+        return;
+    }
+    const QString sequence = restored->URUTAN ? QString::number(*restored->URUTAN) : QStringLiteral("null");
+    out.addPassed(stem + QStringLiteral(") memulihkan catatan ") + restored->TIPE.value_or(QString())
+                      + QStringLiteral(" (") + sequence + QLatin1Char(')'),
+                  Category::Struktur);
+}
+
+} // namespace
+
+void checkLandBookEntryPembatalanPeralihanHak(EntryCheck& check,
+                                              const PembatalanPeralihanHakRawRecord& record)
+{
+    EntryFindings& out = check.out();
+    checkEntryLandRightLink(out, cancellationBookOf(check).rawHakAtasTanah);
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian,
+                          cancellationForms(check, QStringLiteral("Daftar isian ")));
+    BasisSettings basis = cancellationBasis(out, QStringLiteral("Pembatalan Peralihan Hak ("));
+    basis.confirmationHeads = {
+        {BasisKind::Letters, out.stemHead(QStringLiteral("Pembatalan Peralihan Hak Hak ("))}};
+    checkBasisDocuments(check, basisDocumentsOf(record), basis);
+}
+
+void checkLandBookEntryPemulihanHak(EntryCheck& check, const PemulihanHakRawRecord& record)
+{
+    EntryFindings& out = check.out();
+    checkEntryLandRightLink(out, cancellationBookOf(check).rawHakAtasTanah);
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian, cancellationForms(check, QString()));
+    checkBasisDocuments(check, basisDocumentsOf(record),
+                        cancellationBasis(out, QStringLiteral("Pemulihan Hak (")));
+    checkRestoredEntry(check, record.rawCatatanRelasi);
+}
+
+void checkLandBookEntryPembatalanSertipikat(EntryCheck& check,
+                                            const PembatalanSertipikatRawRecord& record)
+{
+    EntryFindings& out = check.out();
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian, cancellationForms(check, QString()));
+    checkBasisDocuments(check, basisDocumentsOf(record),
+                        cancellationBasis(out, QStringLiteral("Pembatalan Sertipikat (")));
+}
+
+void checkLandBookEntryPenghapusanHakDiatasHak(EntryCheck& check,
+                                               const PenghapusanHakDiatasHakRawRecord& record)
+{
+    EntryFindings& out = check.out();
+    checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
+    checkEntryResultDocuments(out, record.rawDokumenHak, out.head() + QStringLiteral(") tidak terikat dengan hak diatasnya"));
+    checkBasisDocuments(check, basisDocumentsOf(record),
+                        deletionBasis(out, QStringLiteral("Penghapusan Hak Diatas Hak (")));
+}
+
+void checkLandBookEntryPenghapusanHak(EntryCheck& check, const PenghapusanHakRawRecord& record)
+{
+    EntryFindings& out = check.out();
+    // A regulation, even an empty list of them, stands in for missing forms.
+    const bool formsGiven = record.rawDaftarIsian && !record.rawDaftarIsian->isEmpty();
+    if (formsGiven || !record.rawPeraturan)
+        checkRegistryFormList(out.sink(), record.rawDaftarIsian,
+                              cancellationForms(check, QStringLiteral("Daftar isian "),
+                                                FormCode::DI301OrDI300));
+    checkBasisDocuments(check, basisDocumentsOf(record),
+                        deletionBasis(out, QStringLiteral("Penghapusan Hak (")));
+}
+
+void checkLandBookEntryPelepasanSebagianHak(EntryCheck& check,
+                                            const PelepasanSebagianHakRawRecord& record)
+{
+    EntryFindings& out = check.out();
+    checkRegistryFormListPresent(out, record.rawDaftarIsian, out.head());
+    checkBasisDocuments(check, basisDocumentsOf(record),
+                        deletionBasis(out, QStringLiteral("Pelepasan Sebagian Hak (")));
+}

@@ -7,8 +7,10 @@ dir=${1:-$root/build}
 shift || true
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
 jobs=${LUMORA_JOBS:-$(nproc)}
 targets=()
 for t in ${LUMORA_TARGETS:-}; do targets+=(--target "$t"); done
-cmake --build "$dir" -j "$jobs" "${targets[@]}"
+TIMEFORMAT="-- configure: %0R s wall, %0U s user + %0S s sys"
+time cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
+TIMEFORMAT="-- compile and link: %0R s wall, %0U s user + %0S s sys"
+time cmake --build "$dir" -j "$jobs" "${targets[@]}"

@@ -8,20 +8,25 @@ bash "$root/scripts/deps.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=${LUMORA_JOBS:-$(nproc)}
 
-echo "== build"
-bash "$root/scripts/build.sh" "$root/build"
-echo "== tests"
-(cd "$root/build" && ctest --output-on-failure -j "$jobs")
+# Each phase reports its wall and CPU time (the compilers' and tests' included).
+phase() {
+  local name=$1 TIMEFORMAT
+  shift
+  echo "== $name"
+  TIMEFORMAT="-- $name: %0R s wall, %0U s user + %0S s sys"
+  time "$@"
+}
+
+phase build bash "$root/scripts/build.sh" "$root/build"
+phase tests ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
-  echo "== sanitizer build"
-  BUILD_TYPE=Debug bash "$root/scripts/build.sh" "$root/build-asan" -DLUMORA_SANITIZE=ON
-  echo "== sanitizer tests"
-  (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
+  BUILD_TYPE=Debug phase "sanitizer build" bash "$root/scripts/build.sh" "$root/build-asan" \
+    -DLUMORA_SANITIZE=ON
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 fi
 
 if [ -x "$root/scripts/fuzz.sh" ] && [ "${LUMORA_SKIP_FUZZ:-0}" != 1 ]; then
-  echo "== fuzz"
-  bash "$root/scripts/fuzz.sh"
+  phase fuzz bash "$root/scripts/fuzz.sh"
 fi

@@ -4,6 +4,12 @@
 
 #include <QJsonArray>
 
+#define LUMORA_SLOT_CODE(Name, Shape)                                                            \
+    template class TypedSlotRecords<Name##RawRecord>;                                            \
+    template const RawRecordType& rawRecordType<Name##RawRecord>();
+LUMORA_ALL_RAW_RECORDS(LUMORA_SLOT_CODE)
+#undef LUMORA_SLOT_CODE
+
 EntrySlots::EntrySlots(const BookEntryTable& table)
     : m_table(&table), m_slots(size_t(table.slotList().size()))
 {

@@ -125,6 +125,13 @@ const RawRecordType& rawRecordType()
     return type;
 }
 
+// The slot code of every raw-record class is compiled once, in EntrySlots.cpp.
+#define LUMORA_SLOT_CODE_ELSEWHERE(Name, Shape)                                                  \
+    extern template class TypedSlotRecords<Name##RawRecord>;                                     \
+    extern template const RawRecordType& rawRecordType<Name##RawRecord>();
+LUMORA_ALL_RAW_RECORDS(LUMORA_SLOT_CODE_ELSEWHERE)
+#undef LUMORA_SLOT_CODE_ELSEWHERE
+
 // The slots of one book detail, one per slot of its book's entry table, each absent until its
 // first record arrives.
 class EntrySlots {

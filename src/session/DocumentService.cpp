@@ -28,19 +28,19 @@ QJsonValue ApiResponse::json() const
 }
 
 namespace {
-DocumentService* installed = nullptr;
+DocumentService* installedService = nullptr;
 }
 
 DocumentService& DocumentService::current()
 {
-    if (installed)
-        return *installed;
+    if (installedService)
+        return *installedService;
     return ApiClient::instance();
 }
 
 void DocumentService::setCurrent(DocumentService* service)
 {
-    installed = service;
+    installedService = service;
 }
 
 QCoro::Task<ApiResponse> DocumentService::get(const QString& operation, const QueryParams& query,

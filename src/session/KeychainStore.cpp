@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace {
-CredentialStore* installed = nullptr;
+CredentialStore* installedStore = nullptr;
 
 std::unique_ptr<KeychainStore>& keychain()
 {
@@ -26,8 +26,8 @@ QCoro::Task<void> run(QKeychain::Job& job)
 
 CredentialStore& CredentialStore::current()
 {
-    if (installed)
-        return *installed;
+    if (installedStore)
+        return *installedStore;
     if (!keychain())
         keychain() = std::make_unique<KeychainStore>();
     return *keychain();
@@ -35,7 +35,7 @@ CredentialStore& CredentialStore::current()
 
 void CredentialStore::setCurrent(CredentialStore* store)
 {
-    installed = store;
+    installedStore = store;
 }
 
 QCoro::Task<void> KeychainStore::writeSecret(QString key, QString value)

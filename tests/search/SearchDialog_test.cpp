@@ -20,8 +20,8 @@ protected:
         SearchTest::SetUp();
         service.handler = [](const ApiRequest& r) {
             if (r.operation == "ambilkabupaten")
-                return FakeDocumentService::Reply{200, regionsJson({{"K1", "Kabupaten Utara"}})};
-            return FakeDocumentService::Reply{
+                return HandlerDocumentService::Reply{200, regionsJson({{"K1", "Kabupaten Utara"}})};
+            return HandlerDocumentService::Reply{
                 200, regionsJson({{"V1", "Kelurahan Desa Baru"}, {"V2", "Desa Lama"}, {"V3", "Desa Lama"}})};
         };
         page.resize(1000, 700);
@@ -190,7 +190,7 @@ TEST_F(SearchDialogTest, WarningKeepsTheDialogOpenAndPageKeysDoNotReachThePage)
 
 TEST_F(SearchDialogTest, AnswerAfterTheDialogClosedIsDropped)
 {
-    service.handler = [](const ApiRequest&) { return FakeDocumentService::Reply{401, "", 200}; };
+    service.handler = [](const ApiRequest&) { return HandlerDocumentService::Reply{401, "", 200}; };
     SearchDialog* dialog = open(SearchDialogKind::SurveyDocument);
     click(dialog, QPoint(5, 5));
     spin(300);

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 // A document service that answers from a handler, optionally late, and keeps what was sent.
-class FakeDocumentService : public DocumentService {
+class HandlerDocumentService : public DocumentService {
 public:
     struct Reply {
         int status = 200;
@@ -75,7 +75,7 @@ protected:
         SessionFixture::TearDown();
     }
 
-    FakeDocumentService service;
+    HandlerDocumentService service;
 };
 
 inline void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString())

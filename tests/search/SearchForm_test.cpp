@@ -26,10 +26,10 @@ protected:
         SearchTest::SetUp();
         service.handler = [](const ApiRequest& r) {
             if (r.operation == "ambildesa")
-                return FakeDocumentService::Reply{200, regionsJson({{"V1", "Kelurahan Desa Baru"}, {"V2", "Desa Lama"}})};
+                return HandlerDocumentService::Reply{200, regionsJson({{"V1", "Kelurahan Desa Baru"}, {"V2", "Desa Lama"}})};
             if (r.operation == "ambilkabupaten")
-                return FakeDocumentService::Reply{200, regionsJson({{"K1", "Kabupaten Utara"}})};
-            return FakeDocumentService::Reply{};
+                return HandlerDocumentService::Reply{200, regionsJson({{"K1", "Kabupaten Utara"}})};
+            return HandlerDocumentService::Reply{};
         };
     }
     Recorder rec;
@@ -111,8 +111,8 @@ TEST_F(SearchFormTest, OnlyTheLatestLoadFillsTheList)
     // The regency answer for the first pick arrives after the village answer for the second.
     service.handler = [](const ApiRequest& r) {
         if (r.operation == "ambilkabupaten")
-            return FakeDocumentService::Reply{200, regionsJson({{"K1", "Kabupaten Utara"}}), 300};
-        return FakeDocumentService::Reply{200, regionsJson({{"V1", "Desa Baru"}}), 10};
+            return HandlerDocumentService::Reply{200, regionsJson({{"K1", "Kabupaten Utara"}}), 300};
+        return HandlerDocumentService::Reply{200, regionsJson({{"V1", "Desa Baru"}}), 10};
     };
     SearchForm form(SearchDialogKind::LandBook, rec.onSearch(), rec.onNotice());
     form.pickRightType(1); // Hak Guna Usaha
@@ -128,8 +128,8 @@ TEST_F(SearchFormTest, AnEmptyRegencyListLeavesNoRegionChosen)
 {
     service.handler = [](const ApiRequest& r) {
         if (r.operation == "ambilkabupaten")
-            return FakeDocumentService::Reply{200, "[]"};
-        return FakeDocumentService::Reply{200, regionsJson({{"V1", "Desa Baru"}})};
+            return HandlerDocumentService::Reply{200, "[]"};
+        return HandlerDocumentService::Reply{200, regionsJson({{"V1", "Desa Baru"}})};
     };
     SearchForm form(SearchDialogKind::LandBook, rec.onSearch(), rec.onNotice());
     form.setText(SearchInput::Number, "5");
@@ -148,7 +148,7 @@ TEST_F(SearchFormTest, RegionFailuresTellTheirNoticeAndKeepTheList)
 {
     struct Case {
         SearchDialogKind kind;
-        FakeDocumentService::Reply reply;
+        HandlerDocumentService::Reply reply;
         std::optional<Notice> notice;
     };
     const Notice expired{NoticeKind::Warning, "Perhatian", "Sessi anda sudah expired, silahkan login kembali"};
@@ -202,8 +202,8 @@ TEST_F(SearchFormTest, SurveyRegency401KeepsTheVillages)
 {
     service.handler = [](const ApiRequest& r) {
         if (r.operation == "ambilkabupaten")
-            return FakeDocumentService::Reply{401, ""};
-        return FakeDocumentService::Reply{200, regionsJson({{"V1", "Desa Baru"}})};
+            return HandlerDocumentService::Reply{401, ""};
+        return HandlerDocumentService::Reply{200, regionsJson({{"V1", "Desa Baru"}})};
     };
     SearchForm form(SearchDialogKind::SurveyDocument, rec.onSearch(), rec.onNotice());
     form.open();

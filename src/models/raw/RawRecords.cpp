@@ -1,5 +1,11 @@
 #include "models/raw/RawRecords.h"
 
+#define LUMORA_RAW_RECORD_CODE(Name, Shape)                                                      \
+    template Name##RawRecord readRecord<Name##RawRecord>(const QJsonObject&);                    \
+    template void writeRecord<Name##RawRecord>(JsonWriter&, const Name##RawRecord&);
+LUMORA_ALL_RAW_RECORDS(LUMORA_RAW_RECORD_CODE)
+#undef LUMORA_RAW_RECORD_CODE
+
 #define LUMORA_DEFINE_RAW_WRITER(Name, Shape)                                                    \
     QByteArray encode##Name##RawRecord(const Name##RawRecord& record)                            \
     {                                                                                            \
@@ -13,3 +19,6 @@
 
 LUMORA_ALL_RAW_RECORDS(LUMORA_DEFINE_RAW_WRITER)
 LUMORA_READ_RAW_RECORDS(LUMORA_DEFINE_RAW_READER)
+
+#undef LUMORA_DEFINE_RAW_WRITER
+#undef LUMORA_DEFINE_RAW_READER

@@ -171,8 +171,16 @@ using SkptShape = RawRecord<Self, RawDaftarIsian, RawSKPT>;
 #define LUMORA_DECLARE_RAW_READER(Name, Shape)                                                   \
     Name##RawRecord parse##Name##RawRecord(const QJsonObject& answer);
 
+// Every class's reader and writer are compiled once, in RawRecords.cpp, instead of in each
+// file that reads, keeps or checks raw records.
+#define LUMORA_RAW_RECORD_CODE_ELSEWHERE(Name, Shape)                                            \
+    extern template Name##RawRecord readRecord<Name##RawRecord>(const QJsonObject&);             \
+    extern template void writeRecord<Name##RawRecord>(JsonWriter&, const Name##RawRecord&);
+
 LUMORA_ALL_RAW_RECORDS(LUMORA_DECLARE_RAW_RECORD)
 LUMORA_READ_RAW_RECORDS(LUMORA_DECLARE_RAW_READER)
+LUMORA_ALL_RAW_RECORDS(LUMORA_RAW_RECORD_CODE_ELSEWHERE)
 
 #undef LUMORA_DECLARE_RAW_RECORD
 #undef LUMORA_DECLARE_RAW_READER
+#undef LUMORA_RAW_RECORD_CODE_ELSEWHERE

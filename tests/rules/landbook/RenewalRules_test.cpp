@@ -1,11 +1,11 @@
-#include "rules/landbook/EntryRuleFixture.h"
+#include "rules/landbook/RightsTransferRuleFixture.h"
 
 namespace {
 
 const QByteArray kCompleteDecree =
     R"({"SURATKEPUTUSANID":"sk","STATUSHAPUS":"0","TIPE":"Surat Keputusan Pembaruan","NOMOR":"7/HGB/2024","TANGGAL":"2024-03-01T00:00:00","NAMAPEGAWAI":"Rudi","TIPEHAKID":3,"PERIODE":30})";
 
-using RenewalRules = EntryRuleTest;
+using RenewalRules = RightsTransferRuleTest;
 
 TEST_F(RenewalRules, PembaruanHak)
 {

@@ -1,10 +1,10 @@
-#include "rules/landbook/EntryRuleFixture.h"
+#include "rules/landbook/RightsTransferRuleFixture.h"
 
 #include "session/IdCipher.h"
 
 namespace {
 
-using RightsOnRightsRules = EntryRuleTest;
+using RightsOnRightsRules = RightsTransferRuleTest;
 
 TEST_F(RightsOnRightsRules, PemberianHakDiatasHak)
 {
@@ -51,7 +51,7 @@ TEST_F(RightsOnRightsRules, HakDiatasHak)
     EXPECT_TRUE(run->detail->entryRecords.isAbsent("catatanHakDiatasHak"));
 }
 
-using SplitRules = EntryRuleTest;
+using SplitRules = RightsTransferRuleTest;
 
 TEST_F(SplitRules, ResultDocumentsPerMember)
 {
@@ -94,7 +94,7 @@ TEST_F(SplitRules, SingleSlotKeepsEveryEntrysRecord)
     EXPECT_EQ(written->CATATANID, m2.CATATANID);
 }
 
-class WakafRule : public EntryRuleTest {
+class WakafRule : public RightsTransferRuleTest {
 protected:
     void SetUp() override { fake.answerJson("getrawwakif", "[]"); }
     // The entry opened the book record of the book on screen.

@@ -1,9 +1,9 @@
-#include "rules/landbook/EntryRuleFixture.h"
+#include "rules/landbook/RightsTransferRuleFixture.h"
 
 namespace {
 
 // Every transfer entry here is carried by one land right, as the dispatcher's guard asks.
-class TransferRules : public EntryRuleTest {
+class TransferRules : public RightsTransferRuleTest {
 protected:
     void SetUp() override { addRightOfEntry(); }
     // Complete DI 301 and DI 208 forms, then the members given.

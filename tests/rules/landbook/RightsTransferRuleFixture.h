@@ -19,7 +19,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 // raw record answered with a small JSON text. Findings are compared as tagged lines: the
 // category's first letter and the SEQUENCE, a "+" before a passed finding, then the message:
 // "K3 Pembaruan Hak (3) tidak memiliki Surat Keputusan", "+K0 Nomor Surat ...".
-class EntryRuleTest : public ::testing::Test {
+class RightsTransferRuleTest : public ::testing::Test {
 protected:
     static QString tag(const Finding& f)
     {

@@ -12,24 +12,26 @@ RightsTexts RightsTexts::mortgageRights()
     return {QStringLiteral(") memiliki hak tanggungan")};
 }
 
+namespace {
+template <class Right>
+std::optional<QList<RightRef>> rightRefsOf(const std::optional<QList<Right>>& rights,
+                                           QString Right::*id)
+{
+    if (!rights)
+        return std::nullopt;
+    QList<RightRef> out;
+    for (const Right& r : *rights)
+        out.append({r.*id, r.STATUSHAPUS});
+    return out;
+}
+} // namespace
+
 std::optional<QList<RightRef>> RightsView::refs() const
 {
-    if (m_land) {
-        if (!*m_land)
-            return std::nullopt;
-        QList<RightRef> out;
-        for (const LandRight& r : **m_land)
-            out.append({r.HAKATASTANAHID, r.STATUSHAPUS});
-        return out;
-    }
-    if (m_mortgage) {
-        if (!*m_mortgage)
-            return std::nullopt;
-        QList<RightRef> out;
-        for (const MortgageRight& r : **m_mortgage)
-            out.append({r.HAKTANGGUNGANID, r.STATUSHAPUS});
-        return out;
-    }
+    if (m_land)
+        return rightRefsOf(*m_land, &LandRight::HAKATASTANAHID);
+    if (m_mortgage)
+        return rightRefsOf(*m_mortgage, &MortgageRight::HAKTANGGUNGANID);
     return std::nullopt;
 }
 

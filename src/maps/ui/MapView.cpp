@@ -93,7 +93,7 @@ void MapView::moveCamera(const MapCamera& camera)
 void MapView::addTileLayer(const TileLayer& layer, TileClient* client)
 {
     auto state = std::make_unique<Layer>();
-    state->spec = layer;
+    state->source = layer;
     state->client = client;
     state->cache = std::make_unique<QCache<TileKey, QImage>>(m_cacheLimit);
     m_layers.push_back(std::move(state));
@@ -195,7 +195,7 @@ void MapView::requestVisibleTiles()
         return;
     for (auto& owned : m_layers) {
         Layer* layer = owned.get();
-        const int tileZoom = TileMath::tileZoomFor(m_camera.zoom, layer->spec.maxNativeZoom);
+        const int tileZoom = TileMath::tileZoomFor(m_camera.zoom, layer->source.maxNativeZoom);
         const QList<TileKey> wanted = TileMath::visibleTiles(m_camera, QSizeF(size()), tileZoom);
         const QSet<TileKey> wantedSet(wanted.begin(), wanted.end());
         // Cancel what scrolled away before its answer came.
@@ -215,7 +215,7 @@ void MapView::requestVisibleTiles()
         for (const TileKey& key : wanted) {
             if (layer->cache->contains(key) || layer->pending.contains(key) || layer->failed.contains(key))
                 continue;
-            QNetworkReply* reply = layer->client ? layer->client->get(layer->spec.tileUrl(key), layer->spec.headers) : nullptr;
+            QNetworkReply* reply = layer->client ? layer->client->get(layer->source.tileUrl(key), layer->source.headers) : nullptr;
             if (!reply) {
                 layer->failed.insert(key);
                 continue;
@@ -260,7 +260,7 @@ QTransform MapView::worldTransform(QSizeF size, double zoom) const
 
 void MapView::drawTiles(QPainter& painter, QSizeF size, Layer& layer)
 {
-    const int tileZoom = TileMath::tileZoomFor(m_camera.zoom, layer.spec.maxNativeZoom);
+    const int tileZoom = TileMath::tileZoomFor(m_camera.zoom, layer.source.maxNativeZoom);
     const QList<TileKey> tiles = TileMath::visibleTiles(m_camera, size, tileZoom);
     painter.setTransform(worldTransform(size, tileZoom));
     for (const TileKey& key : tiles) {

@@ -86,7 +86,7 @@ protected:
 
 private:
     struct Layer {
-        TileLayer spec;
+        TileLayer source;
         TileClient* client = nullptr;
         std::unique_ptr<QCache<TileKey, QImage>> cache;
         // Guarded: a client that goes first takes its replies with it.

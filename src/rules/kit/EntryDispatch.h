@@ -12,7 +12,7 @@
 using EntryRunner = std::function<QCoro::Task<void>(EntryCheck)>;
 
 // One row of a family's per-entry dispatcher: the upper-cased type names it takes, the name the
-// specification gives its routine, what it runs, the transfer guard, and its record (the row of
+// routine is known by, what it runs, the transfer guard, and its record (the row of
 // the book's entry table with the operation, encoding, record class and slot, and the word and
 // category of a failed fetch).
 struct EntryDispatchRow {

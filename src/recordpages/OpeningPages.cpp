@@ -287,6 +287,37 @@ OpeningDecreeTexts openingLandBookDecrees(const QList<Decree>& decrees)
     return out;
 }
 
+// What both land-book opening pages read of the book; the pointers point into the detail.
+struct OpeningLandBookData {
+    const RegisterEntry* opening;
+    const RegisterEntry* liveOpening;
+    OpeningBookLines lines;
+    bool hasParents;
+    QString parents;
+    QList<RegistryForm> forms;
+    QList<TitleBasis> bases;
+    QList<Parcel> parcels;
+    const Parcel* firstParcel;
+    QList<MeasurementDocument> documents;
+    const MeasurementDocument* firstDocument;
+};
+
+OpeningLandBookData openingLandBookData(const LandBookDetail& d)
+{
+    const RegisterEntry* opening = openingEntry(d.rawCatatan);
+    return {opening,
+            openingLiveEntry(d.rawCatatan),
+            openingBookLines(d, opening),
+            d.rawHakInduk && !d.rawHakInduk->isEmpty(),
+            formatProductBooks(d.rawHakInduk),
+            openingLive(d.rawDIDokumen),
+            openingLive(d.rawAlasHak),
+            openingLive(d.rawPersil),
+            openingFirst(d.rawPersil),
+            openingLive(d.rawDokumenPengukuran),
+            openingFirst(d.rawDokumenPengukuran)};
+}
+
 } // namespace
 
 RecordPageContent LandBookOpeningRecordPage(const RecordPageInput<NoRecord, LandBookDetail>& in)
@@ -294,17 +325,8 @@ RecordPageContent LandBookOpeningRecordPage(const RecordPageInput<NoRecord, Land
     const LandBookDetail& d = *in.detail;
     const RegisterEntry& entry = in.entry;
     const QString type = upperType(entry.TIPE);
-    const RegisterEntry* opening = openingEntry(d.rawCatatan);
-    const RegisterEntry* liveOpening = openingLiveEntry(d.rawCatatan);
-    const OpeningBookLines lines = openingBookLines(d, opening);
-    const bool hasParents = d.rawHakInduk && !d.rawHakInduk->isEmpty();
-    const QString parents = formatProductBooks(d.rawHakInduk);
-    const QList<RegistryForm> forms = openingLive(d.rawDIDokumen);
-    const QList<TitleBasis> bases = openingLive(d.rawAlasHak);
-    const QList<Parcel> parcels = openingLive(d.rawPersil);
-    const Parcel* firstParcel = openingFirst(d.rawPersil);
-    const QList<MeasurementDocument> documents = openingLive(d.rawDokumenPengukuran);
-    const MeasurementDocument* firstDocument = openingFirst(d.rawDokumenPengukuran);
+    const auto [opening, liveOpening, lines, hasParents, parents, forms, bases, parcels, firstParcel,
+                documents, firstDocument] = openingLandBookData(d);
     const SurveyDocument* survey = openingCurrentSurvey(d.rawSuratUkur);
     const LandRight* right = findEntryLandRight(d.rawHakAtasTanah, entry);
     QList<Owner> owners;
@@ -425,17 +447,8 @@ RecordPageContent LandBookWakafOpeningRecordPage(const RecordPageInput<NoRecord,
     const LandBookDetail& d = *in.detail;
     const RegisterEntry& entry = in.entry;
     const bool grant = upperType(entry.TIPE) == QStringLiteral("PEMBERIAN HAK");
-    const RegisterEntry* opening = openingEntry(d.rawCatatan);
-    const RegisterEntry* liveOpening = openingLiveEntry(d.rawCatatan);
-    const OpeningBookLines lines = openingBookLines(d, opening);
-    const bool hasParents = d.rawHakInduk && !d.rawHakInduk->isEmpty();
-    const QString parents = formatProductBooks(d.rawHakInduk);
-    const QList<RegistryForm> forms = openingLive(d.rawDIDokumen);
-    const QList<TitleBasis> bases = openingLive(d.rawAlasHak);
-    const QList<Parcel> parcels = openingLive(d.rawPersil);
-    const Parcel* firstParcel = openingFirst(d.rawPersil);
-    const QList<MeasurementDocument> documents = openingLive(d.rawDokumenPengukuran);
-    const MeasurementDocument* firstDocument = openingFirst(d.rawDokumenPengukuran);
+    const auto [opening, liveOpening, lines, hasParents, parents, forms, bases, parcels, firstParcel,
+                documents, firstDocument] = openingLandBookData(d);
     const SurveyDocument* survey = openingFirst(d.rawSuratUkur);
     const LandRight* right = findEntryLandRight(d.rawHakAtasTanah, entry);
     const QList<Owner> nadzir = openingOwnersWithStatus(right ? right->RAWPEMILIK : std::nullopt,

@@ -46,9 +46,19 @@ const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
 
 } // namespace
 
+QCoro::Task<void> FileRecordOnly::operator()(EntryCheck check) const
+{
+    return runFileRecordOnly(std::move(check));
+}
+
 EntryRunner fileRecordOnly()
 {
-    return [](EntryCheck check) { return runFileRecordOnly(std::move(check)); };
+    return FileRecordOnly{};
+}
+
+bool filesRecordOnly(const EntryDispatchRow& row)
+{
+    return row.run.target<FileRecordOnly>() != nullptr;
 }
 
 EntryDispatchRow dispatchRow(const BookEntryTable& table, QStringList names,

@@ -75,6 +75,9 @@ EntryRunner asyncEntryBody(AsyncEntryBody<R> body)
 
 // A row whose rules are not built yet: its record is obtained and kept (read with the table's
 // class), nothing is checked.
+struct FileRecordOnly {
+    QCoro::Task<void> operator()(EntryCheck check) const;
+};
 EntryRunner fileRecordOnly();
 
 // A row of a family's table; its record settings come from the family's entry table (the
@@ -82,6 +85,9 @@ EntryRunner fileRecordOnly();
 EntryDispatchRow dispatchRow(const BookEntryTable& table, QStringList names,
                              const char* routineName, EntryRunner run, bool guard,
                              QString failureWord, Category failureCategory = Category::Sistem);
+
+// Whether the row only files its entry's record (a fileRecordOnly runner) and checks nothing.
+bool filesRecordOnly(const EntryDispatchRow& row);
 
 // The first row naming the upper-cased type; none when no row does.
 const EntryDispatchRow* findDispatchRow(const QList<EntryDispatchRow>& table,

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "models/BookDetails.h"
+#include "rules/kit/EntryCheck.h"
+
+#include <functional>
+#include <memory>
+
+// The context of one entry of a stored land-book version: records come from the stored
+// detail's slots (nothing is fetched), the stored texts, no electronic-book exemption, owners
+// read from the stored records. Findings are handed to `runFindings`, the run's working list.
+EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, RegisterEntry entry,
+                                    std::shared_ptr<QList<Finding>> runFindings,
+                                    std::function<QDateTime()> now);

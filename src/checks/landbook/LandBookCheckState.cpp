@@ -11,7 +11,6 @@
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -636,11 +635,17 @@ QCoro::Task<void> LandBookCheckState::loadStoredLandBookVersion()
         const ApiResponse list = co_await std::move(listRequest);
         if (!self)
             co_return;
+        std::optional<QString> version;
         if (!list.ok()) {
             listFailure = QString::number(list.status);
-        } else if (!list.json().isArray()) {
-            listFailure = FailureReason::unreadableAnswer;
-        } else if (const std::optional<QString> version = lastStoredVersion(list.json().toArray())) {
+        } else {
+            try {
+                version = lastStoredVersion(list.body);
+            } catch (const std::exception&) {
+                listFailure = FailureReason::unreadableAnswer;
+            }
+        }
+        if (version) {
             try {
                 const QueryParams query{{QStringLiteral("groupid"), groupId},
                                         {QStringLiteral("tipe"), kind},

@@ -28,7 +28,8 @@ QCoro::Task<QList<Finding>> StoredLandBookValidator::checkStoredLandBookVersion(
     m_findings = findings;
     auto run = runStoredLandBookSteps(std::move(detail), findings, now);
     co_await std::move(run);
-    co_return *findings;
+    QList<Finding> result = *findings;
+    co_return result;
 }
 
 QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,

@@ -31,21 +31,19 @@ QByteArray storedVersionAnswer(const LandBookDetail& konten, const QString& bloc
 
 TEST(StoredVersionChoice, LastVersionInTextOrder)
 {
-    struct Case {
-        QJsonArray versions;
-        std::optional<QString> expected;
+    const QList<std::pair<QByteArray, std::optional<QString>>> cases{
+        {R"(["1","2","10"])", QStringLiteral("2")},
+        {"[1,2]", QStringLiteral("2")},
+        {R"(["9.0","10.0"])", QStringLiteral("9.0")},
+        {"[1, 2.0]", QStringLiteral("2.0")},
+        {R"([{"v":[7]}, 1.5, "1.25"])", QStringLiteral("1.5")},
+        {R"(["3"])", QStringLiteral("3")},
+        {R"([null, {}, "1"])", QStringLiteral("1")},
+        {"[]", std::nullopt},
     };
-    const QList<Case> cases{
-        {{"1", "2", "10"}, QStringLiteral("2")},
-        {{1, 2}, QStringLiteral("2")},
-        {{"9.0", "10.0"}, QStringLiteral("9.0")},
-        {{1, 2.0}, QStringLiteral("2.0")},
-        {{"3"}, QStringLiteral("3")},
-        {{QJsonValue(), QJsonObject{}, "1"}, QStringLiteral("1")},
-        {{}, std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(lastStoredVersion(c.versions), c.expected) << storedLoadJson(c.versions).toStdString();
+    for (const auto& [list, expected] : cases)
+        EXPECT_EQ(lastStoredVersion(list), expected) << list.toStdString();
+    EXPECT_ANY_THROW(lastStoredVersion(R"({"versi":"1"})"));
 }
 
 class StoredLoadTest : public ::testing::Test {

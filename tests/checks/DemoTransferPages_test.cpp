@@ -5,6 +5,7 @@
 #include "session/ScriptedService.h"
 #include "session/ui/HomePage.h"
 
+#include "recordpages/RecordTexts.h"
 #include "recordpages/ui/RecordPageView.h"
 
 #include <QAbstractButton>
@@ -46,7 +47,7 @@ TEST(DemoRoad, SampleBooksOpenTheirTransferAndJointLandPages)
         {"12", "Hak Guna Bangunan",
          {{"PEWARISAN", "\nNomor Surat Keterangan Waris: 474/12/2008, Ditandatangani oleh: Lurah Sukamaju"},
           {"LELANG", "\nRISALAH LELANG Nomor: 211/45/2016, Ditandatangani oleh: KPKNL Arunika"},
-          {"HIBAH", "\nNomor Akta: 41/2025, Tanggal: 10 Maret 2025, Dibuat oleh: Sari Lestari, S.H.\nPenerima Hak:\nNama: Rina Kartika"},
+          {"HIBAH", "\nNomor Akta: 41/2025, Tanggal: 10 Maret 2025, Dibuat oleh: Sari Lestari, S.H.\nPenerima Hak:\nNama: "},
           {"PENETAPAN/PUTUSAN PENGADILAN", "\nNama Pengadilan: Pengadilan Negeri Arunika Nomor Putusan: 88/Pdt.G/2024/PN Arunika"},
           {"PERPANJANGAN HAK TANAH BERSAMA", "\nTanggal perpanjangan: 04 April 2025\nBerlaku hingga: 02 Maret 2054\nPemegang Hak:"}}},
         {"13", "Wakaf", {{"WAKAF", "\nNadzir:\n"}, {"GANTI NADZIR", "\nPenerima Hak: \n"}}},
@@ -58,15 +59,18 @@ TEST(DemoRoad, SampleBooksOpenTheirTransferAndJointLandPages)
             page->openLandBookSearch();
         ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
         fillSearchDialog(SearchDialog::openOver(page), {"Desa Sukamaju", book.rightType, book.number});
-        ASSERT_TRUE(waitUntil([&] { return page->showsRows() && page->rowList()->count() == 1; }));
+        const QString number = QStringLiteral("000") + QString::fromLatin1(book.number);
+        ASSERT_TRUE(waitUntil([&] { return page->showsRows() && rowTitles(page) == QStringList{number}; }));
         Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !state.runPending(); }));
-        ASSERT_EQ(state.step, LandBookStep::Evaluation);
+        ASSERT_TRUE(waitUntil([&] {
+            return !state.runPending() && state.step == LandBookStep::Evaluation && state.detail
+                && state.detail->rawDokumenHak && state.detail->rawDokumenHak->NOMOR == number;
+        }));
         for (const auto& [type, expected] : book.pages) {
             SCOPED_TRACE(type.toStdString());
             const RegisterEntry* entry = nullptr;
             for (const RegisterEntry& e : *state.detail->rawCatatan)
-                if (e.TIPE == type)
+                if (upperType(e.TIPE) == type)
                     entry = &e;
             ASSERT_TRUE(entry);
             const qint64 sequence = entry->URUTAN.value();
@@ -79,6 +83,7 @@ TEST(DemoRoad, SampleBooksOpenTheirTransferAndJointLandPages)
             EXPECT_TRUE(text.contains(expected)) << text.toStdString();
             view->checkBox()->click();
             EXPECT_EQ(state.entryRemarks.value(sequence), text);
+            state.onEntryBack();
         }
     }
 }

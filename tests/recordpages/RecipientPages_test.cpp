@@ -85,10 +85,10 @@ TEST(PeralihanHakAtasTanahPage, LettersByKindAndTheRecipients)
                                    "\nTipe Surat Tidak tercatat Nomor: -, Ditandatangani oleh: -, Tanggal: 02 Januari 2021"
                                  + devolutionRecipientsText);
     EXPECT_EQ(screenOutline(page.details),
-              devolutionFormsScreen
+              (devolutionFormsScreen
                   + QStringList{"Risalah Lelang Nomor: R-1, Ditandatangani oleh: KPKNL, Tanggal : 02 Januari 2021",
                                 "Tipe Surat Tidak tercatat Nomor: -, Ditandatangani oleh: -, Tanggal : 02 Januari 2021"}
-                  + devolutionRecipientsScreen);
+                  + devolutionRecipientsScreen));
     EXPECT_TRUE(page.checked);
 }
 
@@ -103,8 +103,8 @@ TEST(PeralihanHakAtasTanahPage, NadzirChangeDropsTheLettersKind)
     EXPECT_EQ(page.pageText, recipientKolomHead + recipientRecording + devolutionFormsText
                                  + "\nNomor: N-1, Ditandatangani oleh: KUA, Tanggal: 02 Januari 2021" + devolutionRecipientsText);
     EXPECT_EQ(screenOutline(page.details),
-              devolutionFormsScreen + QStringList{"Nomor Surat: N-1, Ditandatangani oleh: KUA, Tanggal : 02 Januari 2021"}
-                  + devolutionRecipientsScreen);
+              (devolutionFormsScreen + QStringList{"Nomor Surat: N-1, Ditandatangani oleh: KUA, Tanggal : 02 Januari 2021"}
+                  + devolutionRecipientsScreen));
 }
 
 TEST(PeralihanHakAtasTanahPage, InheritanceNamesEveryDocumentByItsKind)
@@ -136,11 +136,11 @@ TEST(PeralihanHakAtasTanahPage, InheritanceNamesEveryDocumentByItsKind)
                                    "\nNomor Surat Keterangan Waris: W-1, Ditandatangani oleh: Tidak tercatat, Tanggal: 02 Januari 2021"
                                  + devolutionRecipientsText);
     EXPECT_EQ(screenOutline(page.details),
-              devolutionFormsScreen
+              (devolutionFormsScreen
                   + QStringList{"Nomor Penetapan: P-1, Tanggal : -, Dibuat oleh: Hakim",
                                 "Nomor Surat Keterangan Waris: W-1, Tanggal : 02 Januari 2021, Dibuat oleh: Tidak tercatat",
                                 "Nomor Akta Waris: A-0, Tanggal : -, Dibuat oleh: ", "Nomor Akta Waris: A-1, Tanggal : -, Dibuat oleh: Notaris A"}
-                  + devolutionRecipientsScreen);
+                  + devolutionRecipientsScreen));
 }
 
 TEST(PeralihanHakAtasTanahPage, NothingButTheFrameStillBuilds)
@@ -196,11 +196,11 @@ TEST(PutusanPengadilanPage, RulingsThenDecreesAndTheRecipients)
                     "\nNomor SK: SK-3, Ditandatangani oleh: Tidak tercatat, Tanggal: -"
                   + plainRecipientsText);
     EXPECT_EQ(screenOutline(page.details),
-              plainFormsScreen
+              (plainFormsScreen
                   + QStringList{"Nama Pengadilan: PN Bogor Nomor Putusan: 12/Pdt.G/2020, Tanggal : 02 November 2020, Dibuat oleh: Hakim Ketua",
                                 "Nama Pengadilan: - Nomor Putusan: 12/Pdt.G/2020, Tanggal : 02 November 2020, Dibuat oleh: Hakim Ketua", "",
                                 "Nomor Surat Keputusan : SK-3, Tanggal : -, Dibuat oleh: Tidak tercatat"}
-                  + plainRecipientsScreen);
+                  + plainRecipientsScreen));
 }
 
 TEST(HibahPage, EveryDocumentKindInItsTwoOrders)
@@ -243,13 +243,13 @@ TEST(HibahPage, EveryDocumentKindInItsTwoOrders)
                                    "\nBerita Acara: Berita Acara Serah Terima, Nomor: B-1, Tanggal: -"
                                  + plainRecipientsText);
     EXPECT_EQ(screenOutline(page.details),
-              plainFormsScreen
+              (plainFormsScreen
                   + QStringList{"Nomor Penetapan: P-1, Tanggal : -, Dibuat oleh: Hakim",
                                 "Nomor Surat : L-1, Tanggal : 02 Januari 2021, Dibuat oleh: Tidak tercatat",
                                 "Nomor Putusan : SK-1, Tanggal : -, Dibuat oleh: Tidak tercatat",
                                 "Nomor Akta : A-0, Tanggal : -, Dibuat oleh: Notaris A", "Nomor Akta : , Tanggal : -, Dibuat oleh: Notaris A",
                                 "Berita Acara : Berita Acara Serah Terima, Nomor : B-1, Tanggal : -"}
-                  + plainRecipientsScreen);
+                  + plainRecipientsScreen));
 
     const HibahRawRecord none;
     const RecordPageContent bare = LandBookHibahRecordPage({bareEntry(QStringLiteral("HIBAH")), &none, nullptr, false, {}});

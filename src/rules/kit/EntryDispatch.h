@@ -73,6 +73,29 @@ EntryRunner asyncEntryBody(AsyncEntryBody<R> body)
     return [body](EntryCheck check) { return runAsyncEntryBody<R>(std::move(check), body); };
 }
 
+// Binds a body that reads no record of its entry: the dispatcher looks none up.
+EntryRunner recordlessEntryBody(void (*body)(EntryCheck&));
+
+// Binds a body to the one record a single slot keeps, whichever entry it came with (a stored
+// detail keeps one such record for all entries of the type); none: the missing-record finding.
+template <RawRecordClass R>
+QCoro::Task<void> runSlotRecordBody(EntryCheck check, const char* slotName,
+                                    void (*body)(EntryCheck&, const R&))
+{
+    if (const R* kept = check.records.entrySlots->template written<R>(slotName))
+        body(check, *kept);
+    else
+        reportMissingRecord(check.records, check.record, check.out());
+    co_return;
+}
+template <RawRecordClass R>
+EntryRunner slotRecordBody(const char* slotName, void (*body)(EntryCheck&, const R&))
+{
+    return [slotName, body](EntryCheck check) {
+        return runSlotRecordBody<R>(std::move(check), slotName, body);
+    };
+}
+
 // A row whose rules are not built yet: its record is obtained and kept (read with the table's
 // class), nothing is checked.
 struct FileRecordOnly {
@@ -100,6 +123,12 @@ struct EntryDispatchPolicy {
     // Live: a routine that throws (an answer that does not read, no answer) leaves one "Sistem"
     // finding with the row's failure word and the run goes on. Off: the failure reaches the run.
     bool failureFinding = true;
+    // Set: the finding a routine that throws leaves in place of the fetch-failure one (a family
+    // that fetches nothing names the entry's data instead).
+    std::function<void(EntryFindings& out)> failureFindingOf;
+    // Live: a book without a right list cannot pass the transfer guard (the routine fails).
+    // Off: no list means no right carries the entry, which the guard reports.
+    bool rightListRequired = true;
 };
 
 // One entry through a family's table: signer checks, the type test, the transfer guard, then

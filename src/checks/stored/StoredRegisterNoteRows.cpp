@@ -1,6 +1,7 @@
 #include "checks/stored/StoredRowLists.h"
 
 #include "checks/stored/StoredRegisterNoteRules.h"
+#include "checks/stored/StoredRightsRules.h"
 #include "rules/landbook/LandBookChangeRules.h"
 #include "rules/landbook/LandBookEntryRules.h"
 
@@ -24,7 +25,7 @@ QList<EntryDispatchRow> storedLandBookRegisterNoteRows()
         storedLandBookRow({"PERKARA PERTANAHAN"}, "checkStoredLandBookEntryPerkaraPertanahan", entryBody(checkLandBookEntryPerkaraPertanahan), false),
         storedLandBookRow({"DOKUMEN TERHUTANG"}, "checkStoredLandBookEntryBphtbTerhutang", recordlessEntryBody(checkStoredLandBookEntryBphtbTerhutang), false),
         // Every settlement entry is judged by the one settlement record the version keeps.
-        storedLandBookRow({"PELUNASAN DOKUMEN"}, "checkStoredLandBookEntryPelunasanBphtbTerhutang", slotRecordBody("catatanPelunasanBPHTBTerhutang", checkLandBookEntryPelunasanDokumen), false),
+        storedLandBookRow({"PELUNASAN DOKUMEN"}, "checkStoredLandBookEntryPelunasanBphtbTerhutang", storedBookRecordBody(checkLandBookEntryPelunasanDokumen), false),
         storedLandBookRow({"PENETAPAN TANAH TERLANTAR"}, "checkStoredLandBookEntryPenetapanTanahTerlantar", entryBody(checkLandBookEntryPenetapanTanahTerlantar), false),
         storedLandBookRow({"TANAH TERINDIKASI TERLANTAR"}, "checkStoredLandBookEntryTanahTerindikasiTerlantar", recordlessEntryBody(checkNoteMadeNoLandRight), false),
         storedLandBookRow({"PERBAIKAN DATA"}, "checkStoredLandBookEntryPerbaikanData", recordlessEntryBody(checkNoteMadeNoLandRight), false),

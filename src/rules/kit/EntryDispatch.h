@@ -76,26 +76,6 @@ EntryRunner asyncEntryBody(AsyncEntryBody<R> body)
 // Binds a body that reads no record of its entry: the dispatcher looks none up.
 EntryRunner recordlessEntryBody(void (*body)(EntryCheck&));
 
-// Binds a body to the one record a single slot keeps, whichever entry it came with (a stored
-// detail keeps one such record for all entries of the type); none: the missing-record finding.
-template <RawRecordClass R>
-QCoro::Task<void> runSlotRecordBody(EntryCheck check, const char* slotName,
-                                    void (*body)(EntryCheck&, const R&))
-{
-    if (const R* kept = check.records.entrySlots->template written<R>(slotName))
-        body(check, *kept);
-    else
-        reportMissingRecord(check.records, check.record, check.out());
-    co_return;
-}
-template <RawRecordClass R>
-EntryRunner slotRecordBody(const char* slotName, void (*body)(EntryCheck&, const R&))
-{
-    return [slotName, body](EntryCheck check) {
-        return runSlotRecordBody<R>(std::move(check), slotName, body);
-    };
-}
-
 // A row whose rules are not built yet: its record is obtained and kept (read with the table's
 // class), nothing is checked.
 struct FileRecordOnly {

@@ -11,7 +11,6 @@ const QStringList rowsNotBuiltYet{
     "LandBookPewarisanRecordPage",             "LandBookGantiNadzirRecordPage",
     "LandBookPutusanPengadilanRecordPage",     "LandBookWakafRecordPage",
     "LandBookPerpanjanganHakTanahBersamaRecordPage", "LandBookPembaruanHakTanahBersamaRecordPage",
-    "LandBookPerkaraPertanahanRecordPage",
 };
 
 // The data-quality entry opens the check page's own view, never a record page.

@@ -8,6 +8,6 @@ const EntryTexts& EntryTexts::live()
 
 const EntryTexts& EntryTexts::stored()
 {
-    static const EntryTexts texts{BasisTexts::stored()};
+    static const EntryTexts texts{BasisTexts::stored(), MortgageTexts::stored()};
     return texts;
 }

@@ -159,6 +159,9 @@ const BookEntryTable& landBookEntryTable()
         rows += sharedTransferRows();
         rows += QList<EntryTypeRow>{
             row<LelangRawRecord>("PEMINDAHAN/PERALIHAN HAK ATAS TANAH", "catatanPemindahanHak", List, Written, "getrawdatawaris", Once),
+            // Land books also name the deletion of a general agreement its cancellation; its
+            // record is kept with the deletions, so that a stored version finds it by either name.
+            row<PenghapusanPerjanjianUmumRawRecord>("PEMBATALAN PERJANJIAN UMUM", "catatanPenghapusanPerjanjianUmum", List, Written, "getrawdataperjanjianumum", Once),
         };
         rows += sharedMortgageAndRestrictionRows();
         rows += QList<EntryTypeRow>{

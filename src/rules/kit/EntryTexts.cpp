@@ -8,6 +8,10 @@ const EntryTexts& EntryTexts::live()
 
 const EntryTexts& EntryTexts::stored()
 {
-    static const EntryTexts texts{BasisTexts::stored(), MortgageTexts::stored()};
+    static const EntryTexts texts = [] {
+        EntryTexts t{BasisTexts::stored(), MortgageTexts::stored()};
+        t.renewal = RenewalTexts::stored();
+        return t;
+    }();
     return texts;
 }

@@ -74,6 +74,28 @@ RenewalDecreeTexts RenewalDecreeTexts::perpanjanganHakLanjutan()
     };
 }
 
+RenewalDecreeTexts RenewalDecreeTexts::storedPembaruanHak()
+{
+    RenewalDecreeTexts t = pembaruanHak();
+    t.termBelowOneMissing = false;
+    return t;
+}
+
+RenewalDecreeTexts RenewalDecreeTexts::storedPerpanjanganHak()
+{
+    RenewalDecreeTexts t = perpanjanganHak();
+    t.termBelowOneMissing = false;
+    return t;
+}
+
+RenewalDecreeTexts RenewalDecreeTexts::storedPerpanjanganHakLanjutan()
+{
+    RenewalDecreeTexts t = perpanjanganHakLanjutan();
+    t.dateMissing = QStringLiteral("Tanggal Surat Keputusan Perpanjangan Hak (Lanjutan) belum diisi");
+    t.termBelowOneMissing = false;
+    return t;
+}
+
 void checkRenewalDecrees(EntryFindings& out, const std::optional<QList<Decree>>& decrees,
                          const RenewalDecreeTexts& texts)
 {
@@ -102,7 +124,8 @@ void checkRenewalDecrees(EntryFindings& out, const std::optional<QList<Decree>>&
             decreeSink.add(texts.signerMissing, Category::Kelengkapan);
         if (!d.TIPEHAKID)
             decreeSink.add(texts.rightTypeMissing, Category::Kelengkapan);
-        else if ((*d.TIPEHAKID == 2 || *d.TIPEHAKID == 3) && (!d.PERIODE || *d.PERIODE < 1))
+        else if ((*d.TIPEHAKID == 2 || *d.TIPEHAKID == 3)
+                 && (!d.PERIODE || (texts.termBelowOneMissing && *d.PERIODE < 1)))
             decreeSink.add(texts.termMissing, Category::Kelengkapan);
         if (!d.TIPE)
             decreeSink.add(texts.typeNotFilled, Category::Kelengkapan);
@@ -166,19 +189,62 @@ ContinuedRelationTexts ContinuedRelationTexts::perpanjanganHakLanjutan()
     };
 }
 
+ContinuedRelationTexts ContinuedRelationTexts::storedPerpanjanganHakLanjutan()
+{
+    ContinuedRelationTexts t = perpanjanganHakLanjutan();
+    t.noRelation = QStringLiteral("Perpanjangan lanjutan tidak terikat dengan Catatan Perpanjangan");
+    t.unneeded = QStringLiteral("Perpanjangan Hak Lanjutan berelasi dengan catatan yang tidak diperlukan");
+    return t;
+}
+
+RenewalTexts RenewalTexts::live()
+{
+    return {RenewalDecreeTexts::pembaruanHak(),
+            RenewalDecreeTexts::pembaruanHakLanjutan(),
+            RenewalDecreeTexts::perpanjanganHak(),
+            RenewalDecreeTexts::perpanjanganHakLanjutan(),
+            ContinuedRelationTexts::pembaruanHakLanjutan(),
+            ContinuedRelationTexts::perpanjanganHakLanjutan()};
+}
+
+RenewalTexts RenewalTexts::stored()
+{
+    return {RenewalDecreeTexts::storedPembaruanHak(),
+            RenewalDecreeTexts::storedPembaruanHak(),
+            RenewalDecreeTexts::storedPerpanjanganHak(),
+            RenewalDecreeTexts::storedPerpanjanganHakLanjutan(),
+            ContinuedRelationTexts::pembaruanHakLanjutan(),
+            ContinuedRelationTexts::storedPerpanjanganHakLanjutan()};
+}
+
+const RegisterEntry* relatedEntryAt(const std::optional<QList<RegisterEntry>>& bookEntries,
+                                    const QList<EntryRelation>& relations, qsizetype i)
+{
+    if (!bookEntries || i < 0 || i >= relations.size())
+        return nullptr;
+    for (const RegisterEntry& e : *bookEntries)
+        if (e.CATATANID == relations[i].REFERENSI)
+            return &e;
+    return nullptr;
+}
+
+const RegisterEntry* firstRelatedEntry(const std::optional<QList<RegisterEntry>>& bookEntries,
+                                       const QList<EntryRelation>& relations)
+{
+    return relatedEntryAt(bookEntries, relations, 0);
+}
+
 namespace {
 
-// The upper-cased type of the book's entry a relation points at.
-QString relatedEntryType(const QList<RegisterEntry>& entries, const EntryRelation& relation)
+// The upper-cased type of a related entry; a relation that names no typed entry of the book
+// cannot be judged.
+QString relatedEntryType(const RegisterEntry* related)
 {
-    for (const RegisterEntry& e : entries) {
-        if (e.CATATANID == relation.REFERENSI) {
-            if (!e.TIPE)
-                throw ModelError(QStringLiteral("a related entry has no type"));
-            return e.TIPE->toUpper();
-        }
-    }
-    throw ModelError(QStringLiteral("a relation refers to no entry of the book"));
+    if (!related)
+        throw ModelError(QStringLiteral("a relation refers to no entry of the book"));
+    if (!related->TIPE)
+        throw ModelError(QStringLiteral("a related entry has no type"));
+    return related->TIPE->toUpper();
 }
 
 } // namespace
@@ -199,15 +265,15 @@ void checkContinuedRelations(EntryFindings& out,
     if (!bookEntries)
         throw ModelError(QStringLiteral("the book has no entry list"));
     if (relations->size() == 1) {
-        const QString type = relatedEntryType(*bookEntries, relations->first());
+        const QString type = relatedEntryType(firstRelatedEntry(bookEntries, *relations));
         if (type != texts.continuedType)
             out.add(texts.wrongTypePrefix + type + texts.wrongTypeSuffix, Category::Struktur);
         return;
     }
     qsizetype continued = 0;
     qsizetype second = 0;
-    for (const EntryRelation& r : *relations) {
-        const QString type = relatedEntryType(*bookEntries, r);
+    for (qsizetype i = 0; i < relations->size(); ++i) {
+        const QString type = relatedEntryType(relatedEntryAt(bookEntries, *relations, i));
         if (type == texts.continuedType)
             ++continued;
         else if (type == texts.secondType)

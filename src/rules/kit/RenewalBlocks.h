@@ -22,11 +22,18 @@ struct RenewalDecreeTexts {
     QString rightTypeMissing; // row 7a
     QString termMissing;      // row 7b
     QString typeNotFilled;    // row 8
+    // Whether a term below one counts as missing (live); otherwise only an absent one does.
+    bool termBelowOneMissing = true;
 
     static RenewalDecreeTexts pembaruanHak();
     static RenewalDecreeTexts perpanjanganHak();
     static RenewalDecreeTexts pembaruanHakLanjutan();
     static RenewalDecreeTexts perpanjanganHakLanjutan();
+    // The stored check's sets: only an absent term is missing; its continued renewal speaks of
+    // "Pembaruan Hak" like the plain one.
+    static RenewalDecreeTexts storedPembaruanHak();
+    static RenewalDecreeTexts storedPerpanjanganHak();
+    static RenewalDecreeTexts storedPerpanjanganHakLanjutan();
 };
 
 // Absent or empty: the one "no decree" finding. Otherwise every decree in list order, deleted
@@ -60,7 +67,29 @@ struct ContinuedRelationTexts {
 
     static ContinuedRelationTexts pembaruanHakLanjutan();
     static ContinuedRelationTexts perpanjanganHakLanjutan();
+    static ContinuedRelationTexts storedPerpanjanganHakLanjutan();
 };
+
+// The renewal presets of a family (EntryTexts).
+struct RenewalTexts {
+    RenewalDecreeTexts pembaruan;
+    RenewalDecreeTexts pembaruanLanjutan;
+    RenewalDecreeTexts perpanjangan;
+    RenewalDecreeTexts perpanjanganLanjutan;
+    ContinuedRelationTexts pembaruanLanjutanRelations;
+    ContinuedRelationTexts perpanjanganLanjutanRelations;
+
+    static RenewalTexts live();
+    static RenewalTexts stored();
+};
+
+// The book's entry that the i-th relation refers to (its CATATANID is the relation's
+// REFERENSI); null when there is none or the book has no entry list.
+const RegisterEntry* relatedEntryAt(const std::optional<QList<RegisterEntry>>& bookEntries,
+                                    const QList<EntryRelation>& relations, qsizetype i);
+// The same for the first relation.
+const RegisterEntry* firstRelatedEntry(const std::optional<QList<RegisterEntry>>& bookEntries,
+                                       const QList<EntryRelation>& relations);
 
 // Every finding "Struktur" but the absent list ("Kelengkapan"), all with the entry's URUTAN.
 // A relation to no entry of the book, or to one without a type, throws ModelError.

@@ -134,9 +134,11 @@ void checkSaleAgreementOnLandRight(EntryCheck& check)
 }
 
 template <class Record>
-void checkSaleAgreementEntry(EntryCheck& check, const Record& record)
+void checkSaleAgreementEntry(EntryCheck& check, const Record& record,
+                             const LandBookTransferFamily& family)
 {
-    checkSaleAgreementOnLandRight(check);
+    if (family.countsSaleAgreements)
+        checkSaleAgreementOnLandRight(check);
     checkAgreementLetterForms(check, record.rawDaftarIsian, kAgreementForms);
     checkAgreementDeeds(check, record.rawAkta, kSaleAgreementDeeds);
 }
@@ -164,7 +166,7 @@ void checkRegisterNoteStart(EntryCheck& check, const std::optional<QList<Registr
 // The gift's basis of title: the first present list of these kinds is chosen.
 enum class GiftBasis { Letters, Deeds, CourtRulings, Decrees, OfficialReports };
 
-void checkGiftBasis(EntryCheck& check, const HibahRawRecord& r)
+void checkGiftBasis(EntryCheck& check, const HibahRawRecord& r, const LandBookTransferFamily& family)
 {
     EntryFindings& out = check.out();
     const std::array<std::optional<qsizetype>, 5> sizes = {
@@ -198,7 +200,7 @@ void checkGiftBasis(EntryCheck& check, const HibahRawRecord& r)
     case GiftBasis::Letters:
         out.addPassed(confirmation + QStringLiteral(") memiliki surat"), Category::Kelengkapan);
         for (const Letter& l : *r.rawSurat) {
-            if (!l.TIPE)
+            if (family.giftLetterType && !l.TIPE)
                 out.add(out.stemHead(QStringLiteral("Tipe Surat (")) + QStringLiteral(") belum terisi"),
                         Category::Kelengkapan);
             addUnfilledAgreementField(out, l.NOMOR, QStringLiteral("Nomor Surat ("));
@@ -211,7 +213,7 @@ void checkGiftBasis(EntryCheck& check, const HibahRawRecord& r)
         }
         break;
     case GiftBasis::Deeds:
-        if (r.rawAkta->size() >= 2)
+        if (family.singleGiftDeed && r.rawAkta->size() >= 2)
             out.add(out.stemHead(QStringLiteral("Akta Hibah (")) + QStringLiteral(") lebih dari satu"),
                     Category::Struktur);
         if (!r.rawPPAT)
@@ -278,18 +280,48 @@ void checkLandBookEntryMerger(EntryCheck& check, const MergerRawRecord& record)
     checkTransferDocuments(check.out(), record.rawAkta, DocumentMaker::NamaNotaris, true, s);
 }
 
-void checkLandBookEntryHibah(EntryCheck& check, const HibahRawRecord& record)
+const LandBookTransferFamily& LandBookTransferFamily::live()
 {
-    checkTransferLandRights(check);
+    static const LandBookTransferFamily family{
+        .generalCancellationSeveral =
+            QStringLiteral("Penghapusan Perjanjian berelasi dengan beberapa catatan")};
+    return family;
+}
+
+const LandBookTransferFamily& LandBookTransferFamily::stored()
+{
+    static const LandBookTransferFamily family{
+        .countsLandRights = false,
+        .countsSaleAgreements = false,
+        .giftLetterType = false,
+        .singleGiftDeed = false,
+        .saleCancellationLinkNeedsDeed = true,
+        .generalCancellationSeveral =
+            QStringLiteral("Pembatalan Perjanjian berelasi dengan beberapa catatan")};
+    return family;
+}
+
+void checkHibahEntry(EntryCheck& check, const HibahRawRecord& record,
+                     const LandBookTransferFamily& family)
+{
+    if (family.countsLandRights)
+        checkTransferLandRights(check);
     LetterFormSettings forms = kTransferForms;
     forms.emptyPrefix = QStringLiteral("Daftar ");
     checkAgreementLetterForms(check, record.rawDaftarIsian, forms);
-    checkGiftBasis(check, record);
+    checkGiftBasis(check, record, family);
 }
 
-void checkLandBookEntryTukarMenukar(EntryCheck& check, const TukarMenukarRawRecord& record)
+void checkLandBookEntryHibah(EntryCheck& check, const HibahRawRecord& record)
 {
-    checkTransferLandRights(check);
+    checkHibahEntry(check, record, LandBookTransferFamily::live());
+}
+
+void checkTukarMenukarEntry(EntryCheck& check, const TukarMenukarRawRecord& record,
+                            const LandBookTransferFamily& family)
+{
+    if (family.countsLandRights)
+        checkTransferLandRights(check);
     checkAgreementLetterForms(check, record.rawDaftarIsian, kTransferForms);
     EntryFindings& out = check.out();
     const auto& lands = record.rawDokumenHak;
@@ -327,9 +359,16 @@ void checkLandBookEntryTukarMenukar(EntryCheck& check, const TukarMenukarRawReco
                            record.rawPPAT.has_value(), s);
 }
 
-void checkLandBookEntryPeralihanHakAtasTanah(EntryCheck& check, const LelangRawRecord& record)
+void checkLandBookEntryTukarMenukar(EntryCheck& check, const TukarMenukarRawRecord& record)
 {
-    checkTransferLandRights(check);
+    checkTukarMenukarEntry(check, record, LandBookTransferFamily::live());
+}
+
+void checkPemindahanHakEntry(EntryCheck& check, const LelangRawRecord& record,
+                             const LandBookTransferFamily& family)
+{
+    if (family.countsLandRights)
+        checkTransferLandRights(check);
     checkAgreementLetterForms(check, record.rawDaftarIsian, kTransferForms);
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
@@ -346,9 +385,16 @@ void checkLandBookEntryPeralihanHakAtasTanah(EntryCheck& check, const LelangRawR
     checkTransferDocuments(check.out(), record.rawSurat, s);
 }
 
-void checkLandBookEntryJualBeli(EntryCheck& check, const JualBeliRawRecord& record)
+void checkLandBookEntryPeralihanHakAtasTanah(EntryCheck& check, const LelangRawRecord& record)
 {
-    checkTransferLandRights(check);
+    checkPemindahanHakEntry(check, record, LandBookTransferFamily::live());
+}
+
+void checkJualBeliEntry(EntryCheck& check, const JualBeliRawRecord& record,
+                        const LandBookTransferFamily& family)
+{
+    if (family.countsLandRights)
+        checkTransferLandRights(check);
     checkAgreementLetterForms(check, record.rawDaftarIsian, kTransferForms);
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
@@ -367,6 +413,11 @@ void checkLandBookEntryJualBeli(EntryCheck& check, const JualBeliRawRecord& reco
                            record.rawPPAT.has_value(), s);
 }
 
+void checkLandBookEntryJualBeli(EntryCheck& check, const JualBeliRawRecord& record)
+{
+    checkJualBeliEntry(check, record, LandBookTransferFamily::live());
+}
+
 void checkLandBookEntryPerjanjianUmum(EntryCheck& check, const PerjanjianUmumRawRecord& record)
 {
     checkAgreementLetterForms(check, record.rawDaftarIsian, kAgreementForms);
@@ -380,31 +431,48 @@ void checkLandBookEntryPerjanjianUmum(EntryCheck& check, const PerjanjianUmumRaw
                                   QStringLiteral("Tanggal Perjanjian ("));
 }
 
-void checkLandBookEntryPenghapusanPerjanjianUmum(EntryCheck& check,
-                                                 const PenghapusanPerjanjianUmumRawRecord& record)
+void checkPembatalanPerjanjianUmumEntry(EntryCheck& check,
+                                        const PenghapusanPerjanjianUmumRawRecord& record,
+                                        const LandBookTransferFamily& family)
 {
     checkAgreementLetterForms(check, record.rawDaftarIsian, kAgreementForms);
     checkAgreementDeeds(check, record.rawAkta, kGeneralAgreementDeeds);
-    static const AgreementRelationTexts texts{
+    const AgreementRelationTexts texts{
         QStringLiteral("Perjanjian yang dibatalkan oleh pembatalan perjanjian belum terisi"),
         QStringLiteral("Pembatalan Perjanjian tidak terikat dengan Catatan Perjanjian"),
         QStringLiteral("PERJANJIAN UMUM"),
         QStringLiteral("Pembatalan Perjanjian berelasi dengan "),
         QStringLiteral(" seharusnya Perjanjian Umum"),
-        QStringLiteral("Penghapusan Perjanjian berelasi dengan beberapa catatan")};
+        family.generalCancellationSeveral};
     checkAgreementRelation(check, record.rawCatatanRelasi, texts);
+}
+
+void checkLandBookEntryPenghapusanPerjanjianUmum(EntryCheck& check,
+                                                 const PenghapusanPerjanjianUmumRawRecord& record)
+{
+    checkPembatalanPerjanjianUmumEntry(check, record, LandBookTransferFamily::live());
+}
+
+void checkPerjanjianJualBeliEntry(EntryCheck& check,
+                                  const PerjanjianPengikatanJualBeliRawRecord& record,
+                                  const LandBookTransferFamily& family)
+{
+    checkSaleAgreementEntry(check, record, family);
 }
 
 void checkLandBookEntryPerjanjianPengikatanJualBeli(
     EntryCheck& check, const PerjanjianPengikatanJualBeliRawRecord& record)
 {
-    checkSaleAgreementEntry(check, record);
+    checkPerjanjianJualBeliEntry(check, record, LandBookTransferFamily::live());
 }
 
-void checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli(
-    EntryCheck& check, const PembatalanPerjanjianPengikatanJualBeliRawRecord& record)
+void checkPembatalanPerjanjianJualBeliEntry(
+    EntryCheck& check, const PembatalanPerjanjianPengikatanJualBeliRawRecord& record,
+    const LandBookTransferFamily& family)
 {
-    checkSaleAgreementEntry(check, record);
+    checkSaleAgreementEntry(check, record, family);
+    if (family.saleCancellationLinkNeedsDeed && (!record.rawAkta || record.rawAkta->isEmpty()))
+        return;
     static const AgreementRelationTexts texts{
         QStringLiteral("Perjanjian Jual Beli yang dibatalkan oleh pembatalan Perjanjian Jual Beli belum terisi"),
         QStringLiteral("Pembatalan Perjanjian Jual Beli tidak terikat dengan Catatan Perjanjian Jual Beli"),
@@ -413,6 +481,12 @@ void checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli(
         QStringLiteral(" seharusnya Perjanjian Pengikatan Jual Beli"),
         QStringLiteral("Pembatalan Perjanjian Jual Beli berelasi dengan beberapa catatan")};
     checkAgreementRelation(check, record.rawCatatanRelasi, texts);
+}
+
+void checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli(
+    EntryCheck& check, const PembatalanPerjanjianPengikatanJualBeliRawRecord& record)
+{
+    checkPembatalanPerjanjianJualBeliEntry(check, record, LandBookTransferFamily::live());
 }
 
 void checkLandBookEntryKeteranganStatusTanah(EntryCheck& check,

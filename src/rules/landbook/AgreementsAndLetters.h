@@ -3,9 +3,11 @@
 #include "models/raw/RawRecords.h"
 #include "rules/kit/EntryCheck.h"
 
-// The live land-book bodies of the transfers by merger, gift, exchange and transfer letter, the
+// The land-book bodies of the transfers by merger, gift, exchange and transfer letter, the
 // sale, the general and sale-binding agreements with their deletion or cancellation, the
-// land-status letter and the certificate check.
+// land-status letter and the certificate check. The live family's routines are declared here;
+// the stored family binds the same bodies (those below with its family value, the others as
+// they are: with no electronic exemption they already do what it asks).
 
 void checkLandBookEntryMerger(EntryCheck& check, const MergerRawRecord& record);
 void checkLandBookEntryHibah(EntryCheck& check, const HibahRawRecord& record);
@@ -23,3 +25,40 @@ void checkLandBookEntryKeteranganStatusTanah(EntryCheck& check,
                                              const SuratKeteranganPendaftaranTanahRawRecord& record);
 void checkLandBookEntryPengecekanSertipikat(EntryCheck& check,
                                             const PengecekanSertipikatRawRecord& record);
+
+// What the live and the stored land-book families do differently in the bodies below; each
+// family's routines bind them with its own value.
+struct LandBookTransferFamily {
+    // A transfer entry first counts the land rights carrying it (exactly one).
+    bool countsLandRights = true;
+    // A sale agreement or its cancellation first counts the land-right agreements carrying it.
+    bool countsSaleAgreements = true;
+    // A gift letter without TIPE is reported; two or more gift deeds are reported.
+    bool giftLetterType = true;
+    bool singleGiftDeed = true;
+    // A sale-agreement cancellation follows its link only when it holds a deed.
+    bool saleCancellationLinkNeedsDeed = false;
+    // A general-agreement cancellation related to several entries.
+    QString generalCancellationSeveral;
+
+    static const LandBookTransferFamily& live();
+    static const LandBookTransferFamily& stored();
+};
+
+void checkHibahEntry(EntryCheck& check, const HibahRawRecord& record,
+                     const LandBookTransferFamily& family);
+void checkTukarMenukarEntry(EntryCheck& check, const TukarMenukarRawRecord& record,
+                            const LandBookTransferFamily& family);
+void checkPemindahanHakEntry(EntryCheck& check, const LelangRawRecord& record,
+                             const LandBookTransferFamily& family);
+void checkJualBeliEntry(EntryCheck& check, const JualBeliRawRecord& record,
+                        const LandBookTransferFamily& family);
+void checkPembatalanPerjanjianUmumEntry(EntryCheck& check,
+                                        const PenghapusanPerjanjianUmumRawRecord& record,
+                                        const LandBookTransferFamily& family);
+void checkPerjanjianJualBeliEntry(EntryCheck& check,
+                                  const PerjanjianPengikatanJualBeliRawRecord& record,
+                                  const LandBookTransferFamily& family);
+void checkPembatalanPerjanjianJualBeliEntry(
+    EntryCheck& check, const PembatalanPerjanjianPengikatanJualBeliRawRecord& record,
+    const LandBookTransferFamily& family);

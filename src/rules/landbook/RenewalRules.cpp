@@ -3,6 +3,7 @@
 #include "models/BookDetails.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
+#include "rules/kit/EntryTexts.h"
 #include "rules/kit/RegistryFormChecks.h"
 #include "rules/kit/RenewalBlocks.h"
 #include "rules/landbook/TransferRules.h"
@@ -49,32 +50,32 @@ void checkLandBookEntryPembaruanHak(EntryCheck& check, const PembaruanHakRawReco
 {
     checkRenewalBookRelation(check.out(), record.rawDokumenHak,
                              check.book.as<LandBookDetail>().rawDokumenHak);
-    checkRenewalEntry(check, record, RenewalLandRight::MadeNone, RenewalDecreeTexts::pembaruanHak());
+    checkRenewalEntry(check, record, RenewalLandRight::MadeNone, check.textSet().renewal.pembaruan);
 }
 
 void checkLandBookEntryPerpanjanganHak(EntryCheck& check, const PerpanjanganHakRawRecord& record)
 {
-    checkRenewalEntry(check, record, RenewalLandRight::MadeNone, RenewalDecreeTexts::perpanjanganHak());
+    checkRenewalEntry(check, record, RenewalLandRight::MadeNone, check.textSet().renewal.perpanjangan);
 }
 
 void checkLandBookEntryPerpanjanganHakTanahBersama(EntryCheck& check,
                                                    const PerpanjanganHakTanahBersamaRawRecord& record)
 {
-    checkRenewalEntry(check, record, RenewalLandRight::CarriedOnce, RenewalDecreeTexts::perpanjanganHak());
+    checkRenewalEntry(check, record, RenewalLandRight::CarriedOnce, check.textSet().renewal.perpanjangan);
 }
 
 void checkLandBookEntryPembaruanHakLanjutan(EntryCheck& check, const PembaruanHakRawRecord& record)
 {
     checkContinuedRenewalEntry(
-        check, record, RenewalDecreeTexts::pembaruanHakLanjutan(),
+        check, record, check.textSet().renewal.pembaruanLanjutan,
         check.out().stemHead(QStringLiteral("Pembaruan Lanjutan (")) + QStringLiteral(") tidak terikat dengan hasil pembaruannya"),
-        ContinuedRelationTexts::pembaruanHakLanjutan());
+        check.textSet().renewal.pembaruanLanjutanRelations);
 }
 
 void checkLandBookEntryPerpanjanganHakLanjutan(EntryCheck& check, const PerpanjanganHakRawRecord& record)
 {
     checkContinuedRenewalEntry(
-        check, record, RenewalDecreeTexts::perpanjanganHakLanjutan(),
+        check, record, check.textSet().renewal.perpanjanganLanjutan,
         check.out().stemHead(QStringLiteral("Perpanjangan Lanjutan (")) + QStringLiteral(") tidak terikat dengan hasil perpanjangannya"),
-        ContinuedRelationTexts::perpanjanganHakLanjutan());
+        check.textSet().renewal.perpanjanganLanjutanRelations);
 }

@@ -103,12 +103,10 @@ void checkLandBookEntryHakMilikSatuanRumahSusun(EntryCheck& check, const Pemecah
                              check.out().stemHead(QStringLiteral("Pemberian Rumah Susun (")) + QStringLiteral(") tidak terikat dengan satuan rumah susunnya"));
 }
 
-namespace {
-
-// Steps 2 to 4 of the waqf rule: the land right, the resulting documents, the pledge deeds or
-// the official reports. An entry that opened a book record is the book's own waqf: it must
-// have made a live land right and be bound to no other rights document.
-void checkWakafRecord(EntryCheck& check, const WakafRawRecord& record)
+// An entry that opened a book record is the book's own waqf: it must have made a live land
+// right and be bound to no other rights document. A book without book records has no opening
+// entry.
+void checkWakafLandRightAndLinks(EntryCheck& check, const WakafRawRecord& record)
 {
     EntryFindings& out = check.out();
     const LandBookDetail& d = check.book.as<LandBookDetail>();
@@ -129,7 +127,17 @@ void checkWakafRecord(EntryCheck& check, const WakafRawRecord& record)
             }))
             out.add(out.stemHead(stem) + QStringLiteral(") terikat dengan hak lain"), Category::Kelengkapan);
     }
+}
 
+namespace {
+
+// Steps 2 to 4 of the waqf rule: the land right, the resulting documents, the pledge deeds or
+// the official reports.
+void checkWakafRecord(EntryCheck& check, const WakafRawRecord& record)
+{
+    checkWakafLandRightAndLinks(check, record);
+    EntryFindings& out = check.out();
+    const QString stem = QStringLiteral("Wakaf (");
     if (!record.rawAkta) {
         if (!record.rawBeritaAcara) {
             out.add(out.stemHead(stem) + QStringLiteral(") tidak memiliki Akta/Berita Acara"), Category::Kelengkapan);

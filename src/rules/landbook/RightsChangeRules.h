@@ -23,6 +23,8 @@ void checkLandBookEntryPendaftaranHakDiatasHak(EntryCheck& check,
                                                const PendaftaranHakDiatasHakRawRecord& record);
 void checkLandBookEntryHakDiatasHak(EntryCheck& check, const HakDiatasHakRawRecord& record);
 
+// Waqf: the land-right and link steps alone (the families differ in what follows).
+void checkWakafLandRightAndLinks(EntryCheck& check, const WakafRawRecord& record);
 // Waqf: waits a second time, for the wakif data (its finding stands after the entry's own).
 QCoro::Task<void> checkLandBookEntryWakaf(EntryCheck check, WakafRawRecord record);
 

@@ -3,6 +3,7 @@
 #include "models/BookDetails.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
+#include "rules/kit/EntryTexts.h"
 #include "rules/kit/RenewalBlocks.h"
 
 namespace {
@@ -111,5 +112,5 @@ void checkLandBookEntryPembaruanHakTanahBersama(EntryCheck& check,
     checkRenewalBookRelation(out, record.rawDokumenHak, landBookOfChange(check).rawDokumenHak);
     checkEntryLandRightLink(out, landBookOfChange(check).rawHakAtasTanah);
     checkRightsChangeForms(check, record.rawDaftarIsian);
-    checkRenewalDecrees(out, record.rawSuratKeputusan, RenewalDecreeTexts::pembaruanHak());
+    checkRenewalDecrees(out, record.rawSuratKeputusan, check.textSet().renewal.pembaruan);
 }

@@ -7,10 +7,6 @@ namespace {
 
 // Rows whose pages are still being built elsewhere; each leaves this list when its page lands.
 const QStringList rowsNotBuiltYet{
-    "LandBookPeralihanHakAtasTanahRecordPage", "LandBookHibahRecordPage",
-    "LandBookPewarisanRecordPage",             "LandBookGantiNadzirRecordPage",
-    "LandBookPutusanPengadilanRecordPage",     "LandBookWakafRecordPage",
-    "LandBookPerpanjanganHakTanahBersamaRecordPage", "LandBookPembaruanHakTanahBersamaRecordPage",
     "LandBookPerkaraPertanahanRecordPage",
 };
 

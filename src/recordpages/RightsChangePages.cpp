@@ -206,7 +206,7 @@ enum class RenewalHolders { None, BeforeDate, AfterDates };
 enum class ValidityLine { None, ScreenOnly, Both };
 
 struct RenewalWording {
-    QString dateLabel; // "Tanggal pembaruan" or "Tanggal perpanjangan"
+    QString dateLabel; // "Tanggal pembaruan: " or "Tanggal perpanjangan: "
     std::optional<QString> RightsDocument::*date;
     RenewalProducts products;
     ValidityLine validity = ValidityLine::None;
@@ -250,7 +250,7 @@ RecordPageContent renewalPageOf(const RecordPageInput<Record, Detail>& in, const
         page.text(grantDecreeTextLine(d));
     if (w.holders == RenewalHolders::BeforeDate)
         holdersText();
-    page.text(u'\n' + w.dateLabel + QStringLiteral(": ") + rightDate);
+    page.text(u'\n' + w.dateLabel + rightDate);
     if (w.validity == ValidityLine::Both)
         page.text(QStringLiteral("\nBerlaku hingga: ") + validUntil);
     if (w.holders == RenewalHolders::AfterDates)
@@ -270,7 +270,7 @@ RecordPageContent renewalPageOf(const RecordPageInput<Record, Detail>& in, const
     page.gap();
     for (const Decree& d : decrees)
         page.line(grantDecreeScreenLine(d));
-    page.line(w.dateLabel + QStringLiteral(": ") + rightDate);
+    page.line(w.dateLabel + rightDate);
     if (w.validity != ValidityLine::None)
         page.line(QStringLiteral("Berlaku hingga: ") + validUntil);
     if (w.products == RenewalProducts::Compressed)
@@ -293,13 +293,13 @@ RecordPageContent renewalPageOf(const RecordPageInput<Record, Detail>& in, const
 
 RenewalWording renewalOfJointLand(RenewalHolders holders)
 {
-    return {QStringLiteral("Tanggal pembaruan"), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Listed,
+    return {QStringLiteral("Tanggal pembaruan: "), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Listed,
             ValidityLine::None, holders};
 }
 
 RenewalWording extensionOfJointLand(ValidityLine validity, RenewalHolders holders)
 {
-    return {QStringLiteral("Tanggal perpanjangan"), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::None,
+    return {QStringLiteral("Tanggal perpanjangan: "), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::None,
             validity, holders};
 }
 
@@ -307,23 +307,23 @@ RenewalWording extensionOfJointLand(ValidityLine validity, RenewalHolders holder
 
 RecordPageContent LandBookPembaruanHakRecordPage(const RecordPageInput<PembaruanHakRawRecord, LandBookDetail>& in)
 {
-    return renewalPageOf(in, {QStringLiteral("Tanggal pembaruan"), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Listed});
+    return renewalPageOf(in, {QStringLiteral("Tanggal pembaruan: "), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Listed});
 }
 
 RecordPageContent LandBookPembaruanHakLanjutanRecordPage(const RecordPageInput<PembaruanHakRawRecord, LandBookDetail>& in)
 {
-    return renewalPageOf(in, {QStringLiteral("Tanggal pembaruan"), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Compressed});
+    return renewalPageOf(in, {QStringLiteral("Tanggal pembaruan: "), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Compressed});
 }
 
 RecordPageContent LandBookPerpanjanganHakRecordPage(const RecordPageInput<PerpanjanganHakRawRecord, LandBookDetail>& in)
 {
-    return renewalPageOf(in, {QStringLiteral("Tanggal perpanjangan"), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::None});
+    return renewalPageOf(in, {QStringLiteral("Tanggal perpanjangan: "), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::None});
 }
 
 RecordPageContent LandBookPerpanjanganHakLanjutanRecordPage(
     const RecordPageInput<PerpanjanganHakRawRecord, LandBookDetail>& in)
 {
-    return renewalPageOf(in, {QStringLiteral("Tanggal perpanjangan"), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::Compressed});
+    return renewalPageOf(in, {QStringLiteral("Tanggal perpanjangan: "), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::Compressed});
 }
 
 RecordPageContent LandBookPembaruanHakTanahBersamaRecordPage(

@@ -209,11 +209,6 @@ RecordPageContent recipientsPageOf(const RecordPageInput<Record, LandBookDetail>
     return page.take();
 }
 
-QString transferDate(const std::optional<QString>& date)
-{
-    return formatRecordDate(date);
-}
-
 QString signerOrUnknown(const std::optional<QString>& signer)
 {
     return signer.value_or(QStringLiteral("Tidak tercatat"));
@@ -234,37 +229,37 @@ RecordPageContent LandBookHibahRecordPage(const RecordPageInput<HibahRawRecord, 
     for (const CourtRuling& c : rulings) {
         docs.text.append(QStringLiteral("\nNomor ") + c.TIPE.value_or(QString()) + QStringLiteral(": ") + c.NOMOR.value_or(QString())
                          + QStringLiteral(", Ditandatangani oleh: ") + signerOrUnknown(c.PEMBUATDOKUMEN)
-                         + QStringLiteral(", Tanggal: ") + transferDate(c.TANGGAL));
+                         + QStringLiteral(", Tanggal: ") + formatRecordDate(c.TANGGAL));
         screen.append(QStringLiteral("Nomor ") + c.TIPE.value_or(QString()) + QStringLiteral(": ") + c.NOMOR.value_or(QString())
-                      + QStringLiteral(", Tanggal : ") + transferDate(c.TANGGAL) + QStringLiteral(", Dibuat oleh: ")
+                      + QStringLiteral(", Tanggal : ") + formatRecordDate(c.TANGGAL) + QStringLiteral(", Dibuat oleh: ")
                       + signerOrUnknown(c.PEMBUATDOKUMEN));
     }
     for (const Deed& d : deeds)
         if (isLive(d))
             docs.text.append(QStringLiteral("\nNomor Akta: ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Tanggal: ")
-                             + transferDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + deedMakerName(d, r.rawPPAT));
+                             + formatRecordDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + deedMakerName(d, r.rawPPAT));
     for (const Decree& d : decrees)
         docs.text.append(QStringLiteral("\nNomor SK: ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Ditandatangani oleh: ")
-                         + signerOrUnknown(d.NAMAPEGAWAI) + QStringLiteral(", Tanggal: ") + transferDate(d.TANGGAL));
+                         + signerOrUnknown(d.NAMAPEGAWAI) + QStringLiteral(", Tanggal: ") + formatRecordDate(d.TANGGAL));
     for (const Letter& l : letters)
         docs.text.append(QStringLiteral("\nNomor Surat: ") + l.NOMOR.value_or(QString()) + QStringLiteral(", Ditandatangani oleh: ")
-                         + signerOrUnknown(l.PEMBUATDOKUMEN) + QStringLiteral(", Tanggal: ") + transferDate(l.TANGGAL));
+                         + signerOrUnknown(l.PEMBUATDOKUMEN) + QStringLiteral(", Tanggal: ") + formatRecordDate(l.TANGGAL));
     for (const OfficialReport& b : reports)
         docs.text.append(QStringLiteral("\nBerita Acara: ") + b.TIPE + QStringLiteral(", Nomor: ") + b.NOMOR.value_or(QString())
-                         + QStringLiteral(", Tanggal: ") + transferDate(b.TANGGAL));
+                         + QStringLiteral(", Tanggal: ") + formatRecordDate(b.TANGGAL));
     for (const Letter& l : letters)
         screen.append(QStringLiteral("Nomor Surat : ") + l.NOMOR.value_or(QString()) + QStringLiteral(", Tanggal : ")
-                      + transferDate(l.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + signerOrUnknown(l.PEMBUATDOKUMEN));
+                      + formatRecordDate(l.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + signerOrUnknown(l.PEMBUATDOKUMEN));
     // The screen calls the decrees rulings.
     for (const Decree& d : decrees)
         screen.append(QStringLiteral("Nomor Putusan : ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Tanggal : ")
-                      + transferDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + signerOrUnknown(d.NAMAPEGAWAI));
+                      + formatRecordDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + signerOrUnknown(d.NAMAPEGAWAI));
     for (const Deed& d : deeds)
         screen.append(QStringLiteral("Nomor Akta : ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Tanggal : ")
-                      + transferDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + deedMakerName(d, r.rawPPAT));
+                      + formatRecordDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + deedMakerName(d, r.rawPPAT));
     for (const OfficialReport& b : reports)
         screen.append(QStringLiteral("Berita Acara : ") + b.TIPE + QStringLiteral(", Nomor : ") + b.NOMOR.value_or(QString())
-                      + QStringLiteral(", Tanggal : ") + transferDate(b.TANGGAL));
+                      + QStringLiteral(", Tanggal : ") + formatRecordDate(b.TANGGAL));
     if (!screen.isEmpty())
         docs.screen.append(screen);
     return recipientsPageOf(in, plainRecipientsWording(QStringLiteral("Tanggal pencatatan : ")), docs);
@@ -280,15 +275,15 @@ RecordPageContent LandBookPutusanPengadilanRecordPage(const RecordPageInput<Putu
         const QString head = QStringLiteral("Nama Pengadilan: ") + c.NAMAPENGADILAN.value_or(QStringLiteral("-")) + QStringLiteral(" Nomor ")
             + c.TIPE.value_or(QString()) + QStringLiteral(": ") + c.NOMOR.value_or(QString());
         docs.text.append(u'\n' + head + QStringLiteral(", Ditandatangani oleh: ") + signerOrUnknown(c.PEMBUATDOKUMEN)
-                         + QStringLiteral(", Tanggal: ") + transferDate(c.TANGGAL));
-        rulingLines.append(head + QStringLiteral(", Tanggal : ") + transferDate(c.TANGGAL) + QStringLiteral(", Dibuat oleh: ")
+                         + QStringLiteral(", Tanggal: ") + formatRecordDate(c.TANGGAL));
+        rulingLines.append(head + QStringLiteral(", Tanggal : ") + formatRecordDate(c.TANGGAL) + QStringLiteral(", Dibuat oleh: ")
                            + signerOrUnknown(c.PEMBUATDOKUMEN));
     }
     for (const Decree& d : r.rawSuratKeputusan.value_or(QList<Decree>())) {
         docs.text.append(QStringLiteral("\nNomor SK: ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Ditandatangani oleh: ")
-                         + signerOrUnknown(d.NAMAPEGAWAI) + QStringLiteral(", Tanggal: ") + transferDate(d.TANGGAL));
+                         + signerOrUnknown(d.NAMAPEGAWAI) + QStringLiteral(", Tanggal: ") + formatRecordDate(d.TANGGAL));
         decreeLines.append(QStringLiteral("Nomor Surat Keputusan : ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Tanggal : ")
-                           + transferDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + signerOrUnknown(d.NAMAPEGAWAI));
+                           + formatRecordDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + signerOrUnknown(d.NAMAPEGAWAI));
     }
     docs.screen = {rulingLines, decreeLines};
     return recipientsPageOf(in, plainRecipientsWording(QStringLiteral("Tanggal pencatatan : ")), docs);
@@ -311,8 +306,8 @@ RecordPageContent LandBookPeralihanHakAtasTanahRecordPage(const RecordPageInput<
     for (const Letter& l : in.record->rawSurat.value_or(QList<Letter>())) {
         const QString head = l.TIPE.value_or(QStringLiteral("Tipe Surat Tidak tercatat")) + QStringLiteral(" Nomor: ")
             + letterPart(l.NOMOR) + QStringLiteral(", Ditandatangani oleh: ") + letterPart(l.PEMBUATDOKUMEN);
-        docs.text.append(u'\n' + head + QStringLiteral(", Tanggal: ") + transferDate(l.TANGGAL));
-        screen.append(head + QStringLiteral(", Tanggal : ") + transferDate(l.TANGGAL));
+        docs.text.append(u'\n' + head + QStringLiteral(", Tanggal: ") + formatRecordDate(l.TANGGAL));
+        screen.append(head + QStringLiteral(", Tanggal : ") + formatRecordDate(l.TANGGAL));
     }
     docs.screen = {screen};
     return recipientsPageOf(in, devolutionWording(), docs);
@@ -325,8 +320,8 @@ RecordPageContent LandBookGantiNadzirRecordPage(const RecordPageInput<GantiNadzi
     // The letter's kind is not shown here.
     for (const Letter& l : in.record->rawSurat.value_or(QList<Letter>())) {
         const QString rest = letterPart(l.NOMOR) + QStringLiteral(", Ditandatangani oleh: ") + letterPart(l.PEMBUATDOKUMEN);
-        docs.text.append(QStringLiteral("\nNomor: ") + rest + QStringLiteral(", Tanggal: ") + transferDate(l.TANGGAL));
-        screen.append(QStringLiteral("Nomor Surat: ") + rest + QStringLiteral(", Tanggal : ") + transferDate(l.TANGGAL));
+        docs.text.append(QStringLiteral("\nNomor: ") + rest + QStringLiteral(", Tanggal: ") + formatRecordDate(l.TANGGAL));
+        screen.append(QStringLiteral("Nomor Surat: ") + rest + QStringLiteral(", Tanggal : ") + formatRecordDate(l.TANGGAL));
     }
     docs.screen = {screen};
     return recipientsPageOf(in, devolutionWording(), docs);
@@ -346,22 +341,22 @@ RecordPageContent LandBookPewarisanRecordPage(const RecordPageInput<PewarisanRaw
     const QList<Letter> letters = r.rawSurat.value_or(QList<Letter>());
     for (const CourtRuling& c : rulings) {
         docs.text.append(u'\n' + named(c.TIPE, c.NOMOR) + QStringLiteral(", Ditandatangani oleh: ") + signerOrUnknown(c.PEMBUATDOKUMEN)
-                         + QStringLiteral(", Tanggal: ") + transferDate(c.TANGGAL));
-        screen.append(named(c.TIPE, c.NOMOR) + QStringLiteral(", Tanggal : ") + transferDate(c.TANGGAL)
+                         + QStringLiteral(", Tanggal: ") + formatRecordDate(c.TANGGAL));
+        screen.append(named(c.TIPE, c.NOMOR) + QStringLiteral(", Tanggal : ") + formatRecordDate(c.TANGGAL)
                       + QStringLiteral(", Dibuat oleh: ") + signerOrUnknown(c.PEMBUATDOKUMEN));
     }
     for (const Deed& d : deeds)
         if (isLive(d))
-            docs.text.append(u'\n' + named(d.TIPE, d.NOMOR) + QStringLiteral(", Tanggal: ") + transferDate(d.TANGGAL)
+            docs.text.append(u'\n' + named(d.TIPE, d.NOMOR) + QStringLiteral(", Tanggal: ") + formatRecordDate(d.TANGGAL)
                              + QStringLiteral(", Dibuat oleh: ") + d.NAMANOTARIS.value_or(QString()));
     for (const Letter& l : letters) {
         docs.text.append(u'\n' + named(l.TIPE, l.NOMOR) + QStringLiteral(", Ditandatangani oleh: ") + signerOrUnknown(l.PEMBUATDOKUMEN)
-                         + QStringLiteral(", Tanggal: ") + transferDate(l.TANGGAL));
-        screen.append(named(l.TIPE, l.NOMOR) + QStringLiteral(", Tanggal : ") + transferDate(l.TANGGAL)
+                         + QStringLiteral(", Tanggal: ") + formatRecordDate(l.TANGGAL));
+        screen.append(named(l.TIPE, l.NOMOR) + QStringLiteral(", Tanggal : ") + formatRecordDate(l.TANGGAL)
                       + QStringLiteral(", Dibuat oleh: ") + signerOrUnknown(l.PEMBUATDOKUMEN));
     }
     for (const Deed& d : deeds)
-        screen.append(named(d.TIPE, d.NOMOR) + QStringLiteral(", Tanggal : ") + transferDate(d.TANGGAL)
+        screen.append(named(d.TIPE, d.NOMOR) + QStringLiteral(", Tanggal : ") + formatRecordDate(d.TANGGAL)
                       + QStringLiteral(", Dibuat oleh: ") + d.NAMANOTARIS.value_or(QString()));
     docs.screen = {screen};
     return recipientsPageOf(in, devolutionWording(), docs);

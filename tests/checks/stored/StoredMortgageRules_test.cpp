@@ -306,6 +306,16 @@ TEST_F(StoredMortgageRulesTest, ReleaseIsTheLiveBodyWithoutTheExemption)
         EXPECT_EQ(runStoredMortgageEntry(QStringLiteral("Roya Online"), c.record), c.expected) << c.what;
 }
 
+TEST_F(StoredMortgageRulesTest, AMissingRecordNamesTheEntryAlone)
+{
+    for (const char* type : {"HAK TANGGUNGAN ONLINE", "CESSIE", "PERUBAHAN DATA", "Roya"})
+        EXPECT_EQ(runStoredMortgageEntry(QString::fromLatin1(type), QByteArray()),
+                  QList<Finding>{storedMortgageFault(QStringLiteral("Data catatan ") + QString::fromLatin1(type)
+                                                         + QStringLiteral(" (4) tidak ditemukan pada blok data"),
+                                                     Category::Kelengkapan)})
+            << type;
+}
+
 TEST_F(StoredMortgageRulesTest, AHolderOfNoKindWithoutANameFailsTheRoutineAfterTheOtherRights)
 {
     const QByteArray record = storedRegistration(
@@ -319,22 +329,17 @@ TEST_F(StoredMortgageRulesTest, AHolderOfNoKindWithoutANameFailsTheRoutineAfterT
     detail->rawCatatan = QList<RegisterEntry>{e};
     detail->entryRecords.storeAnswer(e, jsonObjectFromText(record, "stored record"));
     auto findings = std::make_shared<QList<Finding>>();
-    // How the failure leaves the dispatcher is the dispatcher's policy; only what the routine
-    // appended is looked at here.
-    try {
-        await(checkStoredLandBookEntry(
-            storedLandBookEntryCheck(detail, e, findings, [] { return QDateTime(); })));
-    } catch (const std::exception&) {
-    }
+    await(checkStoredLandBookEntry(
+        storedLandBookEntryCheck(detail, e, findings, [] { return QDateTime(); })));
     // The other right's findings stay; nothing after the wait is added.
-    ASSERT_GE(findings->size(), 2);
+    ASSERT_EQ(findings->size(), 3);
     EXPECT_EQ(findings->mid(0, 2), (QList<Finding>{
                                        storedHolderSummary(QStringLiteral("HAK TANGGUNGAN")),
                                        storedMortgageFault(QStringLiteral("Hak Tanggungan (4) tidak memiliki tipe mata uang"))}));
-    for (const Finding& f : findings->mid(2))
-        EXPECT_FALSE(f.message.startsWith(QStringLiteral("Hak Tanggungan (4)"))
-                     || f.message.startsWith(QStringLiteral("Buku Tanah")))
-            << f.message.toStdString();
+    // Then only the dispatcher's word on the failed routine.
+    EXPECT_EQ(findings->mid(2),
+              QList<Finding>{storedMortgageFault(
+                  QStringLiteral("Data catatan HAK TANGGUNGAN (4) tidak dapat dibaca pada blok data"))});
 }
 
 } // namespace

@@ -13,7 +13,8 @@
 
 namespace {
 
-// The entry (URUTAN 7) of the given type with its stored record, a deleted land right carrying
+// The entry (URUTAN 7) of the given type with its stored record (none for an empty text), a
+// deleted land right carrying
 // it (the dispatcher's link counts deleted rights; the routines make no land-right count).
 QList<Finding> runStoredDocsEntry(const QString& type, const QByteArray& record)
 {
@@ -27,7 +28,8 @@ QList<Finding> runStoredDocsEntry(const QString& type, const QByteArray& record)
     right.HAKATASTANAHID = e.CATATANID;
     right.STATUSHAPUS = QStringLiteral("1");
     detail->rawHakAtasTanah = QList<LandRight>{right};
-    detail->entryRecords.storeAnswer(e, jsonObjectFromText(record, "stored record"));
+    if (!record.isEmpty())
+        detail->entryRecords.storeAnswer(e, jsonObjectFromText(record, "stored record"));
     auto findings = std::make_shared<QList<Finding>>();
     await(checkStoredLandBookEntry(storedLandBookEntryCheck(detail, e, findings, [] { return QDateTime(); })));
     return *findings;
@@ -205,6 +207,15 @@ TEST(StoredTransferDocuments, CompanyDeeds)
          {storedDocsStr(QStringLiteral("PEMISAHAN PERSERO ATAU KOPERASI (7) tidak memiliki daftar isian")),
           storedDocsKel(QStringLiteral("PEMISAHAN PERSERO ATAU KOPERASI (7) tidak memiliki akta"))}},
     });
+}
+
+TEST(StoredTransferDocuments, AMissingRecordNamesTheEntryAlone)
+{
+    for (const char* type : {"LELANG", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI", "Pewarisan"})
+        EXPECT_EQ(runStoredDocsEntry(QString::fromLatin1(type), QByteArray()),
+                  QList<Finding>{storedDocsKel(QStringLiteral("Data catatan ") + QString::fromLatin1(type)
+                                               + QStringLiteral(" (7) tidak ditemukan pada blok data"))})
+            << type;
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+// The live check's detail, written as the version block carries it and read back as a stored
+// version: the stored check finds each entry's record where the live check filed it.
+#include "checks/stored/StoredRunnerFixture.h"
+
+#include "checks/landbook/LandBookRun.h"
+#include "models/StoredVersion.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StoredFromLiveCase {
+    const char* type;
+    const char* operation;
+    QByteArray answer; // the live record as the service answers it
+    QStringList expected; // the stored findings of the entry (sequence 1), in order
+};
+
+// A live run over the sound book with one entry of the type, its record answered by the fake.
+QList<Finding> storedFindingsOfLiveDetail(const StoredFromLiveCase& c)
+{
+    FakeDocumentService fake;
+    fake.answerJson(QString::fromUtf8(c.operation), c.answer);
+    fake.answerJson(QStringLiteral("getesertipikatstep"), "\"Mulai\"");
+    fake.answerJson(QStringLiteral("getrawpemilik"), "[]");
+    LandBookDetail book = soundStoredBook({entry(QStringLiteral("e1"), 1, QString::fromUtf8(c.type))});
+    LandRight made = landRight(QStringLiteral("e1"));
+    made.STATUSHAPUS = QStringLiteral("1");
+    book.rawHakAtasTanah->append(made);
+    auto run = makeRun(fake, book);
+    await(runLandBookRules(run));
+
+    const QJsonObject date{{"$date", "2026-01-02T03:04:05Z"}};
+    const QJsonObject answer{
+        {"err", false}, {"message", ""},
+        {"data", QJsonObject{{"_id", "65a1"}, {"versi", "1.1"}, {"group_id", "G-1"}, {"dokumen", "Buku Tanah"},
+                             {"id", "B-1"}, {"created_at", date}, {"updated_at", date},
+                             {"konten", QJsonDocument::fromJson(encodeLandBookDetail(*run->detail)).object()}}}};
+    LandBookDetail stored = parseStoredDetail<LandBookDetail>(answer).data.konten;
+    QList<Finding> entryFindings;
+    for (const Finding& f : storedRunOf(std::move(stored)))
+        if (f.sequence == 1)
+            entryFindings.append(f);
+    return entryFindings;
+}
+
+TEST(StoredFromLiveDetail, EntryRecordsWrittenByTheLiveCheckAreCheckedFromTheVersion)
+{
+    const CipherSettings storedCipher;
+    const QByteArray forms = R"("rawDaftarIsian":[{"KODEDI":"DI301","NOMOR":"7","TAHUN":2019,"TANGGAL":"2019-03-11T00:00:00Z"},)"
+                             R"({"KODEDI":"DI208","NOMOR":"8","TAHUN":2019,"TANGGAL":"2019-03-18T00:00:00Z"}])";
+    const QList<StoredFromLiveCase> cases{
+        {"JUAL BELI", "getrawdatajualbeli",
+         "{" + forms + R"(,"rawAkta":[{"TIPE":"Akta Jual Beli","NOMOR":"112/2019","TANGGAL":"2019-03-04T00:00:00Z","PEMBUATDOKUMENID":"P-7"}],"rawPPAT":[{"PPATID":"P-7","NAMA":"Sari"}]})",
+         {}},
+        {"JUAL BELI", "getrawdatajualbeli",
+         "{" + forms + R"(,"rawAkta":[{"TIPE":"AKTA TUKAR MENUKAR","NOMOR":"1","TANGGAL":"2019-03-04T00:00:00Z","PEMBUATDOKUMENID":"P-7"}],"rawPPAT":[{"PPATID":"P-7","NAMA":"Sari"}]})",
+         {"Tipe Akta Jual Beli (1) tidak sesuai, seharusnya Akta Jual Beli tetapi terdata AKTA TUKAR MENUKAR"}},
+    };
+    for (const StoredFromLiveCase& c : cases)
+        EXPECT_EQ(messages(storedFindingsOfLiveDetail(c)), c.expected) << c.type << " " << c.answer.toStdString();
+}
+
+} // namespace

@@ -18,24 +18,22 @@ phase() {
   time "$@"
 }
 
-# Line tables only (-g1): sanitizer reports still name file and line, and the compiles take
-# about a fifth less time than with full debug information.
-lean_debug=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG="-g1")
-
-# The normal build proves that the application builds and starts; the whole suite runs once, in
-# the sanitizer build below.
-LUMORA_TARGETS=lumora phase "application build" bash "$root/scripts/build.sh" "$root/build" \
-  "${lean_debug[@]}"
-phase "application start" bash "$root/scripts/start-check.sh" "$root/build/src/lumora"
+# The normal build proves that the application builds with optimisation and starts: it is built
+# alone, at -O1 without debug information (a third less compile time than -O2 -g), in a folder of
+# its own so that the start command's build/ keeps its settings. The whole suite runs once, in the
+# sanitizer build below, with line tables only (-g1: reports still name file and line).
+BUILD_TYPE=Release LUMORA_TARGETS=lumora phase "application build" bash "$root/scripts/build.sh" \
+  "$root/build-app" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
+phase "application start" bash "$root/scripts/start-check.sh" "$root/build-app/src/lumora"
 
 if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   BUILD_TYPE=Debug phase "sanitizer build" bash "$root/scripts/build.sh" "$root/build-asan" \
-    -DLUMORA_SANITIZE=ON "${lean_debug[@]}"
+    -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 else
   # Without the sanitizer build the suite runs in the normal build.
-  phase "test build" bash "$root/scripts/build.sh" "$root/build" "${lean_debug[@]}"
+  phase "test build" bash "$root/scripts/build.sh" "$root/build"
   phase tests ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 fi
 

@@ -7,31 +7,10 @@ out=${LUMORA_FUZZ_DIR:-$root/build-fuzz}
 seconds=${LUMORA_FUZZ_SECONDS:-60}
 mkdir -p "$out/corpus"
 
-# Every model source goes in (raw records included), so a new record needs no edit here. They are
-# compiled much as the main build compiles them: the files of one folder together, four to a unit
-# in name order (halves of the main build's units of eight, so no two file-local names clash;
-# small enough that two cores share the work evenly).
+# Every model source goes in (raw records included), so a new record needs no edit here.
 mapfile -t sources < <(find "$root/src/models" -name '*.cpp' | sort)
-mapfile -t units < <(python3 - "$root" "$out/unity" "${sources[@]}" <<'PY'
-import os, sys
-root, dest, sources = sys.argv[1], sys.argv[2], sorted(sys.argv[3:])
-os.makedirs(dest, exist_ok=True)
-folders = {}
-for s in sources:
-    folders.setdefault(os.path.dirname(s), []).append(s)
-for folder, files in sorted(folders.items()):
-    key = os.path.relpath(folder, root).replace("/", "_")
-    for i in range(0, len(files), 4):
-        path = os.path.join(dest, "%s_%d.cpp" % (key, i // 4))
-        text = "".join('#include "%s"\n' % f for f in files[i:i + 4])
-        if not os.path.exists(path) or open(path).read() != text:
-            with open(path, "w") as unit:
-                unit.write(text)
-        print(path)
-PY
-)
 echo "-- building models_fuzz"
-# One object per unit, in parallel and through ccache, so a rebuild costs little.
+# One object per source, in parallel and through ccache, so a rebuild costs little.
 launcher=$(command -v ccache || true)
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 flags=(-std=c++20 -g1 -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined
@@ -39,18 +18,17 @@ flags=(-std=c++20 -g1 -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined
 mkdir -p "$out/obj"
 compile() {
   local src=$1 obj
-  obj="$out/obj/$(basename "$src" .cpp).o"
+  obj="$out/obj/$(echo "${src#$root/}" | tr '/' '_').o"
   # shellcheck disable=SC2086
   $launcher clang++-14 $FUZZ_FLAGS -c "$src" -o "$obj" && echo "$obj"
 }
 export -f compile
 export root out launcher FUZZ_FLAGS="${flags[*]}"
-rm -f "$out"/obj/*.o
 objects=()
 while IFS= read -r o; do objects+=("$o"); done < <(
-  printf '%s\n' "$root/fuzz/models_fuzz.cpp" "${units[@]}" |
+  printf '%s\n' "$root/fuzz/models_fuzz.cpp" "${sources[@]}" |
     xargs -P "$(nproc)" -I{} bash -c 'compile "$1"' _ {})
-[ "${#objects[@]}" -eq $(( ${#units[@]} + 1 )) ] || { echo "models_fuzz: a unit did not compile" >&2; exit 1; }
+[ "${#objects[@]}" -eq $(( ${#sources[@]} + 1 )) ] || { echo "models_fuzz: a source did not compile" >&2; exit 1; }
 clang++-14 -fsanitize=fuzzer,address,undefined "${objects[@]}" $(pkg-config --libs Qt6Core) \
   -o "$out/models_fuzz"
 

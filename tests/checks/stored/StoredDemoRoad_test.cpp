@@ -104,6 +104,12 @@ TEST_F(StoredDemoRoadTest, SignedBookReachesTheStoredFindings)
         EXPECT_EQ(rows.at(i)->text(), state().storedFindings.at(i).message);
     EXPECT_EQ(state().storedFindings.first().message, QStringLiteral("Indeks catatan sudah berurutan"));
 
+    // The version is the detail the live check wrote: the record of every entry of every family
+    // is found in it.
+    for (const Finding& f : state().storedFindings)
+        EXPECT_FALSE(f.message.endsWith(QStringLiteral("tidak ditemukan pada blok data")))
+            << f.message.toStdString();
+
     page->stepView()->findChild<QPushButton*>("Kembali")->click();
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
 }

@@ -1,5 +1,7 @@
 #include "rules/kit/EntryDispatch.h"
 
+#include <optional>
+
 #include "rules/kit/EntryBlocks.h"
 
 namespace {
@@ -30,10 +32,9 @@ const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
         return nullptr;
     if (r->guard) {
         // Deleted rights count; a book without a right list cannot be dispatched.
-        const QList<RightRef> rights = check.rights.refs().value();
-        const bool carried = std::any_of(rights.begin(), rights.end(), [&](const RightRef& l) {
-            return l.id == e.CATATANID;
-        });
+        if (!check.rights.hasList())
+            throw std::bad_optional_access();
+        const bool carried = check.rights.countOf(e.CATATANID) > 0;
         if (!carried) {
             out.add(QStringLiteral("Catatan ") + out.type() + QStringLiteral(" ke ")
                         + out.sequenceText() + QStringLiteral(" tidak ditemukan pada hakatastanah"),

@@ -1,8 +1,9 @@
 #include "rules/kit/EntryDispatch.h"
 
-#include <optional>
-
 #include "rules/kit/EntryBlocks.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -10,6 +11,12 @@ QCoro::Task<void> runFileRecordOnly(EntryCheck check)
 {
     auto file = fileEntryRecord(check.records, check.findings, check.record);
     co_await std::move(file);
+}
+
+QCoro::Task<void> runRecordlessBody(EntryCheck check, void (*body)(EntryCheck&))
+{
+    body(check);
+    co_return;
 }
 
 // Signer checks, the type test and the guard; the row to run, or none.
@@ -31,8 +38,9 @@ const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
     if (!r)
         return nullptr;
     if (r->guard) {
-        // Deleted rights count; a book without a right list cannot be dispatched.
-        if (!check.rights.hasList())
+        // Deleted rights count; a book without a right list cannot be dispatched unless the
+        // family counts it as no right.
+        if (policy.rightListRequired && !check.rights.hasList())
             throw std::bad_optional_access();
         const bool carried = check.rights.countOf(e.CATATANID) > 0;
         if (!carried) {
@@ -55,6 +63,11 @@ QCoro::Task<void> FileRecordOnly::operator()(EntryCheck check) const
 EntryRunner fileRecordOnly()
 {
     return FileRecordOnly{};
+}
+
+EntryRunner recordlessEntryBody(void (*body)(EntryCheck&))
+{
+    return [body](EntryCheck check) { return runRecordlessBody(std::move(check), body); };
 }
 
 bool filesRecordOnly(const EntryDispatchRow& row)
@@ -102,9 +115,13 @@ QCoro::Task<void> dispatchEntry(EntryCheck check, const QList<EntryDispatchRow>*
             throw;
         }
         // A defect of this entry's data or answer: one finding for it, the run goes on.
-        const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
-                                                                   : check.out().type();
-        check.out().add(fetchFailureText(what), Category::Sistem);
+        if (policy.failureFindingOf) {
+            policy.failureFindingOf(check.out());
+        } else {
+            const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
+                                                                       : check.out().type();
+            check.out().add(fetchFailureText(what), Category::Sistem);
+        }
     }
     check.handOver();
 }

@@ -29,36 +29,8 @@ TEST(StoredDispatchTable, EveryRowChecksItsEntry)
 {
     // No row may only file its entry's record. A row whose rule makes no finding (the tax debt)
     // runs a routine of its own that finds nothing, so no row is excused for that.
-    // Rows of another rule file whose rules are not built yet:
-    const QSet<QString> notBuiltYet{
-        "checkStoredLandBookEntryMerger",
-        "checkStoredLandBookEntryInbreng",
-        "checkStoredLandBookEntryPembagianHakBersama",
-        "checkStoredLandBookEntryLelang",
-        "checkStoredLandBookEntryPeleburanPersero",
-        "checkStoredLandBookEntryPemisahanPerseroAtauKoperasi",
-        "checkStoredLandBookEntryPutusanPengadilan",
-        "checkStoredLandBookEntryWaris",
-        "checkStoredLandBookEntryGantiNadzir",
-        "checkStoredLandBookEntryPengampunanPajakPerjanjianHibah",
-        "checkStoredLandBookEntryPengampunanPajakPerjanjianJualBeli",
-        "checkStoredLandBookEntryPengampunanPajakPerjanjianTukarMenukar",
-        "checkStoredLandBookEntryPengampunanPajak",
-        "checkStoredLandBookEntryPengampunanPajakNominee",
-        "checkStoredLandBookEntryPengampunanPajakPerjanjianDibawahTangan",
-        "checkStoredLandBookEntryPengampunanPajakPernyataanAhliWaris",
-        "checkStoredLandBookEntryHakTanggungan",
-        "checkStoredLandBookEntryHipotik",
-        "checkStoredLandBookEntryCreditVerband",
-        "checkStoredLandBookEntryCessie",
-        "checkStoredLandBookEntrySubrogasi",
-        "checkStoredLandBookEntryMergerHakTanggungan",
-        "checkStoredLandBookEntryPeleburanKreditor",
-        "checkStoredLandBookEntryPemisahanKreditor",
-        "checkStoredLandBookEntryGantiNamaHakTanggungan",
-        "checkStoredLandBookEntryPerubahanDataHakTanggungan",
-        "checkStoredLandBookEntryRoya",
-    };
+    // Rows of another rule file whose rules are not built yet: none now.
+    const QSet<QString> notBuiltYet;
     for (const EntryDispatchRow& r : storedLandBookDispatchTable()) {
         if (notBuiltYet.contains(QString::fromLatin1(r.routineName)))
             EXPECT_TRUE(filesRecordOnly(r)) << r.routineName << " is built: strike it from the list";

@@ -1,4 +1,4 @@
-// A live check run of a 300-entry land book against the stand-in service with 20 ms latency
+// A live check run of a 300-entry land book mixing every entry family against the stand-in service with 20 ms latency
 // per request, beside curl fetching the same requests in parallel over the same number of
 // connections (Qt opens 6 per host).
 #include "support/Await.h"
@@ -6,6 +6,7 @@
 #include "support/StandIn.h"
 
 #include "app/Startup.h"
+#include "rules/landbook/LandBookEntryRules.h"
 #include "session/ApiClient.h"
 
 #include <QApplication>
@@ -31,14 +32,23 @@ StandIn& standIn()
     return *s;
 }
 
+// Every entry family: the types of the live table in turn, each transfer with the land right
+// its guard asks for, so that every routine runs and sends what it sends.
 LandBookDetail book()
 {
-    static const char* types[] = {"PERKARA PERTANAHAN", "GANTI NAMA", "BLOKIR", "ROYA",
-                                  "DOKUMEN TERHUTANG", "PENGHAPUSAN HAK"};
+    const QList<EntryDispatchRow>& rows = landBookDispatchTable();
     QList<RegisterEntry> later;
-    for (int i = 1; i < kEntries; ++i)
-        later.append(entry(QStringLiteral("bench-%1").arg(i), i, QString::fromLatin1(types[i % 6])));
-    return soundBook(later);
+    QList<LandRight> carried;
+    for (int i = 1; i < kEntries; ++i) {
+        const EntryDispatchRow& row = rows[(i - 1) % rows.size()];
+        const QString name = QStringLiteral("bench-%1").arg(i);
+        later.append(entry(name, i, row.typeNames.first()));
+        if (row.guard)
+            carried.append(landRight(name));
+    }
+    LandBookDetail d = soundBook(later);
+    d.rawHakAtasTanah->append(carried);
+    return d;
 }
 
 std::shared_ptr<LandBookRun> newRun(const LandBookDetail& detail)

@@ -7,7 +7,7 @@ exists, else data/landbook_raw/<operation>.json, else an empty record {}; the ow
 id likewise data/landbook_raw/getrawpemilik/<plain owner id>.json, else getrawpemilik.json. The entry id is
 deciphered as the service would (a twice-encoded id still deciphers); an id that does not
 decipher is answered 400. The ids in an answer (entries, the entries a relation points at, book
-records, rights documents and the holders of mortgage rights) are stored plain and enciphered on the way out, as the detail's.
+records, rights documents, mortgage rights and their holders) are stored plain and enciphered on the way out, as the detail's.
 """
 
 import json
@@ -17,7 +17,7 @@ from ops.landbook import _enciphered
 
 # Members of a raw record that hold identifiers the service issued.
 _RAW_ID_KEYS = {"CATATANID", "REFERENSI", "BUKUTANAHHATID", "DOKUMENHAKID", "PEMILIKID",
-                "PEMILIKBERSAMAID"}
+                "PEMILIKBERSAMAID", "HAKTANGGUNGANID"}
 
 # The operations of the land-book entry rules.
 RAW_DATA_OPERATIONS = (

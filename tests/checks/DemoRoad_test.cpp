@@ -2,6 +2,7 @@
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
+#include "documents/ConformityStatement.h"
 #include "session/ScriptedService.h"
 #include "session/ui/HomePage.h"
 #include "session/ui/Notices.h"
@@ -156,6 +157,75 @@ TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
         EXPECT_EQ(NoticeOverlay::shownIn(page->window())->message, book.saved);
         EXPECT_EQ(page->rowList()->count(), 0) << "the saved book left the list";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The demo's verification road to its end on a book with mortgage entries: 00009 passes every
+// finding, each of its entries opens on its record page and is ticked there, and the remarks
+// that the conformity statement carries are the pages' texts in entry order.
+TEST(DemoRoad, MortgageBookIsTickedEntryByEntryToItsStatementRemarks)
+{
+    MemoryCredentialStore store;
+    LoginHarness app;
+    HomePage* home = signInAsOfficer(app);
+    ASSERT_NE(home, nullptr);
+    home->tiles()[0]->click();
+    auto* page = qobject_cast<LandBookCheckPage*>(app.signedIn()->stack()->top());
+    ASSERT_NE(page, nullptr);
+    LandBookCheckState& state = page->state();
+    ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
+    fillSearchDialog(SearchDialog::openOver(page), {"Desa Sukamaju", "", "9"});
+    ASSERT_TRUE(waitUntil([&] { return rowTitles(page) == QStringList{"00009"}; }));
+    Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+    ASSERT_TRUE(waitUntil([&] { return !state.runPending(); }));
+    QStringList failed;
+    for (const Finding& f : state.findings)
+        if (!f.passed)
+            failed << QString::number(f.sequence) + u' ' + f.message;
+    ASSERT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
+    page->stepView()->findChild<QPushButton*>("Verifikasi")->click();
+    ASSERT_EQ(state.step, LandBookStep::Verification);
+
+    const qsizetype entryCount = state.detail->rawCatatan->size();
+    ASSERT_EQ(entryCount, 15);
+    QMap<qint64, QString> shown;
+    for (int i = 0; i < entryCount; ++i) {
+        auto* entries = page->stepView()->findChild<QListWidget*>("Entries");
+        ASSERT_TRUE(entries && entries->count() == entryCount);
+        Q_EMIT entries->itemClicked(entries->item(i));
+        auto* record = qobject_cast<RecordPageView*>(page->stepView());
+        ASSERT_TRUE(record) << "entry " << i << " opens no record page";
+        EXPECT_FALSE(record->checkBox()->isChecked());
+        record->checkBox()->click();
+        const RegisterEntry* entry = state.selectedEntry();
+        ASSERT_TRUE(entry && entry->checked);
+        shown.insert(entry->URUTAN.value_or(0), record->content().pageText);
+        qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(page->stepView())->backButton())->click();
+        ASSERT_EQ(state.step, LandBookStep::Verification);
+    }
+    EXPECT_EQ(state.entryRemarks, shown);
+    const QList<ConformityRemark> remarks = conformityRemarks(state.entryRemarks);
+    ASSERT_EQ(remarks.size(), entryCount);
+    for (qsizetype i = 0; i < remarks.size(); ++i) {
+        EXPECT_EQ(remarks[i].index, i);
+        EXPECT_EQ(remarks[i].text, shown.value(i));
+    }
+    EXPECT_TRUE(remarks[12].text.contains("\nPemegang Hak Tanggungan: \nNama Kreditur: PT Bank Arunika Tbk, Tempat "
+                                          "kedudukan : Arunika, Tanggal pendirian : 01 Februari 1968"
+                                          "\nPeringkat: 1\nNilai tanggungan: 850.000.000 IDR\nStatus: Belum hapus"))
+        << remarks[12].text.toStdString();
+    EXPECT_TRUE(remarks[13].text.endsWith("\nPemegang Hak Tanggungan: \nNama Kreditur: PT Bank Sinar Timur, Tempat "
+                                          "kedudukan : Arunika, Tanggal pendirian : 14 September 1971 (Badan Hukum)"
+                                          "\nPeringkat: 1\nNilai tanggungan: 850.000.000 IDR"))
+        << remarks[13].text.toStdString();
+    EXPECT_TRUE(remarks[14].text.endsWith("\nHak Tanggungan/Hipotik/Credit Verband yang diroya: \n210/2024"))
+        << remarks[14].text.toStdString();
+
+    page->stepView()->findChild<QPushButton*>("Pengesahan")->click();
+    EXPECT_EQ(state.step, LandBookStep::Approval);
 }
 
 } // namespace

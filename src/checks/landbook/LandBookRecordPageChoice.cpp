@@ -2,6 +2,8 @@
 
 #include "recordpages/AdministrationPages.h"
 #include "recordpages/AgreementPages.h"
+#include "recordpages/MortgageClaimPages.h"
+#include "recordpages/MortgageRightPages.h"
 #include "recordpages/MortgagePages.h"
 #include "recordpages/OpeningPages.h"
 #include "recordpages/RestrictionPages.h"
@@ -43,9 +45,9 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<JualBeliRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI")}, "catatanPengampunanPajakPerjanjianJualBeli", "LandBookJualBeliRecordPage", LandBookJualBeliRecordPage),
         byId<TukarMenukarRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - TUKAR MENUKAR")}, "catatanPengampunanPajakPerjanjianTukarMenukar", "LandBookTukarMenukarRecordPage", LandBookTukarMenukarRecordPage),
         byId<LelangRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK")}, "catatanPengampunanPajak", "LandBookPeralihanHakAtasTanahRecordPage", nullptr),
-        byId<HakTanggunganRawRecord, D>({QStringLiteral("HAK TANGGUNGAN"), QStringLiteral("HAK TANGGUNGAN ONLINE")}, "catatanHakTanggungan", "LandBookHakTanggunganRecordPage", nullptr),
-        byId<HakTanggunganRawRecord, D>({QStringLiteral("HIPOTIK")}, "catatanHipotik", "LandBookHakTanggunganRecordPage", nullptr),
-        byId<HakTanggunganRawRecord, D>({QStringLiteral("CREDIT VERBAND")}, "catatanCreditVerband", "LandBookHakTanggunganRecordPage", nullptr),
+        byId<HakTanggunganRawRecord, D>({QStringLiteral("HAK TANGGUNGAN"), QStringLiteral("HAK TANGGUNGAN ONLINE")}, "catatanHakTanggungan", "LandBookHakTanggunganRecordPage", LandBookHakTanggunganRecordPage),
+        byId<HakTanggunganRawRecord, D>({QStringLiteral("HIPOTIK")}, "catatanHipotik", "LandBookHakTanggunganRecordPage", LandBookHakTanggunganRecordPage),
+        byId<HakTanggunganRawRecord, D>({QStringLiteral("CREDIT VERBAND")}, "catatanCreditVerband", "LandBookHakTanggunganRecordPage", LandBookHakTanggunganRecordPage),
         byId<RoyaRawRecord, D>({QStringLiteral("ROYA"), QStringLiteral("ROYA ONLINE")}, "catatanRoya", "LandBookRoyaRecordPage", LandBookRoyaRecordPage),
         single<PemecahanRawRecord, D>({QStringLiteral("PEMECAHAN")}, "catatanPemecahan", "LandBookPemecahanRecordPage", LandBookPemecahanRecordPage),
         single<PemecahanRawRecord, D>({QStringLiteral("PENGGABUNGAN")}, "catatanPenggabungan", "LandBookPemecahanRecordPage", LandBookPemecahanRecordPage),
@@ -68,14 +70,14 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         single<PeningkatanHakRawRecord, D>({QStringLiteral("PENINGKATAN HAK")}, "catatanPeningkatanHak", "LandBookPerubahanHakRecordPage", LandBookPerubahanHakRecordPage),
         single<PeningkatanHakRawRecord, D>({QStringLiteral("PENURUNAN HAK")}, "catatanPenurunanHak", "LandBookPerubahanHakRecordPage", LandBookPerubahanHakRecordPage),
         byId<SuratKeteranganPendaftaranTanahRawRecord, D>({QStringLiteral("KETERANGAN STATUS TANAH"), QStringLiteral("SURAT KETERANGAN PENDAFTARAN TANAH")}, "catatanSkpt", "LandBookKeteranganStatusTanahRecordPage", LandBookKeteranganStatusTanahRecordPage),
-        byId<PewarisanHakTanggunganRawRecord, D>({QStringLiteral("PEWARISAN HAK TANGGUNGAN"), QStringLiteral("PEWARISAN HAK TANGGUNGAN ONLINE")}, "catatanPewarisanHakTanggungan", "LandBookPewarisanHakTanggunganRecordPage", nullptr),
-        byId<CessieRawRecord, D>({QStringLiteral("CESSIE"), QStringLiteral("CESSIE ONLINE")}, "catatanCessie", "LandBookCessieRecordPage", nullptr),
-        byId<CessieRawRecord, D>({QStringLiteral("SUBROGASI"), QStringLiteral("SUBROGASI ONLINE")}, "catatanSubrogasi", "LandBookSubrogasiRecordPage", nullptr),
-        byId<CessieRawRecord, D>({QStringLiteral("MERGER HAK TANGGUNGAN"), QStringLiteral("MERGER HAK TANGGUNGAN ONLINE")}, "catatanMergerHakTanggungan", "LandBookMergerHakTanggunganRecordPage", nullptr),
-        byId<CessieRawRecord, D>({QStringLiteral("PELEBURAN KREDITOR"), QStringLiteral("PELEBURAN KREDITOR ONLINE")}, "catatanPeleburanKreditor", "LandBookMergerHakTanggunganRecordPage", nullptr),
-        byId<CessieRawRecord, D>({QStringLiteral("PEMISAHAN KREDITOR"), QStringLiteral("PEMISAHAN KREDITOR ONLINE")}, "catatanPemisahanKreditor", "LandBookMergerHakTanggunganRecordPage", nullptr),
-        byId<CessieRawRecord, D>({QStringLiteral("GANTI NAMA PEMEGANG HAK TANGGUNGAN"), QStringLiteral("GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE")}, "catatanGantiNamaHakTanggungan", "LandBookGantiNamaPemegangHakTanggunganRecordPage", nullptr),
-        byId<HakTanggunganRawRecord, D>({QStringLiteral("PERUBAHAN DATA")}, "catatanPerubahanDataHakTanggungan", "LandBookPerubahanDataHakTanggunganRecordPage", nullptr),
+        byId<PewarisanHakTanggunganRawRecord, D>({QStringLiteral("PEWARISAN HAK TANGGUNGAN"), QStringLiteral("PEWARISAN HAK TANGGUNGAN ONLINE")}, "catatanPewarisanHakTanggungan", "LandBookPewarisanHakTanggunganRecordPage", LandBookPewarisanHakTanggunganRecordPage),
+        byId<CessieRawRecord, D>({QStringLiteral("CESSIE"), QStringLiteral("CESSIE ONLINE")}, "catatanCessie", "LandBookCessieRecordPage", LandBookCessieRecordPage),
+        byId<CessieRawRecord, D>({QStringLiteral("SUBROGASI"), QStringLiteral("SUBROGASI ONLINE")}, "catatanSubrogasi", "LandBookSubrogasiRecordPage", LandBookSubrogasiRecordPage),
+        byId<CessieRawRecord, D>({QStringLiteral("MERGER HAK TANGGUNGAN"), QStringLiteral("MERGER HAK TANGGUNGAN ONLINE")}, "catatanMergerHakTanggungan", "LandBookMergerHakTanggunganRecordPage", LandBookMergerHakTanggunganRecordPage),
+        byId<CessieRawRecord, D>({QStringLiteral("PELEBURAN KREDITOR"), QStringLiteral("PELEBURAN KREDITOR ONLINE")}, "catatanPeleburanKreditor", "LandBookMergerHakTanggunganRecordPage", LandBookMergerHakTanggunganRecordPage),
+        byId<CessieRawRecord, D>({QStringLiteral("PEMISAHAN KREDITOR"), QStringLiteral("PEMISAHAN KREDITOR ONLINE")}, "catatanPemisahanKreditor", "LandBookMergerHakTanggunganRecordPage", LandBookMergerHakTanggunganRecordPage),
+        byId<CessieRawRecord, D>({QStringLiteral("GANTI NAMA PEMEGANG HAK TANGGUNGAN"), QStringLiteral("GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE")}, "catatanGantiNamaHakTanggungan", "LandBookGantiNamaPemegangHakTanggunganRecordPage", LandBookGantiNamaPemegangHakTanggunganRecordPage),
+        byId<HakTanggunganRawRecord, D>({QStringLiteral("PERUBAHAN DATA")}, "catatanPerubahanDataHakTanggungan", "LandBookPerubahanDataHakTanggunganRecordPage", LandBookPerubahanDataHakTanggunganRecordPage),
         byId<BlokirRawRecord, D>({QStringLiteral("BLOKIR")}, "catatanBlokir", "LandBookBlokirRecordPage", LandBookBlokirRecordPage),
         byId<BlokirRawRecord, D>({QStringLiteral("BLOKIR KEMENTERIAN")}, "catatanBlokirKementerian", "LandBookBlokirKementerianRecordPage", LandBookBlokirKementerianRecordPage),
         byId<PencabutanBlokirRawRecord, D>({QStringLiteral("PENCABUTAN BLOKIR")}, "catatanPencabutanBlokir", "LandBookPencabutanBlokirRecordPage", LandBookPencabutanBlokirRecordPage),
@@ -85,7 +87,7 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<BlokirRawRecord, D>({QStringLiteral("STATUS QUO")}, "catatanStatusQuo", "LandBookStatusQuoRecordPage", LandBookStatusQuoRecordPage),
         byId<GantiBlankoRawRecord, D>({QStringLiteral("GANTI BLANKO"), QStringLiteral("PENATAAN BATAS")}, "catatanPenggantianBlankoHakAtasTanah", "LandBookGantiBlankoRecordPage", LandBookGantiBlankoRecordPage),
         byId<PembatalanPenggantianSertipikatRawRecord, D>({QStringLiteral("PEMBATALAN PENGGANTIAN SERTIPIKAT")}, "pembatalanPenggantianSertipikatRecords", "LandBookPembatalanPenggantianSertipikatRecordPage", LandBookPembatalanPenggantianSertipikatRecordPage),
-        byId<GantiBlankoHtRawRecord, D>({QStringLiteral("GANTI BLANKO HT")}, "catatanPenggantianBlankoHakTanggungan", "LandBookGantiBlankoHakTanggunganRecordPage", nullptr),
+        byId<GantiBlankoHtRawRecord, D>({QStringLiteral("GANTI BLANKO HT")}, "catatanPenggantianBlankoHakTanggungan", "LandBookGantiBlankoHakTanggunganRecordPage", LandBookGantiBlankoHakTanggunganRecordPage),
         byId<PelepasanSebagianHakRawRecord, D>({QStringLiteral("PELEPASAN SEBAGIAN HAK")}, "catatanPelepasanSebagian", "LandBookPelepasanSebagianHakRecordPage", LandBookPelepasanSebagianHakRecordPage),
         byId<PembatalanSertipikatRawRecord, D>({QStringLiteral("PEMBATALAN SERTIPIKAT")}, "catatanPembatalanSertipikat", "LandBookPembatalanSertipikatRecordPage", LandBookPembatalanSertipikatRecordPage),
         byId<PenghapusanHakRawRecord, D>({QStringLiteral("PENGHAPUSAN HAK")}, "catatanPenghapusanHak", "LandBookPenghapusanHakRecordPage", LandBookPenghapusanHakRecordPage),

@@ -208,3 +208,40 @@ TEST_F(DispatcherTest, AbsentSequenceShowsNullAndCountsZero)
 }
 
 } // namespace
+
+namespace {
+
+// Every row reaches a routine that checks its record: an entry whose record answers as an empty
+// object gets at least one finding from its routine, and no row only files its record.
+TEST_F(DispatcherTest, EveryRowChecksItsRecord)
+{
+    // Rows whose routines ask for no finding: the tax-debt note is filed for its record page.
+    const QStringList findsNothing{QStringLiteral("checkLandBookEntryDokumenTerhutang")};
+    fake.answerJson(QStringLiteral("getrawpemilik"), "[]");
+    fake.answerJson(QStringLiteral("getrawwakif"), "[]");
+    for (const EntryDispatchRow& row : landBookDispatchTable()) {
+        const QString routine = QString::fromLatin1(row.routineName);
+        EXPECT_FALSE(filesRecordOnly(row)) << row.routineName;
+        for (const QString& type : row.typeNames) {
+            const EntryTypeRow* tableRow = landBookEntryTable().rowFor(type);
+            ASSERT_NE(tableRow, nullptr) << type.toStdString();
+            if (tableRow->operation)
+                fake.answerJson(QString::fromLatin1(tableRow->operation), "{}");
+            const QString name = QStringLiteral("walk-") + type;
+            LandBookDetail d = soundBook();
+            d.rawHakAtasTanah->append(landRight(name));
+            const QList<Finding> found = dispatch(d, entry(name, 3, type));
+            if (findsNothing.contains(routine))
+                continue;
+            EXPECT_FALSE(found.isEmpty()) << row.routineName << " " << type.toStdString();
+            // Not only the failures of fetches: the routine judged the record.
+            const bool onlyFetchFailures =
+                std::all_of(found.begin(), found.end(), [](const Finding& f) {
+                    return f.message.startsWith(QStringLiteral("Gagal mengambil data"));
+                });
+            EXPECT_FALSE(onlyFetchFailures) << row.routineName << ": " << messages(found).join(" | ").toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -1,7 +1,7 @@
 // The stored-version check of a land book of 300 register entries (no network): the book-level
 // rules, the owners and one table dispatch per later entry over a stored detail read back from
-// its written form. The entries go round every row of the stored table, each with a record that
-// carries every member a rule reads.
+// its written form. The entries go round every row of the stored table, each with the fullest
+// answer fixture that its record class reads.
 #include "support/Await.h"
 #include "support/CipherSettings.h"
 #include "support/LandBookFixture.h"
@@ -9,6 +9,7 @@
 #include "checks/stored/StoredLandBookDispatcher.h"
 #include "checks/stored/StoredLandBookValidator.h"
 #include "models/BookDetails.h"
+#include "models/ModelError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,12 +20,19 @@ namespace {
 
 constexpr int kEntries = 300;
 
-QJsonObject everyMemberRecord()
+QList<QJsonObject> storedBenchRecords()
 {
-    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/tests/models/raw/fixtures/every_member_answer.json"));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return QJsonDocument::fromJson(f.readAll()).object();
+    QList<QJsonObject> records;
+    for (const char* name : {"every_member", "hak_tanggungan", "roya", "blokir", "perjanjian_umum",
+                             "skpt", "tukar_menukar", "cessie", "perkara"}) {
+        QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/tests/models/raw/fixtures/%1_answer.json")
+                    .arg(QLatin1String(name)));
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("missing fixture");
+        records.append(QJsonDocument::fromJson(f.readAll()).object());
+    }
+    records.append(QJsonObject());
+    return records;
 }
 
 // The stored version as the service hands it back: written by the detail writer, read by the
@@ -44,7 +52,7 @@ LandBookDetail storedVersion()
     owner.TEMPATLAHIR = QStringLiteral("Bogor");
     owner.TANGGALLAHIR = QStringLiteral("1980-01-01T00:00:00");
     (*d.rawHakAtasTanah)[0].RAWPEMILIK = QList<Owner>{owner};
-    const QJsonObject record = everyMemberRecord();
+    const QList<QJsonObject> records = storedBenchRecords();
     for (const RegisterEntry& e : later) {
         // The transfers reach their routine only with a land right that carries them.
         if (storedLandBookDispatchRow(e.TIPE->toUpper())->guard) {
@@ -52,7 +60,14 @@ LandBookDetail storedVersion()
             r.RAWPEMILIK = QList<Owner>{owner};
             d.rawHakAtasTanah->append(r);
         }
-        d.entryRecords.storeAnswer(e, record);
+        for (const QJsonObject& record : records) {
+            try {
+                d.entryRecords.storeAnswer(e, record);
+                break;
+            } catch (const ModelError&) {
+                // not this record class's answer: the next fixture
+            }
+        }
     }
     return parseLandBookDetail(jsonObjectFromText(encodeLandBookDetail(d), "stored version"));
 }

@@ -2,6 +2,7 @@
 
 #include "recordpages/MortgageLines.h"
 #include "recordpages/RecordPageBuilder.h"
+#include "recordpages/RecordTexts.h"
 #include "recordpages/RegistryFormLines.h"
 
 namespace {

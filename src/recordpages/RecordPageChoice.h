@@ -66,6 +66,21 @@ RecordPageRow<Detail> single(QStringList types, const char* slot, const char* pa
     return recordRow<R, Detail>(std::move(types), slot, RecordLookup::Single, page, build);
 }
 
+// A page that shows the entry's record where the run kept one and is built without it otherwise.
+template <RawRecordClass R, class Detail>
+RecordPageRow<Detail> byIdOrWithout(QStringList types, const char* slot, const char* page,
+                                    RecordPageBuilderFn<R, Detail> build)
+{
+    RecordPageRow<Detail> row{std::move(types), slot, RecordLookup::ById, page, &rawRecordType<R>(), {}};
+    if (build)
+        row.make = [slot, build](const Detail& d, const RegisterEntry& e,
+                                 const QDateTime& now) -> std::optional<RecordPageContent> {
+            return build(RecordPageInput<R, Detail>{e, d.entryRecords.template find<R>(slot, e.CATATANID), &d,
+                                                    e.checked, now});
+        };
+    return row;
+}
+
 // A page built without the record that the slot must nevertheless keep for the entry.
 template <RawRecordClass R, class Detail>
 RecordPageRow<Detail> mustHold(QStringList types, const char* slot, const char* page,

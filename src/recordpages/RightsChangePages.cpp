@@ -76,6 +76,29 @@ RecordPageContent LandBookPemecahanRecordPage(const RecordPageInput<PemecahanRaw
     return page.take();
 }
 
+RecordPageContent StrataBookPemecahanRecordPage(const RecordPageInput<PemecahanRawRecord, StrataBookDetail>& in)
+{
+    RecordFrame frame = RecordFrames::rightsChanges();
+    frame.text = RecordFrames::separatorsSpaced(QStringLiteral("\nTanggal pencatatan: "));
+    frame.screen = RecordFrames::separatorsWithColons(QStringLiteral("Tanggal Pencatatan: "));
+    RecordPageBuilder page(frame, in.entry, in.checked);
+    // The strata-title book lists its products one per line, as they came.
+    QStringList listed;
+    for (const RightsDocument& b : in.record->rawDokumenHak.value_or(QList<RightsDocument>()))
+        listed.append(b.NOMOR.value_or(QString()) + u' ' + b.NAMAWILAYAH.value_or(QString()));
+    page.recordingText();
+    page.text(QStringLiteral("\nProduk Buku Tanah:"));
+    for (const QString& l : listed)
+        page.text(u'\n' + l);
+    page.gap();
+    page.recordingLine();
+    page.gap();
+    page.line(QStringLiteral("Produk Buku Tanah:"));
+    for (const QString& l : listed)
+        page.line(l);
+    return page.take();
+}
+
 QString deedMakerName(const Deed& deed, const std::optional<QList<DeedOfficial>>& officials)
 {
     if (deed.PEMBUATDOKUMENID && officials)
@@ -175,17 +198,23 @@ RecordPageContent LandBookPendaftaranHakDiatasHakRecordPage(
 
 namespace {
 
-// How the four renewal and extension pages name their right's date and their land books.
+// How the renewal and extension pages name their right's date and their land books.
 enum class RenewalProducts { Compressed, Listed, None };
+// Where the holders of the entry's land right stand in the page text, if at all; on the screen
+// they always close the page.
+enum class RenewalHolders { None, BeforeDate, AfterDates };
+enum class ValidityLine { None, ScreenOnly, Both };
 
 struct RenewalWording {
-    QString dateLabel; // "Tanggal pembaruan" or "Tanggal perpanjangan"
+    QString dateLabel; // "Tanggal pembaruan: " or "Tanggal perpanjangan: "
     std::optional<QString> RightsDocument::*date;
     RenewalProducts products;
+    ValidityLine validity = ValidityLine::None;
+    RenewalHolders holders = RenewalHolders::None;
 };
 
-template <class Record>
-RecordPageContent renewalPageOf(const RecordPageInput<Record, LandBookDetail>& in, const RenewalWording& w)
+template <class Record, class Detail>
+RecordPageContent renewalPageOf(const RecordPageInput<Record, Detail>& in, const RenewalWording& w)
 {
     RecordFrame frame = RecordFrames::rightsChanges();
     frame.text = RecordFrames::separatorsSpaced(QStringLiteral("\nTanggal pencatatan: "));
@@ -194,17 +223,38 @@ RecordPageContent renewalPageOf(const RecordPageInput<Record, LandBookDetail>& i
     const Record& r = *in.record;
     const QList<Decree> decrees = r.rawSuratKeputusan.value_or(QList<Decree>());
     const QList<RightsDocument> books = r.rawDokumenHak.value_or(QList<RightsDocument>());
-    // Only the first rights document gives the right's date.
-    const QString rightDate = formatRecordDate(books.isEmpty() ? std::optional<QString>() : books.first().*w.date);
+    // Only the first rights document gives the right's dates; it is valid until its renewal
+    // date, or the end of the right when it has none.
+    const RightsDocument* first = books.isEmpty() ? nullptr : &books.first();
+    const QString rightDate = formatRecordDate(first ? first->*w.date : std::optional<QString>());
+    const QString validUntil = formatRecordDate(
+        first ? (first->TANGGALPEMBARUAN ? first->TANGGALPEMBARUAN : first->BERAKHIRHAK) : std::optional<QString>());
     QStringList listed;
     for (const RightsDocument& b : books)
         listed.append(b.NOMOR.value_or(QString()) + u' ' + b.NAMAWILAYAH.value_or(QString()));
+    const LandRight* right = w.holders != RenewalHolders::None && in.detail
+        ? findEntryLandRight(in.detail->rawHakAtasTanah, in.entry)
+        : nullptr;
+    const QList<Owner> owners = right ? right->RAWPEMILIK.value_or(QList<Owner>()) : QList<Owner>();
+    const QString status = QStringLiteral("Status kepemilikan: ") + holdingStatusWord(right);
+    const auto holdersText = [&] {
+        page.text(QStringLiteral("\nPemegang Hak:"));
+        for (const Owner& o : owners)
+            page.text(u'\n' + formatOwnerLine(o, PartyWording::PageText));
+        page.text(u'\n' + status);
+    };
 
     addRegistryFormText(page, r.rawDaftarIsian, QStringLiteral("\n"));
     page.recordingText();
     for (const Decree& d : decrees)
         page.text(grantDecreeTextLine(d));
-    page.text(u'\n' + w.dateLabel + QStringLiteral(": ") + rightDate);
+    if (w.holders == RenewalHolders::BeforeDate)
+        holdersText();
+    page.text(u'\n' + w.dateLabel + rightDate);
+    if (w.validity == ValidityLine::Both)
+        page.text(QStringLiteral("\nBerlaku hingga: ") + validUntil);
+    if (w.holders == RenewalHolders::AfterDates)
+        holdersText();
     if (w.products == RenewalProducts::Compressed)
         page.text(u'\n' + formatProductBooks(r.rawDokumenHak));
     if (w.products == RenewalProducts::Listed) {
@@ -220,7 +270,9 @@ RecordPageContent renewalPageOf(const RecordPageInput<Record, LandBookDetail>& i
     page.gap();
     for (const Decree& d : decrees)
         page.line(grantDecreeScreenLine(d));
-    page.line(w.dateLabel + QStringLiteral(": ") + rightDate);
+    page.line(w.dateLabel + rightDate);
+    if (w.validity != ValidityLine::None)
+        page.line(QStringLiteral("Berlaku hingga: ") + validUntil);
     if (w.products == RenewalProducts::Compressed)
         page.line(QStringLiteral("Produk Buku Tanah: ") + formatProductBooks(r.rawDokumenHak));
     if (w.products == RenewalProducts::Listed) {
@@ -228,30 +280,74 @@ RecordPageContent renewalPageOf(const RecordPageInput<Record, LandBookDetail>& i
         for (const QString& l : listed)
             page.line(l);
     }
+    if (w.holders != RenewalHolders::None) {
+        page.gap();
+        page.line(QStringLiteral("Penerima Hak:"));
+        for (const Owner& o : owners)
+            page.line(formatOwnerLine(o, PartyWording::Screen));
+        page.gap();
+        page.line(status);
+    }
     return page.take();
+}
+
+RenewalWording renewalOfJointLand(RenewalHolders holders)
+{
+    return {QStringLiteral("Tanggal pembaruan: "), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Listed,
+            ValidityLine::None, holders};
+}
+
+RenewalWording extensionOfJointLand(ValidityLine validity, RenewalHolders holders)
+{
+    return {QStringLiteral("Tanggal perpanjangan: "), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::None,
+            validity, holders};
 }
 
 } // namespace
 
 RecordPageContent LandBookPembaruanHakRecordPage(const RecordPageInput<PembaruanHakRawRecord, LandBookDetail>& in)
 {
-    return renewalPageOf(in, {QStringLiteral("Tanggal pembaruan"), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Listed});
+    return renewalPageOf(in, {QStringLiteral("Tanggal pembaruan: "), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Listed});
 }
 
 RecordPageContent LandBookPembaruanHakLanjutanRecordPage(const RecordPageInput<PembaruanHakRawRecord, LandBookDetail>& in)
 {
-    return renewalPageOf(in, {QStringLiteral("Tanggal pembaruan"), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Compressed});
+    return renewalPageOf(in, {QStringLiteral("Tanggal pembaruan: "), &RightsDocument::TANGGALPEMBARUAN, RenewalProducts::Compressed});
 }
 
 RecordPageContent LandBookPerpanjanganHakRecordPage(const RecordPageInput<PerpanjanganHakRawRecord, LandBookDetail>& in)
 {
-    return renewalPageOf(in, {QStringLiteral("Tanggal perpanjangan"), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::None});
+    return renewalPageOf(in, {QStringLiteral("Tanggal perpanjangan: "), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::None});
 }
 
 RecordPageContent LandBookPerpanjanganHakLanjutanRecordPage(
     const RecordPageInput<PerpanjanganHakRawRecord, LandBookDetail>& in)
 {
-    return renewalPageOf(in, {QStringLiteral("Tanggal perpanjangan"), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::Compressed});
+    return renewalPageOf(in, {QStringLiteral("Tanggal perpanjangan: "), &RightsDocument::TANGGALPERPANJANGAN, RenewalProducts::Compressed});
+}
+
+RecordPageContent LandBookPembaruanHakTanahBersamaRecordPage(
+    const RecordPageInput<PembaruanHakTanahBersamaRawRecord, LandBookDetail>& in)
+{
+    return renewalPageOf(in, renewalOfJointLand(RenewalHolders::BeforeDate));
+}
+
+RecordPageContent LandBookPerpanjanganHakTanahBersamaRecordPage(
+    const RecordPageInput<PerpanjanganHakTanahBersamaRawRecord, LandBookDetail>& in)
+{
+    return renewalPageOf(in, extensionOfJointLand(ValidityLine::Both, RenewalHolders::AfterDates));
+}
+
+RecordPageContent StrataBookPembaruanHakTanahBersamaRecordPage(
+    const RecordPageInput<PembaruanHakTanahBersamaHmsrsRawRecord, StrataBookDetail>& in)
+{
+    return renewalPageOf(in, renewalOfJointLand(RenewalHolders::None));
+}
+
+RecordPageContent StrataBookPerpanjanganHakTanahBersamaRecordPage(
+    const RecordPageInput<PerpanjanganHakTanahBersamaHmsrsRawRecord, StrataBookDetail>& in)
+{
+    return renewalPageOf(in, extensionOfJointLand(ValidityLine::ScreenOnly, RenewalHolders::None));
 }
 
 namespace {
@@ -263,10 +359,13 @@ struct ReleaseWording {
     QString rulingSeparator;
     bool regulations;
     bool owners = false; // the holders of the entry's land right and its status close the page
+    // The strata-title cancellation of a transfer names its rulings in the page text only,
+    // by this label in place of their kind.
+    std::optional<QString> rulingTextLabel = std::nullopt;
 };
 
-template <class Record>
-RecordPageContent releasePageOf(const RecordPageInput<Record, LandBookDetail>& in, const ReleaseWording& w)
+template <class Record, class Detail>
+RecordPageContent releasePageOf(const RecordPageInput<Record, Detail>& in, const ReleaseWording& w)
 {
     const LandRight* right = w.owners && in.detail ? findEntryLandRight(in.detail->rawHakAtasTanah, in.entry) : nullptr;
     const QList<Owner> owners = right ? right->RAWPEMILIK.value_or(QList<Owner>()) : QList<Owner>();
@@ -292,7 +391,8 @@ RecordPageContent releasePageOf(const RecordPageInput<Record, LandBookDetail>& i
     addRegistryFormText(page, r.rawDaftarIsian);
     page.recordingText();
     for (const CourtRuling& c : rulings)
-        page.text(QStringLiteral("\nNomor ") + c.TIPE.value_or(QString()) + QStringLiteral(": ") + c.NOMOR.value_or(QString())
+        page.text(u'\n' + w.rulingTextLabel.value_or(QStringLiteral("Nomor ") + c.TIPE.value_or(QString()) + QStringLiteral(": "))
+                  + c.NOMOR.value_or(QString())
                   + QStringLiteral(", Ditandatangani oleh: ") + c.PEMBUATDOKUMEN.value_or(QStringLiteral("Tidak tercatat"))
                   + QStringLiteral(", Tanggal: ") + formatRecordDate(c.TANGGAL));
     for (const Deed& d : deeds)
@@ -331,7 +431,7 @@ RecordPageContent releasePageOf(const RecordPageInput<Record, LandBookDetail>& i
     for (const Deed& d : deeds)
         documents.append(QStringLiteral("Nomor Akta : ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Tanggal : ")
                          + formatRecordDate(d.TANGGAL) + QStringLiteral(", Dibuat oleh: ") + d.NAMANOTARIS.value_or(QString()));
-    for (const CourtRuling& c : rulings)
+    for (const CourtRuling& c : w.rulingTextLabel ? QList<CourtRuling>() : rulings)
         documents.append(QStringLiteral("Nomor ") + c.TIPE.value_or(QString()) + w.rulingSeparator + c.NOMOR.value_or(QString())
                          + QStringLiteral(", Tanggal : ") + formatRecordDate(c.TANGGAL) + QStringLiteral(", Dibuat oleh: ")
                          + c.PEMBUATDOKUMEN.value_or(QString()));
@@ -378,6 +478,29 @@ RecordPageContent LandBookPembatalanPeralihanHakRecordPage(
 }
 
 RecordPageContent LandBookPemulihanHakRecordPage(const RecordPageInput<PemulihanHakRawRecord, LandBookDetail>& in)
+{
+    return releasePageOf(in, {QStringLiteral("Tanggal Pencatatan : "), QStringLiteral(": "), false, true});
+}
+
+RecordPageContent StrataBookPembatalanSertipikatRecordPage(
+    const RecordPageInput<PembatalanSertipikatRawRecord, StrataBookDetail>& in)
+{
+    return releasePageOf(in, {QStringLiteral("Tanggal Pencatatan : "), QStringLiteral(": "), false});
+}
+
+RecordPageContent StrataBookPenghapusanHakRecordPage(const RecordPageInput<PenghapusanHakRawRecord, StrataBookDetail>& in)
+{
+    return releasePageOf(in, {QStringLiteral("Tanggal Pencatatan: "), QStringLiteral(": "), false});
+}
+
+RecordPageContent StrataBookPembatalanPeralihanHakRecordPage(
+    const RecordPageInput<PembatalanPeralihanHakRawRecord, StrataBookDetail>& in)
+{
+    return releasePageOf(in, {QStringLiteral("Tanggal Pencatatan : "), QStringLiteral(": "), false, false,
+                              QStringLiteral("Nomor Penetapan Pengadilan: ")});
+}
+
+RecordPageContent StrataBookPemulihanHakRecordPage(const RecordPageInput<PemulihanHakRawRecord, StrataBookDetail>& in)
 {
     return releasePageOf(in, {QStringLiteral("Tanggal Pencatatan : "), QStringLiteral(": "), false, true});
 }

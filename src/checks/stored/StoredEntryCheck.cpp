@@ -9,7 +9,8 @@ EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, Regi
     EntryCheck check;
     check.findings = std::make_shared<EntryFindings>(std::move(entry));
     check.runFindings = std::move(runFindings);
-    check.records = RecordSource::stored(RecordSource::slotsOf(detail));
+    check.records = RecordSource::stored(RecordSource::slotsOf(detail),
+                                         MissingRecord::EntryNamedFinding);
     check.rights = RightsView::landRightsOf(detail);
     check.texts = &EntryTexts::stored();
     check.owners = OwnerSource::storedRecord();

@@ -34,6 +34,15 @@ EntryDispatchPolicy storedLandBookDispatchPolicy()
         return upper == QLatin1String("PENGECEKAN SERTIPIKAT")
                || upper == QLatin1String("PENGECEKAN SERTIPIKAT ONLINE");
     };
+    // Nothing is fetched, so a routine that fails met data of the stored version it cannot
+    // use: the entry is named and the other entries are still checked.
+    policy.failureFindingOf = [](EntryFindings& out) {
+        out.add(QStringLiteral("Data catatan ") + out.label()
+                    + QStringLiteral(" tidak dapat dibaca pada blok data"),
+                Category::Struktur);
+    };
+    // A version without land rights has none that carries a transfer entry.
+    policy.rightListRequired = false;
     return policy;
 }
 

@@ -1,25 +1,33 @@
 #include "checks/stored/StoredRowLists.h"
 
+#include "checks/stored/StoredRegisterNoteRules.h"
+#include "checks/stored/StoredRightsRules.h"
+#include "rules/landbook/LandBookChangeRules.h"
+#include "rules/landbook/LandBookEntryRules.h"
+
+// Rows whose live body holds for the stored version too are bound to it by their stored name
+// (the stored texts and the missing exemption come with the stored context).
 QList<EntryDispatchRow> storedLandBookRegisterNoteRows()
 {
     return {
-        storedLandBookRow({"PEMBATALAN PENGGANTIAN SERTIPIKAT"}, STORED_PENDING(checkStoredLandBookEntryPembatalanPenggantianSertipikat), false),
-        storedLandBookRow({"GANTI BLANKO HT"}, STORED_PENDING(checkStoredLandBookEntryGantiBlankoHakTanggungan), false),
-        storedLandBookRow({"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, STORED_PENDING(checkStoredLandBookEntryIppt), false),
-        storedLandBookRow({"PELEPASAN SEBAGIAN HAK"}, STORED_PENDING(checkStoredLandBookEntryPelepasanSebagian), false),
-        storedLandBookRow({"PEMBATALAN SERTIPIKAT"}, STORED_PENDING(checkStoredLandBookEntryPembatalanSertipikat), false),
-        storedLandBookRow({"PENGHAPUSAN HAK"}, STORED_PENDING(checkStoredLandBookEntryPenghapusanHak), false),
-        storedLandBookRow({"PENGHAPUSAN HAK DIATAS HAK"}, STORED_PENDING(checkStoredLandBookEntryPenghapusanHakDiatasHak), false),
-        storedLandBookRow({"PEMULIHAN HAK"}, STORED_PENDING(checkStoredLandBookEntryPemulihanHak), false),
-        storedLandBookRow({"PENDAFTARAN HAK MILIK SATUAN RUMAH SUSUN", "PENDAFTARAN HAK MILIK RUMAH SUSUN"}, STORED_PENDING(checkStoredLandBookEntryPendaftaranHakMilikRumahSusun), false),
-        storedLandBookRow({"PEMBATALAN PERALIHAN HAK"}, STORED_PENDING(checkStoredLandBookEntryPembatalanPeralihan), false),
-        storedLandBookRow({"RALAT NAMA"}, STORED_PENDING(checkStoredLandBookEntryRalatNama), false),
-        storedLandBookRow({"GANTI NAMA"}, STORED_PENDING(checkStoredLandBookEntryGantiNama), false),
-        storedLandBookRow({"PERKARA PERTANAHAN"}, STORED_PENDING(checkStoredLandBookEntryPerkaraPertanahan), false),
-        storedLandBookRow({"DOKUMEN TERHUTANG"}, STORED_PENDING(checkStoredLandBookEntryBphtbTerhutang), false),
-        storedLandBookRow({"PELUNASAN DOKUMEN"}, STORED_PENDING(checkStoredLandBookEntryPelunasanBphtbTerhutang), false),
-        storedLandBookRow({"PENETAPAN TANAH TERLANTAR"}, STORED_PENDING(checkStoredLandBookEntryPenetapanTanahTerlantar), false),
-        storedLandBookRow({"TANAH TERINDIKASI TERLANTAR"}, STORED_PENDING(checkStoredLandBookEntryTanahTerindikasiTerlantar), false),
-        storedLandBookRow({"PERBAIKAN DATA"}, STORED_PENDING(checkStoredLandBookEntryPerbaikanData), false),
+        storedLandBookRow({"PEMBATALAN PENGGANTIAN SERTIPIKAT"}, "checkStoredLandBookEntryPembatalanPenggantianSertipikat", entryBody(checkLandBookEntryPembatalanPenggantianSertipikat), false),
+        storedLandBookRow({"GANTI BLANKO HT"}, "checkStoredLandBookEntryGantiBlankoHakTanggungan", entryBody(checkLandBookEntryGantiBlankoHakTanggungan), false),
+        storedLandBookRow({"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, "checkStoredLandBookEntryIppt", entryBody(checkLandBookEntryPerubahanPenggunaanTanah), false),
+        storedLandBookRow({"PELEPASAN SEBAGIAN HAK"}, STORED_ROUTINE(checkStoredLandBookEntryPelepasanSebagian), false),
+        storedLandBookRow({"PEMBATALAN SERTIPIKAT"}, STORED_ROUTINE(checkStoredLandBookEntryPembatalanSertipikat), false),
+        storedLandBookRow({"PENGHAPUSAN HAK"}, STORED_ROUTINE(checkStoredLandBookEntryPenghapusanHak), false),
+        storedLandBookRow({"PENGHAPUSAN HAK DIATAS HAK"}, "checkStoredLandBookEntryPenghapusanHakDiatasHak", entryBody(checkLandBookEntryPenghapusanHakDiatasHak), false),
+        storedLandBookRow({"PEMULIHAN HAK"}, STORED_ROUTINE(checkStoredLandBookEntryPemulihanHak), false),
+        storedLandBookRow({"PENDAFTARAN HAK MILIK SATUAN RUMAH SUSUN", "PENDAFTARAN HAK MILIK RUMAH SUSUN"}, "checkStoredLandBookEntryPendaftaranHakMilikRumahSusun", entryBody(checkLandBookEntryPendaftaranHakMilikSatuanRumahSusun), false),
+        storedLandBookRow({"PEMBATALAN PERALIHAN HAK"}, STORED_ROUTINE(checkStoredLandBookEntryPembatalanPeralihan), false),
+        storedLandBookRow({"RALAT NAMA"}, STORED_ROUTINE(checkStoredLandBookEntryRalatNama), false),
+        storedLandBookRow({"GANTI NAMA"}, STORED_ROUTINE(checkStoredLandBookEntryGantiNama), false),
+        storedLandBookRow({"PERKARA PERTANAHAN"}, "checkStoredLandBookEntryPerkaraPertanahan", entryBody(checkLandBookEntryPerkaraPertanahan), false),
+        storedLandBookRow({"DOKUMEN TERHUTANG"}, "checkStoredLandBookEntryBphtbTerhutang", recordlessEntryBody(checkStoredLandBookEntryBphtbTerhutang), false),
+        // Every settlement entry is judged by the one settlement record the version keeps.
+        storedLandBookRow({"PELUNASAN DOKUMEN"}, "checkStoredLandBookEntryPelunasanBphtbTerhutang", storedBookRecordBody(checkLandBookEntryPelunasanDokumen), false),
+        storedLandBookRow({"PENETAPAN TANAH TERLANTAR"}, "checkStoredLandBookEntryPenetapanTanahTerlantar", entryBody(checkLandBookEntryPenetapanTanahTerlantar), false),
+        storedLandBookRow({"TANAH TERINDIKASI TERLANTAR"}, "checkStoredLandBookEntryTanahTerindikasiTerlantar", recordlessEntryBody(checkNoteMadeNoLandRight), false),
+        storedLandBookRow({"PERBAIKAN DATA"}, "checkStoredLandBookEntryPerbaikanData", recordlessEntryBody(checkNoteMadeNoLandRight), false),
     };
 }

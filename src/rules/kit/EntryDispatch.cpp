@@ -2,12 +2,21 @@
 
 #include "rules/kit/EntryBlocks.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 QCoro::Task<void> runFileRecordOnly(EntryCheck check)
 {
     auto file = fileEntryRecord(check.records, check.findings, check.record);
     co_await std::move(file);
+}
+
+QCoro::Task<void> runRecordlessBody(EntryCheck check, void (*body)(EntryCheck&))
+{
+    body(check);
+    co_return;
 }
 
 // Signer checks, the type test and the guard; the row to run, or none.
@@ -29,8 +38,11 @@ const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
     if (!r)
         return nullptr;
     if (r->guard) {
-        // Deleted rights count; a book without a right list cannot be dispatched.
-        const QList<RightRef> rights = check.rights.refs().value();
+        // Deleted rights count; a book without a right list cannot be dispatched unless the
+        // family counts it as no right.
+        const std::optional<QList<RightRef>> refs = check.rights.refs();
+        const QList<RightRef> rights = policy.rightListRequired ? refs.value()
+                                                                : refs.value_or(QList<RightRef>());
         const bool carried = std::any_of(rights.begin(), rights.end(), [&](const RightRef& l) {
             return l.id == e.CATATANID;
         });
@@ -54,6 +66,11 @@ QCoro::Task<void> FileRecordOnly::operator()(EntryCheck check) const
 EntryRunner fileRecordOnly()
 {
     return FileRecordOnly{};
+}
+
+EntryRunner recordlessEntryBody(void (*body)(EntryCheck&))
+{
+    return [body](EntryCheck check) { return runRecordlessBody(std::move(check), body); };
 }
 
 bool filesRecordOnly(const EntryDispatchRow& row)
@@ -101,9 +118,13 @@ QCoro::Task<void> dispatchEntry(EntryCheck check, const QList<EntryDispatchRow>*
             throw;
         }
         // A defect of this entry's data or answer: one finding for it, the run goes on.
-        const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
-                                                                   : check.out().type();
-        check.out().add(fetchFailureText(what), Category::Sistem);
+        if (policy.failureFindingOf) {
+            policy.failureFindingOf(check.out());
+        } else {
+            const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
+                                                                       : check.out().type();
+            check.out().add(fetchFailureText(what), Category::Sistem);
+        }
     }
     check.handOver();
 }

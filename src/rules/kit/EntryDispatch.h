@@ -73,6 +73,9 @@ EntryRunner asyncEntryBody(AsyncEntryBody<R> body)
     return [body](EntryCheck check) { return runAsyncEntryBody<R>(std::move(check), body); };
 }
 
+// Binds a body that reads no record of its entry: the dispatcher looks none up.
+EntryRunner recordlessEntryBody(void (*body)(EntryCheck&));
+
 // A row whose rules are not built yet: its record is obtained and kept (read with the table's
 // class), nothing is checked.
 struct FileRecordOnly {
@@ -100,6 +103,12 @@ struct EntryDispatchPolicy {
     // Live: a routine that throws (an answer that does not read, no answer) leaves one "Sistem"
     // finding with the row's failure word and the run goes on. Off: the failure reaches the run.
     bool failureFinding = true;
+    // Set: the finding a routine that throws leaves in place of the fetch-failure one (a family
+    // that fetches nothing names the entry's data instead).
+    std::function<void(EntryFindings& out)> failureFindingOf;
+    // Live: a book without a right list cannot pass the transfer guard (the routine fails).
+    // Off: no list means no right carries the entry, which the guard reports.
+    bool rightListRequired = true;
 };
 
 // One entry through a family's table: signer checks, the type test, the transfer guard, then

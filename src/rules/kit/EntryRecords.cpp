@@ -15,11 +15,24 @@ QString fetchFailureText(const EntryRecordSpec& recordSpec, const EntryFindings&
     return fetchFailureText(recordSpec.failureWord.isEmpty() ? out.type() : recordSpec.failureWord);
 }
 
+QString storedRecordMissingText(const EntryFindings& out)
+{
+    return QStringLiteral("Data catatan ") + out.label() + QStringLiteral(" tidak ditemukan pada blok data");
+}
+
 void reportMissingRecord(const RecordSource& source, const EntryRecordSpec& recordSpec,
                          EntryFindings& out)
 {
-    if (source.missing == MissingRecord::FailureFinding)
+    switch (source.missing) {
+    case MissingRecord::FailureFinding:
         out.add(fetchFailureText(recordSpec, out), recordSpec.failureCategory);
+        break;
+    case MissingRecord::NothingFurther:
+        break;
+    case MissingRecord::EntryNamedFinding:
+        out.add(storedRecordMissingText(out), Category::Kelengkapan);
+        break;
+    }
 }
 
 namespace {

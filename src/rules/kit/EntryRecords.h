@@ -27,8 +27,14 @@ QString fetchFailureText(const EntryRecordSpec& recordSpec, const EntryFindings&
 // What a family does when an entry has no record to check.
 enum class MissingRecord {
     FailureFinding, // live: a fetch answered with another status than 200 gives the row's failure finding
-    NothingFurther, // stored: the entry gets no further finding
+    NothingFurther, // the entry gets no further finding
+    // stored: one "Kelengkapan" finding that names the entry (storedRecordMissingText); the
+    // entry's routine ends there and the run goes on
+    EntryNamedFinding,
 };
+
+// "Data catatan " + TIPE + " (" + URUTAN + ") tidak ditemukan pada blok data"
+QString storedRecordMissingText(const EntryFindings& out);
 
 // Where a family's entry checks take their entries' raw records from: fetched from the service
 // and kept in the detail's slots (live), or looked up in the slots of a stored detail. A record
@@ -77,7 +83,11 @@ QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source,
 {
     const RegisterEntry entry = out->entry();
     if (!source.isLive()) {
-        const R* kept = source.entrySlots->template recordOf<R>(entry);
+        // The row's slot: a type name the book's table does not know reads its row's list.
+        const R* kept = recordSpec.row && recordSpec.row->slot
+                            ? source.entrySlots->template find<R>(recordSpec.row->slot,
+                                                                  entry.CATATANID)
+                            : source.entrySlots->template recordOf<R>(entry);
         if (!kept)
             reportMissingRecord(source, recordSpec, *out);
         co_return kept ? std::optional<R>(*kept) : std::nullopt;

@@ -49,3 +49,15 @@ FormCodeCheck entryFormCodeCheck(FormCode code, const QString& head, Category se
     }
     return {};
 }
+
+RegistryFormSection storedEntryFormSection(const QString& head, FormCode second,
+                                           const QString& emptyPrefix, Category absentCategory,
+                                           Category firstSeveral, Category secondSeveral)
+{
+    RegistryFormSection s;
+    s.head = head;
+    s.absentCategory = absentCategory;
+    s.emptyPrefix = emptyPrefix;
+    s.codes = {{FormCode::DI301, firstSeveral, false}, {second, secondSeveral, false}};
+    return s;
+}

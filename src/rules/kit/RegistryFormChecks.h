@@ -106,3 +106,20 @@ void checkRegistryFormList(FindingSink sink, const std::optional<QList<Form>>& f
                                                                c.severalCategory));
     }
 }
+
+// The stored entry rules' registry-form section: DI 301, then the second form, neither ever
+// exempt; head is the subject's (the entry head or a stem head).
+RegistryFormSection storedEntryFormSection(const QString& head, FormCode second = FormCode::DI208,
+                                           const QString& emptyPrefix = QStringLiteral("Daftar "),
+                                           Category absentCategory = Category::Struktur,
+                                           Category firstSeveral = Category::Kelengkapan,
+                                           Category secondSeveral = Category::Kelengkapan);
+
+// The regulation exemption: an absent or empty registry-form list is not reported while the
+// record carries regulations (an empty list of them too).
+template <class Form, class Regulation>
+bool formsExemptByRegulation(const std::optional<QList<Form>>& forms,
+                             const std::optional<QList<Regulation>>& regulations)
+{
+    return regulations && (!forms || forms->isEmpty());
+}

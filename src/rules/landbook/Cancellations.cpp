@@ -20,9 +20,9 @@ RegistryFormSection cancellationForms(EntryCheck& check, const QString& emptyPre
     return s;
 }
 
-// The basis documents of a cancellation of a transfer and the rules that follow it: letters,
-// deeds, court rulings and decrees (no regulations), the deed signed by its maker.
-BasisSettings cancellationBasis(const EntryFindings& out, const QString& stem)
+} // namespace
+
+BasisSettings transferCancellationBasis(const EntryFindings& out, const QString& stem)
 {
     BasisSettings b;
     b.head = out.stemHead(stem);
@@ -36,8 +36,7 @@ BasisSettings cancellationBasis(const EntryFindings& out, const QString& stem)
     return b;
 }
 
-// The basis documents of a deletion: all five kinds; regulations never count as a second basis.
-BasisSettings deletionBasis(const EntryFindings& out, const QString& stem)
+BasisSettings rightDeletionBasis(const EntryFindings& out, const QString& stem)
 {
     BasisSettings b;
     b.head = out.stemHead(stem);
@@ -50,6 +49,8 @@ BasisSettings deletionBasis(const EntryFindings& out, const QString& stem)
     };
     return b;
 }
+
+namespace {
 
 const LandBookDetail& cancellationBookOf(const EntryCheck& check)
 {
@@ -98,20 +99,27 @@ void checkLandBookEntryPembatalanPeralihanHak(EntryCheck& check,
     checkEntryLandRightLink(out, cancellationBookOf(check).rawHakAtasTanah);
     checkRegistryFormList(out.sink(), record.rawDaftarIsian,
                           cancellationForms(check, QStringLiteral("Daftar isian ")));
-    BasisSettings basis = cancellationBasis(out, QStringLiteral("Pembatalan Peralihan Hak ("));
+    BasisSettings basis = transferCancellationBasis(out, QStringLiteral("Pembatalan Peralihan Hak ("));
     basis.confirmationHeads = {
         {BasisKind::Letters, out.stemHead(QStringLiteral("Pembatalan Peralihan Hak Hak ("))}};
     checkBasisDocuments(check, basisDocumentsOf(record), basis);
 }
 
-void checkLandBookEntryPemulihanHak(EntryCheck& check, const PemulihanHakRawRecord& record)
+void checkRestoration(EntryCheck& check, const PemulihanHakRawRecord& record,
+                      const QString& emptyFormsPrefix)
 {
     EntryFindings& out = check.out();
     checkEntryLandRightLink(out, cancellationBookOf(check).rawHakAtasTanah);
-    checkRegistryFormList(out.sink(), record.rawDaftarIsian, cancellationForms(check, QString()));
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian,
+                          cancellationForms(check, emptyFormsPrefix));
     checkBasisDocuments(check, basisDocumentsOf(record),
-                        cancellationBasis(out, QStringLiteral("Pemulihan Hak (")));
+                        transferCancellationBasis(out, QStringLiteral("Pemulihan Hak (")));
     checkRestoredEntry(check, record.rawCatatanRelasi);
+}
+
+void checkLandBookEntryPemulihanHak(EntryCheck& check, const PemulihanHakRawRecord& record)
+{
+    checkRestoration(check, record, QString());
 }
 
 void checkLandBookEntryPembatalanSertipikat(EntryCheck& check,
@@ -120,7 +128,7 @@ void checkLandBookEntryPembatalanSertipikat(EntryCheck& check,
     EntryFindings& out = check.out();
     checkRegistryFormList(out.sink(), record.rawDaftarIsian, cancellationForms(check, QString()));
     checkBasisDocuments(check, basisDocumentsOf(record),
-                        cancellationBasis(out, QStringLiteral("Pembatalan Sertipikat (")));
+                        transferCancellationBasis(out, QStringLiteral("Pembatalan Sertipikat (")));
 }
 
 void checkLandBookEntryPenghapusanHakDiatasHak(EntryCheck& check,
@@ -130,20 +138,19 @@ void checkLandBookEntryPenghapusanHakDiatasHak(EntryCheck& check,
     checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
     checkEntryResultDocuments(out, record.rawDokumenHak, out.head() + QStringLiteral(") tidak terikat dengan hak diatasnya"));
     checkBasisDocuments(check, basisDocumentsOf(record),
-                        deletionBasis(out, QStringLiteral("Penghapusan Hak Diatas Hak (")));
+                        rightDeletionBasis(out, QStringLiteral("Penghapusan Hak Diatas Hak (")));
 }
 
 void checkLandBookEntryPenghapusanHak(EntryCheck& check, const PenghapusanHakRawRecord& record)
 {
     EntryFindings& out = check.out();
     // A regulation, even an empty list of them, stands in for missing forms.
-    const bool formsGiven = record.rawDaftarIsian && !record.rawDaftarIsian->isEmpty();
-    if (formsGiven || !record.rawPeraturan)
+    if (!formsExemptByRegulation(record.rawDaftarIsian, record.rawPeraturan))
         checkRegistryFormList(out.sink(), record.rawDaftarIsian,
                               cancellationForms(check, QStringLiteral("Daftar isian "),
                                                 FormCode::DI301OrDI300));
     checkBasisDocuments(check, basisDocumentsOf(record),
-                        deletionBasis(out, QStringLiteral("Penghapusan Hak (")));
+                        rightDeletionBasis(out, QStringLiteral("Penghapusan Hak (")));
 }
 
 void checkLandBookEntryPelepasanSebagianHak(EntryCheck& check,
@@ -152,5 +159,5 @@ void checkLandBookEntryPelepasanSebagianHak(EntryCheck& check,
     EntryFindings& out = check.out();
     checkRegistryFormListPresent(out, record.rawDaftarIsian, out.head());
     checkBasisDocuments(check, basisDocumentsOf(record),
-                        deletionBasis(out, QStringLiteral("Pelepasan Sebagian Hak (")));
+                        rightDeletionBasis(out, QStringLiteral("Pelepasan Sebagian Hak (")));
 }

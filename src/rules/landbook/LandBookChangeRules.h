@@ -5,11 +5,24 @@
 // shared renewal. Each gets its entry's record from the dispatcher.
 
 #include "models/raw/RawRecords.h"
+#include "rules/kit/EntryBlocks.h"
 #include "rules/kit/EntryCheck.h"
 
 // Name changes (NameChanges.cpp).
 void checkLandBookEntryGantiNama(EntryCheck& check, const GantiNamaRawRecord& record);
 void checkLandBookEntryRalatNama(EntryCheck& check, const RalatNamaRawRecord& record);
+// The name-change bodies both land-book families bind: whether the entry must have made
+// exactly one land right, and the none text of a name correction's basis documents.
+struct NameChangeOptions {
+    bool landRightLink = true;
+    QString correctionNoneText;
+    static NameChangeOptions live();
+    static NameChangeOptions stored();
+};
+void checkNameChange(EntryCheck& check, const GantiNamaRawRecord& record,
+                     const NameChangeOptions& options);
+void checkNameCorrection(EntryCheck& check, const RalatNamaRawRecord& record,
+                         const NameChangeOptions& options);
 
 // Cancellations, restoration and deletions (Cancellations.cpp).
 void checkLandBookEntryPembatalanPeralihanHak(EntryCheck& check, const PembatalanPeralihanHakRawRecord& record);
@@ -18,6 +31,14 @@ void checkLandBookEntryPembatalanSertipikat(EntryCheck& check, const PembatalanS
 void checkLandBookEntryPenghapusanHakDiatasHak(EntryCheck& check, const PenghapusanHakDiatasHakRawRecord& record);
 void checkLandBookEntryPenghapusanHak(EntryCheck& check, const PenghapusanHakRawRecord& record);
 void checkLandBookEntryPelepasanSebagianHak(EntryCheck& check, const PelepasanSebagianHakRawRecord& record);
+// What the cancellation bodies share with the stored family: the basis documents of a
+// cancellation of a transfer (letters, deeds, court rulings, decrees; the deed signed by its
+// maker) and of a deletion (all five kinds; regulations never a second basis), each under a
+// stem head, and the restoration with the prefix of its empty-forms finding.
+BasisSettings transferCancellationBasis(const EntryFindings& out, const QString& stem);
+BasisSettings rightDeletionBasis(const EntryFindings& out, const QString& stem);
+void checkRestoration(EntryCheck& check, const PemulihanHakRawRecord& record,
+                      const QString& emptyFormsPrefix);
 
 // Land use, blocks, seizures and status quo (Restrictions.cpp).
 void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check, const IzinPerubahanPenggunaanTanahRawRecord& record);

@@ -17,6 +17,9 @@ const EntryDispatchRow* landBookDispatchRow(const QString& upperType);
 EntryDispatchPolicy landBookDispatchPolicy(std::function<bool()> electronicBook);
 
 // The register-note bodies.
+// The note types whose record holds only the entry id (made by the record source without a
+// request; the stored family reads none): the entry must have created no land right.
+void checkNoteMadeNoLandRight(EntryCheck& check);
 void checkLandBookEntryPeningkatanKualitasData(EntryCheck& check,
                                                const PeningkatanKualitasDataRawRecord& record);
 void checkLandBookEntryPerbaikanData(EntryCheck& check, const PerbaikanDataRawRecord& record);

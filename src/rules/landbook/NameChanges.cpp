@@ -48,10 +48,23 @@ void checkJointRegulation(EntryCheck& check, const GantiNamaRawRecord& record)
 
 } // namespace
 
-void checkLandBookEntryGantiNama(EntryCheck& check, const GantiNamaRawRecord& record)
+NameChangeOptions NameChangeOptions::live()
+{
+    return {true, QStringLiteral(") tidak memiliki Surat Pernyataan/Surat Keterangan/Peraturan")};
+}
+
+NameChangeOptions NameChangeOptions::stored()
+{
+    return {false, QStringLiteral(
+                       ") tidak memiliki Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan")};
+}
+
+void checkNameChange(EntryCheck& check, const GantiNamaRawRecord& record,
+                     const NameChangeOptions& options)
 {
     EntryFindings& out = check.out();
-    checkEntryLandRightLink(out, check.book.as<LandBookDetail>().rawHakAtasTanah);
+    if (options.landRightLink)
+        checkEntryLandRightLink(out, check.book.as<LandBookDetail>().rawHakAtasTanah);
     checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));
     BasisSettings basis;
     basis.head = out.stemHead(QStringLiteral("Ganti Nama ("));
@@ -66,22 +79,35 @@ void checkLandBookEntryGantiNama(EntryCheck& check, const GantiNamaRawRecord& re
     basis.severalTexts = {{BasisKind::Decrees, QStringLiteral(") memiliki alas hak lebih dari satu. ")}};
     basis.noneText = QStringLiteral(
         ") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan");
+    // Signed by the notary in every family.
+    basis.deedSigner = DeedSigner::NamaNotaris;
     checkBasisDocuments(check, basisDocumentsOf(record), basis);
     checkJointRegulation(check, record);
 }
 
-void checkLandBookEntryRalatNama(EntryCheck& check, const RalatNamaRawRecord& record)
+void checkNameCorrection(EntryCheck& check, const RalatNamaRawRecord& record,
+                         const NameChangeOptions& options)
 {
     EntryFindings& out = check.out();
-    checkEntryLandRightLink(out, check.book.as<LandBookDetail>().rawHakAtasTanah);
+    if (options.landRightLink)
+        checkEntryLandRightLink(out, check.book.as<LandBookDetail>().rawHakAtasTanah);
     // A regulation, even an empty list of them, stands in for missing forms.
-    const bool formsGiven = record.rawDaftarIsian && !record.rawDaftarIsian->isEmpty();
-    if (formsGiven || !record.rawPeraturan)
+    if (!formsExemptByRegulation(record.rawDaftarIsian, record.rawPeraturan))
         checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));
     BasisSettings basis;
     basis.head = out.stemHead(QStringLiteral("Ralat Nama ("));
     basis.kinds = {BasisKind::Letters, BasisKind::Regulations};
     basis.rivals = {{BasisKind::Letters, {BasisKind::Regulations}}};
-    basis.noneText = QStringLiteral(") tidak memiliki Surat Pernyataan/Surat Keterangan/Peraturan");
+    basis.noneText = options.correctionNoneText;
     checkBasisDocuments(check, basisDocumentsOf(record), basis);
+}
+
+void checkLandBookEntryGantiNama(EntryCheck& check, const GantiNamaRawRecord& record)
+{
+    checkNameChange(check, record, NameChangeOptions::live());
+}
+
+void checkLandBookEntryRalatNama(EntryCheck& check, const RalatNamaRawRecord& record)
+{
+    checkNameCorrection(check, record, NameChangeOptions::live());
 }

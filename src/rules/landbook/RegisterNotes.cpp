@@ -2,14 +2,10 @@
 
 #include "rules/kit/EntryBlocks.h"
 
-namespace {
-// The three note types whose record holds only the entry id (made by the record source without
-// a request): the entry must have created no land right.
 void checkNoteMadeNoLandRight(EntryCheck& check)
 {
     checkEntryHasNoRight(check, check.out().head(), LiveRecordRule::AbsentOrZero);
 }
-} // namespace
 
 void checkLandBookEntryPeningkatanKualitasData(EntryCheck& c, const PeningkatanKualitasDataRawRecord&) { checkNoteMadeNoLandRight(c); }
 void checkLandBookEntryPerbaikanData(EntryCheck& c, const PerbaikanDataRawRecord&) { checkNoteMadeNoLandRight(c); }

@@ -7,10 +7,6 @@ namespace {
 
 // Rows whose pages are still being built elsewhere; each leaves this list when its page lands.
 const QStringList rowsNotBuiltYet{
-    "LandBookPeralihanHakAtasTanahRecordPage", "LandBookHibahRecordPage",
-    "LandBookPewarisanRecordPage",             "LandBookGantiNadzirRecordPage",
-    "LandBookPutusanPengadilanRecordPage",     "LandBookWakafRecordPage",
-    "LandBookPerpanjanganHakTanahBersamaRecordPage", "LandBookPembaruanHakTanahBersamaRecordPage",
     "LandBookPerkaraPertanahanRecordPage",
 };
 
@@ -66,7 +62,8 @@ TEST(LandBookRecordPageRows, MortgageRowsReadTheirOwnSlots)
         SCOPED_TRACE(e.TIPE->toStdString());
         const RecordPageRow<LandBookDetail>* row = recordPageRowFor(landBookRecordPageRows(), e);
         ASSERT_TRUE(row);
-        EXPECT_FALSE(makeLandBookRecordPage(d, e.CATATANID, {})) << "no record kept yet";
+        // An inheritance page is made without its record too; the others need theirs.
+        EXPECT_EQ(makeLandBookRecordPage(d, e.CATATANID, {}).has_value(), e.TIPE->startsWith("PEWARISAN"));
     }
     d.entryRecords.store(entries[0], HakTanggunganRawRecord{});
     d.entryRecords.store(entries[1], CessieRawRecord{});

@@ -1,0 +1,74 @@
+#pragma once
+
+// A stored land-book version with register entries, their records filed as the version keeps
+// them, run entry by entry through the stored dispatcher. Findings read as
+// "<category initial><+ passed | - failed> <message>", e.g. "S- HIBAH (4) memiliki ...".
+
+#include "support/Await.h"
+
+#include "checks/stored/StoredEntryCheck.h"
+#include "checks/stored/StoredLandBookDispatcher.h"
+#include "models/BookDetails.h"
+#include "models/FieldTable.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+struct StoredNoteVersion {
+    std::shared_ptr<LandBookDetail> detail = std::make_shared<LandBookDetail>();
+    std::shared_ptr<QList<Finding>> run = std::make_shared<QList<Finding>>();
+
+    static RegisterEntry noteEntry(const QString& type, qint64 sequence,
+                                   const QString& id = QStringLiteral("catatan-uji"))
+    {
+        RegisterEntry e;
+        e.CATATANID = id;
+        e.TIPE = type;
+        e.URUTAN = sequence;
+        return e;
+    }
+
+    // Files the record (the raw-data answer's form) that the version keeps for the entry.
+    void file(const RegisterEntry& e, const char* recordJson)
+    {
+        detail->entryRecords.storeAnswer(e, jsonObjectFromText(QByteArray(recordJson), "record"));
+    }
+
+    void landRight(const QString& id, std::optional<QString> statusHapus,
+                   std::optional<QList<Owner>> owners = std::nullopt)
+    {
+        LandRight r;
+        r.HAKATASTANAHID = id;
+        r.STATUSHAPUS = std::move(statusHapus);
+        r.RAWPEMILIK = std::move(owners);
+        if (!detail->rawHakAtasTanah)
+            detail->rawHakAtasTanah = QList<LandRight>();
+        detail->rawHakAtasTanah->append(r);
+    }
+
+    // The entry through the dispatcher; the findings it added to the run's list.
+    QStringList check(const RegisterEntry& e)
+    {
+        const qsizetype before = run->size();
+        auto now = [] { return QDateTime(QDate(2024, 8, 17), QTime(9, 0)); };
+        await(checkStoredLandBookEntry(storedLandBookEntryCheck(detail, e, run, now)));
+        QStringList lines;
+        for (qsizetype i = before; i < run->size(); ++i) {
+            const Finding& f = run->at(i);
+            EXPECT_EQ(f.sequence, e.URUTAN.value_or(0)) << f.message.toStdString();
+            lines.append(f.category.left(1) + (f.passed ? QStringLiteral("+ ") : QStringLiteral("- "))
+                         + f.message);
+        }
+        return lines;
+    }
+};
+
+inline std::string storedNoteLines(const QStringList& lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}

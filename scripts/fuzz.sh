@@ -13,7 +13,7 @@ echo "-- building models_fuzz"
 # One object per source, in parallel and through ccache, so a rebuild costs little.
 launcher=$(command -v ccache || true)
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
-flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined
+flags=(-std=c++20 -g1 -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined
   -fno-sanitize-recover=undefined -I"$root/src" $(pkg-config --cflags Qt6Core))
 mkdir -p "$out/obj"
 compile() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: the normal build, then the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the bounded fuzz runs.
+# Installs what is needed, builds, and runs every test: the application is built and started,
+# every test runs under AddressSanitizer and UndefinedBehaviorSanitizer, then the bounded fuzz
+# runs. LUMORA_SKIP_SANITIZE=1 runs the tests in the normal build instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
@@ -17,14 +18,23 @@ phase() {
   time "$@"
 }
 
-phase build bash "$root/scripts/build.sh" "$root/build"
-phase tests ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+# The normal build proves that the application builds with optimisation and starts: it is built
+# alone, at -O1 without debug information (a third less compile time than -O2 -g), in a folder of
+# its own so that the start command's build/ keeps its settings. The whole suite runs once, in the
+# sanitizer build below, with line tables only (-g1: reports still name file and line).
+BUILD_TYPE=Release LUMORA_TARGETS=lumora phase "application build" bash "$root/scripts/build.sh" \
+  "$root/build-app" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
+phase "application start" bash "$root/scripts/start-check.sh" "$root/build-app/src/lumora"
 
 if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   BUILD_TYPE=Debug phase "sanitizer build" bash "$root/scripts/build.sh" "$root/build-asan" \
-    -DLUMORA_SANITIZE=ON
+    -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+else
+  # Without the sanitizer build the suite runs in the normal build.
+  phase "test build" bash "$root/scripts/build.sh" "$root/build"
+  phase tests ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 fi
 
 if [ -x "$root/scripts/fuzz.sh" ] && [ "${LUMORA_SKIP_FUZZ:-0}" != 1 ]; then

@@ -84,10 +84,13 @@ def getrawpemilik(req):
     return json_reply(_answer_of("getrawpemilik.json", []))
 
 
+# Books whose electronic certificate is already signed.
+_SIGNED_BOOKS = {"BT-3201-0030"}
+
+
 @op("getesertipikatstep", method="GET", family="document")
 def getesertipikatstep(req):
-    dec_in(req.param("dokumenid"))
-    return "Mulai"
+    return "TTE" if dec_in(req.param("dokumenid")) in _SIGNED_BOOKS else "Mulai"
 
 
 @op("getrawwakif", method="GET", family="document")

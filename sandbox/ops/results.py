@@ -7,6 +7,7 @@ import json
 
 from ops import op, on_reset, BadRequest, Reply, dec_in, state, state_lock
 from ops.landbook import _pdf
+from ops.stored import keep_version
 
 
 @on_reset
@@ -92,6 +93,7 @@ def createkesesuaianbtht(req):
 def savekesesuaianbt(req):
     body = _statement_body(req, True)
     block = body["BLOKDATA"][0]
+    keep_version(block)
     _keep("statement", {"remarks": len(body["INFOKESESUAIAN"]), "versi": block["versi"]})
     return {"status": True, "message": "Surat pernyataan disimpan"}
 
@@ -138,6 +140,7 @@ def savedraft(req):
     block = _content(parts["content"])
     if parts["file"]["filename"] != "draft.pdf" or not parts["file"]["data"].startswith(b"%PDF-"):
         raise BadRequest("the draft is draft.pdf, a PDF")
+    keep_version(block)
     _keep("draft", {"versi": block["versi"], "bytes": len(parts["file"]["data"])})
     return {"status": True, "message": "Draft disimpan"}
 

@@ -202,7 +202,7 @@ const BookEntryTable& landBookEntryTable()
             row<TanahTerindikasiTerlantarRawRecord>("TANAH TERINDIKASI TERLANTAR", "catatanTanahTerindikasiTerlantar", List, Written, nullptr, Once),
             row<PerbaikanDataRawRecord>("PERBAIKAN DATA", "catatanPerbaikanData", List, Written, nullptr, Once),
             row<PeningkatanKualitasDataRawRecord>("PENINGKATAN KUALITAS DATA", "catatanPeningkatanKualitasData", List, Written, nullptr, Once),
-            row<PembatalanPenggantianSertipikatRawRecord>("PEMBATALAN PENGGANTIAN SERTIPIKAT", "pembatalanPenggantianSertipikatRecords", List, InMemory, "getrawdatapembatalangantiblanko", Twice),
+            row<PembatalanPenggantianSertipikatRawRecord>("PEMBATALAN PENGGANTIAN SERTIPIKAT", "pembatalanPenggantianSertipikatRecords", List, Written, "getrawdatapembatalangantiblanko", Twice),
         };
         return rows;
     }());

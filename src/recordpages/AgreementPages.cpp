@@ -3,6 +3,9 @@
 #include "recordpages/HolderLines.h"
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RegistryFormLines.h"
+#include "recordpages/RightsChangePages.h"
+
+#include <functional>
 
 namespace {
 
@@ -23,11 +26,21 @@ QList<Deed> agreementLiveDeeds(const std::optional<QList<Deed>>& deeds)
     return live;
 }
 
-// label + number + date label + date + ", Dibuat oleh: " + notary (or "-").
-QString agreementDeedLine(const QString& label, const QString& dateLabel, const Deed& deed)
+QString agreementNotary(const Deed& deed)
+{
+    return deed.NAMANOTARIS.value_or(QStringLiteral("-"));
+}
+
+// label + number + date label + date + ", Dibuat oleh: " + the maker.
+QString agreementDeedLine(const QString& label, const QString& dateLabel, const Deed& deed, const QString& maker)
 {
     return label + deed.NOMOR.value_or(QString()) + dateLabel + formatRecordDate(deed.TANGGAL)
-        + QStringLiteral(", Dibuat oleh: ") + deed.NAMANOTARIS.value_or(QStringLiteral("-"));
+        + QStringLiteral(", Dibuat oleh: ") + maker;
+}
+
+QString agreementDeedLine(const QString& label, const QString& dateLabel, const Deed& deed)
+{
+    return agreementDeedLine(label, dateLabel, deed, agreementNotary(deed));
 }
 
 // The wording in which the corporate-deed and sale-agreement pages differ.
@@ -41,9 +54,13 @@ struct AgreementHolderWords {
 
 // Forms, recording, deeds and the holders with the status of what the entry recorded. An
 // entry whose record is missing from the book shows no holder and "-" as its status.
+// The deed's maker: its notary, or on the strata-title sale page its land deed official.
+using AgreementDeedMaker = std::function<QString(const Deed&)>;
+
 template <class Record, class Detail, class Source>
 RecordPageContent agreementHolderPage(const RecordPageInput<Record, Detail>& in, const Source* source,
-                                      const std::optional<QList<Owner>>& owners, const AgreementHolderWords& words)
+                                      const std::optional<QList<Owner>>& owners, const AgreementHolderWords& words,
+                                      const AgreementDeedMaker& maker = agreementNotary)
 {
     RecordPageBuilder page(agreementPageFrame(), in.entry, in.checked);
     const Record& record = *in.record;
@@ -54,7 +71,7 @@ RecordPageContent agreementHolderPage(const RecordPageInput<Record, Detail>& in,
     page.recordingText();
     addRegistryFormText(page, record.rawDaftarIsian);
     for (const Deed& d : deeds)
-        page.text(agreementDeedLine(words.textDeed, QStringLiteral(", Tanggal: "), d));
+        page.text(agreementDeedLine(words.textDeed, QStringLiteral(", Tanggal: "), d, maker(d)));
     page.text(words.textHeading);
     for (const Owner& o : holders)
         page.text(u'\n' + formatHolderLine(o, HolderLabelSets::set1()));
@@ -65,7 +82,7 @@ RecordPageContent agreementHolderPage(const RecordPageInput<Record, Detail>& in,
     page.recordingLine();
     page.gap();
     for (const Deed& d : deeds)
-        page.line(agreementDeedLine(words.screenDeed, QStringLiteral(", Tanggal : "), d));
+        page.line(agreementDeedLine(words.screenDeed, QStringLiteral(", Tanggal : "), d, maker(d)));
     page.gap();
     page.line(words.screenHeading);
     for (const Owner& o : holders)
@@ -76,13 +93,14 @@ RecordPageContent agreementHolderPage(const RecordPageInput<Record, Detail>& in,
 }
 
 template <class Record, class Detail>
-RecordPageContent agreementCorporatePage(const RecordPageInput<Record, Detail>& in)
+RecordPageContent agreementCorporatePage(const RecordPageInput<Record, Detail>& in,
+                                         const AgreementDeedMaker& maker = agreementNotary)
 {
     const LandRight* right = findEntryLandRight(in.detail->rawHakAtasTanah, in.entry);
     const AgreementHolderWords words{QStringLiteral("\nNomor Akta: "), QStringLiteral("Nomor Akta : "),
                                      QStringLiteral("\nPemegang Hak:"), QStringLiteral("Penerima Hak:"),
                                      QStringLiteral("\nStatus kepemilikan: ")};
-    return agreementHolderPage(in, right, right ? right->RAWPEMILIK : std::nullopt, words);
+    return agreementHolderPage(in, right, right ? right->RAWPEMILIK : std::nullopt, words, maker);
 }
 
 template <class Record, class Detail>
@@ -207,4 +225,49 @@ RecordPageContent LandBookPenghapusanPerjanjianUmumRecordPage(
     const RecordPageInput<PenghapusanPerjanjianUmumRawRecord, LandBookDetail>& in)
 {
     return agreementDeletionPage(in, true);
+}
+
+RecordPageContent StrataBookMergerRecordPage(const RecordPageInput<MergerRawRecord, StrataBookDetail>& in)
+{
+    return agreementCorporatePage(in);
+}
+
+RecordPageContent StrataBookPeleburanRecordPage(const RecordPageInput<PeleburanPerseroRawRecord, StrataBookDetail>& in)
+{
+    return agreementCorporatePage(in);
+}
+
+RecordPageContent StrataBookPemisahanPerseroRecordPage(
+    const RecordPageInput<PemisahanPerseroAtauKoperasiRawRecord, StrataBookDetail>& in)
+{
+    return agreementCorporatePage(in);
+}
+
+RecordPageContent StrataBookPerjanjianPengikatanJualBeliRecordPage(
+    const RecordPageInput<PerjanjianPengikatanJualBeliRawRecord, StrataBookDetail>& in)
+{
+    return agreementSalePage(in);
+}
+
+RecordPageContent StrataBookPembatalanPerjanjianPengikatanJualBeliRecordPage(
+    const RecordPageInput<PembatalanPerjanjianPengikatanJualBeliRawRecord, StrataBookDetail>& in)
+{
+    return agreementSalePage(in);
+}
+
+RecordPageContent StrataBookPerjanjianUmumRecordPage(const RecordPageInput<PerjanjianUmumRawRecord, StrataBookDetail>& in)
+{
+    return agreementGeneralPage(in, false);
+}
+
+RecordPageContent StrataBookPenghapusanPerjanjianUmumRecordPage(
+    const RecordPageInput<PenghapusanPerjanjianUmumRawRecord, StrataBookDetail>& in)
+{
+    return agreementDeletionPage(in, false);
+}
+
+RecordPageContent StrataBookJualBeliRecordPage(const RecordPageInput<JualBeliRawRecord, StrataBookDetail>& in)
+{
+    const std::optional<QList<DeedOfficial>>& officials = in.record->rawPPAT;
+    return agreementCorporatePage(in, [&officials](const Deed& d) { return deedMakerName(d, officials); });
 }

@@ -38,34 +38,42 @@ RecordFrame restrictionFrame(const QString& textLabel, const QString& screenLabe
     return frame;
 }
 
+// The three block pages differ in the term, the registry forms and the letter that asked for the block.
+struct BlokirParts {
+    bool withTerm;
+    bool withForms;
+    bool withLetter;
+};
+
 template <class Detail>
-RecordPageContent restrictionBlokirPage(const RecordPageInput<BlokirRawRecord, Detail>& in, bool withTerm,
-                                        bool withFormsAndLetter)
+RecordPageContent restrictionBlokirPage(const RecordPageInput<BlokirRawRecord, Detail>& in, BlokirParts parts)
 {
     RecordPageBuilder page(restrictionFrame(QStringLiteral("\nTanggal Pencatatan: "),
                                             QStringLiteral("\nTanggal Pencatatan : ")),
                            in.entry, in.checked);
     const BlokirRawRecord& record = *in.record;
     const Letter letter = record.rawSurat.value_or(Letter());
-    const QString textWord = blockStatusWord(record.rawSuratRelasi, withTerm, in.entry.TANGGALPENERBITAN, in.now);
-    const QString screenWord = blockStatusWord(record.rawCatatanRelasi, withTerm, in.entry.TANGGALPENERBITAN, in.now);
+    const QString textWord =
+        blockStatusWord(record.rawSuratRelasi, parts.withTerm, in.entry.TANGGALPENERBITAN, in.now);
+    const QString screenWord =
+        blockStatusWord(record.rawCatatanRelasi, parts.withTerm, in.entry.TANGGALPENERBITAN, in.now);
 
-    if (withFormsAndLetter)
+    if (parts.withForms)
         addRegistryFormText(page, record.rawDaftarIsian);
     page.recordingText();
-    if (withFormsAndLetter)
+    if (parts.withLetter)
         page.text(QStringLiteral("\nBerdasarkan surat dari: ") + letter.NOMOR.value_or(QString())
                   + QStringLiteral("\n tertanggal: ") + formatRecordDate(letter.TANGGAL) + QStringLiteral("\n dari: ")
                   + letter.PEMBUATDOKUMEN.value_or(QString()));
     page.text(QStringLiteral("\nStatus blokir: ") + textWord);
 
     page.gap();
-    if (withFormsAndLetter) {
+    if (parts.withForms) {
         addRegistryFormBlock(page, record.rawDaftarIsian);
         page.gap();
     }
     page.recordingLine();
-    if (withFormsAndLetter) {
+    if (parts.withLetter) {
         page.line(QStringLiteral("Surat permintaan blokir: ") + letter.NOMOR.value_or(QString())
                   + QStringLiteral(", tertanggal : ") + formatRecordDate(letter.TANGGAL) + QStringLiteral(", dari: ")
                   + letter.PEMBUATDOKUMEN.value_or(QString()));
@@ -102,14 +110,16 @@ struct LiftingWords {
     QString screenItem;
 };
 
-LiftingWords liftingBlokirWords(bool formsInText)
+// The strata-title lifting of a block puts each lifted letter on the screen after an empty line.
+LiftingWords liftingBlokirWords(bool formsInText, bool itemAfterBreak = false)
 {
     return {formsInText,
             QStringLiteral("\nBlokir yang dicabut: "),
             QStringLiteral("\nBlokir berdasarkan surat nomor: "),
             QStringLiteral("Tanggal Pencatatan : "),
             QStringLiteral("Blokir yang dihapus: "),
-            QStringLiteral("- Blokir berdasarkan surat nomor: ")};
+            itemAfterBreak ? QStringLiteral("\nBlokir berdasarkan surat nomor: ")
+                           : QStringLiteral("- Blokir berdasarkan surat nomor: ")};
 }
 
 LiftingWords liftingSitaWords()
@@ -191,12 +201,12 @@ RecordPageContent restrictionSitaPage(const RecordPageInput<BlokirRawRecord, Det
 
 RecordPageContent LandBookBlokirRecordPage(const RecordPageInput<BlokirRawRecord, LandBookDetail>& in)
 {
-    return restrictionBlokirPage(in, true, true);
+    return restrictionBlokirPage(in, {true, true, true});
 }
 
 RecordPageContent LandBookBlokirKementerianRecordPage(const RecordPageInput<BlokirRawRecord, LandBookDetail>& in)
 {
-    return restrictionBlokirPage(in, false, false);
+    return restrictionBlokirPage(in, {false, false, false});
 }
 
 RecordPageContent LandBookDokumenTerhutangRecordPage(const RecordPageInput<DokumenTerhutangRawRecord, LandBookDetail>& in)
@@ -275,4 +285,113 @@ RecordPageContent LandBookTanahTerindikasiTerlantarRecordPage(const RecordPageIn
     page.recordingLine();
     page.gap();
     return page.take();
+}
+
+RecordPageContent StrataBookBlokirRecordPage(const RecordPageInput<BlokirRawRecord, StrataBookDetail>& in)
+{
+    return restrictionBlokirPage(in, {true, true, false});
+}
+
+RecordPageContent StrataBookPencabutanBlokirRecordPage(
+    const RecordPageInput<PencabutanBlokirRawRecord, StrataBookDetail>& in)
+{
+    return restrictionLiftingPage(in, liftingBlokirWords(true, true));
+}
+
+RecordPageContent StrataBookPencabutanBlokirKementerianRecordPage(
+    const RecordPageInput<PencabutanBlokirRawRecord, StrataBookDetail>& in)
+{
+    return restrictionLiftingPage(in, liftingBlokirWords(false));
+}
+
+RecordPageContent StrataBookPengangkatanSitaRecordPage(
+    const RecordPageInput<PencabutanBlokirRawRecord, StrataBookDetail>& in)
+{
+    return restrictionLiftingPage(in, liftingSitaWords());
+}
+
+RecordPageContent StrataBookSitaRecordPage(const RecordPageInput<BlokirRawRecord, StrataBookDetail>& in)
+{
+    return restrictionSitaPage(in, true);
+}
+
+RecordPageContent StrataBookStatusQuoRecordPage(const RecordPageInput<BlokirRawRecord, StrataBookDetail>& in)
+{
+    return restrictionSitaPage(in, false);
+}
+
+namespace {
+
+// "No Perkara referensi:  " + the case number of each earlier case the record relates to: the
+// first entry of the book with the referenced id whose STATUS is not "Pertama", and the case
+// record fetched for it. A relation that resolves to no fetched case adds nothing.
+template <class Detail>
+QString landCaseReferenceText(const PerkaraPertanahanRawRecord& record, const Detail& detail)
+{
+    QString text = QStringLiteral("No Perkara referensi:  ");
+    for (const EntryRelation& relation : record.rawCatatanRelasi.value_or(QList<EntryRelation>())) {
+        const RegisterEntry* referenced = nullptr;
+        if (detail.rawCatatan)
+            for (const RegisterEntry& e : *detail.rawCatatan)
+                if (e.CATATANID == relation.REFERENSI && e.STATUS != QStringLiteral("Pertama")) {
+                    referenced = &e;
+                    break;
+                }
+        if (!referenced)
+            continue;
+        const PerkaraPertanahanRawRecord* earlier = detail.entryRecords.template find<PerkaraPertanahanRawRecord>(
+            "catatanPerkaraPertanahan", referenced->CATATANID);
+        if (earlier)
+            text += earlier->NOMORPERKARA.value_or(QString());
+    }
+    return text;
+}
+
+template <class Detail>
+RecordPageContent restrictionLandCasePage(const RecordPageInput<PerkaraPertanahanRawRecord, Detail>& in)
+{
+    RecordPageBuilder page(restrictionFrame(QStringLiteral("\nTanggal pencatatan: "),
+                                            QStringLiteral("Tanggal Pencatatan : ")),
+                           in.entry, in.checked);
+    const PerkaraPertanahanRawRecord& record = *in.record;
+    const QString number = record.NOMORPERKARA.value_or(QString());
+    const QString chamber = record.KAMAR.value_or(QString());
+    const QString level = record.STATUS.value_or(QString());
+    const bool firstLevel = level.toUpper() == QStringLiteral("PERTAMA");
+    const QString reference = firstLevel ? QString() : landCaseReferenceText(record, *in.detail);
+
+    page.recordingText();
+    page.text(QStringLiteral("\nNomor perkara: ") + number);
+    page.text(QStringLiteral("\nKamar: ") + chamber);
+    page.text(QStringLiteral("\nTingkat: ") + level);
+    page.text(QStringLiteral("\nTanggal perkara: ") + formatRecordDate(record.VALIDSEJAK));
+    if (!firstLevel)
+        page.text(u'\n' + reference);
+    page.text(QStringLiteral("\nTanggal inkracht: ") + formatRecordDate(record.VALIDSAMPAI));
+
+    for (const QString& line :
+         {page.recording(page.frame().screen), QStringLiteral("Nomor Perkara: ") + number,
+          QStringLiteral("Kamar: ") + chamber, QStringLiteral("Tingkat: ") + level,
+          QStringLiteral("Tgl perkara: ") + formatRecordDate(record.VALIDSEJAK),
+          firstLevel ? QStringLiteral("No Perkara referensi: -") : reference,
+          QStringLiteral("Tanggal inkracht: ") + formatRecordDate(record.VALIDSAMPAI)}) {
+        page.gap();
+        page.line(line);
+    }
+    page.gap();
+    return page.take();
+}
+
+} // namespace
+
+RecordPageContent LandBookPerkaraPertanahanRecordPage(
+    const RecordPageInput<PerkaraPertanahanRawRecord, LandBookDetail>& in)
+{
+    return restrictionLandCasePage(in);
+}
+
+RecordPageContent StrataBookPerkaraPertanahanRecordPage(
+    const RecordPageInput<PerkaraPertanahanRawRecord, StrataBookDetail>& in)
+{
+    return restrictionLandCasePage(in);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The record pages of restrictions on land books: blocks and ministry blocks, their lifting,
-// seizures with their lifting, status quo and the acquisition-duty debt and its settlement.
-// Each is a pure builder of its page's content; the block status reads the check page's clock.
+// The record pages of restrictions on land books and strata-title books: blocks and ministry
+// blocks, their lifting, seizures with their lifting, status quo, land cases, and on land books
+// the acquisition-duty debt with its settlement and abandoned land. Each is a pure builder of
+// its page's content; the block status reads the check page's clock.
 
 #include "models/BookDetails.h"
 #include "recordpages/RecordPageContent.h"
@@ -34,3 +35,20 @@ RecordPageContent LandBookStatusQuoRecordPage(const RecordPageInput<BlokirRawRec
 RecordPageContent LandBookPenetapanTanahTerlantarRecordPage(
     const RecordPageInput<PenetapanTanahTerlantarRawRecord, LandBookDetail>& in);
 RecordPageContent LandBookTanahTerindikasiTerlantarRecordPage(const RecordPageInput<NoRecord, LandBookDetail>& in);
+
+// "PERKARA PERTANAHAN": the case and the numbers of the earlier cases it follows from.
+RecordPageContent LandBookPerkaraPertanahanRecordPage(
+    const RecordPageInput<PerkaraPertanahanRawRecord, LandBookDetail>& in);
+RecordPageContent StrataBookPerkaraPertanahanRecordPage(
+    const RecordPageInput<PerkaraPertanahanRawRecord, StrataBookDetail>& in);
+
+// The strata-title book's pages. "BLOKIR" and "BLOKIR KEMENTERIAN" share one page with the term.
+RecordPageContent StrataBookBlokirRecordPage(const RecordPageInput<BlokirRawRecord, StrataBookDetail>& in);
+RecordPageContent StrataBookPencabutanBlokirRecordPage(
+    const RecordPageInput<PencabutanBlokirRawRecord, StrataBookDetail>& in);
+RecordPageContent StrataBookPencabutanBlokirKementerianRecordPage(
+    const RecordPageInput<PencabutanBlokirRawRecord, StrataBookDetail>& in);
+RecordPageContent StrataBookPengangkatanSitaRecordPage(
+    const RecordPageInput<PencabutanBlokirRawRecord, StrataBookDetail>& in);
+RecordPageContent StrataBookSitaRecordPage(const RecordPageInput<BlokirRawRecord, StrataBookDetail>& in);
+RecordPageContent StrataBookStatusQuoRecordPage(const RecordPageInput<BlokirRawRecord, StrataBookDetail>& in);

@@ -94,15 +94,14 @@ TEST(LandBookDetail, ReadFromTheServiceAndWrittenAtOnce)
 
     const QByteArray json = encodeLandBookDetail(d);
     const QStringList keys = keysInOrder(json);
-    ASSERT_EQ(keys.size(), 99);
+    ASSERT_EQ(keys.size(), 100);
     EXPECT_EQ(keys.mid(0, 3), (QStringList{"rawCatatan", "rawHakAtasTanah", "rawPerjanjianHakAtasTanah"}));
     EXPECT_EQ(keys.mid(12, 4), (QStringList{"rawHakInduk", "rawDokumenHak", "rawSuratKeputusan", "rawBerkasTerkait"}));
     EXPECT_EQ(keys.at(16), "catatanPengecekan");
-    EXPECT_EQ(keys.last(), "catatanPeningkatanKualitasData");
+    EXPECT_EQ(keys.last(), "pembatalanPenggantianSertipikatRecords");
     const QJsonObject written = objectOf(json);
     for (const QString& k : keys.mid(16))
         EXPECT_TRUE(written.value(k).isNull()) << qPrintable(k);
-    EXPECT_FALSE(written.contains("pembatalanPenggantianSertipikatRecords"));
 }
 
 TEST(LandBookDetail, EveryFilledSlotIsWrittenAndReadBack)
@@ -201,12 +200,13 @@ TEST(EntrySlots, ListSlotsKeepArrivalOrderAndMadeRecords)
     EXPECT_EQ(objectOf(encodeLandBookDetail(d))["catatanPeningkatanKualitasData"].toArray(),
               (QJsonArray{QJsonObject{{"CATATANID", "CAT-0010"}}}));
 
-    // Certificate-replacement cancellations stay in memory.
+    // Certificate-replacement cancellations go out with the detail: the stored check reads them.
     const RegisterEntry cancel = entry("CAT-0011", "PEMBATALAN PENGGANTIAN SERTIPIKAT", 11);
     d.entryRecords.storeAnswer(cancel, objectOf(R"({"rawCatatanRelasi":{"REFERENSI":"CAT-0004"}})"));
     ASSERT_TRUE(d.entryRecords.recordOf<PembatalanPenggantianSertipikatRawRecord>(cancel));
-    EXPECT_TRUE(parseLandBookDetail(objectOf(encodeLandBookDetail(d)))
-                    .entryRecords.isAbsent("pembatalanPenggantianSertipikatRecords"));
+    EXPECT_EQ(parseLandBookDetail(objectOf(encodeLandBookDetail(d)))
+                  .entryRecords.entryIds("pembatalanPenggantianSertipikatRecords"),
+              QStringList{"CAT-0011"});
 }
 
 TEST(EntrySlots, MalformedAnswersAndStoredSlotsFailByName)

@@ -203,4 +203,64 @@ TEST(AbandonedLandPages, DecreesAndTheIndicationFrame)
     EXPECT_TRUE(frame.checked);
 }
 
+// The strata-title agreement pages give the land-book pages' content for the same entry,
+// record and rights; only the general-agreement pages leave the deed lines off the screen.
+TEST(StrataAgreementPages, SameContentAsTheLandBookPages)
+{
+    const RegisterEntry e = pageEntry(QStringLiteral("MERGER"));
+    LandRight right;
+    right.HAKATASTANAHID = e.CATATANID;
+    right.RAWPEMILIK = agreementOwners();
+    LandRightAgreement agreement;
+    agreement.PERJANJIANHAKATASTANAHID = e.CATATANID;
+    agreement.RAWCALONPEMILIK = agreementOwners();
+    LandBookDetail ld;
+    ld.rawHakAtasTanah = QList<LandRight>{right};
+    ld.rawPerjanjianHakAtasTanah = QList<LandRightAgreement>{agreement};
+    StrataBookDetail sd;
+    sd.rawHakAtasTanah = ld.rawHakAtasTanah;
+    sd.rawPerjanjianHakAtasTanah = ld.rawPerjanjianHakAtasTanah;
+
+    const auto same = [&](auto land, auto strata, auto record) {
+        const RecordPageContent l = land({e, &record, &ld, true, {}});
+        const RecordPageContent s = strata({e, &record, &sd, true, {}});
+        EXPECT_EQ(s.pageText, l.pageText);
+        EXPECT_EQ(s.details, l.details);
+        EXPECT_TRUE(s.checked);
+    };
+    same(LandBookMergerRecordPage, StrataBookMergerRecordPage, agreementRecord<MergerRawRecord>());
+    same(LandBookPeleburanRecordPage, StrataBookPeleburanRecordPage, agreementRecord<PeleburanPerseroRawRecord>());
+    same(LandBookPemisahanPerseroRecordPage, StrataBookPemisahanPerseroRecordPage,
+         agreementRecord<PemisahanPerseroAtauKoperasiRawRecord>());
+    same(LandBookPerjanjianPengikatanJualBeliRecordPage, StrataBookPerjanjianPengikatanJualBeliRecordPage,
+         agreementRecord<PerjanjianPengikatanJualBeliRawRecord>());
+    same(LandBookPembatalanPerjanjianPengikatanJualBeliRecordPage,
+         StrataBookPembatalanPerjanjianPengikatanJualBeliRecordPage,
+         agreementRecord<PembatalanPerjanjianPengikatanJualBeliRawRecord>());
+
+    auto general = agreementRecord<PerjanjianUmumRawRecord>();
+    general.rawPerjanjian = Agreement();
+    const RecordPageContent landGeneral = LandBookPerjanjianUmumRecordPage({e, &general, &ld, false, {}});
+    const RecordPageContent strataGeneral = StrataBookPerjanjianUmumRecordPage({e, &general, &sd, false, {}});
+    EXPECT_EQ(strataGeneral.pageText, landGeneral.pageText);
+    EXPECT_TRUE(strataGeneral.pageText.contains("\nNomor Akta: A-1, Tanggal: 11 Januari 2021, Dibuat oleh: Notaris Ani"));
+    EXPECT_EQ(screenOutline(strataGeneral.details),
+              (QStringList{"Daftar Isian :", "DI301 : -/0 Tanggal : 01 Februari 2021", "", "Jenis Perjanjian : ",
+                           "Masa Berlaku : - - ", "", "Tanggal pembukuan : " + agreementRecording, ""}));
+
+    sd.entryRecords.store(pageEntry(QStringLiteral("PERJANJIAN UMUM")), general);
+    const RegisterEntry del = pageEntry(QStringLiteral("PENGHAPUSAN PERJANJIAN UMUM"), 4, QStringLiteral("c4"));
+    auto deletion = agreementRecord<PenghapusanPerjanjianUmumRawRecord>();
+    EntryRelation rel;
+    rel.REFERENSI = e.CATATANID;
+    deletion.rawCatatanRelasi = QList<EntryRelation>{rel};
+    const RecordPageContent gone = StrataBookPenghapusanPerjanjianUmumRecordPage({del, &deletion, &sd, false, {}});
+    EXPECT_TRUE(gone.pageText.endsWith("\nPerjanjian yang dihapus: \nA-1, tanggal  11 Januari 2021"));
+    EXPECT_EQ(screenOutline(gone.details),
+              (QStringList{"Daftar Isian :", "DI301 : -/0 Tanggal : 01 Februari 2021", "",
+                           "Tanggal pembukuan : " + agreementRecording, "",
+                           "Perjanjian yang dihapus adalah perjanjian berdasarkan akta nomor: A-1, tanggal  11 Januari 2021",
+                           ""}));
+}
+
 } // namespace

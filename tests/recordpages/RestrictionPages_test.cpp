@@ -206,4 +206,148 @@ TEST(SitaAndStatusQuoPages, LetterStatusAndFormDates)
                            screenRecording}));
 }
 
+TEST(StrataRestrictionPages, TwinsOfTheLandBookPages)
+{
+    const StrataBookDetail sd;
+    const LandBookDetail ld;
+    BlokirRawRecord block;
+    block.rawDaftarIsian = QList<RegistryFormRef>{form(QStringLiteral("DI301"), QStringLiteral("12"), 2021,
+                                                       QStringLiteral("2021-02-01T00:00:00"))};
+    block.rawSurat = restrictionLetter();
+    block.rawCatatanRelasi = QList<EntryRelation>{restrictionRelation(std::nullopt)};
+
+    // Both block types take the term on a strata-title book, and the letter is not shown.
+    RegisterEntry ministry = pageEntry(QStringLiteral("BLOKIR KEMENTERIAN"));
+    ministry.checked = true;
+    const RecordPageContent page = StrataBookBlokirRecordPage({ministry, &block, &sd, ministry.checked, restrictionClock(61)});
+    EXPECT_EQ(page.title, "CATATAN PENDAFTARAN : BLOKIR KEMENTERIAN");
+    EXPECT_EQ(page.pageText, restrictionKolom
+                                 + "\nDaftar Isian DI301 : 12/2021 Tanggal : 01 Februari 2021"
+                                   "\nTanggal Pencatatan: 05 Maret 2021, Oleh: Budi, Selaku: Kepala Seksi"
+                                   "\nStatus blokir: tidak aktif");
+    EXPECT_EQ(screenOutline(page.details),
+              (QStringList{"", "Daftar Isian:", "DI301 : 12/2021 Tanggal : 01 Februari 2021", "",
+                           "\nTanggal Pencatatan : 05 Maret 2021, Oleh: Budi, Selaku: Kepala Seksi",
+                           "\nStatus blokir: tidak aktif", ""}));
+    EXPECT_TRUE(page.checked);
+    EXPECT_EQ(LandBookBlokirKementerianRecordPage({ministry, &block, &ld, false, restrictionClock(61)}).pageText,
+              restrictionKolom + "\nTanggal Pencatatan: 05 Maret 2021, Oleh: Budi, Selaku: Kepala Seksi"
+                                 "\nStatus blokir: aktif");
+
+    // The strata-title lifting of a block puts each letter after an empty line; the other
+    // liftings, seizures and status quo read as on a land book.
+    const RegisterEntry lift = pageEntry(QStringLiteral("PENCABUTAN BLOKIR"));
+    PencabutanBlokirRawRecord lifting;
+    lifting.rawDaftarIsian = block.rawDaftarIsian;
+    lifting.rawSuratRelasi = QList<Letter>{restrictionLetter()};
+    const RecordPageContent strataLift = StrataBookPencabutanBlokirRecordPage({lift, &lifting, &sd, false, {}});
+    const RecordPageContent landLift = LandBookPencabutanBlokirRecordPage({lift, &lifting, &ld, false, {}});
+    EXPECT_EQ(strataLift.pageText, landLift.pageText);
+    EXPECT_EQ(screenOutline(strataLift.details).last(),
+              "\nBlokir berdasarkan surat nomor: 12/PN/2021, tertanggal: 10 Februari 2021, dari: Pengadilan Negeri, "
+              "Selaku: Panitera");
+    EXPECT_EQ(screenOutline(strataLift.details).mid(0, 7), screenOutline(landLift.details).mid(0, 7));
+    const RecordPageContent strataMinistry = StrataBookPencabutanBlokirKementerianRecordPage({lift, &lifting, &sd, false, {}});
+    const RecordPageContent landMinistry = LandBookPencabutanBlokirKementerianRecordPage({lift, &lifting, &ld, false, {}});
+    EXPECT_EQ(strataMinistry.pageText, landMinistry.pageText);
+    EXPECT_EQ(strataMinistry.details, landMinistry.details);
+    const RecordPageContent strataRaise = StrataBookPengangkatanSitaRecordPage({lift, &lifting, &sd, false, {}});
+    const RecordPageContent landRaise = LandBookPengangkatanSitaRecordPage({lift, &lifting, &ld, false, {}});
+    EXPECT_EQ(strataRaise.pageText, landRaise.pageText);
+    EXPECT_EQ(strataRaise.details, landRaise.details);
+
+    const RegisterEntry sita = pageEntry(QStringLiteral("SITA"));
+    const RecordPageContent strataSita = StrataBookSitaRecordPage({sita, &block, &sd, false, {}});
+    const RecordPageContent landSita = LandBookSitaRecordPage({sita, &block, &ld, false, {}});
+    EXPECT_EQ(strataSita.pageText, landSita.pageText);
+    EXPECT_EQ(strataSita.details, landSita.details);
+    const RecordPageContent strataQuo = StrataBookStatusQuoRecordPage({sita, &block, &sd, false, {}});
+    const RecordPageContent landQuo = LandBookStatusQuoRecordPage({sita, &block, &ld, false, {}});
+    EXPECT_EQ(strataQuo.pageText, landQuo.pageText);
+    EXPECT_EQ(strataQuo.details, landQuo.details);
+}
+
+PerkaraPertanahanRawRecord restrictionCase(const QString& number, std::optional<QString> level,
+                                           QStringList references = {})
+{
+    PerkaraPertanahanRawRecord c;
+    c.NOMORPERKARA = number;
+    c.KAMAR = QStringLiteral("Perdata");
+    c.STATUS = std::move(level);
+    c.VALIDSEJAK = QStringLiteral("2020-06-01T00:00:00");
+    c.VALIDSAMPAI = QStringLiteral("2021-01-05T00:00:00+07:00");
+    QList<EntryRelation> relations;
+    for (const QString& id : references) {
+        EntryRelation r;
+        r.REFERENSI = id;
+        r.STATUSHAPUS = QStringLiteral("1"); // followed all the same
+        relations.append(r);
+    }
+    if (!references.isEmpty())
+        c.rawCatatanRelasi = relations;
+    return c;
+}
+
+// A book with two earlier cases (c1, c2), a first-level entry (c4) that the references must
+// pass over to the later entry of the same id, and the appeal under test (c3).
+template <class Detail>
+Detail restrictionCaseBook()
+{
+    Detail d;
+    RegisterEntry first = pageEntry(QStringLiteral("PERKARA PERTANAHAN"), 1, QStringLiteral("c1"));
+    RegisterEntry second = pageEntry(QStringLiteral("PERKARA PERTANAHAN"), 2, QStringLiteral("c2"));
+    RegisterEntry skipped = pageEntry(QStringLiteral("PERKARA PERTANAHAN"), 4, QStringLiteral("c2"));
+    skipped.STATUS = QStringLiteral("Pertama");
+    d.rawCatatan = QList<RegisterEntry>{first, skipped, second};
+    d.entryRecords.store(first, restrictionCase(QStringLiteral("1/Pdt/2020"), QStringLiteral("Pertama")));
+    d.entryRecords.store(second, restrictionCase(QStringLiteral("2/Pdt/2020"), QStringLiteral("BANDING")));
+    return d;
+}
+
+TEST(LandCasePages, LevelReferencesAndDates)
+{
+    const RegisterEntry e = pageEntry(QStringLiteral("PERKARA PERTANAHAN"));
+    const LandBookDetail ld = restrictionCaseBook<LandBookDetail>();
+    const StrataBookDetail sd = restrictionCaseBook<StrataBookDetail>();
+    const QString recording = "05 Maret 2021, Oleh: Budi, Selaku: Kepala Seksi";
+
+    const PerkaraPertanahanRawRecord appeal =
+        restrictionCase(QStringLiteral("3/Pdt/2021"), QStringLiteral("Kasasi"),
+                        {QStringLiteral("c1"), QStringLiteral("c9"), QStringLiteral("c2")});
+    const RecordPageContent page = LandBookPerkaraPertanahanRecordPage({e, &appeal, &ld, true, {}});
+    EXPECT_EQ(page.title, "CATATAN PENDAFTARAN : PERKARA PERTANAHAN");
+    EXPECT_EQ(page.pageText, restrictionKolom + "\nTanggal pencatatan: " + recording
+                                 + "\nNomor perkara: 3/Pdt/2021\nKamar: Perdata\nTingkat: Kasasi"
+                                   "\nTanggal perkara: 01 Juni 2020"
+                                   "\nNo Perkara referensi:  1/Pdt/20202/Pdt/2020"
+                                   "\nTanggal inkracht: 04 Januari 2021");
+    EXPECT_EQ(screenOutline(page.details),
+              (QStringList{"", "Tanggal Pencatatan : " + recording, "", "Nomor Perkara: 3/Pdt/2021", "",
+                           "Kamar: Perdata", "", "Tingkat: Kasasi", "", "Tgl perkara: 01 Juni 2020", "",
+                           "No Perkara referensi:  1/Pdt/20202/Pdt/2020", "", "Tanggal inkracht: 04 Januari 2021",
+                           ""}));
+    const RecordPageContent strata = StrataBookPerkaraPertanahanRecordPage({e, &appeal, &sd, true, {}});
+    EXPECT_EQ(strata.pageText, page.pageText);
+    EXPECT_EQ(strata.details, page.details);
+
+    // A first-level case in any case of letters has no reference line in the text.
+    PerkaraPertanahanRawRecord first = restrictionCase(QStringLiteral("4/Pdt/2021"), QStringLiteral("pErTaMa"),
+                                                       {QStringLiteral("c1")});
+    first.VALIDSEJAK.reset();
+    first.VALIDSAMPAI.reset();
+    const RecordPageContent level1 = LandBookPerkaraPertanahanRecordPage({e, &first, &ld, false, {}});
+    EXPECT_TRUE(level1.pageText.endsWith("\nTingkat: pErTaMa\nTanggal perkara: -\nTanggal inkracht: -"));
+    EXPECT_EQ(screenOutline(level1.details).mid(9, 5),
+              (QStringList{"Tgl perkara: -", "", "No Perkara referensi: -", "", "Tanggal inkracht: -"}));
+
+    // Another level without relations gives the label alone; a record without its values
+    // still gives the page.
+    const PerkaraPertanahanRawRecord bare;
+    const RecordPageContent empty = StrataBookPerkaraPertanahanRecordPage({e, &bare, &sd, false, {}});
+    EXPECT_EQ(empty.pageText, restrictionKolom + "\nTanggal pencatatan: " + recording
+                                  + "\nNomor perkara: \nKamar: \nTingkat: \nTanggal perkara: -"
+                                    "\nNo Perkara referensi:  \nTanggal inkracht: -");
+    EXPECT_EQ(screenOutline(empty.details).at(11), "No Perkara referensi:  ");
+}
+
 } // namespace

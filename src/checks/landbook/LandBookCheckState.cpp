@@ -3,6 +3,8 @@
 #include "checks/landbook/LandBookRecordPageChoice.h"
 #include "checks/landbook/LandBookSearch.h"
 #include "documents/CheckResults.h"
+#include "documents/StoredVersions.h"
+#include "models/StoredVersion.h"
 #include "recordpages/RecordTexts.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
@@ -600,8 +602,112 @@ SignedBookSummary LandBookCheckState::signedBookSummary() const
 
 void LandBookCheckState::openStoredLandBookCheck()
 {
-    // The stored-version check fills step 10 once it is built; the step shows it.
-    setStep(LandBookStep::StoredFindings);
+    loadStoredLandBookVersion();
+}
+
+QCoro::Task<void> LandBookCheckState::runStoredLandBookCheck(std::shared_ptr<LandBookDetail> stored)
+{
+    QPointer<LandBookCheckState> self(this);
+    storedFindings.clear();
+    auto run = storedValidator.checkStoredLandBookVersion(std::move(stored));
+    const QList<Finding> found = co_await std::move(run);
+    if (!self)
+        co_return;
+    storedFindings.append(found);
+}
+
+QCoro::Task<void> LandBookCheckState::loadStoredLandBookVersion()
+{
+    if (storedCheckBusy || !detail || !detail->rawDokumenHak)
+        co_return;
+    QPointer<LandBookCheckState> self(this);
+    const std::shared_ptr<LandBookDetail> book = detail;
+    storedCheckBusy = true;
+    // What failed, for the notice; empty while nothing has.
+    QString listFailure;
+    QString versionFailure;
+    std::optional<StoredDataBlock<LandBookDetail>> block;
+    try {
+        const QString groupId = IdCipher::reencipher(book->rawDokumenHak->DOKUMENHAKID);
+        const QString kind = QStringLiteral("Buku Tanah");
+        const QueryParams listQuery{{QStringLiteral("groupid"), groupId}, {QStringLiteral("tipe"), kind}};
+        auto listRequest = DocumentService::current().get(QStringLiteral("getversidokumenmongo"), listQuery);
+        const ApiResponse list = co_await std::move(listRequest);
+        if (!self)
+            co_return;
+        std::optional<QString> version;
+        if (!list.ok()) {
+            listFailure = QString::number(list.status);
+        } else {
+            try {
+                version = lastStoredVersion(list.body);
+            } catch (const std::exception&) {
+                listFailure = FailureReason::unreadableAnswer;
+            }
+        }
+        if (version) {
+            try {
+                const QueryParams query{{QStringLiteral("groupid"), groupId},
+                                        {QStringLiteral("tipe"), kind},
+                                        {QStringLiteral("versi"), *version}};
+                auto versionRequest = DocumentService::current().get(QStringLiteral("getdetaildokumenmongo"), query);
+                const ApiResponse answer = co_await std::move(versionRequest);
+                if (!self)
+                    co_return;
+                if (!answer.ok())
+                    versionFailure = QString::number(answer.status);
+                else if (!answer.json().isObject())
+                    versionFailure = FailureReason::unreadableAnswer;
+                else
+                    block = parseStoredDetail<LandBookDetail>(answer.json().toObject()).data;
+            } catch (const RequestFailed&) {
+                if (!self)
+                    co_return;
+                versionFailure = FailureReason::noResponse;
+            } catch (const std::exception&) {
+                if (!self)
+                    co_return;
+                versionFailure = FailureReason::unreadableAnswer;
+            }
+        }
+    } catch (...) {
+        if (!self)
+            co_return;
+        listFailure = FailureReason::of(std::current_exception());
+    }
+    if (!listFailure.isEmpty() || !versionFailure.isEmpty() || !block || detail != book) {
+        storedCheckBusy = false;
+        if (!listFailure.isEmpty())
+            notify(NoticeKind::Failure, gagal,
+                   QStringLiteral("Daftar versi buku tanah gagal diambil (") + listFailure + u')');
+        else if (!versionFailure.isEmpty())
+            notify(NoticeKind::Failure, gagal,
+                   QStringLiteral("Versi buku tanah gagal diambil (") + versionFailure + u')');
+        co_return;
+    }
+    QList<RegisterEntry> noEntries;
+    QList<RegisterEntry>& entries = book->rawCatatan ? *book->rawCatatan : noEntries;
+    const QString blockId = findBlockEntryId(entries, bookRecordIds(*book));
+    if (blockId != block->id) {
+        storedCheckBusy = false;
+        notify(NoticeKind::Warning, perhatian, QStringLiteral("Blok Data Tidak Ditemukan"));
+        co_return;
+    }
+    bool ran = false;
+    try {
+        auto run = runStoredLandBookCheck(std::make_shared<LandBookDetail>(std::move(block->konten)));
+        co_await std::move(run);
+        ran = true;
+    } catch (...) {
+        // A stored version the check cannot go through shows no findings.
+    }
+    if (!self)
+        co_return;
+    storedCheckBusy = false;
+    if (ran && detail == book)
+        setStep(LandBookStep::StoredFindings);
+    else
+        Q_EMIT changed();
 }
 
 void LandBookCheckState::resetLandBookCheckPage()

@@ -2,6 +2,7 @@
 
 #include "checks/landbook/LandBookRun.h"
 #include "checks/landbook/LandBookSearch.h"
+#include "checks/stored/StoredLandBookValidator.h"
 #include "documents/BookResultSource.h"
 #include "maps/MapLayers.h"
 #include "models/raw/RawRecords.h"
@@ -165,8 +166,18 @@ public:
     // "Kembali" of the draft: the list of entries of an electronic book, else step 7.
     void leaveLandBookDraft();
     SignedBookSummary signedBookSummary() const;
-    // "Cek Blok Data": the stored-version check.
+    // "Cek Blok Data": the stored-version check (loadStoredLandBookVersion, started once at a
+    // time).
     void openStoredLandBookCheck();
+    // The last stored version of the book on screen, its block match and its check; step 10
+    // shows its findings. Does nothing while an earlier one is under way.
+    QCoro::Task<void> loadStoredLandBookVersion();
+    // storedFindings replaced by the findings of a run over the stored detail; a run that
+    // fails leaves them empty (and throws).
+    QCoro::Task<void> runStoredLandBookCheck(std::shared_ptr<LandBookDetail> stored);
+    // The stored-version check of this page and whether a load of it is under way.
+    StoredLandBookValidator storedValidator;
+    bool storedCheckBusy = false;
     // After a saved draft or statement: the book leaves the list and the page shows its help.
     void resetLandBookCheckPage();
 

@@ -96,7 +96,7 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<PemulihanHakRawRecord, D>({QStringLiteral("PEMULIHAN HAK")}, "catatanPemulihanHak", "LandBookPemulihanHakRecordPage", LandBookPemulihanHakRecordPage),
         byId<RalatNamaRawRecord, D>({QStringLiteral("RALAT NAMA")}, "catatanRalatNama", "LandBookRalatNamaRecordPage", LandBookRalatNamaRecordPage),
         byId<GantiNamaRawRecord, D>({QStringLiteral("GANTI NAMA")}, "catatanGantiNama", "LandBookGantiNamaRecordPage", LandBookGantiNamaRecordPage),
-        byId<PerkaraPertanahanRawRecord, D>({QStringLiteral("PERKARA PERTANAHAN")}, "catatanPerkaraPertanahan", "LandBookPerkaraPertanahanRecordPage", nullptr),
+        byId<PerkaraPertanahanRawRecord, D>({QStringLiteral("PERKARA PERTANAHAN")}, "catatanPerkaraPertanahan", "LandBookPerkaraPertanahanRecordPage", LandBookPerkaraPertanahanRecordPage),
         single<DokumenTerhutangRawRecord, D>({QStringLiteral("DOKUMEN TERHUTANG")}, "catatanBPHTBTerhutang", "LandBookDokumenTerhutangRecordPage", LandBookDokumenTerhutangRecordPage),
         single<DokumenTerhutangRawRecord, D>({QStringLiteral("PELUNASAN DOKUMEN")}, "catatanPelunasanBPHTBTerhutang", "LandBookPelunasanDokumenRecordPage", LandBookPelunasanDokumenRecordPage),
         byId<PenetapanTanahTerlantarRawRecord, D>({QStringLiteral("PENETAPAN TANAH TERLANTAR")}, "catatanPenetapanTanahTerlantar", "LandBookPenetapanTanahTerlantarRecordPage", LandBookPenetapanTanahTerlantarRecordPage),

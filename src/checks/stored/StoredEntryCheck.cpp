@@ -1,6 +1,19 @@
 #include "checks/stored/StoredEntryCheck.h"
 
+#include "checks/stored/StoredBookRules.h"
 #include "rules/kit/EntryTexts.h"
+
+namespace {
+
+// The wakif step of a stored waqf entry: the wakifs as stored, judged into the run's list.
+QCoro::Task<void> storedEntryWakifOwners(std::shared_ptr<LandBookDetail> detail,
+                                         std::shared_ptr<QList<Finding>> runFindings, qint64 sequence)
+{
+    checkStoredLandBookWakifOwners(*detail, FindingSink{runFindings.get(), 0}, sequence);
+    co_return;
+}
+
+} // namespace
 
 EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, RegisterEntry entry,
                                     std::shared_ptr<QList<Finding>> runFindings,
@@ -14,6 +27,9 @@ EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, Regi
     check.rights = RightsView::landRightsOf(detail);
     check.texts = &EntryTexts::stored();
     check.owners = OwnerSource::storedRecord();
+    check.wakifData = [detail, runFindings = check.runFindings](QString, qint64 sequence) {
+        return storedEntryWakifOwners(detail, runFindings, sequence);
+    };
     check.now = std::move(now);
     check.book = BookHandle::of(detail);
     return check;

@@ -117,7 +117,10 @@ BasisTexts BasisTexts::live()
             DecreeTexts::live(),
             RegulationTexts::live(),
             QStringLiteral(") memiliki alas hak lebih dari satu"),
-            QStringLiteral(") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan")};
+            QStringLiteral(") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan"),
+            {QStringLiteral("Tipe Surat ("), QStringLiteral("Nomor Surat "),
+             QStringLiteral("Tanggal Surat "), QStringLiteral("Penanda Tangan surat "),
+             QStringLiteral("Surat belum memiliki kedudukan pembuat surat / selaku (")}};
 }
 
 BasisTexts BasisTexts::stored()
@@ -125,21 +128,30 @@ BasisTexts BasisTexts::stored()
     BasisTexts t = live();
     t.letters = LetterTexts::stored();
     t.deeds = DeedTexts::stored();
+    t.inheritanceLetters = {QString(), QStringLiteral("Nomor Surat "), QStringLiteral("Tanggal Surat "),
+                            QStringLiteral("Penanda Tangan surat"), QStringLiteral("Surat "), true,
+                            QStringLiteral("belum memiliki selaku (")};
     return t;
 }
 
 void checkLetterFields(EntryFindings& out, const Letter& letter, const LetterTexts& t)
 {
+    // A letter without a type is named by the empty text.
+    const QString type = t.namedByLetterType ? letter.TIPE.value_or(QString()) : QString();
+    const QString named = t.namedByLetterType ? type + QLatin1Char('(') : QString();
     if (!t.type.isEmpty() && !letter.TIPE)
         out.add(inParens(out, t.type), Category::Kelengkapan);
     if (isMissingText(letter.NOMOR))
-        out.add(inParens(out, t.number), Category::Kelengkapan);
+        out.add(inParens(out, t.number + named), Category::Kelengkapan);
     if (isMissingText(letter.TANGGAL))
-        out.add(inParens(out, t.date), Category::Kelengkapan);
+        out.add(inParens(out, t.date + named), Category::Kelengkapan);
     if (isMissingText(letter.PEMBUATDOKUMEN))
-        out.add(inParens(out, t.signer), Category::Kelengkapan);
-    if (isMissingText(letter.SELAKU))
-        out.add(t.capacity + out.sequenceText() + QLatin1Char(')'), Category::Kelengkapan);
+        out.add(inParens(out, t.signer + named), Category::Kelengkapan);
+    if (isMissingText(letter.SELAKU)) {
+        const QString opening = t.namedByLetterType ? t.capacity + type + t.capacityAfterType
+                                                    : t.capacity;
+        out.add(opening + out.sequenceText() + QLatin1Char(')'), Category::Kelengkapan);
+    }
 }
 
 void checkDeedFields(EntryFindings& out, const Deed& deed, const DeedTexts& t)
@@ -286,8 +298,13 @@ void checkBasisDocuments(EntryCheck& check, const BasisDocuments& docs,
     checkBasisDocuments(check.out(), docs, settings, check.textSet().basis);
 }
 
+void checkInheritanceBasis(EntryCheck& check, const BasisDocuments& docs)
+{
+    checkInheritanceBasis(check, docs, check.textSet().basis.inheritanceLetters);
+}
+
 void checkInheritanceBasis(EntryCheck& check, const BasisDocuments& docs,
-                           const QString& letterCapacity)
+                           const LetterTexts& letters)
 {
     BasisSettings s;
     s.head = check.out().stemHead(QStringLiteral("Waris ("));
@@ -298,9 +315,7 @@ void checkInheritanceBasis(EntryCheck& check, const BasisDocuments& docs,
     s.deedSigner = DeedSigner::NamaNotaris;
     s.confirmations = {{BasisKind::CourtRulings, QStringLiteral(") memiliki amar pengadilan")}};
     BasisTexts texts = check.textSet().basis;
-    texts.letters = {QStringLiteral("Tipe Surat ("), QStringLiteral("Nomor Surat "),
-                     QStringLiteral("Tanggal Surat "), QStringLiteral("Penanda Tangan surat "),
-                     letterCapacity};
+    texts.letters = letters;
     texts.courtRulings = CourtRulingTexts::namedByRulingTypeTexts();
     checkBasisDocuments(check.out(), docs, s, texts);
 }

@@ -57,6 +57,10 @@ struct LetterTexts {
     QString date;
     QString signer;
     QString capacity; // capacity + URUTAN + ")"
+    // Set: the letter's own TIPE follows each opening, then "(" (the capacity: then
+    // capacityAfterType), as in "Nomor Surat " + TIPE + "(" + URUTAN + ") belum terisi".
+    bool namedByLetterType = false;
+    QString capacityAfterType;
     static LetterTexts live();
     static LetterTexts stored(); // the stored check does not test the letter's TIPE
 };
@@ -120,6 +124,7 @@ struct BasisTexts {
     RegulationTexts regulations;
     QString severalBases; // head + ") memiliki alas hak lebih dari satu"
     QString none;         // head + the none text
+    LetterTexts inheritanceLetters; // the letters of an inheritance basis
     static BasisTexts live();
     static BasisTexts stored();
 };
@@ -142,7 +147,8 @@ void checkBasisDocuments(EntryCheck& check, const BasisDocuments& docs,
                          const BasisSettings& settings);
 
 // The basis of an inheritance under "Waris (": letters, deeds, court rulings (named by their
-// type), the first list present deciding. `letterCapacity` opens the letter's capacity finding
-// (+ URUTAN + ")").
+// type), the first list present deciding, the letters tested with `letters`.
 void checkInheritanceBasis(EntryCheck& check, const BasisDocuments& docs,
-                           const QString& letterCapacity);
+                           const LetterTexts& letters);
+// The same with the family's inheritance letter texts.
+void checkInheritanceBasis(EntryCheck& check, const BasisDocuments& docs);

@@ -9,7 +9,7 @@ const EntryTexts& EntryTexts::live()
 const EntryTexts& EntryTexts::stored()
 {
     static const EntryTexts texts = [] {
-        EntryTexts t{BasisTexts::stored()};
+        EntryTexts t{BasisTexts::stored(), MortgageTexts::stored()};
         t.renewal = RenewalTexts::stored();
         return t;
     }();

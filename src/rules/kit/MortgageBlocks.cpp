@@ -4,6 +4,7 @@
 #include "rules/kit/EntryTexts.h"
 #include "rules/kit/OwnerSource.h"
 
+#include <exception>
 #include <vector>
 
 MortgageHolderTexts MortgageHolderTexts::live()
@@ -11,6 +12,13 @@ MortgageHolderTexts MortgageHolderTexts::live()
     return {OwnerTexts::mortgageHolders(), QStringLiteral("Data pemilik pada catatan "),
             QStringLiteral("Masih ditemukan data pemilik pada catatan "),
             QStringLiteral(" tidak memiliki pemilik"), QStringLiteral("pemilik")};
+}
+
+MortgageHolderTexts MortgageHolderTexts::stored()
+{
+    MortgageHolderTexts t = live();
+    t.noOwners.reset();
+    return t;
 }
 
 MortgageLinkTexts MortgageLinkTexts::live()
@@ -23,6 +31,13 @@ MortgageLinkTexts MortgageLinkTexts::live()
             QStringLiteral(") tidak memiliki tipe mata uang"),
             QStringLiteral(") tidak memiliki nilai"),
             QStringLiteral(") tidak memiliki tanggal permulaan")};
+}
+
+MortgageLinkTexts MortgageLinkTexts::stored()
+{
+    MortgageLinkTexts t = live();
+    t.severalAfterLabel = true;
+    return t;
 }
 
 MortgageSignerTexts MortgageSignerTexts::live()
@@ -41,6 +56,12 @@ MortgageDeedTexts MortgageDeedTexts::live()
 MortgageTexts MortgageTexts::live()
 {
     return {MortgageHolderTexts::live(), MortgageLinkTexts::live(), MortgageSignerTexts::live(),
+            MortgageDeedTexts::live()};
+}
+
+MortgageTexts MortgageTexts::stored()
+{
+    return {MortgageHolderTexts::stored(), MortgageLinkTexts::stored(), MortgageSignerTexts::live(),
             MortgageDeedTexts::live()};
 }
 
@@ -64,11 +85,18 @@ QCoro::Task<void> checkLandBookMortgageHolders(EntryCheck check, MortgageRight r
             out.add(fetchFailureText(texts.failureWord), Category::Sistem);
             co_return;
         }
+    } else if (right.RAWPEMILIK) {
+        holders = right.RAWPEMILIK;
     } else {
-        holders = right.RAWPEMILIK.value_or(QList<Owner>{});
+        // The version was kept without this right's holders: say so and go on with the check.
+        out.add(QStringLiteral("Data pemilik hak tanggungan pada catatan ")
+                    + typeText.value_or(QStringLiteral("Tanpa tipe"))
+                    + QStringLiteral(" tidak ditemukan pada blok data"),
+                Category::Kelengkapan);
+        co_return;
     }
-    if (holders->isEmpty()) {
-        out.add(typeText.value_or(QStringLiteral("Tanpa tipe ")) + texts.noOwners,
+    if (holders->isEmpty() && texts.noOwners) {
+        out.add(typeText.value_or(QStringLiteral("Tanpa tipe ")) + *texts.noOwners,
                 Category::Kelengkapan);
         co_return;
     }
@@ -85,15 +113,17 @@ QCoro::Task<void> checkLandBookMortgageHolders(EntryCheck check, MortgageRight r
 
 namespace {
 
-// One mortgage right: its holders, then the routine's own tests, into its own list.
+// One mortgage right: its holders into `holderSink`, then the routine's own tests into `sink`.
 QCoro::Task<void> runMortgageRightStep(EntryCheck check, MortgageRight right,
                                        MortgageLinkSettings settings, HolderFiling filing,
-                                       qsizetype index, std::shared_ptr<QList<Finding>> sink)
+                                       qsizetype index, std::shared_ptr<QList<Finding>> holderSink,
+                                       std::shared_ptr<QList<Finding>> sink)
 {
     std::function<void(const QList<Owner>&)> file;
     if (filing)
         file = [filing, index](const QList<Owner>& holders) { filing(index, holders); };
-    auto holders = checkLandBookMortgageHolders(check, right, settings.holderTypeText, file, sink);
+    auto holders = checkLandBookMortgageHolders(check, right, settings.holderTypeText, file,
+                                                holderSink);
     co_await std::move(holders);
     if (!settings.tests)
         co_return;
@@ -132,7 +162,7 @@ QCoro::Task<void> checkMortgageLandRightLinks(EntryCheck check,
         co_return;
     }
     if (live > 1) {
-        out.add(out.head() + texts.several, Category::Struktur);
+        out.add((texts.severalAfterLabel ? label : out.head()) + texts.several, Category::Struktur);
         co_return;
     }
     if (!rights && settings.recordLabel) {
@@ -141,16 +171,32 @@ QCoro::Task<void> checkMortgageLandRightLinks(EntryCheck check,
     }
     // Without a rights list (routines without the record test) no step runs, as for an empty one.
     const QList<MortgageRight> all = rights.value_or(QList<MortgageRight>{});
+    // Fetched holders: each right's holder finding and tests together, right by right.
+    const bool holdersFirst = !check.owners.isFetched();
+    std::vector<std::shared_ptr<QList<Finding>>> holderFound;
     std::vector<std::shared_ptr<QList<Finding>>> found;
     std::vector<QCoro::Task<void>> steps;
     for (qsizetype i = 0; i < all.size(); ++i) {
         found.push_back(std::make_shared<QList<Finding>>());
-        steps.push_back(runMortgageRightStep(check, all[i], settings, filing, i, found.back()));
+        holderFound.push_back(holdersFirst ? std::make_shared<QList<Finding>>() : found.back());
+        steps.push_back(runMortgageRightStep(check, all[i], settings, filing, i,
+                                             holderFound.back(), found.back()));
     }
-    auto every = awaitAll(std::move(steps));
-    co_await std::move(every);
+    // A failed step ends the block after the others, keeping what every step found.
+    std::exception_ptr failure;
+    try {
+        auto every = awaitAll(std::move(steps));
+        co_await std::move(every);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (holdersFirst)
+        for (const auto& f : holderFound)
+            out.sink().list->append(*f);
     for (const auto& f : found)
         out.sink().list->append(*f);
+    if (failure)
+        std::rethrow_exception(failure);
     out.addPassed(label + texts.one, Category::Struktur);
 }
 

@@ -20,9 +20,12 @@ struct MortgageHolderTexts {
     OwnerTexts owners;
     QString validPrefix;   // + type + " sudah valid"
     QString invalidPrefix; // + type + " yang tidak valid: " + the owners' pieces
-    QString noOwners;      // type + this
+    // type + this for a right without holders; unset: no holders are judged like any others
+    // (a valid summary).
+    std::optional<QString> noOwners;
     QString failureWord;   // what the failed-fetch text names
     static MortgageHolderTexts live();
+    static MortgageHolderTexts stored();
 };
 
 // The endings of the land-right link block and of the per-mortgage tests (label + URUTAN +
@@ -31,12 +34,14 @@ struct MortgageLinkTexts {
     QString noLinks;   // passed although it words an absence
     QString unbound;
     QString one;       // passed
-    QString several;   // always after the entry's type head
+    QString several;   // after the entry's type head, or after the label (severalAfterLabel)
     QString noRecord;  // passed although it words an absence
     QString currency;
     QString value;
     QString startDate;
+    bool severalAfterLabel = false;
     static MortgageLinkTexts live();
+    static MortgageLinkTexts stored();
 };
 
 // The signer endings of the entry as recorded on the mortgage book.
@@ -63,6 +68,7 @@ struct MortgageTexts {
     MortgageSignerTexts signer;
     MortgageDeedTexts deed;
     static MortgageTexts live();
+    static MortgageTexts stored();
 };
 
 // A stem that ends in " (" or, unset, the entry's type head; + URUTAN.
@@ -91,7 +97,8 @@ HolderFiling holderFilingOf(const EntryCheck& check)
 
 // One finding (SEQUENCE 0) on the holders of one mortgage right, fetched with getrawpemilik
 // (or, for a stored family, read from the right), into `sink`; fetched holders are filed.
-// `typeText` names the entry (absent: "Tanpa tipe").
+// `typeText` names the entry (absent: "Tanpa tipe"). A stored right that kept no holder list
+// gets a finding that says so in place of the summary.
 QCoro::Task<void> checkLandBookMortgageHolders(EntryCheck check, MortgageRight right,
                                                std::optional<QString> typeText,
                                                std::function<void(const QList<Owner>&)> file,
@@ -114,7 +121,8 @@ struct MortgageLinkSettings {
 
 // The links between the mortgage and the land rights it burdens; with exactly one live link,
 // one step per mortgage right, all started at once. The steps' findings stand in the order
-// of the rights whatever order their answers come in.
+// of the rights whatever order their answers come in. Holders read from the record are judged
+// without a wait, so there every right's holder finding comes before the rights' own tests.
 QCoro::Task<void> checkMortgageLandRightLinks(EntryCheck check,
                                              std::optional<QList<MortgagedLandRight>> links,
                                              std::optional<QList<MortgageRight>> rights,

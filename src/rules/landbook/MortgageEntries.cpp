@@ -40,9 +40,13 @@ QCoro::Task<void> checkMortgageEntryLinks(EntryCheck check,
                                           std::optional<QList<RegistryFormRef>> forms,
                                           std::optional<QList<MortgagedLandRight>> links,
                                           std::optional<QList<MortgageRight>> rights,
-                                          MortgageLinkSettings settings, HolderFiling filing)
+                                          MortgageLinkSettings settings, HolderFiling filing,
+                                          bool absentFormsTwice = false)
 {
     checkMortgageEntryForms(check, forms);
+    if (absentFormsTwice && !forms)
+        check.out().add(check.out().head() + QStringLiteral(") tidak memiliki daftar isian"),
+                        Category::Struktur);
     checkEntryHasNoRight(check, check.out().head(), LiveRecordRule::AbsentOrZero);
     settings.holderTypeText = mortgageEntryTypeInBook(check);
     auto linked = checkMortgageLandRightLinks(check, std::move(links), std::move(rights),
@@ -56,17 +60,13 @@ const QString kIssueDateHt = QStringLiteral(") belum dilengkapi tanggal penerbit
 
 // ---- registration, older forms and data change ----
 
-struct MortgageRegistration {
-    MortgageLinkSettings links;
-    MortgageSignerSettings signer;
-    MortgageDeedSettings deed;
-    MortgageBookRecordTexts book;
-};
+} // namespace
 
-MortgageRegistration hakTanggunganRegistration(bool dataChange)
+MortgageRegistration hakTanggunganRegistration(bool dataChange, bool storedFamily)
 {
     const QString stem = QStringLiteral("Hak Tanggungan (");
-    MortgageStepTests tests{stem, true, dataChange, !dataChange};
+    // The stored family tests the value in place of the start date.
+    MortgageStepTests tests{stem, true, dataChange || storedFamily, !dataChange && !storedFamily};
     MortgageDeedSettings deed{stem,
                               QStringLiteral("Akta Hak Tanggungan ("),
                               QStringLiteral("Akta Hak Tanggungan ("),
@@ -135,19 +135,15 @@ QCoro::Task<void> checkMortgageRegistration(EntryCheck check, HakTanggunganRawRe
 
 // ---- name change, creditor changes and claim transfers (one record class) ----
 
-struct CreditorChange {
-    MortgageLinkSettings links;
-    MortgageSignerSettings signer;
-    std::optional<MortgageDeedSettings> deed; // unset: the creditor family's deeds or decrees
-    std::optional<QString> documentLabel;     // unset: the type head
-};
+namespace {
 
-// Deeds or decrees of a creditor split or merger, all named by the type head.
-void checkCreditorChangeBasis(EntryCheck& check, const CessieRawRecord& record)
+// Deeds or decrees of a creditor split or merger, all named by one head (unset: the type head).
+void checkCreditorChangeBasis(EntryCheck& check, const CessieRawRecord& record,
+                              const std::optional<QString>& label)
 {
     EntryFindings& out = check.out();
     const BasisTexts& texts = check.textSet().basis;
-    const QString head = out.head();
+    const QString head = mortgageLabel(out, label);
     if (!record.rawAkta && !record.rawSuratKeputusan) {
         out.add(head + QStringLiteral(") tidak memiliki akta/surat keputusan"), Category::Kelengkapan);
         return;
@@ -169,19 +165,25 @@ void checkCreditorChangeBasis(EntryCheck& check, const CessieRawRecord& record)
         checkDeedFields(out, d, deeds);
 }
 
+} // namespace
+
 QCoro::Task<void> checkCreditorChange(EntryCheck check, CessieRawRecord record, CreditorChange plan)
 {
     auto head = checkMortgageEntryLinks(check, record.rawDaftarIsian, record.rawHTHat,
                                         record.rawHakTanggungan, plan.links,
-                                        holderFilingOf<CessieRawRecord>(check));
+                                        holderFilingOf<CessieRawRecord>(check),
+                                        plan.absentFormsTwice);
     co_await std::move(head);
     checkMortgageBookEntrySigner(check, record.rawCatatan, plan.signer);
     if (plan.deed)
         checkMortgageEntryDeed(check, record.rawAkta, *plan.deed);
     else
-        checkCreditorChangeBasis(check, record);
-    checkMortgageDocumentLink(check, record.rawDokumenHT.has_value(), plan.documentLabel);
+        checkCreditorChangeBasis(check, record, plan.basisLabel);
+    if (plan.documentLinkTested)
+        checkMortgageDocumentLink(check, record.rawDokumenHT.has_value(), plan.documentLabel);
 }
+
+namespace {
 
 // The creditor split and merger: every text after the type head.
 CreditorChange creditorFamilyChange(std::optional<MortgageStepTests> tests)
@@ -213,14 +215,14 @@ CreditorChange claimTransfer(const ClaimTransferTexts& t)
 
 QCoro::Task<void> checkLandBookEntryHakTanggungan(EntryCheck check, HakTanggunganRawRecord record)
 {
-    auto body = checkMortgageRegistration(std::move(check), std::move(record), hakTanggunganRegistration(false));
+    auto body = checkMortgageRegistration(std::move(check), std::move(record), hakTanggunganRegistration(false, false));
     co_await std::move(body);
 }
 
 QCoro::Task<void> checkLandBookEntryPerubahanDataHakTanggungan(EntryCheck check,
                                                                HakTanggunganRawRecord record)
 {
-    auto body = checkMortgageRegistration(std::move(check), std::move(record), hakTanggunganRegistration(true));
+    auto body = checkMortgageRegistration(std::move(check), std::move(record), hakTanggunganRegistration(true, false));
     co_await std::move(body);
 }
 
@@ -321,7 +323,9 @@ QCoro::Task<void> checkLandBookEntryPewarisanHakTanggungan(EntryCheck check,
     docs.letters = record.rawSurat;
     docs.deeds = record.rawAkta;
     docs.courtRulings = record.rawAmarPengadilan;
-    checkInheritanceBasis(check, docs, QStringLiteral("Surat belum memiliki kedudukan pembuat surat / selaku "));
+    LetterTexts letters = check.textSet().basis.inheritanceLetters;
+    letters.capacity = QStringLiteral("Surat belum memiliki kedudukan pembuat surat / selaku ");
+    checkInheritanceBasis(check, docs, letters);
 
     checkMortgageDocumentLink(check, record.rawDokumenHT.has_value(), noted);
 }

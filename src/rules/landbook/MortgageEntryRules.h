@@ -2,6 +2,7 @@
 
 #include "models/raw/RawRecords.h"
 #include "rules/kit/EntryCheck.h"
+#include "rules/kit/MortgageBlocks.h"
 
 #include <QCoroTask>
 
@@ -31,3 +32,36 @@ QCoro::Task<void> checkLandBookEntryPeleburanKreditor(EntryCheck check, CessieRa
 QCoro::Task<void> checkLandBookEntryMergerHakTanggungan(EntryCheck check, CessieRawRecord record);
 QCoro::Task<void> checkLandBookEntryCessie(EntryCheck check, CessieRawRecord record);
 QCoro::Task<void> checkLandBookEntrySubrogasi(EntryCheck check, CessieRawRecord record);
+
+// The bodies the live and the stored family share, bound with a plan of texts and settings.
+
+// Registration of a mortgage in its present and older forms, and the change of its data: forms,
+// no land right made, the land-right links with one step per mortgage right, the entry on the
+// mortgage book, the one deed and the mortgage book record.
+struct MortgageRegistration {
+    MortgageLinkSettings links;
+    MortgageSignerSettings signer;
+    MortgageDeedSettings deed;
+    MortgageBookRecordTexts book;
+};
+MortgageRegistration hakTanggunganRegistration(bool dataChange, bool storedFamily);
+MortgageRegistration creditVerbandRegistration();
+MortgageRegistration hipotikRegistration();
+QCoro::Task<void> checkMortgageRegistration(EntryCheck check, HakTanggunganRawRecord record,
+                                            MortgageRegistration plan);
+
+// Holder name change, creditor changes and claim transfers: forms, no land right made, the
+// land-right links with one step per mortgage right, the entry on the mortgage book, then one
+// deed of a fixed type or the creditor family's deeds or decrees, then the link to the mortgage
+// document.
+struct CreditorChange {
+    MortgageLinkSettings links;
+    MortgageSignerSettings signer;
+    std::optional<MortgageDeedSettings> deed; // unset: the creditor family's deeds or decrees
+    std::optional<QString> documentLabel;     // unset: the type head
+    std::optional<QString> basisLabel;        // the deeds or decrees; unset: the type head
+    bool documentLinkTested = true;
+    // An absent form list is reported once more after the form findings.
+    bool absentFormsTwice = false;
+};
+QCoro::Task<void> checkCreditorChange(EntryCheck check, CessieRawRecord record, CreditorChange plan);

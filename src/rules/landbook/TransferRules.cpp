@@ -20,12 +20,10 @@ struct TransferForms {
     bool presenceOnly = false; // only an absent list gives a finding
 };
 
-// The land-right count, then the registry forms: DI 301, then DI 208 unless the electronic
-// exemption holds.
+// The registry forms: DI 301, then DI 208 unless the electronic exemption holds.
 void checkTransferFrame(EntryCheck& check, const std::optional<QList<RegistryFormRef>>& forms,
                         const TransferForms& options = {})
 {
-    checkTransferLandRights(check);
     RegistryFormSection section;
     section.head = check.out().head();
     section.absentCategory = Category::Struktur;
@@ -104,15 +102,15 @@ void checkAmnestyDeeds(EntryCheck& check, const Record& record, AmnestyDeeds kin
 
 } // namespace
 
-void checkLandBookEntryPengampunanPajakAhliWaris(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
-void checkLandBookEntryPengampunanPajakDibawahTangan(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
-void checkLandBookEntryPengampunanPajakNominee(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
-void checkLandBookEntryPengampunanPajak(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Plain); }
-void checkLandBookEntryPengampunanPajakTukarMenukar(EntryCheck& c, const TukarMenukarRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::TukarMenukar); }
-void checkLandBookEntryPengampunanPajakJualBeli(EntryCheck& c, const JualBeliRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::JualBeli); }
-void checkLandBookEntryPengampunanPajakHibah(EntryCheck& c, const JualBeliRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::Hibah); }
+void checkTransferPengampunanPajakAhliWaris(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
+void checkTransferPengampunanPajakDibawahTangan(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
+void checkTransferPengampunanPajakNominee(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
+void checkTransferPengampunanPajak(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Plain); }
+void checkTransferPengampunanPajakTukarMenukar(EntryCheck& c, const TukarMenukarRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::TukarMenukar); }
+void checkTransferPengampunanPajakJualBeli(EntryCheck& c, const JualBeliRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::JualBeli); }
+void checkTransferPengampunanPajakHibah(EntryCheck& c, const JualBeliRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::Hibah); }
 
-void checkLandBookEntryGantiNadzir(EntryCheck& check, const GantiNadzirRawRecord& record)
+void checkTransferGantiNadzir(EntryCheck& check, const GantiNadzirRawRecord& record)
 {
     checkTransferFrame(check, record.rawDaftarIsian);
     const EntryFindings& out = check.out();
@@ -130,17 +128,17 @@ void checkLandBookEntryGantiNadzir(EntryCheck& check, const GantiNadzirRawRecord
     checkTransferDocuments(check.out(), record.rawSurat, s);
 }
 
-void checkLandBookEntryPewarisan(EntryCheck& check, const PewarisanRawRecord& record)
+void checkTransferPewarisan(EntryCheck& check, const PewarisanRawRecord& record)
 {
     checkTransferFrame(check, record.rawDaftarIsian);
     BasisDocuments docs;
     docs.letters = record.rawSurat;
     docs.deeds = record.rawAkta;
     docs.courtRulings = record.rawAmarPengadilan;
-    checkInheritanceBasis(check, docs, QStringLiteral("Surat belum memiliki kedudukan pembuat surat / selaku ("));
+    checkInheritanceBasis(check, docs);
 }
 
-void checkLandBookEntryPutusanPengadilan(EntryCheck& check, const PutusanPengadilanRawRecord& record)
+void checkTransferPutusanPengadilan(EntryCheck& check, const PutusanPengadilanRawRecord& record)
 {
     checkTransferFrame(check, record.rawDaftarIsian, {QString()});
     BasisDocuments docs;
@@ -154,8 +152,8 @@ void checkLandBookEntryPutusanPengadilan(EntryCheck& check, const PutusanPengadi
     checkBasisDocuments(check, docs, s);
 }
 
-void checkLandBookEntryPemisahanPersero(EntryCheck& check,
-                                        const PemisahanPerseroAtauKoperasiRawRecord& record)
+void checkTransferPemisahanPersero(EntryCheck& check,
+                                   const PemisahanPerseroAtauKoperasiRawRecord& record)
 {
     checkTransferFrame(check, record.rawDaftarIsian, {QString(), true});
     const EntryFindings& out = check.out();
@@ -173,7 +171,7 @@ void checkLandBookEntryPemisahanPersero(EntryCheck& check,
     checkTransferDocuments(check.out(), record.rawAkta, DocumentMaker::NamaNotaris, true, s);
 }
 
-void checkLandBookEntryLelang(EntryCheck& check, const LelangRawRecord& record)
+void checkTransferLelang(EntryCheck& check, const LelangRawRecord& record)
 {
     checkTransferFrame(check, record.rawDaftarIsian);
     const EntryFindings& out = check.out();
@@ -191,7 +189,7 @@ void checkLandBookEntryLelang(EntryCheck& check, const LelangRawRecord& record)
     checkTransferDocuments(check.out(), record.rawSurat, s);
 }
 
-void checkLandBookEntryPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord& record)
+void checkTransferPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord& record)
 {
     checkTransferFrame(check, record.rawDaftarIsian);
     const EntryFindings& out = check.out();
@@ -210,7 +208,7 @@ void checkLandBookEntryPembagianHakBersama(EntryCheck& check, const JualBeliRawR
                            record.rawPPAT.has_value(), s);
 }
 
-void checkLandBookEntryInbreng(EntryCheck& check, const JualBeliRawRecord& record)
+void checkTransferInbreng(EntryCheck& check, const JualBeliRawRecord& record)
 {
     checkTransferFrame(check, record.rawDaftarIsian, {QString()});
     const EntryFindings& out = check.out();
@@ -230,7 +228,7 @@ void checkLandBookEntryInbreng(EntryCheck& check, const JualBeliRawRecord& recor
                            record.rawPPAT.has_value(), s);
 }
 
-void checkLandBookEntryPeleburan(EntryCheck& check, const PeleburanPerseroRawRecord& record)
+void checkTransferPeleburan(EntryCheck& check, const PeleburanPerseroRawRecord& record)
 {
     checkTransferFrame(check, record.rawDaftarIsian, {QStringLiteral("Daftar ")});
     const EntryFindings& out = check.out();
@@ -245,4 +243,81 @@ void checkLandBookEntryPeleburan(EntryCheck& check, const PeleburanPerseroRawRec
     s.mismatchStem = QStringLiteral("Tipe Akta Peleburan (");
     s.mismatchText = QStringLiteral(") tidak sesuai, seharusnya AKTA PELEBURAN tetapi terdata ");
     checkTransferDocuments(check.out(), record.rawAkta, DocumentMaker::NamaNotaris, true, s);
+}
+
+// The live routines: the land-right count, then the body they share with the stored family.
+void checkLandBookEntryPengampunanPajakAhliWaris(EntryCheck& c, const LelangRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPengampunanPajakAhliWaris(c, r);
+}
+void checkLandBookEntryPengampunanPajakDibawahTangan(EntryCheck& c, const LelangRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPengampunanPajakDibawahTangan(c, r);
+}
+void checkLandBookEntryPengampunanPajakNominee(EntryCheck& c, const LelangRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPengampunanPajakNominee(c, r);
+}
+void checkLandBookEntryPengampunanPajak(EntryCheck& c, const LelangRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPengampunanPajak(c, r);
+}
+void checkLandBookEntryPengampunanPajakTukarMenukar(EntryCheck& c, const TukarMenukarRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPengampunanPajakTukarMenukar(c, r);
+}
+void checkLandBookEntryPengampunanPajakJualBeli(EntryCheck& c, const JualBeliRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPengampunanPajakJualBeli(c, r);
+}
+void checkLandBookEntryPengampunanPajakHibah(EntryCheck& c, const JualBeliRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPengampunanPajakHibah(c, r);
+}
+void checkLandBookEntryGantiNadzir(EntryCheck& c, const GantiNadzirRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferGantiNadzir(c, r);
+}
+void checkLandBookEntryPewarisan(EntryCheck& c, const PewarisanRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPewarisan(c, r);
+}
+void checkLandBookEntryPutusanPengadilan(EntryCheck& c, const PutusanPengadilanRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPutusanPengadilan(c, r);
+}
+void checkLandBookEntryLelang(EntryCheck& c, const LelangRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferLelang(c, r);
+}
+void checkLandBookEntryPembagianHakBersama(EntryCheck& c, const JualBeliRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPembagianHakBersama(c, r);
+}
+void checkLandBookEntryInbreng(EntryCheck& c, const JualBeliRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferInbreng(c, r);
+}
+void checkLandBookEntryPeleburan(EntryCheck& c, const PeleburanPerseroRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPeleburan(c, r);
+}
+void checkLandBookEntryPemisahanPersero(EntryCheck& c, const PemisahanPerseroAtauKoperasiRawRecord& r)
+{
+    checkTransferLandRights(c);
+    checkTransferPemisahanPersero(c, r);
 }

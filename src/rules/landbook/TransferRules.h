@@ -5,8 +5,8 @@
 
 // The transfer bodies of the live land-book family (tax amnesty, nadzir change, inheritance,
 // court order, corporate split, auction, division of a joint right, capital contribution,
-// merger). Each runs the land-right count and the registry forms of a transfer, then its
-// documents; the dispatcher's guard has found a land right carrying the entry before.
+// fusion). Each runs the land-right count, then the registry forms and documents of its
+// transfer; the dispatcher's guard has found a land right carrying the entry before.
 
 void checkLandBookEntryPengampunanPajakAhliWaris(EntryCheck& check, const LelangRawRecord& record);
 void checkLandBookEntryPengampunanPajakDibawahTangan(EntryCheck& check, const LelangRawRecord& record);
@@ -24,6 +24,24 @@ void checkLandBookEntryPembagianHakBersama(EntryCheck& check, const JualBeliRawR
 void checkLandBookEntryInbreng(EntryCheck& check, const JualBeliRawRecord& record);
 void checkLandBookEntryPeleburan(EntryCheck& check, const PeleburanPerseroRawRecord& record);
 
-// The land-right count and the registry forms every transfer runs first (also the extension of
-// a jointly held right runs the count).
+// The land-right count every live transfer runs first (also the extension of a jointly held
+// right runs it).
 void checkTransferLandRights(EntryCheck& check);
+// The registry forms and documents of each transfer, shared by the live routines above (after
+// their land-right count) and the stored family (whose dispatcher's land-right link stands in
+// for the count).
+void checkTransferPengampunanPajakAhliWaris(EntryCheck& check, const LelangRawRecord& record);
+void checkTransferPengampunanPajakDibawahTangan(EntryCheck& check, const LelangRawRecord& record);
+void checkTransferPengampunanPajakNominee(EntryCheck& check, const LelangRawRecord& record);
+void checkTransferPengampunanPajak(EntryCheck& check, const LelangRawRecord& record);
+void checkTransferPengampunanPajakTukarMenukar(EntryCheck& check, const TukarMenukarRawRecord& record);
+void checkTransferPengampunanPajakJualBeli(EntryCheck& check, const JualBeliRawRecord& record);
+void checkTransferPengampunanPajakHibah(EntryCheck& check, const JualBeliRawRecord& record);
+void checkTransferGantiNadzir(EntryCheck& check, const GantiNadzirRawRecord& record);
+void checkTransferPewarisan(EntryCheck& check, const PewarisanRawRecord& record);
+void checkTransferPutusanPengadilan(EntryCheck& check, const PutusanPengadilanRawRecord& record);
+void checkTransferPemisahanPersero(EntryCheck& check, const PemisahanPerseroAtauKoperasiRawRecord& record);
+void checkTransferLelang(EntryCheck& check, const LelangRawRecord& record);
+void checkTransferPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord& record);
+void checkTransferInbreng(EntryCheck& check, const JualBeliRawRecord& record);
+void checkTransferPeleburan(EntryCheck& check, const PeleburanPerseroRawRecord& record);

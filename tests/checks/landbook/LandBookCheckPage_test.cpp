@@ -1410,9 +1410,10 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     EXPECT_EQ(last("getstatuscetak").query.mid(last("getstatuscetak").query.indexOf("&")), "&nomorblanko=+AB+0012345")
         << "sent untrimmed";
 
+    // The service keeps no version of this book: the check asks and stays on the signed book.
     click("Cek Blok Data");
-    EXPECT_EQ(state().step, LandBookStep::StoredFindings);
-    click("Kembali");
+    ASSERT_TRUE(waitUntil([&] { return count("getversidokumenmongo") == 1 && !state().storedCheckBusy; }));
+    EXPECT_EQ(count("getdetaildokumenmongo"), 0);
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
 }
 

@@ -7,7 +7,6 @@ namespace {
 
 // Rows whose pages are still being built elsewhere; each leaves this list when its page lands.
 const QStringList rowsNotBuiltYet{
-    "LandBookPerkaraPertanahanRecordPage",
 };
 
 // The data-quality entry opens the check page's own view, never a record page.

@@ -25,6 +25,20 @@ TEST(StoredDispatchTable, EveryRowHasItsEntryTableRowAndNoNameIsTakenTwice)
               std::string("checkStoredLandBookEntryGantiBlanko"));
 }
 
+TEST(StoredDispatchTable, EveryRowChecksItsEntry)
+{
+    // No row may only file its entry's record. A row whose rule makes no finding (the tax debt)
+    // runs a routine of its own that finds nothing, so no row is excused for that.
+    // Rows of another rule file whose rules are not built yet: none now.
+    const QSet<QString> notBuiltYet;
+    for (const EntryDispatchRow& r : storedLandBookDispatchTable()) {
+        if (notBuiltYet.contains(QString::fromLatin1(r.routineName)))
+            EXPECT_TRUE(filesRecordOnly(r)) << r.routineName << " is built: strike it from the list";
+        else
+            EXPECT_FALSE(filesRecordOnly(r)) << r.routineName << " only files its record";
+    }
+}
+
 RegisterEntry storedDispatchEntry(const char* type, qint64 sequence)
 {
     return StoredNoteVersion::noteEntry(QString::fromUtf8(type), sequence);

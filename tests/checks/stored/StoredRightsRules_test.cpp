@@ -111,13 +111,12 @@ public:
     QList<std::pair<RegisterEntry, QByteArray>> filed;
 };
 
-// No finding of the rule: at most the dispatcher's one finding on the missing record.
-void expectNoRuleFinding(const QStringList& found, const char* what)
+// A missing record: the one finding that names the entry, nothing of the rule.
+void expectMissingRecordOnly(const QStringList& found, const char* type)
 {
-    EXPECT_LE(found.size(), 1) << what;
-    for (const QString& f : found)
-        EXPECT_TRUE(f.startsWith(QStringLiteral("K5 ")) && f.contains(QStringLiteral("(5)")))
-            << what << ": " << f.toStdString();
+    EXPECT_EQ(found, QStringList{QStringLiteral("K5 Data catatan ") + QString::fromLatin1(type)
+                                 + QStringLiteral(" (5) tidak ditemukan pada blok data")})
+        << type << storedRightsShown(found);
 }
 
 struct StoredRightsCase {
@@ -209,8 +208,8 @@ TEST_F(StoredRightsRestrictions, LiftingsCountTheirRelations)
 
     // A missing lifting record: not even the land-right finding.
     rightOfX(QStringLiteral("0"));
-    expectNoRuleFinding(check("PENCABUTAN BLOKIR KEMENTERIAN", std::nullopt), "ministry lifting");
-    expectNoRuleFinding(check("BLOKIR", std::nullopt), "block");
+    expectMissingRecordOnly(check("PENCABUTAN BLOKIR KEMENTERIAN", std::nullopt), "PENCABUTAN BLOKIR KEMENTERIAN");
+    expectMissingRecordOnly(check("BLOKIR", std::nullopt), "BLOKIR");
 }
 
 class StoredRightsReplacements : public StoredRightsRules {};
@@ -255,7 +254,7 @@ TEST_F(StoredRightsReplacements, AVillageChangeReadsTheBooksOneRecord)
               (QStringList{"S5 GANTI DESA (5) memiliki Hak Atas Tanah",
                            "K5 Ganti Desa tidak terikat dengan hasil ganti desanya"}));
     filed.clear();
-    expectNoRuleFinding(check("GANTI DESA", std::nullopt), "no village-change record");
+    expectMissingRecordOnly(check("GANTI DESA", std::nullopt), "GANTI DESA");
 }
 
 class StoredRightsChanges : public StoredRightsRules {};
@@ -278,7 +277,7 @@ TEST_F(StoredRightsChanges, UpgradesAndDowngradesReadTheBooksOneRecord)
                            "S5 PENURUNAN HAK (5) memiliki DI208 lebih dari satu",
                            "K5 PENURUNAN HAK (5) tidak memiliki DI307",
                            "K5 Penurunan Hak (5) tidak terikat dengan hasil penurunannya"}));
-    expectNoRuleFinding(check("PENINGKATAN HAK", std::nullopt), "no upgrade record");
+    expectMissingRecordOnly(check("PENINGKATAN HAK", std::nullopt), "PENINGKATAN HAK");
 }
 
 TEST_F(StoredRightsChanges, AChangeOfRightThatOpenedTheBookIsTurnedAround)
@@ -409,6 +408,15 @@ TEST_F(StoredRightsRenewals, ExtensionsOfRight)
           "S5 Perpanjangan Lanjutan harus berelasi dengan sebuah catatan Perpanjangan Hak"}},
     });
 
+    // A relation to no entry of the book, or to one without a type, cannot be judged: the
+    // findings made before it stay and the entry is named as unreadable.
+    book.rawCatatan->append(entry(QStringLiteral("t"), 3, std::nullopt));
+    for (const char* to : {"nobody", "t"})
+        EXPECT_EQ(check("PERPANJANGAN HAK LANJUTAN",
+                        continued + R"(,"rawCatatanRelasi":)" + storedRightsRelations({to}) + "}"),
+                  (QStringList{ok, "S5 Data catatan PERPANJANGAN HAK LANJUTAN (5) tidak dapat dibaca pada blok data"}))
+            << to;
+
     // Joint land: exactly one land right of the entry, deleted ones counted.
     const QByteArray joint = R"({"rawDaftarIsian":)" + forms + "}";
     const QString noRight = QStringLiteral("K5 Catatan PERPANJANGAN HAK TANAH BERSAMA (5) tidak memiliki hak atas tanah");
@@ -477,7 +485,7 @@ TEST_F(StoredRightsOnRights, AWaqfEndsWithItsOwnerStep)
               (QStringList{"K5 Wakaf (5) terikat dengan hak lain", "+K5 wakif"}));
     // Without a record the owner step does not run.
     filed.clear();
-    expectNoRuleFinding(check("WAKAF", std::nullopt), "no waqf record");
+    expectMissingRecordOnly(check("WAKAF", std::nullopt), "WAKAF");
 }
 
 class StoredRightsSplits : public StoredRightsRules {};
@@ -508,5 +516,5 @@ TEST_F(StoredRightsSplits, SplitsSeparationsMergesAndStrataUnits)
               QStringList{"K9 Pemecahan (9) tidak terikat dengan hasil pemecahannya"});
     // A separation is looked up by the entry's id.
     fileFor("y", QStringLiteral("PEMISAHAN"), "{}");
-    expectNoRuleFinding(check("PEMISAHAN", std::nullopt), "separation of another entry");
+    expectMissingRecordOnly(check("PEMISAHAN", std::nullopt), "PEMISAHAN");
 }

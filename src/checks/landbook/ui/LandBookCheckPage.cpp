@@ -124,7 +124,7 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
         QMetaObject::invokeMethod(s, [s] { s->results().readPickedFile(); }, Qt::QueuedConnection);
         return buildLandBookUploadView(*s);
     case LandBookStep::StoredFindings:
-        return buildEmptyStepView([s] { s->setStep(LandBookStep::DraftApproval); });
+        return buildStoredVersionFindingsView(*s);
     default:
         return helpView(landBookHelpLines());
     }

@@ -50,6 +50,23 @@ QWidget* findingRow(const Finding& finding, QWidget* parent)
     return row;
 }
 
+// The findings in order, one row each, scrolled.
+QScrollArea* findingList(const QList<Finding>& findings, const QString& name, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setSpacing(0);
+    for (const Finding& finding : findings)
+        listLayout->addWidget(findingRow(finding, list));
+    listLayout->addStretch();
+    scroll->setWidget(list);
+    return scroll;
+}
+
 // A list of tiles; a tap hands the tile's entry id (empty for "Cek Peta") to onTap.
 QListWidget* tileList(const QList<VerificationTile>& tiles, const QString& name, QWidget* parent,
                       std::function<void(const QString&)> onTap)
@@ -100,18 +117,7 @@ QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
     }
     layout->addWidget(divider(view));
 
-    auto* scroll = new QScrollArea(view);
-    scroll->setObjectName(QStringLiteral("Findings"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* listLayout = new QVBoxLayout(list);
-    listLayout->setSpacing(0);
-    for (const Finding& finding : state.findings)
-        listLayout->addWidget(findingRow(finding, list));
-    listLayout->addStretch();
-    scroll->setWidget(list);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(findingList(state.findings, QStringLiteral("Findings"), view), 1);
 
     auto* buttons = new QHBoxLayout;
     LandBookCheckState* s = &state;
@@ -175,5 +181,16 @@ QWidget* buildEmptyStepView(std::function<void()> onBack)
     layout->addWidget(new QLabel(QStringLiteral("Kosong"), view), 0, Qt::AlignCenter);
     layout->addWidget(stepButton(QStringLiteral("Kembali"), view, std::move(onBack)), 0, Qt::AlignCenter);
     layout->addStretch();
+    return view;
+}
+
+QWidget* buildStoredVersionFindingsView(LandBookCheckState& state)
+{
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->addWidget(findingList(state.storedFindings, QStringLiteral("StoredFindings"), view), 1);
+    LandBookCheckState* s = &state;
+    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::DraftApproval); }),
+                      0, Qt::AlignLeft);
     return view;
 }

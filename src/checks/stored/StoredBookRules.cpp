@@ -1,0 +1,423 @@
+#include "checks/stored/StoredBookRules.h"
+
+#include "models/BookDetails.h"
+#include "rules/kit/LiveRecords.h"
+#include "rules/landbook/LandBookDates.h"
+
+#include <algorithm>
+
+namespace {
+
+// Types of the entries that end a book.
+const QStringList storedEndingTypes{
+    QStringLiteral("PENGGABUNGAN"),          QStringLiteral("PEMECAHAN"),
+    QStringLiteral("WAKAF"),                 QStringLiteral("PERUBAHAN HAK"),
+    QStringLiteral("PENURUNAN HAK"),         QStringLiteral("PENINGKATAN HAK"),
+    QStringLiteral("GANTI DESA"),            QStringLiteral("PEMBATALAN SERTIPIKAT"),
+    QStringLiteral("PENGGANTIAN SERTIPIKAT"), QStringLiteral("PENGHAPUSAN HAK")};
+
+// The types after which a dead book keeps its measurement documents and parcel valid.
+const QStringList storedRightChangeTypes{QStringLiteral("PENINGKATAN HAK"),
+                                         QStringLiteral("PENURUNAN HAK"),
+                                         QStringLiteral("PERUBAHAN HAK")};
+
+QString storedUpperType(const RegisterEntry& e)
+{
+    return e.TIPE ? e.TIPE->toUpper() : QString();
+}
+
+bool isStoredLiveBook(const LandBookDetail& d)
+{
+    return !d.rawDokumenHak.value().VALIDSAMPAI;
+}
+
+bool isStoredCountedEntry(const RegisterEntry& e)
+{
+    return isNotDeletedRecord(e.STATUSHAPUS) && e.TIPE.has_value();
+}
+
+bool isStoredLaterEntry(const RegisterEntry& e)
+{
+    return isStoredCountedEntry(e) && e.URUTAN && *e.URUTAN >= 1;
+}
+
+qsizetype storedCountedEntries(const LandBookDetail& d)
+{
+    const QList<RegisterEntry>& entries = d.rawCatatan.value();
+    return std::count_if(entries.begin(), entries.end(), isStoredCountedEntry);
+}
+
+template <class R>
+bool isStoredActiveRecord(const R& r)
+{
+    return !r.VALIDSAMPAI && isNotDeletedRecord(r.STATUSHAPUS);
+}
+
+QList<RegisterEntry> storedLinkedEntries(const LandBookDetail& d, const QString& id)
+{
+    QList<RegisterEntry> linked;
+    for (const RegisterEntry& e : d.rawCatatan.value())
+        if (e.CATATANID == id)
+            linked.append(e);
+    return linked;
+}
+
+struct StoredLinkTexts {
+    const char* unlinked;
+    const char* linkedPrefix;
+    const char* several;
+};
+
+// Start date and link to its entry of every right or agreement that is not deleted.
+template <class R>
+void checkStoredRecordLinks(const LandBookDetail& d, FindingSink out, const QList<R>& records,
+                            QString R::*idMember, const StoredLinkTexts& texts)
+{
+    const FindingSink sink = out.withSequence(-1);
+    for (const R& record : records) {
+        if (record.STATUSHAPUS == QLatin1String("1"))
+            continue;
+        const QList<RegisterEntry> linked = storedLinkedEntries(d, record.*idMember);
+        const QString firstType = linked.isEmpty() ? QString() : linked.first().TIPE.value_or(QString());
+        if (!record.VALIDSEJAK)
+            sink.add(QStringLiteral("Tanggal permulaan ") + firstType + QStringLiteral(" belum terisi"),
+                     Category::Kelengkapan);
+        if (linked.isEmpty()) {
+            sink.add(QString::fromUtf8(texts.unlinked), Category::Struktur);
+        } else if (linked.size() == 1) {
+            const QString start = record.VALIDSEJAK ? indonesianServiceDate(*record.VALIDSEJAK)
+                                                    : QStringLiteral("-");
+            const QString end = record.VALIDSAMPAI ? indonesianServiceDate(*record.VALIDSAMPAI)
+                                                   : QStringLiteral("Sekarang");
+            sink.add(QString::fromUtf8(texts.linkedPrefix) + firstType + QStringLiteral(" (") + start
+                         + QStringLiteral(" - ") + end + QLatin1Char(')'),
+                     Category::Kelengkapan, true);
+        } else {
+            sink.add(QString::fromUtf8(texts.several), Category::Struktur);
+        }
+    }
+}
+
+// The signer rows of a survey document: all six, or the bookkeeping three.
+void checkStoredSurveySigners(FindingSink sink, const SurveyDocument& s, bool full)
+{
+    const auto S = Category::Struktur;
+    if (full) {
+        if (!s.PEGAWAIPENERBITAN)
+            sink.add(QStringLiteral("Penandatangan GS/SU pada sertipikat tidak terisi"), S);
+        if (!s.TANGGALPENERBITAN)
+            sink.add(QStringLiteral("Tanggal penandatangan GS/SU pada sertipikat tidak terisi"), S);
+        if (!s.PEJABATPENERBITAN)
+            sink.add(QStringLiteral("Jabatan penandatangan GS/SU pada sertipikat tidak terisi"), S);
+    }
+    if (!s.PEGAWAIPEMBUKUAN)
+        sink.add(QStringLiteral("Penandatangan GS/SU tidak terisi"), S);
+    if (!s.TANGGALPEMBUKUAN)
+        sink.add(QStringLiteral("Tanggal penandatangan GS/SU tidak terisi"), S);
+    if (!s.PEJABATPEMBUKUAN)
+        sink.add(QStringLiteral("Jabatan penandatangan GS/SU tidak terisi"), S);
+}
+
+} // namespace
+
+void checkStoredLandBookLandRights(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+{
+    checkStoredRecordLinks(detail, out, detail.rawHakAtasTanah.value(), &LandRight::HAKATASTANAHID,
+                           {"Hak atas tanah tidak tercatat pada catatan peralihan",
+                            "Hak atas tanah berelasi dengan catatan, yaitu catatan ",
+                            "Hak atas tanah tercatat di beberapa catatan peralihan"});
+}
+
+void checkStoredLandBookRightAgreements(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+{
+    checkStoredRecordLinks(detail, out, detail.rawPerjanjianHakAtasTanah.value(),
+                           &LandRightAgreement::PERJANJIANHAKATASTANAHID,
+                           {"Perjanjian hak atas tanah tidak tercatat pada catatan peralihan",
+                            "Perjanjian hak atas tanah berelasi dengan catatan, yaitu catatan ",
+                            "Perjanjian hak atas tanah tercatat di beberapa catatan peralihan"});
+}
+
+void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+{
+    const LandBookDetail& d = detail;
+    const bool live = isStoredLiveBook(d);
+    const QList<LandBook>& books = d.rawBukuTanah.value();
+    const auto active = std::count_if(books.begin(), books.end(), isStoredActiveRecord<LandBook>);
+    const auto K = Category::Kelengkapan;
+    if (active > 1)
+        out.add(QStringLiteral("Sertipikat aktif lebih dari satu"), K);
+    const auto withoutStart = std::count_if(books.begin(), books.end(),
+                                            [](const LandBook& b) { return !b.VALIDSEJAK; });
+    for (const LandBook& book : books) {
+        if (!isNotDeletedRecord(book.STATUSHAPUS))
+            continue;
+        if (!book.PEGAWAIPEMBUKUAN)
+            out.add(QStringLiteral("Buku Tanah belum dilengkapi nama penandatangan"), K);
+        if (!book.PEJABATPEMBUKUAN)
+            out.add(QStringLiteral("Buku Tanah belum dilengkapi jabatan penandatangan"), K);
+        if (!book.TANGGALPEMBUKUAN)
+            out.add(QStringLiteral("Buku Tanah belum dilengkapi tanggal penandatanganan"), K);
+        if (withoutStart > 1)
+            out.add(QStringLiteral("Tanggal permulaan Buku Tanah belum dilengkapi"), K);
+        const QList<RegisterEntry> linked = storedLinkedEntries(d, book.BUKUTANAHHATID);
+        const QString head = QStringLiteral("Buku Tanah No. Seri: ") + book.SERI.value_or(QStringLiteral("-"))
+                             + QStringLiteral(" (")
+                             + (book.VALIDSEJAK ? indonesianServiceDate(*book.VALIDSEJAK) : QString())
+                             + QStringLiteral(" - ")
+                             + (book.VALIDSAMPAI ? indonesianServiceDate(*book.VALIDSAMPAI)
+                                                 : QStringLiteral(" sekarang"));
+        if (linked.size() == 1)
+            out.add(head + QStringLiteral(") berelasi dengan catatan, yaitu catatan ")
+                        + linked.first().TIPE.value_or(QString()),
+                    Category::Struktur, true);
+        else if (linked.size() > 1)
+            out.add(QStringLiteral("Buku tanah tercatat di beberapa catatan peralihan"), Category::Struktur);
+        else
+            out.add(head + QStringLiteral(" tidak tercatat pada catatan peralihan"), Category::Struktur);
+    }
+    if (active == 0)
+        out.add(QStringLiteral("Tidak ada buku tanah yang aktif"), Category::Struktur, !live);
+    else if (active == 1)
+        out.add(live ? QStringLiteral("Hanya ada satu buku tanah yang aktif")
+                     : QStringLiteral("Masih ada satu buku tanah yang aktif"),
+                Category::Struktur, live);
+    else
+        out.add(QStringLiteral("Ada beberapa buku tanah yang aktif"), Category::Struktur);
+}
+
+void checkStoredLandBookMeasurementDocs(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+{
+    const LandBookDetail& d = detail;
+    const bool live = isStoredLiveBook(d);
+    const auto S = Category::Struktur;
+    const QList<SurveyDocument> surveys = d.rawSuratUkur.value_or(QList<SurveyDocument>());
+
+    if (d.rawSuratUkur) {
+        const auto valid = std::count_if(surveys.begin(), surveys.end(),
+                                         [](const SurveyDocument& s) { return !s.VALIDSAMPAI; });
+        if (valid == 0 && live)
+            out.add(QStringLiteral("Buku tanah tidak memiliki surat ukur yang masih berlaku"), S);
+        if (valid > 1)
+            out.add(QStringLiteral("Buku tanah memiliki beberapa surat ukur yang masih berlaku"), S);
+        for (const SurveyDocument& s : surveys)
+            if (!s.VALIDSEJAK)
+                out.add(QStringLiteral("Tanggal permulaan surat ukur tidak terisi"), S);
+    } else {
+        out.add(QStringLiteral("Buku tanah tidak memiliki surat ukur"), S);
+    }
+    if (!d.rawDokumenPengukuran) {
+        out.add(QStringLiteral("Buku tanah tidak memiliki dokumen pengukuran"), S);
+        return;
+    }
+    const QList<MeasurementDocument>& documents = *d.rawDokumenPengukuran;
+    for (const MeasurementDocument& m : documents)
+        if (!m.VALIDSEJAK)
+            out.add(QStringLiteral("Tanggal permulaan dokumen pengukuran tidak terisi"), S);
+
+    QList<MeasurementDocument> notDeleted;
+    for (const MeasurementDocument& m : documents)
+        if (isNotDeletedRecord(m.STATUSHAPUS))
+            notDeleted.append(m);
+    const auto stillValid = std::count_if(notDeleted.begin(), notDeleted.end(),
+                                          [](const MeasurementDocument& m) { return !m.VALIDSAMPAI; });
+    QList<SurveyDocument> activeSurveys;
+    for (const SurveyDocument& s : surveys)
+        if (isStoredActiveRecord(s))
+            activeSurveys.append(s);
+    // E: the first counted entry in the order the detail came in; none names no type.
+    QString firstType;
+    for (const RegisterEntry& e : d.rawCatatan.value())
+        if (isStoredCountedEntry(e)) {
+            firstType = storedUpperType(e);
+            break;
+        }
+
+    if (notDeleted.isEmpty()) {
+        out.add(QStringLiteral("Buku tanah tidak memiliki dokumen pengukuran"), S);
+        return;
+    }
+    if (notDeleted.size() == 1) {
+        if (live) {
+            if (!notDeleted.first().VALIDSAMPAI)
+                out.add(QStringLiteral("Buku tanah hanya memiliki satu dokumen pengukuran yang masih berlaku"), S, true);
+            else
+                out.add(QStringLiteral("Buku tanah hanya memiliki satu dokumen pengukuran tetapi sudah tidak berlaku"), S);
+        } else if (!storedRightChangeTypes.contains(firstType)) {
+            if (stillValid > 0)
+                out.add(QStringLiteral("Buku tanah sudah mati tetapi masih memiliki dokumen pengukuran yang masih berlaku"), S);
+            else
+                out.add(QStringLiteral("Buku tanah sudah mati dan semua dokumen pengukuran tidak berlaku"), S, true);
+        }
+        if (activeSurveys.size() == 1) {
+            out.add(QStringLiteral("Buku tanah memiliki satu surat ukur yang masih berlaku"), S, true);
+            checkStoredSurveySigners(out, activeSurveys.first(), true);
+        }
+        return;
+    }
+    if (live) {
+        if (stillValid == 1) {
+            out.add(QStringLiteral("Buku tanah memiliki satu dokumen pengukuran yang masih berlaku"), S, true);
+            out.add(QStringLiteral("Buku tanah memiliki satu surat ukur yang masih berlaku"), S, true);
+            if (!activeSurveys.isEmpty())
+                checkStoredSurveySigners(out, activeSurveys.first(), false);
+        } else if (stillValid == 0) {
+            out.add(QStringLiteral("Buku tanah tidak memiliki dokumen pengukuran yang masih berlaku"), S);
+        } else {
+            out.add(QStringLiteral("Buku tanah memiliki beberapa dokumen pengukuran yang masih berlaku"), S);
+        }
+        return;
+    }
+    if (firstType == QLatin1String("WAKAF") || storedRightChangeTypes.contains(firstType))
+        return;
+    if (stillValid == 1)
+        out.add(QStringLiteral("Buku tanah tidak berlaku memiliki satu dokumen pengukuran yang masih berlaku"), S);
+    else if (stillValid == 0)
+        out.add(QStringLiteral("Buku tanah tidak berlaku tidak memiliki dokumen pengukuran yang masih berlaku"), S, true);
+    else
+        out.add(QStringLiteral("Buku tanah tidak berlaku memiliki beberapa dokumen pengukuran yang masih berlaku"), S);
+}
+
+void checkStoredLandBookParcels(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+{
+    const LandBookDetail& d = detail;
+    QList<Parcel> parcels;
+    for (const Parcel& p : d.rawPersil.value())
+        if (isNotDeletedRecord(p.STATUSHAPUS))
+            parcels.append(p);
+    if (parcels.size() >= 2) {
+        out.add(QStringLiteral("Buku tanah memiliki beberapa persil"), Category::Struktur);
+        return;
+    }
+    if (parcels.isEmpty()) {
+        out.add(QStringLiteral("Buku tanah tidak memiliki persil"), Category::Kelengkapan);
+        return;
+    }
+    const Parcel& p = parcels.first();
+    if (p.DIATASHAK == 1 && (!d.rawHakInduk || d.rawHakInduk->isEmpty()))
+        out.add(QStringLiteral("Persil diatas hak namun buku tanah tidak memiliki relasi ke hak lain"),
+                Category::Struktur);
+    if (isStoredLiveBook(d)) {
+        if (!p.VALIDSAMPAI)
+            out.add(QStringLiteral("Buku tanah masih berlaku hanya memiliki satu persil"), Category::Struktur, true);
+        else
+            out.add(QStringLiteral("Buku tanah masih berlaku hanya memiliki satu persil tetapi sudah tidak berlaku"),
+                    Category::Struktur);
+        return;
+    }
+    // The last entry: numbered one below the number of entries; none names no type.
+    const QList<RegisterEntry>& entries = d.rawCatatan.value();
+    QString lastType;
+    for (const RegisterEntry& e : entries)
+        if (isStoredCountedEntry(e) && e.URUTAN && *e.URUTAN + 1 == entries.size()) {
+            lastType = storedUpperType(e);
+            break;
+        }
+    if (lastType == QLatin1String("WAKAF") || storedRightChangeTypes.contains(lastType))
+        return;
+    if (!p.VALIDSAMPAI)
+        out.add(QStringLiteral("Buku tanah tidak berlaku namun masih memiliki satu persil yang masih berlaku"),
+                Category::Struktur);
+    else
+        out.add(QStringLiteral("Buku tanah tidak berlaku memiliki satu persil yang sudah tidak berlaku"),
+                Category::Struktur, true);
+}
+
+void checkStoredLandBookEndOfRight(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx,
+                                   const QString& rightType)
+{
+    const std::optional<QString>& end = detail.rawDokumenHak.value().BERAKHIRHAK;
+    const auto K = Category::Kelengkapan;
+    if (rightType == QLatin1String("Hak Milik") || rightType == QLatin1String("Hak Pengelolaan")
+        || rightType == QLatin1String("Hak Wakaf")) {
+        if (end)
+            out.add(QStringLiteral("Buku tanah ini seharusnya tidak memiliki tanggal berakhirnya hak"), K);
+        return;
+    }
+    if (!end) {
+        out.add(QStringLiteral("Tanggal berakhirnya hak belum terisi"), K);
+        return;
+    }
+    const QDateTime e = parseServiceDate(*end);
+    if (e <= ctx.now().addSecs(qint64(36500) * 24 * 3600))
+        return;
+    // Any December, any 31st or the year 9999 stands for "no end" on other rights.
+    const QDate day = e.date();
+    const bool openEnded = day.day() == 31 || day.month() == 12 || day.year() == 9999;
+    if (rightType == QLatin1String("Hak Guna Bangunan") || !openEnded)
+        out.add(QStringLiteral("Tanggal berakhirnya melebihi 100 tahun"), K);
+}
+
+void checkStoredLandBookEndingEntries(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+{
+    const LandBookDetail& d = detail;
+    const QList<RegisterEntry> entries = d.rawCatatan.value();
+    const qsizetype counted = storedCountedEntries(d);
+    const auto S = Category::Struktur;
+    auto isEnding = [](const RegisterEntry& e) {
+        return isStoredLaterEntry(e) && isNotDeletedRecord(e.STATUSPEMULIHAN)
+               && storedEndingTypes.contains(storedUpperType(e));
+    };
+    auto isRenewal = [](const RegisterEntry& e) {
+        return isStoredLaterEntry(e) && storedUpperType(e) == QLatin1String("PEMBARUAN HAK");
+    };
+    auto firstType = [&](auto test) -> std::optional<QString> {
+        for (const RegisterEntry& e : entries)
+            if (test(e))
+                return e.TIPE;
+        return std::nullopt;
+    };
+
+    const std::optional<QString>& validUntil = d.rawDokumenHak.value().VALIDSAMPAI;
+    if (!validUntil) {
+        const std::optional<QString> ending = firstType(isEnding);
+        if (counted <= 1 || !ending)
+            return;
+        const QString prefix =
+            QStringLiteral("Buku tanah masih berlaku namun ada catatan yang mematikan buku tanah ini yaitu ");
+        // Without an ending entry other than a waqf, the first ending entry is named.
+        const QString named = firstType([&](const RegisterEntry& e) {
+                                  return isEnding(e) && storedUpperType(e) != QLatin1String("WAKAF");
+                              }).value_or(*ending);
+        const QList<LandBook>& books = d.rawBukuTanah.value();
+        bool anyChange = false;
+        for (const RegisterEntry& e : entries) {
+            const QString type = storedUpperType(e);
+            if (type != QLatin1String("PERUBAHAN HAK") && type != QLatin1String("WAKAF"))
+                continue;
+            anyChange = true;
+            const bool opened = std::any_of(books.begin(), books.end(), [&](const LandBook& b) {
+                return b.BUKUTANAHHATID == e.CATATANID;
+            });
+            if (!opened)
+                out.add(prefix + named, S);
+        }
+        if (!anyChange)
+            out.add(prefix + *ending, S);
+        else
+            out.add(QStringLiteral("Buku tanah masih berlaku"), S, true);
+        return;
+    }
+    const QString since = QStringLiteral("Buku tanah tidak berlaku sejak ") + indonesianServiceDate(*validUntil);
+    const bool anyEndingOrRenewal = std::any_of(entries.begin(), entries.end(), [&](const RegisterEntry& e) {
+        return isStoredLaterEntry(e)
+               && (storedEndingTypes.contains(storedUpperType(e)) || storedUpperType(e) == QLatin1String("PEMBARUAN HAK"));
+    });
+    if (counted <= 1)
+        out.add(QStringLiteral("Buku tanah tidak memiliki catatan pendaftaran"), S);
+    else if (!anyEndingOrRenewal)
+        out.add(since + QStringLiteral(" tetapi tidak ditemukan catatan yang mematikan"), S);
+    else if (!firstType(isRenewal))
+        out.add(since, S, true);
+}
+
+void checkStoredLandBookRepeatedEnding(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+{
+    const QList<RegisterEntry>& entries = detail.rawCatatan.value();
+    const auto repeated = std::count_if(entries.begin(), entries.end(), [](const RegisterEntry& e) {
+        const QString type = storedUpperType(e);
+        return isStoredLaterEntry(e) && storedEndingTypes.contains(type) && type != QLatin1String("WAKAF")
+               && type != QLatin1String("PERUBAHAN HAK");
+    });
+    if (storedCountedEntries(detail) > 1 && repeated > 1)
+        out.add(QStringLiteral("Terdapat catatan pendaftaran yang mematikan hak berkali kali"), Category::Struktur);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "models/LandRights.h"
+#include "rules/kit/BookRuleContext.h"
+#include "rules/kit/FindingSink.h"
+
+struct LandBookDetail;
+
+// The book-level rules of the stored land-book check. Like the live book rules they read the
+// detail and append to the sink (SEQUENCE 0; the rules that mark theirs -1 do so themselves);
+// nothing is fetched, nothing is exempt. The rules whose logic is the live one's are not
+// repeated here: the runner calls the live rule (index order, active rights and agreements,
+// registry forms, parent rights, right type, DI 202).
+
+void checkStoredLandBookLandRights(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
+void checkStoredLandBookRightAgreements(LandBookDetail& detail, FindingSink out,
+                                        const BookRuleContext& ctx);
+void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
+void checkStoredLandBookMeasurementDocs(LandBookDetail& detail, FindingSink out,
+                                        const BookRuleContext& ctx);
+void checkStoredLandBookParcels(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
+
+// The runner's own book findings: the end of the right, the entries that end the book and the
+// repeated ending.
+void checkStoredLandBookEndOfRight(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx,
+                                   const QString& rightType);
+void checkStoredLandBookEndingEntries(LandBookDetail& detail, FindingSink out,
+                                      const BookRuleContext& ctx);
+void checkStoredLandBookRepeatedEnding(LandBookDetail& detail, FindingSink out,
+                                       const BookRuleContext& ctx);
+
+// The opening entry, the origin of the right and its title documents.
+void checkStoredLandBookFirstEntry(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
+void checkStoredLandBookDecrees(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
+void checkStoredLandBookDi202(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
+void checkStoredLandBookWakafBasis(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
+
+// The owners as stored in the records (nothing is fetched); one finding per right or agreement.
+void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink out, const LandRight& right);
+void checkStoredLandBookCandidateOwners(const LandBookDetail& detail, FindingSink out,
+                                        const LandRightAgreement& agreement);
+// The wakifs of the land right made by the entry with that sequence: one finding, SEQUENCE 0
+// whatever the sink's.
+void checkStoredLandBookWakifOwners(const LandBookDetail& detail, FindingSink out, qint64 sequence);

@@ -1,0 +1,89 @@
+#include "checks/stored/StoredLandBookValidator.h"
+
+#include "checks/stored/StoredBookRules.h"
+#include "checks/stored/StoredEntryCheck.h"
+#include "checks/stored/StoredLandBookDispatcher.h"
+#include "models/BookDetails.h"
+#include "rules/kit/AwaitAll.h"
+#include "rules/landbook/BookRules.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The lists without which a stored version cannot be checked.
+void requireStoredLists(const LandBookDetail& d)
+{
+    if (!d.rawCatatan || !d.rawHakAtasTanah || !d.rawBukuTanah || !d.rawPersil || !d.rawDokumenHak)
+        throw std::runtime_error("stored version without the lists the check needs");
+}
+
+} // namespace
+
+QCoro::Task<QList<Finding>> StoredLandBookValidator::checkStoredLandBookVersion(
+    std::shared_ptr<LandBookDetail> detail)
+{
+    std::shared_ptr<QList<Finding>> findings = std::make_shared<QList<Finding>>();
+    m_findings = findings;
+    auto run = runStoredLandBookSteps(std::move(detail), findings, now);
+    co_await std::move(run);
+    QList<Finding> result = *findings;
+    co_return result;
+}
+
+QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
+                                         std::shared_ptr<QList<Finding>> findings,
+                                         std::function<QDateTime()> now)
+{
+    LandBookDetail& d = *detail;
+    requireStoredLists(d);
+    const FindingSink out{findings.get(), 0};
+    BookRuleContext ctx;
+    ctx.now = now;
+
+    checkLandBookIndexOrder(d, out, ctx);
+
+    checkStoredLandBookLandRights(d, out, ctx);
+    if (d.rawPerjanjianHakAtasTanah)
+        checkStoredLandBookRightAgreements(d, out, ctx);
+    checkLandBookActiveRights(d, out, ctx);
+    if (d.rawPerjanjianHakAtasTanah)
+        checkLandBookActiveAgreements(d, out, ctx);
+    checkStoredLandBookActiveBooks(d, out, ctx);
+    checkStoredLandBookMeasurementDocs(d, out, ctx);
+    checkStoredLandBookParcels(d, out, ctx);
+    checkLandBookRegistryForms(d, out, ctx);
+
+    const QString rightType = landBookRightType(d);
+    if (d.rawHakInduk)
+        checkLandBookParentRights(d, out, ctx);
+    checkStoredLandBookEndOfRight(d, out, ctx, rightType);
+    checkStoredLandBookEndingEntries(d, out, ctx);
+    checkStoredLandBookRepeatedEnding(d, out, ctx);
+
+    // The owner checks wait for nothing: each makes its one finding when called.
+    for (const LandRight& right : QList<LandRight>(*d.rawHakAtasTanah))
+        checkStoredLandBookRightOwners(d, out, right);
+    if (d.rawPerjanjianHakAtasTanah)
+        for (const LandRightAgreement& a : QList<LandRightAgreement>(*d.rawPerjanjianHakAtasTanah))
+            checkStoredLandBookCandidateOwners(d, out, a);
+    if (d.rawDokumenHak->TIPEDOKUMENID == QLatin1String("BT8"))
+        checkStoredLandBookWakifOwners(d, out, 0);
+
+    checkStoredLandBookFirstEntry(d, out, ctx);
+
+    // The entries as they stand now, by value: the routines run side by side.
+    const QList<RegisterEntry> entries = *d.rawCatatan;
+    const auto zeros = std::count_if(entries.begin(), entries.end(),
+                                     [](const RegisterEntry& e) { return e.URUTAN == 0; });
+    if (zeros != 1) {
+        out.add(QStringLiteral("Catatan ke 0 tidak ditemukan"), Category::Struktur);
+        co_return;
+    }
+    std::vector<QCoro::Task<void>> routines;
+    for (const RegisterEntry& e : entries)
+        if (e.URUTAN && *e.URUTAN > 0)
+            routines.push_back(checkStoredLandBookEntry(storedLandBookEntryCheck(detail, e, findings, now)));
+    co_await awaitAll(std::move(routines));
+}

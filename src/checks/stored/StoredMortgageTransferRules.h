@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/raw/RawRecords.h"
+#include "rules/kit/EntryCheck.h"
+
+#include <QCoroTask>
+
+// The stored land-book routines of the mortgage entries and of the company merger that bind a
+// body with the stored family's plan. The other transfers and the release bind the live
+// family's bodies as they are (StoredMortgageTransferRows.cpp).
+
+// Registration in its present and older forms, and the change of a mortgage's data: each
+// mortgage right's holders, currency and value.
+QCoro::Task<void> checkStoredLandBookEntryHakTanggungan(EntryCheck check, HakTanggunganRawRecord record);
+QCoro::Task<void> checkStoredLandBookEntryHipotik(EntryCheck check, HakTanggunganRawRecord record);
+QCoro::Task<void> checkStoredLandBookEntryCreditVerband(EntryCheck check, HakTanggunganRawRecord record);
+QCoro::Task<void> checkStoredLandBookEntryPerubahanDataHakTanggungan(EntryCheck check,
+                                                                     HakTanggunganRawRecord record);
+
+// Claim transfers, holder name change and the creditor changes: each mortgage right's holders
+// only.
+QCoro::Task<void> checkStoredLandBookEntryCessie(EntryCheck check, CessieRawRecord record);
+QCoro::Task<void> checkStoredLandBookEntrySubrogasi(EntryCheck check, CessieRawRecord record);
+QCoro::Task<void> checkStoredLandBookEntryGantiNamaHakTanggungan(EntryCheck check, CessieRawRecord record);
+QCoro::Task<void> checkStoredLandBookEntryMergerHakTanggungan(EntryCheck check, CessieRawRecord record);
+QCoro::Task<void> checkStoredLandBookEntryPeleburanKreditor(EntryCheck check, CessieRawRecord record);
+QCoro::Task<void> checkStoredLandBookEntryPemisahanKreditor(EntryCheck check, CessieRawRecord record);
+
+// The merger of companies: its deeds are made by a deed official (PEMBUATDOKUMENID).
+void checkStoredLandBookEntryMerger(EntryCheck& check, const MergerRawRecord& record);

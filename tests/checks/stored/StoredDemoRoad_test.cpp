@@ -1,0 +1,180 @@
+#include "checks/SearchDriver.h"
+#include "support/Await.h"
+#include "support/StandIn.h"
+
+#include "checks/landbook/LandBookCheckState.h"
+#include "checks/landbook/ui/LandBookCheckPage.h"
+#include "documents/CheckResults.h"
+#include "session/IdCipher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The signed sample book on the land-book page against the stand-in, up to its signed-book view.
+class StoredDemoRoadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        storedStandIn = new StandIn;
+        storedStandIn->configureApp();
+    }
+    static void TearDownTestSuite()
+    {
+        delete storedStandIn;
+        storedStandIn = nullptr;
+    }
+    void SetUp() override
+    {
+        storedStandIn->reset();
+        ASSERT_TRUE(prefs.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
+        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+        page = std::make_unique<LandBookCheckPage>();
+        page->setWindowTitle("Lumora");
+        page->resize(1280, 800);
+        page->move(0, 0);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        QSettings().clear();
+    }
+
+    LandBookCheckState& state() const { return page->state(); }
+
+    // The signed sample book checked, its entries verified and its signed-book view shown.
+    void openSignedBook()
+    {
+        fillSearchDialog(SearchDialog::openOver(page.get()), {"Desa Sukamaju", "", "30"});
+        ASSERT_TRUE(waitUntil([&] { return page->showsRows() && page->rowList()->count() == 1; }));
+        Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }, 60000));
+        ASSERT_EQ(state().step, LandBookStep::Evaluation);
+        ASSERT_EQ(state().approvalStatus, QStringLiteral("TTE"));
+        state().setStep(LandBookStep::Verification);
+        for (const VerificationTile& tile : state().entryTiles()) {
+            if (tile.done)
+                continue;
+            state().openLandBookEntry(tile.catatanId);
+            const std::optional<RecordPageContent> content = state().selectedRecordPage();
+            state().onEntryChecked(true, content ? content->pageText : tile.title);
+            state().onEntryBack();
+        }
+        state().approveLandBookVerification();
+        ASSERT_EQ(state().step, LandBookStep::DraftApproval);
+        ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPushButton*>("Cek Blok Data") != nullptr; }));
+    }
+
+    static StandIn* storedStandIn;
+    QTemporaryDir prefs;
+    std::unique_ptr<LandBookCheckPage> page;
+};
+
+StandIn* StoredDemoRoadTest::storedStandIn = nullptr;
+
+TEST_F(StoredDemoRoadTest, SignedBookReachesTheStoredFindings)
+{
+    openSignedBook();
+    const QList<Finding> live = state().findings;
+    page->stepView()->findChild<QPushButton*>("Cek Blok Data")->click();
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
+    EXPECT_FALSE(state().storedFindings.isEmpty());
+    EXPECT_EQ(state().findings, live);
+    auto* list = page->stepView()->findChild<QScrollArea*>("StoredFindings");
+    ASSERT_TRUE(list);
+    const QList<QLabel*> rows = list->findChildren<QLabel*>("FindingMessage");
+    ASSERT_EQ(rows.size(), state().storedFindings.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows.at(i)->text(), state().storedFindings.at(i).message);
+    EXPECT_EQ(state().storedFindings.first().message, QStringLiteral("Indeks catatan sudah berurutan"));
+
+    page->stepView()->findChild<QPushButton*>("Kembali")->click();
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+}
+
+TEST_F(StoredDemoRoadTest, ScreenshotStoredCheck)
+{
+    if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    openSignedBook();
+    page->stepView()->findChild<QPushButton*>("Cek Blok Data")->click();
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
+    spin(700);
+    QProcess import;
+    import.start("import", {"-window", "root",
+                            QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-stored-check.png")});
+    EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
+}
+
+// The ids of a written detail back to the plain form the stand-in's data keeps.
+QJsonValue storedSamplePlainIds(const QJsonValue& v)
+{
+    static const QStringList idKeys{"CATATANID", "DOKUMENHAKID", "BUKUTANAHHATID", "PERSILID",
+                                    "DOKUMENPENGUKURANID", "HAKATASTANAHID", "PEMILIKID", "PEMILIKBERSAMAID",
+                                    "DIDOKUMENID", "DOKUMENID", "REFERENSI"};
+    if (v.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : v.toArray())
+            out.append(storedSamplePlainIds(item));
+        return out;
+    }
+    if (!v.isObject())
+        return v;
+    QJsonObject out;
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        QJsonValue value = storedSamplePlainIds(it.value());
+        if (idKeys.contains(it.key()) && value.isString()) {
+            try {
+                value = IdCipher::decryptValue(value.toString());
+            } catch (const std::exception&) {
+                // Kept as it came: the service handed it out plain.
+            }
+        }
+        out.insert(it.key(), value);
+    }
+    return out;
+}
+
+// Writes the stand-in's stored version of the signed sample book: the detail as the live check
+// wrote it, with the block id and group of the book.
+TEST_F(StoredDemoRoadTest, WriteStoredSample)
+{
+    const QString path = qEnvironmentVariable("LUMORA_WRITE_STORED_SAMPLE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "writes sandbox/data/stored/ when asked";
+    openSignedBook();
+    LandBookDetail& d = *state().detail;
+    const QString blockId = findBlockEntryId(*d.rawCatatan, bookRecordIds(d));
+    const QJsonObject date{{"$date", "2024-03-01T02:00:00.000Z"}};
+    const QJsonObject block{
+        {"_id", "65e1b2c3d4e5f60718293a4b"},
+        {"versi", "1.1"},
+        {"konten", storedSamplePlainIds(QJsonDocument::fromJson(encodeLandBookDetail(d)).object())},
+        {"group_id", IdCipher::decryptValue(d.rawDokumenHak->DOKUMENHAKID)},
+        {"dokumen", "Buku Tanah"},
+        {"id", IdCipher::decryptValue(blockId)},
+        {"created_at", date},
+        {"updated_at", date}};
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(QJsonArray{block}).toJson(QJsonDocument::Indented));
+}
+
+} // namespace

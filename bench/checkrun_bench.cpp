@@ -1,12 +1,11 @@
 // A live check run of a 300-entry land book mixing every entry family against the stand-in service with 20 ms latency
 // per request, beside curl fetching the same requests in parallel over the same number of
 // connections (Qt opens 6 per host).
+#include "BenchBook.h"
 #include "support/Await.h"
-#include "support/LandBookFixture.h"
 #include "support/StandIn.h"
 
 #include "app/Startup.h"
-#include "rules/landbook/LandBookEntryRules.h"
 #include "session/ApiClient.h"
 
 #include <QApplication>
@@ -32,23 +31,9 @@ StandIn& standIn()
     return *s;
 }
 
-// Every entry family: the types of the live table in turn, each transfer with the land right
-// its guard asks for, so that every routine runs and sends what it sends.
 LandBookDetail book()
 {
-    const QList<EntryDispatchRow>& rows = landBookDispatchTable();
-    QList<RegisterEntry> later;
-    QList<LandRight> carried;
-    for (int i = 1; i < kEntries; ++i) {
-        const EntryDispatchRow& row = rows[(i - 1) % rows.size()];
-        const QString name = QStringLiteral("bench-%1").arg(i);
-        later.append(entry(name, i, row.typeNames.first()));
-        if (row.guard)
-            carried.append(landRight(name));
-    }
-    LandBookDetail d = soundBook(later);
-    d.rawHakAtasTanah->append(carried);
-    return d;
+    return benchMixedBook(kEntries);
 }
 
 std::shared_ptr<LandBookRun> newRun(const LandBookDetail& detail)

@@ -55,7 +55,7 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
                                       std::move(documentId), sequence, WakifLandRight::Optional);
     };
     check.now = run->now;
-    check.electronicCertificateBook = [detail = run->detail] { return isElectronicCertificateBook(*detail); };
+    check.electronicCertificateBook = [run] { return runIsElectronicCertificateBook(*run); };
     check.book = BookHandle::of(run->detail);
     return check;
 }

@@ -67,7 +67,7 @@ void checkStoredLandBookEntryPerubahanHak(EntryCheck& check, const PeningkatanHa
                                      [&](const LandBook& b) { return b.BUKUTANAHHATID == id; });
     if (!opening)
         checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
-    else if (check.rights.refs() && !check.rights.liveRightOf(id, LiveRecordRule::AbsentOrZero))
+    else if (check.rights.hasList() && !check.rights.liveRightOf(id, LiveRecordRule::AbsentOrZero))
         out.add(out.head() + QStringLiteral(") tidak memiliki Hak Atas Tanah"), Category::Struktur);
     checkStoredRightChangeForms(check, record);
     const QString stem = out.stemHead(QStringLiteral("Perubahan Hak ("));

@@ -2,6 +2,8 @@
 
 #include "rules/kit/EntryTexts.h"
 
+#include <algorithm>
+
 RightsTexts RightsTexts::landRights()
 {
     return {QStringLiteral(") memiliki Hak Atas Tanah")};
@@ -35,23 +37,48 @@ std::optional<QList<RightRef>> RightsView::refs() const
     return std::nullopt;
 }
 
+namespace {
+// Scans the rights in place: each entry asks, so a copy of the list per question would make
+// a run grow with the square of the book.
+template <class Right, class Pred>
+bool anyRightRef(const std::optional<QList<Right>>& rights, QString Right::*id, Pred pred)
+{
+    if (!rights)
+        return false;
+    return std::any_of(rights->cbegin(), rights->cend(),
+                       [&](const Right& r) { return pred(r.*id, r.STATUSHAPUS); });
+}
+
+template <class Right>
+qsizetype countRightRefs(const std::optional<QList<Right>>& rights, QString Right::*id,
+                         const QString& entryId)
+{
+    if (!rights)
+        return 0;
+    return std::count_if(rights->cbegin(), rights->cend(),
+                         [&](const Right& r) { return r.*id == entryId; });
+}
+} // namespace
+
 qsizetype RightsView::countOf(const QString& entryId) const
 {
-    const auto list = refs();
-    if (!list)
-        return 0;
-    return std::count_if(list->begin(), list->end(),
-                         [&](const RightRef& r) { return r.id == entryId; });
+    if (m_land)
+        return countRightRefs(*m_land, &LandRight::HAKATASTANAHID, entryId);
+    if (m_mortgage)
+        return countRightRefs(*m_mortgage, &MortgageRight::HAKTANGGUNGANID, entryId);
+    return 0;
 }
 
 bool RightsView::liveRightOf(const QString& entryId, LiveRecordRule rule) const
 {
-    const auto list = refs();
-    if (!list)
-        return false;
-    return std::any_of(list->begin(), list->end(), [&](const RightRef& r) {
-        return r.id == entryId && isLiveRecord(rule, r.statusHapus);
-    });
+    const auto live = [&](const QString& id, const std::optional<QString>& statusHapus) {
+        return id == entryId && isLiveRecord(rule, statusHapus);
+    };
+    if (m_land)
+        return anyRightRef(*m_land, &LandRight::HAKATASTANAHID, live);
+    if (m_mortgage)
+        return anyRightRef(*m_mortgage, &MortgageRight::HAKTANGGUNGANID, live);
+    return false;
 }
 
 const EntryTexts& EntryCheck::textSet() const

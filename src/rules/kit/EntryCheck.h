@@ -64,6 +64,8 @@ public:
 
     // The rights as ids and delete marks; none when the book carries no list (or no view was set).
     std::optional<QList<RightRef>> refs() const;
+    // Whether the book carries the list of rights the view reads.
+    bool hasList() const { return (m_land && m_land->has_value()) || (m_mortgage && m_mortgage->has_value()); }
     // The rights whose id is entryId, deleted ones included; 0 without a list.
     qsizetype countOf(const QString& entryId) const;
     // Whether a live right (by the given meaning) has the id entryId.

@@ -40,12 +40,9 @@ const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
     if (r->guard) {
         // Deleted rights count; a book without a right list cannot be dispatched unless the
         // family counts it as no right.
-        const std::optional<QList<RightRef>> refs = check.rights.refs();
-        const QList<RightRef> rights = policy.rightListRequired ? refs.value()
-                                                                : refs.value_or(QList<RightRef>());
-        const bool carried = std::any_of(rights.begin(), rights.end(), [&](const RightRef& l) {
-            return l.id == e.CATATANID;
-        });
+        if (policy.rightListRequired && !check.rights.hasList())
+            throw std::bad_optional_access();
+        const bool carried = check.rights.countOf(e.CATATANID) > 0;
         if (!carried) {
             out.add(QStringLiteral("Catatan ") + out.type() + QStringLiteral(" ke ")
                         + out.sequenceText() + QStringLiteral(" tidak ditemukan pada hakatastanah"),

@@ -6,6 +6,11 @@
 #include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
 
+#include <QHash>
+
+#include <optional>
+#include <utility>
+
 namespace {
 
 // The texts of the link checks of rights and of agreements.
@@ -28,33 +33,56 @@ bool isDeletedForLinks(const std::optional<QString>& statusHapus)
     return statusHapus == QStringLiteral("1");
 }
 
+// The entries of each id: how many, and the first in the list's order. Built once per walk, after
+// the first exemption call, which leaves the entries in the order later calls keep; a scan of the
+// entries for every right would make the walk grow with the square of the book.
+struct EntriesByLinkId {
+    struct Linked {
+        qsizetype count = 0;
+        qsizetype first = -1;
+    };
+    QHash<QString, Linked> byId;
+
+    static EntriesByLinkId of(const QList<RegisterEntry>& entries)
+    {
+        EntriesByLinkId index;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            Linked& l = index.byId[entries[i].CATATANID];
+            if (l.count++ == 0)
+                l.first = i;
+        }
+        return index;
+    }
+};
+
 // Start date and link of one right or agreement (not deleted).
 template <class R>
 void checkStartAndLink(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx, FindingSink sink, const R& record, const QString& id,
-                       const LinkTexts& texts)
+                       const LinkTexts& texts, std::optional<EntriesByLinkId>& index)
 {
     // The exemption is asked first: it sorts the entries, and the linked entries are taken in
     // the order it leaves.
     const bool exempt = ctx.exempt();
-    QList<RegisterEntry> linked;
-    for (const RegisterEntry& e : detail.rawCatatan.value())
-        if (e.CATATANID == id)
-            linked.append(e);
+    const QList<RegisterEntry>& entries = std::as_const(detail.rawCatatan.value());
+    if (!index)
+        index = EntriesByLinkId::of(entries);
+    const EntriesByLinkId::Linked linked = index->byId.value(id);
+    const auto firstType = [&] { return entries[linked.first].TIPE.value_or(QString()); };
     if (!exempt && !record.VALIDSEJAK) {
-        if (linked.isEmpty())
+        if (linked.count == 0)
             throw std::runtime_error("start date missing on an unlinked record");
-        sink.add(QStringLiteral("Tanggal permulaan ") + linked.first().TIPE.value_or(QString())
+        sink.add(QStringLiteral("Tanggal permulaan ") + firstType()
                      + QStringLiteral(" belum terisi"),
                  Category::Kelengkapan);
     }
-    if (linked.isEmpty()) {
+    if (linked.count == 0) {
         sink.add(QString::fromUtf8(texts.unlinked), Category::Struktur);
-    } else if (linked.size() == 1) {
+    } else if (linked.count == 1) {
         const QString start = record.VALIDSEJAK ? indonesianServiceDate(*record.VALIDSEJAK)
                                                 : QStringLiteral("-");
         const QString end = record.VALIDSAMPAI ? indonesianServiceDate(*record.VALIDSAMPAI)
                                                : QStringLiteral("Sekarang");
-        sink.add(QString::fromUtf8(texts.linkedPrefix) + linked.first().TIPE.value_or(QString())
+        sink.add(QString::fromUtf8(texts.linkedPrefix) + firstType()
                      + QStringLiteral(" (") + start + QStringLiteral(" - ") + end
                      + QLatin1Char(')'),
                  Category::Kelengkapan, true);
@@ -111,6 +139,7 @@ void checkLandBookLandRights(LandBookDetail& detail, FindingSink out, const Book
     const FindingSink sink = out.withSequence(-1);
     // A copy: the exemption re-sorts the entries while the rights are walked.
     const QList<LandRight> rights = detail.rawHakAtasTanah.value();
+    std::optional<EntriesByLinkId> linkIndex;
     for (const LandRight& right : rights) {
         const QString type = right.TIPE.value();
         if (!kRightTypes.contains(type))
@@ -118,7 +147,7 @@ void checkLandBookLandRights(LandBookDetail& detail, FindingSink out, const Book
                      Category::Kelengkapan);
         if (isDeletedForLinks(right.STATUSHAPUS))
             continue;
-        checkStartAndLink(detail, out, ctx, sink, right, right.HAKATASTANAHID, kRightTexts);
+        checkStartAndLink(detail, out, ctx, sink, right, right.HAKATASTANAHID, kRightTexts, linkIndex);
     }
 }
 
@@ -135,10 +164,12 @@ void checkLandBookRightAgreements(LandBookDetail& detail, FindingSink out, const
 {
     const FindingSink sink = out.withSequence(-1);
     const QList<LandRightAgreement> agreements = detail.rawPerjanjianHakAtasTanah.value();
+    std::optional<EntriesByLinkId> linkIndex;
     for (const LandRightAgreement& a : agreements) {
         if (isDeletedForLinks(a.STATUSHAPUS))
             continue;
-        checkStartAndLink(detail, out, ctx, sink, a, a.PERJANJIANHAKATASTANAHID, kAgreementTexts);
+        checkStartAndLink(detail, out, ctx, sink, a, a.PERJANJIANHAKATASTANAHID, kAgreementTexts,
+                          linkIndex);
     }
 }
 

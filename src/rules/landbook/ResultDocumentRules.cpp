@@ -119,7 +119,7 @@ void checkWakafLandRightAndLinks(EntryCheck& check, const WakafRawRecord& record
         checkMadeNoRightAndBound(check, record.rawDokumenHak,
                                  out.stemHead(stem) + QStringLiteral(") tidak terikat dengan hasil perubahannya"));
     } else {
-        if (check.rights.refs() && !check.rights.liveRightOf(id, LiveRecordRule::AbsentOrZero))
+        if (check.rights.hasList() && !check.rights.liveRightOf(id, LiveRecordRule::AbsentOrZero))
             out.add(out.head() + QStringLiteral(") tidak memiliki Hak Atas Tanah"), Category::Struktur);
         const auto& docs = record.rawDokumenHak;
         if (docs && std::any_of(docs->begin(), docs->end(), [](const RightsDocument& r) {

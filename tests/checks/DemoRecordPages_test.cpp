@@ -1,3 +1,4 @@
+#include "DemoSignIn.h"
 #include "SearchDriver.h"
 
 #include "checks/landbook/LandBookCheckState.h"
@@ -7,17 +8,6 @@
 
 namespace {
 
-HomePage* demoPagesSignIn(LoginHarness& app)
-{
-    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
-    if (!otp)
-        return nullptr;
-    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    if (!waitUntil([&] { return app.signedIn() != nullptr; }))
-        return nullptr;
-    return qobject_cast<HomePage*>(app.signedIn()->stack()->top());
-}
-
 // The sample book 00026, loaded from the stand-in and checked, opens an entry of each
 // restriction, agreement, land-case, abandoned-land, tax-debt and corporate-deed family on its
 // record page, each showing what its raw record holds.
@@ -25,7 +15,7 @@ TEST(DemoRecordPages, SampleBookOpensItsRestrictionAndAgreementPages)
 {
     MemoryCredentialStore store;
     LoginHarness app;
-    HomePage* home = demoPagesSignIn(app);
+    HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
     home->tiles()[0]->click();
     auto* page = qobject_cast<LandBookCheckPage*>(app.signedIn()->stack()->top());

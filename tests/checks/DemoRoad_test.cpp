@@ -1,3 +1,4 @@
+#include "DemoSignIn.h"
 #include "SearchDriver.h"
 
 #include "checks/landbook/LandBookCheckState.h"
@@ -15,18 +16,6 @@
 #include <QPdfView>
 
 namespace {
-
-// Logs the stand-in's test officer in to the electronic office; the home page, or none.
-HomePage* signInAsOfficer(LoginHarness& app)
-{
-    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
-    if (!otp)
-        return nullptr;
-    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    if (!waitUntil([&] { return app.signedIn() != nullptr; }))
-        return nullptr;
-    return qobject_cast<HomePage*>(app.signedIn()->stack()->top());
-}
 
 // The demo's road: log in to the stand-in as its test officer, then search on each of the
 // five check pages with the sample data and see the rows; the sample land book is checked and

@@ -1,3 +1,4 @@
+#include "DemoSignIn.h"
 #include "SearchDriver.h"
 
 #include "checks/landbook/LandBookCheckState.h"
@@ -13,17 +14,6 @@
 
 namespace {
 
-HomePage* signInForTransferPages(LoginHarness& app)
-{
-    OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
-    if (!otp)
-        return nullptr;
-    app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    if (!waitUntil([&] { return app.signedIn() != nullptr; }))
-        return nullptr;
-    return qobject_cast<HomePage*>(app.signedIn()->stack()->top());
-}
-
 // The demo's sample books hold an entry of every rights-change and transfer family whose page
 // reads the record the run kept: after the run each opens on its record page, drawn from the
 // loaded book, and its tick records the page's text.
@@ -31,7 +21,7 @@ TEST(DemoRoad, SampleBooksOpenTheirTransferAndJointLandPages)
 {
     MemoryCredentialStore store;
     LoginHarness app;
-    HomePage* home = signInForTransferPages(app);
+    HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
     home->tiles()[0]->click();
     auto* page = qobject_cast<LandBookCheckPage*>(app.signedIn()->stack()->top());

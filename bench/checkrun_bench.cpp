@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <coroutine>
 #include <cstdio>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -160,7 +161,7 @@ public:
     struct Waiting {
         std::coroutine_handle<> handle;
     };
-    // Copied or not by the compiler, it files the handle in the shared slot.
+    // Files the handle in the shared slot, whatever copy of the awaiter the compiler keeps.
     struct WaitAtGate {
         std::shared_ptr<Waiting> slot;
         bool await_ready() const noexcept { return false; }
@@ -271,16 +272,24 @@ void BM_CheckRun300EntriesFloor(benchmark::State& state)
     state.counters["rounds"] = double(rounds);
 }
 
+qint64 mainThreadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 // The longest gap between the ticks of a 1 ms timer while a run goes on with a fresh client:
-// how long the run holds the UI loop at most.
+// how long the UI loop waits at most. Beside it, the most CPU time the UI thread spent between
+// two ticks: the part of a gap that is the run's own work, not the machine's other load.
 void BM_CheckRun300EntriesLongestTimerGap(benchmark::State& state)
 {
     standIn();
     restartStandIn();
     const LandBookDetail detail = book();
     const QByteArray bundle = certificateBundle();
-    double longestMs = 0;
-    std::vector<double> perRun;
+    std::vector<double> gaps;
+    std::vector<double> busy;
     for (auto _ : state) {
         state.PauseTiming();
         auto client = freshClient(bundle);
@@ -290,28 +299,36 @@ void BM_CheckRun300EntriesLongestTimerGap(benchmark::State& state)
         ticks.setInterval(1);
         QElapsedTimer clock;
         qint64 last = 0;
+        qint64 lastCpu = 0;
         qint64 longestNs = 0;
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
+        qint64 busiestNs = 0;
+        const auto tick = [&] {
             const qint64 now = clock.nsecsElapsed();
+            const qint64 cpu = mainThreadCpuNs();
             longestNs = std::max(longestNs, now - last);
+            busiestNs = std::max(busiestNs, cpu - lastCpu);
             last = now;
-        });
+            lastCpu = cpu;
+        };
+        QObject::connect(&ticks, &QTimer::timeout, tick);
         ticks.start();
         clock.start();
+        lastCpu = mainThreadCpuNs();
         state.ResumeTiming();
         await(runLandBookRules(run), 120000);
         // The stretch from the last tick to the run's end counts too.
-        longestNs = std::max(longestNs, clock.nsecsElapsed() - last);
+        tick();
         state.PauseTiming();
         ticks.stop();
         client.reset();
-        perRun.push_back(double(longestNs) / 1e6);
-        longestMs = std::max(longestMs, perRun.back());
+        gaps.push_back(double(longestNs) / 1e6);
+        busy.push_back(double(busiestNs) / 1e6);
         state.ResumeTiming();
     }
-    std::sort(perRun.begin(), perRun.end());
-    state.counters["longest_gap_ms"] = longestMs;
-    state.counters["median_gap_ms"] = perRun.empty() ? 0 : perRun[perRun.size() / 2];
+    state.counters["longest_gap_ms"] = *std::max_element(gaps.begin(), gaps.end());
+    std::sort(gaps.begin(), gaps.end());
+    state.counters["median_run_gap_ms"] = gaps[gaps.size() / 2];
+    state.counters["longest_busy_ms"] = *std::max_element(busy.begin(), busy.end());
     restartStandIn();
 }
 

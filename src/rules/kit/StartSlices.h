@@ -15,7 +15,9 @@
 // the list reads as if every task had been started at once.
 class StartSlices {
 public:
-    static constexpr qint64 kSliceMs = 4;
+    // Short enough that a slice and the answers handled after it stay far below a 16 ms frame
+    // on a loaded machine; a pause costs one turn of the loop.
+    static constexpr qint64 kSliceMs = 2;
 
     explicit StartSlices(QList<Finding>* findings, qint64 sliceMs = kSliceMs);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 // A picture of the asset bundle, drawn centred and scaled to fit, or stretched over the whole
@@ -13,13 +14,18 @@ public:
     PictureView(const QString& assetName, Mode mode, QWidget* parent = nullptr);
     // A diagonal two-colour backdrop behind a fitted picture.
     void setBackdrop(const QColor& from, const QColor& to);
-    bool hasPicture() const { return !m_picture.isNull(); }
+    bool hasPicture() const { return !picture().isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    // Decoded when first drawn (or asked for), not when the page is built.
+    const QPixmap& picture() const;
+
+    QString m_path;
+    mutable QPixmap m_picture;
+    mutable bool m_decoded = false;
     Mode m_mode;
     QColor m_from;
     QColor m_to;

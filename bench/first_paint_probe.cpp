@@ -1,8 +1,9 @@
 // Linked into the first-paint programs: prints the wall clock (ns) once the first frame that
 // painted the watched widget is complete, then ends the process at once, so nothing after that
 // frame is part of the figure. The watched widget is named by LUMORA_FIRST_PAINT_TARGET.
-// With LUMORA_FIRST_PAINT_STAGES set, the clock at the application object's construction and
-// at the watched widget's first show go to stderr as well.
+// With LUMORA_FIRST_PAINT_STAGES set, the clock when the program's static initialisation runs
+// (all libraries loaded), when the application object is made and when the watched widget is
+// first shown goes to stderr as well.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLatin1String>
@@ -71,7 +72,8 @@ void installFirstPaintProbe()
     QCoreApplication::instance()->installEventFilter(new FirstPaintProbe);
 }
 
+[[maybe_unused]] const bool firstPaintLoaded = (stage("loaded"), true);
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installFirstPaintProbe)
-__attribute__((constructor)) static void firstPaintLoaded() { stage("loaded"); }

@@ -1,16 +1,15 @@
 #include "session/ApiClient.h"
 
 #include "app/AppConfig.h"
+#include "app/OnWorker.h"
 
 #include <QBuffer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPromise>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QThreadPool>
 #include <QCoroNetworkReply>
 
 #include <mutex>
@@ -107,15 +106,7 @@ std::optional<QSslConfiguration> ApiClient::tlsFromBundle(const QByteArray& pkcs
 
 QFuture<std::optional<QSslConfiguration>> ApiClient::tlsFromBundleOnWorker(QByteArray pkcs12Bundle, QString password)
 {
-    // QThreadPool takes a copyable callable; the promise is shared with it.
-    auto promise = std::make_shared<QPromise<std::optional<QSslConfiguration>>>();
-    QFuture<std::optional<QSslConfiguration>> made = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, pkcs12Bundle, password] {
-        promise->addResult(tlsFromBundle(pkcs12Bundle, password));
-        promise->finish();
-    });
-    return made;
+    return onWorker([pkcs12Bundle, password] { return tlsFromBundle(pkcs12Bundle, password); });
 }
 
 void ApiClient::initApiClient(const QByteArray& pkcs12Bundle)

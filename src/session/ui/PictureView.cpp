@@ -1,6 +1,7 @@
 #include "session/ui/PictureView.h"
 
 #include "app/InstallationSettings.h"
+#include "app/OnWorker.h"
 
 #include <QPainter>
 
@@ -12,11 +13,19 @@ PictureView::PictureView(const QString& assetName, Mode mode, QWidget* parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
+void PictureView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_decoded || m_decoding.isValid())
+        return;
+    m_decoding = onWorker([path = m_path] { return QImage(path); });
+}
+
 const QPixmap& PictureView::picture() const
 {
     if (!m_decoded) {
         m_decoded = true;
-        m_picture.load(m_path);
+        m_picture = QPixmap::fromImage(m_decoding.isValid() ? m_decoding.result() : QImage(m_path));
     }
     return m_picture;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFuture>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -17,13 +19,16 @@ public:
     bool hasPicture() const { return !picture().isNull(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Decoded when first drawn (or asked for), not when the page is built.
+    // Not decoded when the page is built: from the first show on a worker, while the rest of
+    // the first frame is laid out, or here when drawn (or asked for) without a show.
     const QPixmap& picture() const;
 
     QString m_path;
+    QFuture<QImage> m_decoding;
     mutable QPixmap m_picture;
     mutable bool m_decoded = false;
     Mode m_mode;

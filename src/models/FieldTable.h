@@ -12,13 +12,13 @@
 //     };
 //     template <> struct Schema<Owner> {
 //         static constexpr const char* name = "Owner";           // named in ModelError
-//         static constexpr auto fields = std::tuple{             // in the order written
+//         static constexpr auto fields = fieldList(              // in the order written
 //             field("PEMILIKID", &Owner::PEMILIKID, kind::idText),
 //             field("RawX", "rawX", &Owner::RAWX, kind::listOf<Owner>),  // read key, write key
 //             readOnly("TANPAPENERBITAN", &Owner::..., kind::integerOrZero), // not written
 //             writeOnly("CATATANID", &Owner::..., kind::idText),            // not read
-//             tested("NIK", kind::text),                                    // type-tested only
-//         };
+//             tested("NIK", kind::text)                                     // type-tested only
+//         );
 //     };
 //     Owner parseOwner(const QJsonObject& o) { return readRecord<Owner>(o); }
 //     QByteArray encodeOwner(const Owner& r) { return encodeRecord(r); }
@@ -41,13 +41,68 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <cstddef>
 #include <optional>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
+#include <utility>
 
 template <class R>
 struct Schema; // specialised once per record
+
+// A record's fields, in table order. A flat list rather than a std::tuple: every header of the
+// models declares tables of up to a hundred fields, and std::tuple's recursive constraints made
+// each file that includes them seconds slower to compile.
+namespace fieldtable_detail {
+template <std::size_t I, class F>
+struct FieldLeaf {
+    F value;
+};
+template <class Indices, class... F>
+struct FieldListOf;
+template <std::size_t... I, class... F>
+struct FieldListOf<std::index_sequence<I...>, F...> : FieldLeaf<I, F>... {
+    static constexpr std::size_t size = sizeof...(F);
+
+    // Calls f with each field in table order.
+    template <class Fn>
+    constexpr void each(Fn&& f) const
+    {
+        (f(static_cast<const FieldLeaf<I, F>&>(*this).value), ...);
+    }
+};
+} // namespace fieldtable_detail
+
+template <class... F>
+using FieldList = fieldtable_detail::FieldListOf<std::index_sequence_for<F...>, F...>;
+
+template <class... F>
+constexpr FieldList<F...> fieldList(F... fields)
+{
+    return FieldList<F...>{{fields}...};
+}
+
+namespace fieldtable_detail {
+template <std::size_t... I, class... A, std::size_t... J, class... B>
+constexpr auto joinTwo(const FieldListOf<std::index_sequence<I...>, A...>& a,
+                       const FieldListOf<std::index_sequence<J...>, B...>& b)
+{
+    return fieldList(static_cast<const FieldLeaf<I, A>&>(a).value...,
+                     static_cast<const FieldLeaf<J, B>&>(b).value...);
+}
+} // namespace fieldtable_detail
+
+// The fields of several lists, one after the other.
+template <class L>
+constexpr L joinFields(const L& list)
+{
+    return list;
+}
+template <class L1, class L2, class... Ls>
+constexpr auto joinFields(const L1& a, const L2& b, const Ls&... rest)
+{
+    return joinFields(fieldtable_detail::joinTwo(a, b), rest...);
+}
 
 template <class R, class M, class K>
 struct Field {
@@ -176,16 +231,14 @@ void writeField(JsonWriter&, const R&, const TestedField<K>&)
 template <class R>
 void readFields(R& r, const QJsonObject& object)
 {
-    std::apply([&](const auto&... f) { (fieldtable_detail::readField(r, object, f), ...); },
-               Schema<R>::fields);
+    Schema<R>::fields.each([&](const auto& f) { fieldtable_detail::readField(r, object, f); });
 }
 
 // Writes the keys of R's table into the object being written, without its braces.
 template <class R>
 void writeFields(JsonWriter& w, const R& record)
 {
-    std::apply([&](const auto&... f) { (fieldtable_detail::writeField(w, record, f), ...); },
-               Schema<R>::fields);
+    Schema<R>::fields.each([&](const auto& f) { fieldtable_detail::writeField(w, record, f); });
 }
 
 // Builds R from one JSON object, or throws ModelError.

@@ -42,17 +42,21 @@ unsigned jsonInKeyHash(QStringView utf16)
     return h;
 }
 
+// Compares without measuring the table's key first (the hash has already matched).
 bool jsonInSameKey(const char* key, const JsonKey& k)
 {
-    if (!k.wide)
-        return k.utf8 == key;
-    const qsizetype n = qsizetype(std::strlen(key));
-    if (k.utf16.size() != n)
-        return false;
+    if (!k.wide) {
+        const size_t n = k.utf8.size();
+        for (size_t i = 0; i < n; ++i)
+            if (key[i] == '\0' || key[i] != k.utf8[i])
+                return false;
+        return key[n] == '\0';
+    }
+    const qsizetype n = k.utf16.size();
     for (qsizetype i = 0; i < n; ++i)
-        if (k.utf16[i].unicode() != static_cast<unsigned char>(key[i]))
+        if (key[i] == '\0' || k.utf16[i].unicode() != static_cast<unsigned char>(key[i]))
             return false;
-    return true;
+    return key[n] == '\0';
 }
 
 // The container of an element by value: value_unsafe() of a temporary result is a reference

@@ -25,6 +25,17 @@ bool runIsElectronicCertificateBook(LandBookRun& run)
     return *run.electronicBook;
 }
 
+namespace {
+void prepareRunIndexes(LandBookRun& run)
+{
+    if (run.indexesOf == run.detail)
+        return;
+    run.rights = RightsView::landRightsOf(run.detail);
+    run.entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
+    run.indexesOf = run.detail;
+}
+} // namespace
+
 BookRuleContext landBookRuleContext(const std::shared_ptr<LandBookRun>& run)
 {
     BookRuleContext ctx;
@@ -45,7 +56,9 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     check.findings = std::make_shared<EntryFindings>(std::move(entry));
     check.runFindings = std::shared_ptr<QList<Finding>>(run, &run->findings);
     check.records = RecordSource::live(run->service, RecordSource::slotsOf(run->detail));
-    check.rights = RightsView::landRightsOf(run->detail);
+    prepareRunIndexes(*run);
+    check.rights = run->rights;
+    check.bookEntries = run->entryPositions;
     check.exemption = landBookRuleContext(run).exemption;
     check.texts = &EntryTexts::live();
     check.owners = OwnerSource::fetched(run->service);
@@ -102,16 +115,8 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
     checkLandBookRepeatedEnding(d, out, ctx);
 
     {
-        std::vector<QCoro::Task<void>> owners;
-        for (const LandRight& r : d.rawHakAtasTanah.value())
-            owners.push_back(checkLandBookRightOwners(detail, out, ctx, r));
-        co_await awaitAll(std::move(owners));
-    }
-    if (d.rawPerjanjianHakAtasTanah) {
-        std::vector<QCoro::Task<void>> candidates;
-        for (const LandRightAgreement& a : *d.rawPerjanjianHakAtasTanah)
-            candidates.push_back(checkLandBookCandidateOwners(detail, out, ctx, a));
-        co_await awaitAll(std::move(candidates));
+        auto owners = checkLandBookOwners(detail, out, ctx);
+        co_await std::move(owners);
     }
 
     const RightsDocument& document = d.rawDokumenHak.value();

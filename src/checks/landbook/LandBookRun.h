@@ -38,6 +38,11 @@ struct LandBookRun {
     // was made on: each decision sorts the whole entry list, and every entry asks.
     std::optional<bool> electronicBook;
     std::shared_ptr<const LandBookDetail> electronicBookOf;
+    // The land rights as every entry of the run sees them and the book's entries by id: one
+    // index of each for all the run's entries, made for the detail they read.
+    RightsView rights;
+    std::shared_ptr<RecordPositions<RegisterEntry>> entryPositions;
+    std::shared_ptr<const LandBookDetail> indexesOf;
 };
 
 // isElectronicCertificateBook of the run's detail, decided once per run (a decision that

@@ -19,6 +19,10 @@ QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookDetail> detai
 QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookDetail> detail,
                                                FindingSink out, BookRuleContext ctx,
                                                LandRightAgreement agreement);
+// The owner checks of all the book's rights side by side, then those of its agreements (when
+// it lists any), looking records up by id once for all of them.
+QCoro::Task<void> checkLandBookOwners(std::shared_ptr<LandBookDetail> detail, FindingSink out,
+                                      BookRuleContext ctx);
 
 // Whether the entry of the wakif check must have made a land right (the book's own check) or
 // may have made none (a waqf entry that opened no book record: its wakifs are judged all the

@@ -1,18 +1,32 @@
 // A live check run of a 300-entry land book mixing every entry family against the stand-in service with 20 ms latency
-// per request, beside curl fetching the same requests in parallel over the same number of
-// connections (Qt opens 6 per host).
+// per request: with a fresh client per run (new access manager, new TLS sessions, new connections, as curl starts
+// fresh) and with the kept connections of one client; beside curl fetching the same requests in parallel over the
+// same number of connections (Qt opens 6 per host), the floor those requests allow, and the longest the UI loop is
+// held while a run goes on.
 #include "BenchBook.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
 
+#include "app/AppConfig.h"
+#include "app/InstallationSettings.h"
 #include "app/Startup.h"
 #include "session/ApiClient.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <coroutine>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,39 +45,84 @@ StandIn& standIn()
     return *s;
 }
 
+void restartStandIn()
+{
+    standIn().reset();
+    standIn().setLatency(kLatencyMs);
+}
+
 LandBookDetail book()
 {
     return benchMixedBook(kEntries);
 }
 
-std::shared_ptr<LandBookRun> newRun(const LandBookDetail& detail)
+std::shared_ptr<LandBookRun> newRun(const LandBookDetail& detail, DocumentService* service)
 {
     auto run = std::make_shared<LandBookRun>();
-    run->service = &ApiClient::instance();
+    run->service = service;
     run->detail = std::make_shared<LandBookDetail>(detail);
     return run;
 }
 
-void BM_CheckRun300Entries(benchmark::State& state)
+QByteArray certificateBundle()
+{
+    QFile bundle(InstallationSettings::assetPath(AppConfig::instance().certificateAsset));
+    if (!bundle.open(QIODevice::ReadOnly))
+        return {};
+    return bundle.readAll();
+}
+
+// A client as the application makes it at sign-in: the bundle opened, a new access manager.
+std::unique_ptr<ApiClient> freshClient(const QByteArray& bundle)
+{
+    auto client = std::make_unique<ApiClient>();
+    client->initApiClient(bundle);
+    return client;
+}
+
+void BM_CheckRun300EntriesFreshClient(benchmark::State& state)
 {
     standIn();
+    restartStandIn();
     const LandBookDetail detail = book();
+    const QByteArray bundle = certificateBundle();
     for (auto _ : state) {
-        auto run = newRun(detail);
+        auto client = freshClient(bundle);
+        auto run = newRun(detail, client.get());
+        await(runLandBookRules(run), 120000);
+        benchmark::DoNotOptimize(run->findings.size());
+        // Closing the connections is not part of the run.
+        state.PauseTiming();
+        client.reset();
+        state.ResumeTiming();
+    }
+    state.counters["requests"] = double(standIn().requests().size()) / double(state.iterations());
+    restartStandIn();
+}
+
+void BM_CheckRun300EntriesKeptClient(benchmark::State& state)
+{
+    standIn();
+    restartStandIn();
+    const LandBookDetail detail = book();
+    // One run before the timing opens the connections that every timed run reuses.
+    await(runLandBookRules(newRun(detail, &ApiClient::instance())), 120000);
+    restartStandIn();
+    for (auto _ : state) {
+        auto run = newRun(detail, &ApiClient::instance());
         await(runLandBookRules(run), 120000);
         benchmark::DoNotOptimize(run->findings.size());
     }
     state.counters["requests"] = double(standIn().requests().size()) / double(state.iterations());
-    standIn().reset();
-    standIn().setLatency(kLatencyMs);
+    restartStandIn();
 }
 
 void BM_CurlParallelSameRequests(benchmark::State& state)
 {
     // The exact request targets of one run, fetched by curl over the same connection limit.
-    standIn().reset();
-    standIn().setLatency(kLatencyMs);
-    await(runLandBookRules(newRun(book())), 120000);
+    standIn();
+    restartStandIn();
+    await(runLandBookRules(newRun(book(), &ApiClient::instance())), 120000);
     const QList<StandInRequest> requests = standIn().requests();
     QTemporaryDir dir;
     QFile config(dir.filePath("curl.conf"));
@@ -92,10 +151,194 @@ void BM_CurlParallelSameRequests(benchmark::State& state)
     state.counters["requests"] = double(requests.size());
 }
 
+// Holds every request at a gate and lets them through wave by wave: a wave is what the run
+// sends while it handles the answers of the wave before (or before any answer). Each wave
+// needs ceil(size / connections) rounds of the stand-in's latency at least.
+class WaveGateService : public DocumentService {
+public:
+    explicit WaveGateService(DocumentService* inner) : m_inner(inner) {}
+
+    struct Waiting {
+        std::coroutine_handle<> handle;
+    };
+    // Files the handle in the shared slot, whatever copy of the awaiter the compiler keeps.
+    struct WaitAtGate {
+        std::shared_ptr<Waiting> slot;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) const noexcept { slot->handle = h; }
+        void await_resume() const noexcept {}
+    };
+
+    QCoro::Task<ApiResponse> send(ApiRequest request) override
+    {
+        auto slot = std::make_shared<Waiting>();
+        m_waiting.push_back(slot);
+        WaitAtGate gate{slot};
+        co_await gate;
+        ++m_inFlight;
+        auto answer = m_inner->send(std::move(request));
+        try {
+            ApiResponse response = co_await std::move(answer);
+            --m_inFlight;
+            co_return response;
+        } catch (...) {
+            --m_inFlight;
+            throw;
+        }
+    }
+
+    qsizetype waiting() const { return qsizetype(m_waiting.size()); }
+    int inFlight() const { return m_inFlight; }
+
+    // Lets every waiting request through; the size of the wave.
+    qsizetype releaseWave()
+    {
+        std::deque<std::shared_ptr<Waiting>> wave;
+        wave.swap(m_waiting);
+        for (const auto& w : wave)
+            w->handle.resume();
+        return qsizetype(wave.size());
+    }
+
+private:
+    DocumentService* m_inner;
+    std::deque<std::shared_ptr<Waiting>> m_waiting;
+    int m_inFlight = 0;
+};
+
+// Runs the event loop until the gate has been quiet (nothing in flight, no new request) for a
+// while, so that work the run spreads over several turns of the loop joins its wave.
+void settleWaveGate(const WaveGateService& gate, const bool& done)
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    qsizetype seen = gate.waiting();
+    while (!done) {
+        spin(1);
+        if (gate.inFlight() > 0 || gate.waiting() != seen) {
+            seen = gate.waiting();
+            quiet.restart();
+        } else if (quiet.elapsed() > 100) {
+            return;
+        }
+    }
+}
+
+QCoro::Task<void> runToEnd(std::shared_ptr<LandBookRun> run, bool* done)
+{
+    try {
+        co_await runLandBookRules(std::move(run));
+    } catch (...) {
+    }
+    *done = true;
+}
+
+std::vector<qsizetype> measuredWaves()
+{
+    restartStandIn();
+    WaveGateService gate(&ApiClient::instance());
+    bool done = false;
+    auto task = runToEnd(newRun(book(), &gate), &done);
+    std::vector<qsizetype> waves;
+    while (!done) {
+        settleWaveGate(gate, done);
+        if (done || gate.waiting() == 0)
+            break;
+        waves.push_back(gate.releaseWave());
+    }
+    restartStandIn();
+    return waves;
+}
+
+void BM_CheckRun300EntriesFloor(benchmark::State& state)
+{
+    standIn();
+    const std::vector<qsizetype> waves = measuredWaves();
+    qint64 rounds = 0;
+    qsizetype requests = 0;
+    QByteArray sizes;
+    for (qsizetype w : waves) {
+        rounds += (w + kConnectionsPerHost - 1) / kConnectionsPerHost;
+        requests += w;
+        sizes += (sizes.isEmpty() ? "" : " ") + QByteArray::number(w);
+    }
+    // The stand-in sleeps per request only; TLS handshakes cost it no latency.
+    const double floorSeconds = double(rounds * kLatencyMs) / 1000.0;
+    std::fprintf(stderr, "check-run waves: %s\n", sizes.constData());
+    for (auto _ : state)
+        state.SetIterationTime(floorSeconds);
+    state.counters["requests"] = double(requests);
+    state.counters["waves"] = double(waves.size());
+    state.counters["rounds"] = double(rounds);
+}
+
+qint64 mainThreadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The longest gap between the ticks of a 1 ms timer while a run goes on with a fresh client:
+// how long the UI loop waits at most. Beside it, the most CPU time the UI thread spent between
+// two ticks: the part of a gap that is the run's own work, not the machine's other load.
+void BM_CheckRun300EntriesLongestTimerGap(benchmark::State& state)
+{
+    standIn();
+    restartStandIn();
+    const LandBookDetail detail = book();
+    const QByteArray bundle = certificateBundle();
+    std::vector<double> gaps;
+    std::vector<double> busy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto client = freshClient(bundle);
+        auto run = newRun(detail, client.get());
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(1);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 lastCpu = 0;
+        qint64 longestNs = 0;
+        qint64 busiestNs = 0;
+        const auto tick = [&] {
+            const qint64 now = clock.nsecsElapsed();
+            const qint64 cpu = mainThreadCpuNs();
+            longestNs = std::max(longestNs, now - last);
+            busiestNs = std::max(busiestNs, cpu - lastCpu);
+            last = now;
+            lastCpu = cpu;
+        };
+        QObject::connect(&ticks, &QTimer::timeout, tick);
+        ticks.start();
+        clock.start();
+        lastCpu = mainThreadCpuNs();
+        state.ResumeTiming();
+        await(runLandBookRules(run), 120000);
+        // The stretch from the last tick to the run's end counts too.
+        tick();
+        state.PauseTiming();
+        ticks.stop();
+        client.reset();
+        gaps.push_back(double(longestNs) / 1e6);
+        busy.push_back(double(busiestNs) / 1e6);
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ms"] = *std::max_element(gaps.begin(), gaps.end());
+    std::sort(gaps.begin(), gaps.end());
+    state.counters["median_run_gap_ms"] = gaps[gaps.size() / 2];
+    state.counters["longest_busy_ms"] = *std::max_element(busy.begin(), busy.end());
+    restartStandIn();
+}
+
 } // namespace
 
-BENCHMARK(BM_CheckRun300Entries)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CheckRun300EntriesFreshClient)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CheckRun300EntriesKeptClient)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_CurlParallelSameRequests)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_CheckRun300EntriesFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_CheckRun300EntriesLongestTimerGap)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 #include "session/ApiClient.h"
 
 #include "app/AppConfig.h"
+#include "app/OnWorker.h"
 
 #include <QBuffer>
 #include <QHttpMultiPart>
@@ -10,6 +11,8 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QCoroNetworkReply>
+
+#include <mutex>
 
 #include <openssl/provider.h>
 
@@ -24,19 +27,34 @@ std::unique_ptr<ApiClient>& processClient()
 // provider, and loading it alone would switch off the default one TLS needs.
 void loadLegacyProviders()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    OSSL_PROVIDER_load(nullptr, "legacy");
-    OSSL_PROVIDER_load(nullptr, "default");
-    loaded = true;
+    // Bundles are opened on a worker as well as on the UI thread.
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        OSSL_PROVIDER_load(nullptr, "legacy");
+        OSSL_PROVIDER_load(nullptr, "default");
+    });
 }
 
 const QList<QSslCertificate>& systemRoots()
 {
-    // Loading the system roots costs about 100 ms: once per process.
+    // Reading the system roots costs 100-200 ms: once per process.
     static const QList<QSslCertificate> roots = QSslConfiguration::systemCaCertificates();
     return roots;
+}
+
+// The bundle's certificates that the system roots do not already hold. Without any, the
+// default configuration's roots serve as they are: Qt looks them up on demand, while a CA list
+// set explicitly has to hold every root and makes each connection build a store of them.
+QList<QSslCertificate> certificatesBeyondSystemRoots(const QList<QSslCertificate>& bundled)
+{
+    QList<QSslCertificate> beyond;
+    if (bundled.isEmpty())
+        return beyond;
+    const QList<QSslCertificate>& roots = systemRoots();
+    for (const QSslCertificate& c : bundled)
+        if (!roots.contains(c) && !beyond.contains(c))
+            beyond.append(c);
+    return beyond;
 }
 
 bool unreserved(char c)
@@ -62,28 +80,51 @@ void ApiClient::resetInstance()
     processClient().reset();
 }
 
-void ApiClient::initApiClient(const QByteArray& pkcs12Bundle)
+std::optional<QSslConfiguration> ApiClient::tlsFromBundle(const QByteArray& pkcs12Bundle, const QString& password)
 {
     loadLegacyProviders();
-    m_manager.reset();
-    m_bearer.clear();
-
     QByteArray bytes = pkcs12Bundle;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QSslKey key;
     QSslCertificate certificate;
     QList<QSslCertificate> chain;
-    if (!QSslCertificate::importPkcs12(&buffer, &key, &certificate, &chain,
-                                       AppConfig::instance().certificatePassword.toUtf8()))
-        throw RequestFailed("the certificate bundle could not be opened");
+    if (!QSslCertificate::importPkcs12(&buffer, &key, &certificate, &chain, password.toUtf8()))
+        return std::nullopt;
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPrivateKey(key);
     tls.setLocalCertificate(certificate);
     tls.setLocalCertificateChain(QList<QSslCertificate>{certificate} + chain);
-    tls.setCaCertificates(systemRoots() + chain);
+    // Trusted: the system roots and the bundle's certificates.
+    const QList<QSslCertificate> added = certificatesBeyondSystemRoots(chain);
+    if (!added.isEmpty())
+        tls.setCaCertificates(systemRoots() + added);
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return tls;
+}
+
+QFuture<std::optional<QSslConfiguration>> ApiClient::tlsFromBundleOnWorker(QByteArray pkcs12Bundle, QString password)
+{
+    return onWorker([pkcs12Bundle, password] { return tlsFromBundle(pkcs12Bundle, password); });
+}
+
+void ApiClient::initApiClient(const QByteArray& pkcs12Bundle)
+{
+    const std::optional<QSslConfiguration> tls =
+        tlsFromBundle(pkcs12Bundle, AppConfig::instance().certificatePassword);
+    if (!tls) {
+        m_manager.reset();
+        m_bearer.clear();
+        throw RequestFailed("the certificate bundle could not be opened");
+    }
+    initApiClient(*tls);
+}
+
+void ApiClient::initApiClient(const QSslConfiguration& tls)
+{
+    m_manager.reset();
+    m_bearer.clear();
     m_tls = tls;
 
     m_manager = std::make_unique<QNetworkAccessManager>();

@@ -2,9 +2,11 @@
 
 #include "session/DocumentService.h"
 
+#include <QFuture>
 #include <QSslConfiguration>
 #include <QMap>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -12,6 +14,8 @@ class QNetworkReply;
 // The HTTPS client of the document service and the login side: client certificate from the
 // installation's PKCS#12 bundle, server verified against the system roots plus the bundle's
 // certificates, JSON base headers and, after the second login step, the bearer token.
+// Opening the bundle and reading the roots is the slow part of filling the client; it is kept
+// apart (tlsFromBundle) so the login page can have it made on a worker thread.
 class ApiClient : public DocumentService {
 public:
     ApiClient();
@@ -24,7 +28,16 @@ public:
     // Opens the bundle with AppConfig's certificate password; throws RequestFailed when it
     // cannot be opened. Filling the client again drops the bearer header.
     void initApiClient(const QByteArray& pkcs12Bundle);
+    // Fills the client with a TLS set-up made by tlsFromBundle.
+    void initApiClient(const QSslConfiguration& tls);
     bool isReady() const { return m_manager != nullptr; }
+
+    // The TLS set-up of a filled client: the bundle's key and chain, the roots to trust and
+    // peer verification. Empty when the password does not open the bundle. Touches no client
+    // and no QObject of another thread, so it may run on any thread.
+    static std::optional<QSslConfiguration> tlsFromBundle(const QByteArray& pkcs12Bundle, const QString& password);
+    // tlsFromBundle on a thread of the global pool.
+    static QFuture<std::optional<QSslConfiguration>> tlsFromBundleOnWorker(QByteArray pkcs12Bundle, QString password);
 
     void setBearerToken(const QString& accessToken);
     bool hasBearer() const { return !m_bearer.isEmpty(); }

@@ -5,6 +5,7 @@
 #include "session/ApiClient.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QFile>
 #include <QPointer>
 
@@ -46,11 +47,13 @@ QCoro::Task<void> LoginFlow::startLoginPage()
     QFile bundle(InstallationSettings::assetPath(AppConfig::instance().certificateAsset));
     if (!bundle.open(QIODevice::ReadOnly))
         co_return;
-    try {
-        ApiClient::instance().initApiClient(bundle.readAll());
-    } catch (...) {
+    // Opening the bundle and reading the system roots takes a few hundred milliseconds: on a
+    // worker, so the page goes on drawing and answering meanwhile.
+    auto made = ApiClient::tlsFromBundleOnWorker(bundle.readAll(), AppConfig::instance().certificatePassword);
+    const std::optional<QSslConfiguration> tls = co_await std::move(made);
+    if (!self || !tls)
         co_return;
-    }
+    ApiClient::instance().initApiClient(*tls);
     try {
         co_await checkAppVersion();
     } catch (...) {

@@ -29,7 +29,8 @@ public:
     // The version text of the installed program, as the build stamped it.
     static QString installedAppVersion();
 
-    // Loads the certificate, fills the client and checks the version; never throws.
+    // Loads the certificate, fills the client and checks the version; never throws. The
+    // certificate is opened on a worker thread; the client is filled on this one.
     QCoro::Task<void> startLoginPage();
     // The version gate alone; throws when the request obtains no response or the answer is
     // not a text.

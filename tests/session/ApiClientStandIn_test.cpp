@@ -4,8 +4,12 @@
 #include "session/ApiClient.h"
 #include "session/IdCipher.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +119,56 @@ TEST(ApiClientStandIn, ServerFromAnotherCaIsRefused)
     standIn.configureApp();
     EXPECT_THROW(await(client().get("ping")), RequestFailed);
     EXPECT_TRUE(standIn.requests().isEmpty()) << "no request may reach a server that did not verify";
+}
+
+// The test client's key and certificate in a bundle of their own, without the CA certificate.
+QByteArray bundleWithoutChain(const QTemporaryDir& dir, const QString& password)
+{
+    const QString out = dir.filePath("chainless.pfx");
+    QProcess openssl;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LUMORA_TEST_BUNDLE_PASSWORD", password); // not on the command line
+    openssl.setProcessEnvironment(env);
+    openssl.start("openssl", {"pkcs12", "-export", "-inkey", StandIn::certsDir() + "/client.key", "-in",
+                              StandIn::certsDir() + "/client.crt", "-passout", "env:LUMORA_TEST_BUNDLE_PASSWORD",
+                              "-out", out});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return {};
+    QFile f(out);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ApiClientStandIn, BundleCertificatesAreTrustedBesideTheSystemRoots)
+{
+    StandIn standIn;
+    StandIn::AppSetup setup;
+    setup.initClient = false;
+    standIn.configureApp(setup);
+    const QString password = StandIn::secret("certificatePassword");
+
+    const auto withChain = ApiClient::tlsFromBundle(StandIn::clientBundle(), password);
+    ASSERT_TRUE(withChain);
+    const QList<QSslCertificate> ca = QSslCertificate::fromPath(StandIn::caCertPath());
+    ASSERT_EQ(ca.size(), 1);
+    EXPECT_TRUE(withChain->caCertificates().contains(ca.first()));
+    EXPECT_GT(withChain->caCertificates().size(), 1) << "the system roots stay trusted beside it";
+
+    // A bundle that adds nothing leaves the default roots, looked up on demand, and the peer
+    // check as strict: the stand-in's server, of the test CA, is refused.
+    QTemporaryDir dir;
+    const QByteArray chainlessBundle = bundleWithoutChain(dir, password);
+    ASSERT_FALSE(chainlessBundle.isEmpty());
+    const auto chainless = ApiClient::tlsFromBundle(chainlessBundle, password);
+    ASSERT_TRUE(chainless);
+    EXPECT_TRUE(chainless->caCertificates().isEmpty());
+    EXPECT_EQ(chainless->peerVerifyMode(), QSslSocket::VerifyPeer);
+    client().initApiClient(*chainless);
+    EXPECT_THROW(await(client().get("ping")), RequestFailed);
+    EXPECT_TRUE(standIn.requests().isEmpty());
+
+    client().initApiClient(*withChain);
+    EXPECT_EQ(await(client().get("ping")).status, 200);
+    EXPECT_FALSE(ApiClient::tlsFromBundle(StandIn::clientBundle(), password + "x")) << "wrong password";
 }
 
 TEST(ApiClientStandIn, StatusesReachTheCallerAndDroppedConnectionsFail)

@@ -6,6 +6,7 @@
 #include "support/StandIn.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,8 +77,13 @@ TEST_F(LoginFlowTest, VersionGate)
 TEST_F(LoginFlowTest, StartStopsQuietlyWithoutAUsableBundle)
 {
     const QString password = StandIn::secret("certificatePassword");
+    QFile junk(dir.filePath("junk.pfx"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a bundle");
+    junk.close();
     for (const auto& [path, pass] : {std::pair{dir.filePath("missing.pfx"), password},
-                                     std::pair{StandIn::clientBundlePath(), password + "x"}}) {
+                                     std::pair{StandIn::clientBundlePath(), password + "x"},
+                                     std::pair{junk.fileName(), password}}) {
         useBundle(path, pass);
         LoginFlow start;
         await(start.startLoginPage());

@@ -3,6 +3,7 @@
 #include "models/BookDetails.h"
 #include "rules/kit/AwaitAll.h"
 #include "rules/kit/EntryTexts.h"
+#include "rules/kit/StartSlices.h"
 #include "rules/landbook/BookRules.h"
 #include "rules/landbook/ElectronicBook.h"
 #include "rules/landbook/LandBookEntryRules.h"
@@ -114,9 +115,33 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
     checkLandBookLiveOrDead(d, out, ctx);
     checkLandBookRepeatedEnding(d, out, ctx);
 
+    // One set of look-ups for all the owner checks.
+    const std::shared_ptr<LandBookOwnerLookups> ownerLookups = landBookOwnerLookups();
     {
-        auto owners = checkLandBookOwners(detail, out, ctx);
-        co_await std::move(owners);
+        std::vector<QCoro::Task<void>> owners;
+        StartSlices slices(&run->findings, run->startSliceMs);
+        for (const LandRight& r : d.rawHakAtasTanah.value()) {
+            owners.push_back(checkLandBookRightOwners(detail, out, ctx, r, ownerLookups));
+            if (slices.due()) {
+                auto pause = slices.pause();
+                co_await std::move(pause);
+            }
+        }
+        slices.finish();
+        co_await awaitAll(std::move(owners));
+    }
+    if (d.rawPerjanjianHakAtasTanah) {
+        std::vector<QCoro::Task<void>> candidates;
+        StartSlices slices(&run->findings, run->startSliceMs);
+        for (const LandRightAgreement& a : *d.rawPerjanjianHakAtasTanah) {
+            candidates.push_back(checkLandBookCandidateOwners(detail, out, ctx, a, ownerLookups));
+            if (slices.due()) {
+                auto pause = slices.pause();
+                co_await std::move(pause);
+            }
+        }
+        slices.finish();
+        co_await awaitAll(std::move(candidates));
     }
 
     const RightsDocument& document = d.rawDokumenHak.value();
@@ -137,9 +162,18 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
         out.add(QString::fromUtf8("Catatan ke 0 tidak ditemukan"), Category::Struktur);
         co_return;
     }
+    // Started a slice at a time, so that a long book never holds the UI loop for long.
     std::vector<QCoro::Task<void>> routines;
-    for (const RegisterEntry& e : entries)
-        if (e.URUTAN && *e.URUTAN > 0)
-            routines.push_back(checkLandBookEntry(run, e));
+    StartSlices slices(&run->findings, run->startSliceMs);
+    for (const RegisterEntry& e : entries) {
+        if (!e.URUTAN || *e.URUTAN <= 0)
+            continue;
+        routines.push_back(checkLandBookEntry(run, e));
+        if (slices.due()) {
+            auto pause = slices.pause();
+            co_await std::move(pause);
+        }
+    }
+    slices.finish();
     co_await awaitAll(std::move(routines));
 }

@@ -5,6 +5,7 @@
 #include "rules/kit/BookRuleContext.h"
 #include "rules/kit/EntryCheck.h"
 #include "rules/kit/FindingSink.h"
+#include "rules/kit/StartSlices.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -38,6 +39,8 @@ struct LandBookRun {
     // was made on: each decision sorts the whole entry list, and every entry asks.
     std::optional<bool> electronicBook;
     std::shared_ptr<const LandBookDetail> electronicBookOf;
+    // How long the run starts owner checks and entry routines before it lets the UI loop run.
+    qint64 startSliceMs = StartSlices::kSliceMs;
     // The land rights as every entry of the run sees them and the book's entries by id: one
     // index of each for all the run's entries, made for the detail they read.
     RightsView rights;

@@ -1,7 +1,6 @@
 #include "rules/landbook/OwnerChecks.h"
 
 #include "models/BookDetails.h"
-#include "rules/kit/AwaitAll.h"
 #include "rules/kit/EntryFindings.h"
 #include "rules/kit/EntryRecords.h"
 #include "rules/kit/OwnerCompleteness.h"
@@ -11,7 +10,6 @@
 #include "session/IdCipher.h"
 
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -114,9 +112,16 @@ QCoro::Task<void> checkOwners(std::shared_ptr<LandBookDetail> detail, FindingSin
                        ownerList, texts);
 }
 
-QCoro::Task<void> checkRightOwnersWith(std::shared_ptr<LandBookDetail> detail, FindingSink out,
-                                       BookRuleContext ctx, LandRight right,
-                                       std::shared_ptr<LandBookOwnerLookups> lookups)
+} // namespace
+
+std::shared_ptr<LandBookOwnerLookups> landBookOwnerLookups()
+{
+    return std::make_shared<LandBookOwnerLookups>();
+}
+
+QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookDetail> detail, FindingSink out,
+                                           BookRuleContext ctx, LandRight right,
+                                           std::shared_ptr<LandBookOwnerLookups> lookups)
 {
     const OwnerCheckTexts texts{"Hak atas tanah tidak berelasi dengan catatan",
                                 "Hak atas tanah tidak memiliki pemilik",
@@ -127,9 +132,10 @@ QCoro::Task<void> checkRightOwnersWith(std::shared_ptr<LandBookDetail> detail, F
     co_await std::move(check);
 }
 
-QCoro::Task<void> checkCandidateOwnersWith(std::shared_ptr<LandBookDetail> detail, FindingSink out,
-                                           BookRuleContext ctx, LandRightAgreement agreement,
-                                           std::shared_ptr<LandBookOwnerLookups> lookups)
+QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookDetail> detail,
+                                               FindingSink out, BookRuleContext ctx,
+                                               LandRightAgreement agreement,
+                                               std::shared_ptr<LandBookOwnerLookups> lookups)
 {
     const OwnerCheckTexts texts{"Perjanjian hak atas tanah tidak berelasi dengan catatan",
                                 "Perjanjian hak atas tanah tidak memiliki calon pemilik",
@@ -140,44 +146,6 @@ QCoro::Task<void> checkCandidateOwnersWith(std::shared_ptr<LandBookDetail> detai
                              &LandBookOwnerLookups::agreements, &LandRightAgreement::RAWCALONPEMILIK,
                              false, texts);
     co_await std::move(check);
-}
-
-} // namespace
-
-QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookDetail> detail, FindingSink out,
-                                           BookRuleContext ctx, LandRight right)
-{
-    auto check = checkRightOwnersWith(std::move(detail), out, std::move(ctx), std::move(right),
-                                      std::make_shared<LandBookOwnerLookups>());
-    co_await std::move(check);
-}
-
-QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookDetail> detail,
-                                               FindingSink out, BookRuleContext ctx,
-                                               LandRightAgreement agreement)
-{
-    auto check = checkCandidateOwnersWith(std::move(detail), out, std::move(ctx),
-                                          std::move(agreement),
-                                          std::make_shared<LandBookOwnerLookups>());
-    co_await std::move(check);
-}
-
-QCoro::Task<void> checkLandBookOwners(std::shared_ptr<LandBookDetail> detail, FindingSink out,
-                                      BookRuleContext ctx)
-{
-    const auto lookups = std::make_shared<LandBookOwnerLookups>();
-    {
-        std::vector<QCoro::Task<void>> owners;
-        for (const LandRight& r : detail->rawHakAtasTanah.value())
-            owners.push_back(checkRightOwnersWith(detail, out, ctx, r, lookups));
-        co_await awaitAll(std::move(owners));
-    }
-    if (detail->rawPerjanjianHakAtasTanah) {
-        std::vector<QCoro::Task<void>> candidates;
-        for (const LandRightAgreement& a : *detail->rawPerjanjianHakAtasTanah)
-            candidates.push_back(checkCandidateOwnersWith(detail, out, ctx, a, lookups));
-        co_await awaitAll(std::move(candidates));
-    }
 }
 
 namespace {

@@ -8,8 +8,10 @@
 #include "session/ui/Notices.h"
 #include "session/ui/OtpPage.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QVBoxLayout>
 
 LoginPage::LoginPage(QWidget* parent)
@@ -64,13 +66,16 @@ QString LoginPage::statusText() const
     return m_flow->statusText();
 }
 
-void LoginPage::showEvent(QShowEvent* event)
+bool LoginPage::event(QEvent* event)
 {
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    m_flow->startLoginPage();
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !m_started) {
+        m_started = true;
+        // The start waits for the end of the first frame: the window shows its first text at
+        // once, and the certificate work never delays it.
+        QMetaObject::invokeMethod(this, [this] { m_flow->startLoginPage(); }, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 void LoginPage::redraw()

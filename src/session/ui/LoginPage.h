@@ -23,7 +23,7 @@ public:
     QPushButton* loginButton() const { return m_login; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void redraw();

@@ -1,15 +1,33 @@
 #include "session/ui/PictureView.h"
 
 #include "app/InstallationSettings.h"
+#include "app/OnWorker.h"
 
 #include <QPainter>
 
 PictureView::PictureView(const QString& assetName, Mode mode, QWidget* parent)
     : QWidget(parent)
-    , m_picture(InstallationSettings::assetPath(assetName))
+    , m_path(InstallationSettings::assetPath(assetName))
     , m_mode(mode)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void PictureView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_decoded || m_decoding.isValid())
+        return;
+    m_decoding = onWorker([path = m_path] { return QImage(path); });
+}
+
+const QPixmap& PictureView::picture() const
+{
+    if (!m_decoded) {
+        m_decoded = true;
+        m_picture = QPixmap::fromImage(m_decoding.isValid() ? m_decoding.result() : QImage(m_path));
+    }
+    return m_picture;
 }
 
 void PictureView::setBackdrop(const QColor& from, const QColor& to)
@@ -28,16 +46,17 @@ void PictureView::paintEvent(QPaintEvent*)
         backdrop.setColorAt(1, m_to);
         p.fillRect(rect(), backdrop);
     }
-    if (m_picture.isNull())
+    const QPixmap& shown = picture();
+    if (shown.isNull())
         return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_mode == Mode::Stretch) {
-        p.drawPixmap(rect(), m_picture);
+        p.drawPixmap(rect(), shown);
         return;
     }
-    QSize fitted = m_picture.size().scaled(size() * 0.8, Qt::KeepAspectRatio);
-    if (fitted.width() > m_picture.width())
-        fitted = m_picture.size(); // never blown up beyond its own size
+    QSize fitted = shown.size().scaled(size() * 0.8, Qt::KeepAspectRatio);
+    if (fitted.width() > shown.width())
+        fitted = shown.size(); // never blown up beyond its own size
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-    p.drawPixmap(target, m_picture);
+    p.drawPixmap(target, shown);
 }

@@ -385,4 +385,42 @@ TEST_F(LandBookRunTest, EntriesOutOfOrderGetTheSameElectronicDecisionAndOrder)
     }
 }
 
+// Started one task per slice, with every answer arriving while the run lets the loop run, a
+// run ends with the findings, in the order, of a run that starts every task at once: the
+// dispatch findings of every entry first, the routines' in the order they ended.
+TEST_F(LandBookRunTest, SlicedStartsKeepTheFindingsOfOneSlice)
+{
+    QList<RegisterEntry> later;
+    for (int i = 1; i <= 12; ++i) {
+        if (i % 2) {
+            RegisterEntry blokir = entry(QString("s%1").arg(i), i, QStringLiteral("BLOKIR"));
+            blokir.PEJABATPENERBITAN.reset();
+            later.append(blokir);
+        } else {
+            later.append(entry(QString("s%1").arg(i), i, QStringLiteral("PERKARA PERTANAHAN")));
+        }
+    }
+    fake.answerJson("getrawdatablokir", "{}");
+    fake.answerJson("getrawdatacatatanperkara", R"({"NOMORPERKARA":" ","STATUS":"BANDING"})");
+    const LandBookDetail d = soundBook(later);
+
+    auto whole = makeRun(fake, d);
+    whole->startSliceMs = 1000000;
+    await(runLandBookRules(whole));
+    auto sliced = makeRun(fake, d);
+    sliced->startSliceMs = 0;
+    await(runLandBookRules(sliced));
+
+    EXPECT_EQ(messages(sliced->findings), messages(whole->findings));
+    EXPECT_TRUE(sliced->findings == whole->findings);
+    ASSERT_GE(findingsOf(whole->findings, 11).size(), 2);
+    // Every dispatch finding comes before the first routine finding.
+    const qsizetype lastDispatch = whole->findings.indexOf(
+        Finding("Catatan BLOKIR (1) belum dilengkapi jabatan penandatangan", Category::Kelengkapan, false, 1));
+    const qsizetype firstRoutine = whole->findings.indexOf(
+        Finding("PERKARA PERTANAHAN (12) tidak memiliki nomor perkara", Category::Struktur, false, 12));
+    ASSERT_GE(lastDispatch, 0);
+    EXPECT_GT(firstRoutine, lastDispatch);
+}
+
 } // namespace

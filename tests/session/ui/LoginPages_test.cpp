@@ -56,6 +56,23 @@ TEST_F(LoginPages, VersionGate)
     EXPECT_EQ(checks.first().client, "O=Lumora Test,CN=lumora-test-client") << "mutual TLS";
 }
 
+TEST_F(LoginPages, WindowShowsBeforeTheCertificateIsOpened)
+{
+    app.root = std::make_unique<AppRoot>();
+    app.root->resize(1280, 800);
+    app.root->show();
+    auto* page = qobject_cast<LoginPage*>(app.root->stack()->top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(ApiClient::instance().isReady()) << "showing the window opens no certificate";
+    spin(0); // the first frame
+    EXPECT_EQ(page->statusText(), "Login belum tersedia...");
+    EXPECT_TRUE(page->findChild<QLabel*>("loginStatus")->isVisible());
+    EXPECT_FALSE(page->loginButton()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return page->loginButton()->isVisible(); })) << "ready once the set-up is done";
+    EXPECT_TRUE(ApiClient::instance().isReady());
+    EXPECT_EQ(app.requestsTo("getversiterakhir").size(), 1);
+}
+
 TEST_F(LoginPages, FullLoginWithoutAgreement)
 {
     OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);

@@ -50,7 +50,23 @@ QByteArray storedDetailJson()
     return encodeLandBookDetail(detail);
 }
 
+// The read from text as the application does it: the fast reader's tree, then the model.
 void BM_ReadLandBookDetail(benchmark::State& state)
+{
+    const QByteArray json = storedDetailJson();
+    if (!JsonText::object(json, "LandBookDetail").fast())
+        qFatal("the fast reader refused the detail");
+    for (auto _ : state) {
+        const LandBookDetail d = parseLandBookDetail(json);
+        benchmark::DoNotOptimize(d.rawCatatan->size());
+    }
+    state.SetBytesProcessed(state.iterations() * json.size());
+    state.counters["detail_bytes"] = double(json.size());
+}
+BENCHMARK(BM_ReadLandBookDetail)->Unit(benchmark::kMillisecond);
+
+// The same read through Qt's parser and its objects.
+void BM_ReadLandBookDetailQtTree(benchmark::State& state)
 {
     const QByteArray json = storedDetailJson();
     for (auto _ : state) {
@@ -60,7 +76,32 @@ void BM_ReadLandBookDetail(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * json.size());
     state.counters["detail_bytes"] = double(json.size());
 }
-BENCHMARK(BM_ReadLandBookDetail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLandBookDetailQtTree)->Unit(benchmark::kMillisecond);
+
+// The parse alone, by Qt's parser and by the fast reader: the rest of a read is the model fill.
+void BM_ParseLandBookDetailJson(benchmark::State& state)
+{
+    const QByteArray json = storedDetailJson();
+    for (auto _ : state) {
+        const QJsonObject o = jsonObjectFromText(json, "LandBookDetail");
+        benchmark::DoNotOptimize(o.size());
+    }
+    state.SetBytesProcessed(state.iterations() * json.size());
+    state.counters["detail_bytes"] = double(json.size());
+}
+BENCHMARK(BM_ParseLandBookDetailJson)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLandBookDetailFastTree(benchmark::State& state)
+{
+    const QByteArray json = storedDetailJson();
+    for (auto _ : state) {
+        const JsonText text = JsonText::object(json, "LandBookDetail");
+        benchmark::DoNotOptimize(text.root().size());
+    }
+    state.SetBytesProcessed(state.iterations() * json.size());
+    state.counters["detail_bytes"] = double(json.size());
+}
+BENCHMARK(BM_ParseLandBookDetailFastTree)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLandBookDetail(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 // Fuzzes the JSON readers of the document records. The first input byte picks the reader, the
 // rest is the JSON text. A reader may refuse its input (ModelError) but must not crash, and
-// whatever it accepts must be written, read back and written again to the same text.
+// whatever it accepts must be written, read back and written again to the same text. Read
+// from text by the fast reader, a record comes out as from Qt's tree, or fails alike.
 //
 // A new reader is one more row in `targets` (new rows go at the end so that saved corpora keep
 // their meaning).
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -39,11 +41,23 @@ template <class R>
 void roundTrip(const QByteArray& json, const char* name)
 {
     R first;
+    std::string refused;
     try {
         first = readRecord<R>(jsonObjectFromText(json, name));
-    } catch (const ModelError&) {
-        return;
+    } catch (const ModelError& e) {
+        refused = e.what();
     }
+    // The fast text reader agrees with Qt's tree, value for value and error for error.
+    try {
+        const R fromText = readRecordFromText<R>(json, name);
+        if (!refused.empty() || encodeRecord(fromText) != encodeRecord(first))
+            fail(name, "the text reader reads otherwise than Qt's tree");
+    } catch (const ModelError& e) {
+        if (refused != e.what())
+            fail(name, "the text reader fails otherwise than Qt's tree");
+    }
+    if (!refused.empty())
+        return;
     const QByteArray written = encodeRecord(first);
     try {
         const R second = readRecord<R>(jsonObjectFromText(written, name));

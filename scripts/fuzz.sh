@@ -14,7 +14,7 @@ echo "-- building models_fuzz"
 launcher=$(command -v ccache || true)
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 flags=(-std=c++20 -g1 -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined
-  -fno-sanitize-recover=undefined -I"$root/src" $(pkg-config --cflags Qt6Core))
+  -fno-sanitize-recover=undefined -I"$root/src" $(pkg-config --cflags Qt6Core simdjson))
 mkdir -p "$out/obj"
 compile() {
   local src=$1 obj
@@ -29,7 +29,7 @@ while IFS= read -r o; do objects+=("$o"); done < <(
   printf '%s\n' "$root/fuzz/models_fuzz.cpp" "${sources[@]}" |
     xargs -P "$(nproc)" -I{} bash -c 'compile "$1"' _ {})
 [ "${#objects[@]}" -eq $(( ${#sources[@]} + 1 )) ] || { echo "models_fuzz: a source did not compile" >&2; exit 1; }
-clang++-14 -fsanitize=fuzzer,address,undefined "${objects[@]}" $(pkg-config --libs Qt6Core) \
+clang++-14 -fsanitize=fuzzer,address,undefined "${objects[@]}" $(pkg-config --libs Qt6Core simdjson) \
   -o "$out/models_fuzz"
 
 rm -rf "$out/seeds" "$out/seeds-raw"

@@ -3,7 +3,7 @@
 namespace {
 
 template <class Detail>
-Detail readWithSlots(const QJsonObject& object)
+Detail readWithSlots(const JsonIn& object)
 {
     Detail d{};
     readFields(d, object);
@@ -23,7 +23,7 @@ void writeWithSlots(JsonWriter& w, const Detail& d)
 } // namespace
 
 template <>
-LandBookDetail readRecord<LandBookDetail>(const QJsonObject& object)
+LandBookDetail readRecord<LandBookDetail>(const JsonIn& object)
 {
     return readWithSlots<LandBookDetail>(object);
 }
@@ -35,7 +35,7 @@ void writeRecord<LandBookDetail>(JsonWriter& w, const LandBookDetail& detail)
 }
 
 template <>
-StrataBookDetail readRecord<StrataBookDetail>(const QJsonObject& object)
+StrataBookDetail readRecord<StrataBookDetail>(const JsonIn& object)
 {
     return readWithSlots<StrataBookDetail>(object);
 }
@@ -55,6 +55,11 @@ void writeRecord<MortgageBookDetail>(JsonWriter& w, const MortgageBookDetail& de
 LandBookDetail parseLandBookDetail(const QJsonObject& object)
 {
     return readRecord<LandBookDetail>(object);
+}
+
+LandBookDetail parseLandBookDetail(const QByteArray& json)
+{
+    return readRecordFromText<LandBookDetail>(json, Schema<LandBookDetail>::name);
 }
 
 QByteArray encodeLandBookDetail(const LandBookDetail& detail)

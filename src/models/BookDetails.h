@@ -135,17 +135,19 @@ struct Schema<MortgageBookDetail> {
 // The detail readers and writers take the slots along (the stored-version reader reaches
 // them through readRecord). The mortgage-book reader restores no slot.
 template <>
-LandBookDetail readRecord<LandBookDetail>(const QJsonObject& object);
+LandBookDetail readRecord<LandBookDetail>(const JsonIn& object);
 template <>
 void writeRecord<LandBookDetail>(JsonWriter& w, const LandBookDetail& detail);
 template <>
-StrataBookDetail readRecord<StrataBookDetail>(const QJsonObject& object);
+StrataBookDetail readRecord<StrataBookDetail>(const JsonIn& object);
 template <>
 void writeRecord<StrataBookDetail>(JsonWriter& w, const StrataBookDetail& detail);
 template <>
 void writeRecord<MortgageBookDetail>(JsonWriter& w, const MortgageBookDetail& detail);
 
 LandBookDetail parseLandBookDetail(const QJsonObject& object);
+// Reads a detail from its JSON text (through the fast reader where it takes the text).
+LandBookDetail parseLandBookDetail(const QByteArray& json);
 QByteArray encodeLandBookDetail(const LandBookDetail& detail);
 StrataBookDetail parseStrataBookDetail(const QJsonObject& object);
 QByteArray encodeStrataBookDetail(const StrataBookDetail& detail);

@@ -11,6 +11,7 @@ BookEntryTable::BookEntryTable(QList<EntryTypeRow> rows) : m_rows(std::move(rows
         if (index < 0) {
             index = int(m_slots.size());
             m_slots.append({r.slot, r.recordType, r.shape, r.kept});
+            m_slotKeys.add(r.slot);
         }
         const Slot& s = m_slots[index];
         if (s.recordType != r.recordType || s.shape != r.shape || s.kept != r.kept)

@@ -60,11 +60,14 @@ public:
     int slotOf(const QString& entryType) const;
     // The index of a slot by name, or -1.
     int slotIndex(const char* slotName) const;
+    // The slots' names, numbered as the slots are.
+    const JsonKeyIndex& slotKeys() const { return m_slotKeys; }
 
 private:
     QList<EntryTypeRow> m_rows;
     QList<Slot> m_slots;
     QList<int> m_rowSlot;
+    JsonKeyIndex m_slotKeys;
 };
 
 const BookEntryTable& landBookEntryTable();

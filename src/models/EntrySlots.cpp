@@ -78,7 +78,7 @@ QStringList EntrySlots::entryIds(const char* slotName) const
     return ids;
 }
 
-void EntrySlots::storeAnswer(const RegisterEntry& entry, const QJsonObject& answer)
+void EntrySlots::storeAnswer(const RegisterEntry& entry, const JsonIn& answer)
 {
     const EntryTypeRow* row = m_table->rowFor(entry.TIPE.value_or(QString()));
     if (!row)
@@ -110,14 +110,20 @@ void EntrySlots::write(JsonWriter& w) const
     }
 }
 
-void EntrySlots::restore(const QJsonObject& detail, const char* owner)
+void EntrySlots::restore(const JsonIn& detail, const char* owner)
 {
     const auto& list = m_table->slotList();
+    // The slots' values, taken in one pass over the detail's members.
+    std::vector<JsonIn> values(size_t(list.size()));
+    detail.forEachMember([&](const JsonKey& key, const JsonIn& value) {
+        if (const int i = m_table->slotKeys().find(key); i >= 0)
+            values[size_t(i)] = value;
+    });
     for (qsizetype i = 0; i < list.size(); ++i) {
         const BookEntryTable::Slot& slot = list[i];
         if (slot.kept != SlotKept::Written)
             continue;
-        const QJsonValue v = detail.value(QLatin1String(slot.name));
+        const JsonIn& v = values[size_t(i)];
         if (kind::absent(v))
             continue;
         std::unique_ptr<SlotRecords> records = slot.recordType->makeSlot();
@@ -125,21 +131,20 @@ void EntrySlots::restore(const QJsonObject& detail, const char* owner)
             if (slot.shape == SlotShape::Single) {
                 if (!v.isObject())
                     throw ModelError(QStringLiteral("is not an object"));
-                records->appendWritten(v.toObject());
+                records->appendWritten(v);
             } else {
                 if (!v.isArray())
                     throw ModelError(QStringLiteral("is not a list"));
-                const QJsonArray array = v.toArray();
-                for (qsizetype k = 0; k < array.size(); ++k) {
+                v.forEachElement([&](qsizetype k, const JsonIn& item) {
                     try {
-                        if (!array.at(k).isObject())
+                        if (!item.isObject())
                             throw ModelError(QStringLiteral("is not an object"));
-                        records->appendWritten(array.at(k).toObject());
+                        records->appendWritten(item);
                     } catch (ModelError& e) {
                         e.addIndex(k);
                         throw;
                     }
-                }
+                });
             }
         } catch (ModelError& e) {
             e.addContext(owner, slot.name);

@@ -40,9 +40,9 @@ public:
     virtual qsizetype size() const = 0;
     virtual QString entryIdAt(qsizetype index) const = 0;
     // Reads a service answer, gives the record the entry's id and keeps it.
-    virtual void appendAnswer(const QJsonObject& answer, const RegisterEntry& entry) = 0;
+    virtual void appendAnswer(const JsonIn& answer, const RegisterEntry& entry) = 0;
     // Reads one record back from its written form.
-    virtual void appendWritten(const QJsonObject& written) = 0;
+    virtual void appendWritten(const JsonIn& written) = 0;
     virtual void write(JsonWriter& w, SlotShape shape) const = 0;
     // Moves the records of another slot of the same class to the end of this one.
     virtual void takeAll(SlotRecords& from) = 0;
@@ -87,13 +87,13 @@ public:
     const RawRecordType& type() const override { return rawRecordType<R>(); }
     qsizetype size() const override { return records.size(); }
     QString entryIdAt(qsizetype index) const override { return records[index].CATATANID; }
-    void appendAnswer(const QJsonObject& answer, const RegisterEntry& entry) override
+    void appendAnswer(const JsonIn& answer, const RegisterEntry& entry) override
     {
         R record = parseRawRecord<R>(answer);
         record.CATATANID = entry.CATATANID;
         append(std::move(record), entry.URUTAN);
     }
-    void appendWritten(const QJsonObject& written) override
+    void appendWritten(const JsonIn& written) override
     {
         append(restoreRawRecord<R>(written), std::nullopt);
     }
@@ -162,7 +162,7 @@ public:
     // Reads an entry's raw-data answer with the reader of its type and keeps the record. A
     // malformed answer throws ModelError and keeps nothing; a type without a slot is read
     // (and so checked) but not kept; an unknown type is neither.
-    void storeAnswer(const RegisterEntry& entry, const QJsonObject& answer);
+    void storeAnswer(const RegisterEntry& entry, const JsonIn& answer);
 
     // The record kept for an entry, found in the slot of its type by its CATATANID.
     template <RawRecordClass R>
@@ -204,7 +204,7 @@ public:
     // Writes the key and value of every written slot in table order (null when absent).
     void write(JsonWriter& w) const;
     // Restores the written slots from a written detail; `owner` names the detail in errors.
-    void restore(const QJsonObject& detail, const char* owner);
+    void restore(const JsonIn& detail, const char* owner);
 
 private:
     int slotOf(const RegisterEntry& entry) const;

@@ -2,7 +2,6 @@
 
 #include "models/ModelError.h"
 
-#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,11 +20,6 @@ bool isTrailingSpace(char16_t c)
     throw ModelError(QLatin1String(reason));
 }
 
-bool isJsonInteger(const QJsonValue& v)
-{
-    return v.isDouble() && QCborValue::fromJsonValue(v).isInteger();
-}
-
 } // namespace
 
 QString trimTrailingWhiteSpace(const QString& text)
@@ -36,20 +30,20 @@ QString trimTrailingWhiteSpace(const QString& text)
     return n == text.size() ? text : text.left(n);
 }
 
-QString jsonValueText(const QJsonValue& v)
+QString jsonValueText(const JsonIn& v)
 {
     switch (v.type()) {
-    case QJsonValue::String:
+    case JsonIn::Type::String:
         return v.toString();
-    case QJsonValue::Double:
-        if (isJsonInteger(v))
-            return QString::number(v.toInteger());
+    case JsonIn::Type::Integer:
+        return QString::number(v.toInteger());
+    case JsonIn::Type::Double:
         return QString::fromLatin1(decimalText(v.toDouble()));
-    case QJsonValue::Bool:
+    case JsonIn::Type::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Array:
+    case JsonIn::Type::Array:
         return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
+    case JsonIn::Type::Object:
         return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
     default:
         return QStringLiteral("null");
@@ -138,12 +132,12 @@ QByteArray encodeDateValue(const DateValue& date)
 
 namespace kind {
 
-IdText::Value IdText::read(const QJsonValue& v)
+IdText::Value IdText::read(const JsonIn& v)
 {
     return trimTrailingWhiteSpace(jsonValueText(v));
 }
 
-IdTextKept::Value IdTextKept::read(const QJsonValue& v)
+IdTextKept::Value IdTextKept::read(const JsonIn& v)
 {
     if (absent(v))
         return std::nullopt;
@@ -155,7 +149,7 @@ void IdTextKept::write(JsonWriter& w, const Value& s)
     Text::write(w, s);
 }
 
-Text::Value Text::read(const QJsonValue& v)
+Text::Value Text::read(const JsonIn& v)
 {
     if (absent(v))
         return std::nullopt;
@@ -172,7 +166,7 @@ void Text::write(JsonWriter& w, const Value& s)
         w.null();
 }
 
-RequiredText::Value RequiredText::read(const QJsonValue& v)
+RequiredText::Value RequiredText::read(const JsonIn& v)
 {
     if (absent(v))
         refuse("is missing");
@@ -181,7 +175,7 @@ RequiredText::Value RequiredText::read(const QJsonValue& v)
     return v.toString();
 }
 
-KolomText::Value KolomText::read(const QJsonValue& v)
+KolomText::Value KolomText::read(const JsonIn& v)
 {
     if (absent(v))
         return std::nullopt;
@@ -192,11 +186,11 @@ KolomText::Value KolomText::read(const QJsonValue& v)
     return s;
 }
 
-Integer::Value Integer::read(const QJsonValue& v)
+Integer::Value Integer::read(const JsonIn& v)
 {
     if (absent(v))
         return std::nullopt;
-    if (!isJsonInteger(v))
+    if (!v.isInteger())
         refuse("is not an integer");
     return v.toInteger();
 }
@@ -209,19 +203,19 @@ void Integer::write(JsonWriter& w, const Value& n)
         w.null();
 }
 
-IntegerOrZero::Value IntegerOrZero::read(const QJsonValue& v)
+IntegerOrZero::Value IntegerOrZero::read(const JsonIn& v)
 {
     return Integer::read(v).value_or(0);
 }
 
-RequiredInteger::Value RequiredInteger::read(const QJsonValue& v)
+RequiredInteger::Value RequiredInteger::read(const JsonIn& v)
 {
     if (absent(v))
         refuse("is missing");
     return *Integer::read(v);
 }
 
-DecimalAsSent::Value DecimalAsSent::read(const QJsonValue& v)
+DecimalAsSent::Value DecimalAsSent::read(const JsonIn& v)
 {
     if (absent(v))
         return std::nullopt;
@@ -238,14 +232,14 @@ void DecimalAsSent::write(JsonWriter& w, const Value& d)
         w.null();
 }
 
-DecimalFromText::Value DecimalFromText::read(const QJsonValue& v)
+DecimalFromText::Value DecimalFromText::read(const JsonIn& v)
 {
     if (absent(v))
         return std::nullopt;
     return RequiredDecimalFromText::read(v);
 }
 
-RequiredDecimalFromText::Value RequiredDecimalFromText::read(const QJsonValue& v)
+RequiredDecimalFromText::Value RequiredDecimalFromText::read(const JsonIn& v)
 {
     if (v.isDouble())
         return v.toDouble();
@@ -256,7 +250,7 @@ RequiredDecimalFromText::Value RequiredDecimalFromText::read(const QJsonValue& v
     refuse(absent(v) ? "is missing" : "is not a number");
 }
 
-Flag::Value Flag::read(const QJsonValue& v)
+Flag::Value Flag::read(const JsonIn& v)
 {
     if (absent(v))
         return std::nullopt;
@@ -273,14 +267,14 @@ void Flag::write(JsonWriter& w, const Value& b)
         w.null();
 }
 
-RequiredFlag::Value RequiredFlag::read(const QJsonValue& v)
+RequiredFlag::Value RequiredFlag::read(const JsonIn& v)
 {
     if (absent(v))
         refuse("is missing");
     return *Flag::read(v);
 }
 
-DateText::Value DateText::read(const QJsonValue& v)
+DateText::Value DateText::read(const JsonIn& v)
 {
     if (absent(v))
         return std::nullopt;
@@ -288,7 +282,7 @@ DateText::Value DateText::read(const QJsonValue& v)
         return v.toString();
     if (!v.isObject())
         refuse("is not a date");
-    const QJsonValue inner = v.toObject().value(QLatin1String("$date"));
+    const JsonIn inner = v.member(QLatin1String("$date"));
     if (absent(inner))
         return std::nullopt;
     if (!inner.isString())
@@ -304,7 +298,7 @@ void DateText::write(JsonWriter& w, const Value& s)
         w.null();
 }
 
-DateObject::Value DateObject::read(const QJsonValue& v)
+DateObject::Value DateObject::read(const JsonIn& v)
 {
     if (!v.isObject())
         refuse(absent(v) ? "is missing" : "is not a date object");

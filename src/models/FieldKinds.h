@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/JsonIn.h"
 #include "models/JsonWriter.h"
 
 #include <QJsonValue>
@@ -11,97 +12,97 @@
 // value is JSON null; the two are never told apart. Every kind throws ModelError (with a reason
 // only; the record reader adds record and key) on a value it refuses.
 //
-// A kind is a type with `Value`, `static Value read(const QJsonValue&)` and
+// A kind is a type with `Value`, `static Value read(const JsonIn&)` and
 // `static void write(JsonWriter&, const Value&)`; new kinds follow the same shape.
 namespace kind {
 
-inline bool absent(const QJsonValue& v) { return v.isUndefined() || v.isNull(); }
+inline bool absent(const JsonIn& v) { return v.isUndefined() || v.isNull(); }
 
 // The value's text with trailing white space removed; absent gives the text "null".
 struct IdText {
     using Value = QString;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& s) { w.string(s); }
 };
 // Like IdText, but absent stays absent.
 struct IdTextKept {
     using Value = std::optional<QString>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& s);
 };
 // A JSON string, unchanged.
 struct Text {
     using Value = std::optional<QString>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& s);
 };
 struct RequiredText {
     using Value = QString;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& s) { w.string(s); }
 };
 // A column text: every "<br/>" becomes "<br />" so that one line-break form reaches the pages.
 struct KolomText {
     using Value = std::optional<QString>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& s) { Text::write(w, s); }
 };
 // A JSON integer (a number with a fraction or a numeric string is refused).
 struct Integer {
     using Value = std::optional<qint64>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& n);
 };
 struct IntegerOrZero {
     using Value = qint64;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& n) { w.integer(n); }
 };
 struct RequiredInteger {
     using Value = qint64;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& n) { w.integer(n); }
 };
 // A JSON number taken as it is. Integral numbers are accepted too: the JSON reader delivers
 // 12.0 as an integer, so refusing them would refuse whole amounts.
 struct DecimalAsSent {
     using Value = std::optional<double>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& d);
 };
 // The value's text form parsed as a decimal: 12.5 and "12.5" read alike.
 struct DecimalFromText {
     using Value = std::optional<double>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& d) { DecimalAsSent::write(w, d); }
 };
 // Like DecimalFromText without the absence test: absent is parsed as "null" and refused.
 struct RequiredDecimalFromText {
     using Value = double;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& d) { w.decimal(d); }
 };
 struct Flag {
     using Value = std::optional<bool>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& b);
 };
 struct RequiredFlag {
     using Value = bool;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& b) { w.boolean(b); }
 };
 // A date held as text: a JSON string, or the "$date" member of an object; written as a
 // DateValue {"$date": text + "Z"}.
 struct DateText {
     using Value = std::optional<QString>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& s);
 };
 // An object whose "$date" member is a text or absent (the time stamps of a stored version).
 struct DateObject {
     using Value = std::optional<QString>;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& s) { DateText::write(w, s); }
 };
 
@@ -126,7 +127,7 @@ inline constexpr DateObject dateObject{};
 // Text helpers of the conventions, shared with readers that are not table-driven.
 QString trimTrailingWhiteSpace(const QString& text);
 // The text form of any JSON value as the id kinds read it (absent gives "null").
-QString jsonValueText(const QJsonValue& v);
+QString jsonValueText(const JsonIn& v);
 // Decimal notation only: optional sign, digits, fraction, exponent, surrounding blanks.
 std::optional<double> parseDecimalText(const QString& text);
 

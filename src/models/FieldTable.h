@@ -25,15 +25,18 @@
 //
 // The writer writes the table's written keys in table order, an absent member as null; the
 // reader takes the read keys in the same order and stops at the first value its kind refuses
-// (ModelError names record and key). Where read and written keys differ, the reader also takes
+// (ModelError names record and key). It goes over an object's members once, taking each value
+// whose key the table reads, and then reads them in table order, so errors come as they did
+// when each key was looked up in turn; of a key sent twice the last value counts. Where read and written keys differ, the reader also takes
 // the written key when the read key is absent, so that what the application wrote reads back
 // whole. Nested records are `kind::record<R>` / `kind::requiredRecord<R>`, lists
 // `kind::listOf<R>` / `kind::requiredListOf<R>`; any type with the shape of a kind (see
 // FieldKinds.h) can stand in a table. A record whose reading needs more than its table can
-// declare `template <> R readRecord<R>(const QJsonObject&);` in its header (an explicit
+// declare `template <> R readRecord<R>(const JsonIn&);` in its header (an explicit
 // specialisation, defined in its .cpp); nested uses (lists, stored versions) then take it.
 
 #include "models/FieldKinds.h"
+#include "models/JsonIn.h"
 #include "models/JsonWriter.h"
 #include "models/ModelError.h"
 
@@ -41,6 +44,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -113,6 +118,8 @@ constexpr TestedField<K> tested(const char* key, K)
 }
 
 template <class R>
+R readRecord(const JsonIn& object);
+template <class R>
 R readRecord(const QJsonObject& object);
 template <class R>
 void writeRecord(JsonWriter& w, const R& record);
@@ -123,21 +130,70 @@ void writeArrayOf(JsonWriter& w, const QList<R>& list);
 
 namespace fieldtable_detail {
 
-inline QJsonValue lookUp(const QJsonObject& o, const char* key)
+template <class R, class M, class K>
+constexpr const char* readKeyOf(const Field<R, M, K>& f)
 {
-    return o.value(QLatin1String(key));
+    return f.readKey;
+}
+template <class K>
+constexpr const char* readKeyOf(const TestedField<K>& f)
+{
+    return f.key;
+}
+template <class R, class M, class K>
+constexpr const char* secondKeyOf(const Field<R, M, K>& f)
+{
+    return f.readKey && f.alsoReadsWriteKey ? f.writeKey : nullptr;
+}
+template <class K>
+constexpr const char* secondKeyOf(const TestedField<K>&)
+{
+    return nullptr;
+}
+
+template <class R>
+inline constexpr std::size_t fieldCount = std::tuple_size_v<std::remove_cvref_t<decltype(Schema<R>::fields)>>;
+
+// The keys R's table reads, numbered once per record type: each field's read key and, where it
+// also takes its written key, that one.
+template <class R>
+struct FieldKeys {
+    JsonKeyIndex index;
+    std::array<int, fieldCount<R>> first{};
+    std::array<int, fieldCount<R>> second{};
+
+    FieldKeys()
+    {
+        std::size_t i = 0;
+        std::apply([&](const auto&... f) {
+            ((first[i] = index.add(readKeyOf(f)), second[i] = index.add(secondKeyOf(f)), ++i), ...);
+        }, Schema<R>::fields);
+    }
+};
+
+template <class R>
+const FieldKeys<R>& fieldKeysOf()
+{
+    static const FieldKeys<R> keys;
+    return keys;
+}
+
+inline const JsonIn& valueAt(const JsonIn* found, int key)
+{
+    static const JsonIn none;
+    return key < 0 ? none : found[key];
 }
 
 template <class R, class M, class K>
-void readField(R& r, const QJsonObject& o, const Field<R, M, K>& f)
+void readField(R& r, const JsonIn* found, int key, int second, const Field<R, M, K>& f)
 {
     if (!f.readKey)
         return;
-    QJsonValue v = lookUp(o, f.readKey);
-    if (f.alsoReadsWriteKey && kind::absent(v))
-        v = lookUp(o, f.writeKey);
+    const JsonIn* v = &valueAt(found, key);
+    if (second >= 0 && kind::absent(*v))
+        v = &valueAt(found, second);
     try {
-        r.*(f.member) = K::read(v);
+        r.*(f.member) = K::read(*v);
     } catch (ModelError& e) {
         e.addContext(Schema<R>::name, f.readKey);
         throw;
@@ -145,10 +201,10 @@ void readField(R& r, const QJsonObject& o, const Field<R, M, K>& f)
 }
 
 template <class R, class K>
-void readField(R&, const QJsonObject& o, const TestedField<K>& f)
+void readField(R&, const JsonIn* found, int key, int, const TestedField<K>& f)
 {
     try {
-        (void)K::read(lookUp(o, f.key));
+        (void)K::read(valueAt(found, key));
     } catch (ModelError& e) {
         e.addContext(Schema<R>::name, f.key);
         throw;
@@ -174,10 +230,20 @@ void writeField(JsonWriter&, const R&, const TestedField<K>&)
 // Reads the members of R's table into r. A record that holds more than its table (and so
 // specialises readRecord/writeRecord) builds on this and on writeFields.
 template <class R>
-void readFields(R& r, const QJsonObject& object)
+void readFields(R& r, const JsonIn& object)
 {
-    std::apply([&](const auto&... f) { (fieldtable_detail::readField(r, object, f), ...); },
-               Schema<R>::fields);
+    using namespace fieldtable_detail;
+    const FieldKeys<R>& keys = fieldKeysOf<R>();
+    // At most two keys per field; the values stay in the object's tree.
+    std::array<JsonIn, 2 * fieldCount<R> + 1> found;
+    object.forEachMember([&](const JsonKey& key, const JsonIn& value) {
+        if (const int k = keys.index.find(key); k >= 0)
+            found[std::size_t(k)] = value;
+    });
+    std::size_t i = 0;
+    std::apply([&](const auto&... f) {
+        ((readField(r, found.data(), keys.first[i], keys.second[i], f), ++i), ...);
+    }, Schema<R>::fields);
 }
 
 // Writes the keys of R's table into the object being written, without its braces.
@@ -188,13 +254,29 @@ void writeFields(JsonWriter& w, const R& record)
                Schema<R>::fields);
 }
 
-// Builds R from one JSON object, or throws ModelError.
+namespace fieldtable_detail {
+template <class R>
+concept hasTable = requires { Schema<R>::fields; };
+}
+
+// Builds R from one JSON object, or throws ModelError. A record without a table has a reader
+// of its own, an explicit specialisation of the QJsonObject form, which gets Qt's object.
+template <class R>
+R readRecord(const JsonIn& object)
+{
+    if constexpr (fieldtable_detail::hasTable<R>) {
+        R r{};
+        readFields(r, object);
+        return r;
+    } else {
+        return readRecord<R>(object.toObject());
+    }
+}
+
 template <class R>
 R readRecord(const QJsonObject& object)
 {
-    R r{};
-    readFields(r, object);
-    return r;
+    return readRecord<R>(JsonIn(object));
 }
 
 template <class R>
@@ -225,9 +307,33 @@ QJsonObject jsonObjectFromText(const QByteArray& json, const char* what);
 // The same for a top-level array (such as the owner answer).
 QJsonArray jsonArrayFromText(const QByteArray& json, const char* what);
 
+// Reads R from JSON text through the fast reader where it takes the text (JsonText); errors as
+// jsonObjectFromText and readRecord give them.
+template <class R>
+R readRecordFromText(const QByteArray& json, const char* what)
+{
+    const JsonText text = JsonText::object(json, what);
+    return readRecord<R>(text.root());
+}
+
 namespace kind {
 
 // Reads each element of an array with readItem; an error names the element's index.
+template <class T, class ReadItem>
+QList<T> readEach(const JsonIn& array, ReadItem readItem)
+{
+    QList<T> list;
+    list.reserve(array.size());
+    array.forEachElement([&](qsizetype i, const JsonIn& item) {
+        try {
+            list.append(readItem(item));
+        } catch (ModelError& e) {
+            e.addIndex(i);
+            throw;
+        }
+    });
+    return list;
+}
 template <class T, class ReadItem>
 QList<T> readEach(const QJsonArray& array, ReadItem readItem)
 {
@@ -246,12 +352,12 @@ QList<T> readEach(const QJsonArray& array, ReadItem readItem)
 
 // Reads each element of an array as R; an element that is no object ends the read.
 template <class R>
-QList<R> readArrayOf(const QJsonArray& array)
+QList<R> readArrayOf(const JsonIn& array)
 {
-    return readEach<R>(array, [](const QJsonValue& item) {
+    return readEach<R>(array, [](const JsonIn& item) {
         if (!item.isObject())
             throw ModelError(QStringLiteral("is not an object"));
-        return readRecord<R>(item.toObject());
+        return readRecord<R>(item);
     });
 }
 
@@ -267,13 +373,13 @@ void writeArrayOf(JsonWriter& w, const QList<R>& list)
 template <class R>
 struct Record {
     using Value = std::optional<R>;
-    static Value read(const QJsonValue& v)
+    static Value read(const JsonIn& v)
     {
         if (absent(v))
             return std::nullopt;
         if (!v.isObject())
             throw ModelError(QStringLiteral("is not an object"));
-        return readRecord<R>(v.toObject());
+        return readRecord<R>(v);
     }
     static void write(JsonWriter& w, const Value& r)
     {
@@ -287,7 +393,7 @@ struct Record {
 template <class R>
 struct RequiredRecord {
     using Value = R;
-    static Value read(const QJsonValue& v)
+    static Value read(const JsonIn& v)
     {
         if (absent(v))
             throw ModelError(QStringLiteral("is missing"));
@@ -299,13 +405,13 @@ struct RequiredRecord {
 template <class R>
 struct ListOf {
     using Value = std::optional<QList<R>>;
-    static Value read(const QJsonValue& v)
+    static Value read(const JsonIn& v)
     {
         if (absent(v))
             return std::nullopt;
         if (!v.isArray())
             throw ModelError(QStringLiteral("is not a list"));
-        return readArrayOf<R>(v.toArray());
+        return readArrayOf<R>(v);
     }
     static void write(JsonWriter& w, const Value& list)
     {
@@ -319,7 +425,7 @@ struct ListOf {
 template <class R>
 struct RequiredListOf {
     using Value = QList<R>;
-    static Value read(const QJsonValue& v)
+    static Value read(const JsonIn& v)
     {
         if (absent(v))
             throw ModelError(QStringLiteral("is missing"));

@@ -74,9 +74,9 @@ namespace kind {
 template <class G, G (*Parse)(const QJsonObject&)>
 struct GeometryMember {
     using Value = std::optional<G>;
-    static Value read(const QJsonValue& v)
+    static Value read(const JsonIn& v)
     {
-        const auto object = decodeGeometryValue(v);
+        const auto object = decodeGeometryValue(v.toJsonValue());
         if (!object)
             return std::nullopt;
         return Parse(*object);
@@ -94,7 +94,7 @@ struct GeometryMember {
 template <class G, G (*ReadText)(const QJsonValue&)>
 struct GeometryTexts {
     using Value = std::optional<QList<G>>;
-    static Value read(const QJsonValue& v)
+    static Value read(const JsonIn& v)
     {
         if (absent(v))
             return std::nullopt;

@@ -34,7 +34,7 @@ QByteArray encodeVersionBlockArray(const VersionBlock& block)
 
 namespace kind {
 
-RawJson::Value RawJson::read(const QJsonValue& v)
+RawJson::Value RawJson::read(const JsonIn& v)
 {
     if (absent(v))
         return {};

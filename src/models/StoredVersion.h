@@ -55,6 +55,13 @@ StoredDocumentDetail<Detail> parseStoredDetail(const QJsonObject& answer)
     return readRecord<StoredDocumentDetail<Detail>>(answer);
 }
 
+// The same from the answer's JSON text.
+template <class Detail>
+StoredDocumentDetail<Detail> parseStoredDetail(const QByteArray& answer)
+{
+    return readRecordFromText<StoredDocumentDetail<Detail>>(answer, "StoredDocumentDetail");
+}
+
 template <class Detail>
 StoredDataBlock<Detail> parseStoredBlock(const QJsonObject& data)
 {
@@ -83,7 +90,7 @@ namespace kind {
 // JSON text put in place as it is; an empty text stands for null.
 struct RawJson {
     using Value = QByteArray;
-    static Value read(const QJsonValue& v);
+    static Value read(const JsonIn& v);
     static void write(JsonWriter& w, const Value& json);
 };
 inline constexpr RawJson rawJson{};

@@ -7,6 +7,7 @@
 #include "models/StoredVersion.h"
 #include "recordpages/RecordTexts.h"
 #include "search/SearchRowTile.h"
+#include "session/BodyReading.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
@@ -202,11 +203,15 @@ QCoro::Task<void> LandBookCheckState::runCheck(std::shared_ptr<LandBookRun> run,
             co_return;
         }
         const QJsonValue electronic = flag.json();
-        const QJsonValue body = raw.json();
-        if (!electronic.isBool() || !body.isObject())
+        if (!electronic.isBool())
             throw std::runtime_error("unreadable answer");
+        // A large detail is read on a worker, so the loop keeps turning meanwhile.
+        auto read = readBody<LandBookDetail>(raw.body, parseLandBookDetail);
+        LandBookDetail readDetail = co_await std::move(read);
+        if (!self || !isCurrent(run))
+            co_return;
         run->electronicDocument = electronic.toBool();
-        run->detail = std::make_shared<LandBookDetail>(parseLandBookDetail(body.toObject()));
+        run->detail = std::make_shared<LandBookDetail>(std::move(readDetail));
 
         co_await m_rules(run);
         if (!self || !isCurrent(run))
@@ -654,12 +659,17 @@ QCoro::Task<void> LandBookCheckState::loadStoredLandBookVersion()
                 const ApiResponse answer = co_await std::move(versionRequest);
                 if (!self)
                     co_return;
-                if (!answer.ok())
+                if (!answer.ok()) {
                     versionFailure = QString::number(answer.status);
-                else if (!answer.json().isObject())
-                    versionFailure = FailureReason::unreadableAnswer;
-                else
-                    block = parseStoredDetail<LandBookDetail>(answer.json().toObject()).data;
+                } else {
+                    // Text that is no object, or a version of the wrong shape, throws.
+                    auto read = readBody<StoredDocumentDetail<LandBookDetail>>(
+                        answer.body, parseStoredDetail<LandBookDetail>);
+                    StoredDocumentDetail<LandBookDetail> stored = co_await std::move(read);
+                    if (!self)
+                        co_return;
+                    block = std::move(stored.data);
+                }
             } catch (const RequestFailed&) {
                 if (!self)
                     co_return;

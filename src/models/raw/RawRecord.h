@@ -76,17 +76,17 @@ constexpr auto rawMember(const char* readKey, const char* writeKey, M Mixin::*me
 
 // Reads a raw record from a service answer; the entry id stays empty.
 template <RawRecordClass R>
-R parseRawRecord(const QJsonObject& answer)
+R parseRawRecord(const JsonIn& answer)
 {
     return readRecord<R>(answer);
 }
 
 // Reads a raw record back from its written form, entry id included.
 template <RawRecordClass R>
-R restoreRawRecord(const QJsonObject& written)
+R restoreRawRecord(const JsonIn& written)
 {
     R r = readRecord<R>(written);
-    r.CATATANID = kind::IdText::read(written.value(QLatin1String("CATATANID")));
+    r.CATATANID = kind::IdText::read(written.member(QLatin1String("CATATANID")));
     return r;
 }
 

@@ -1,7 +1,7 @@
 #include "models/raw/RawRecords.h"
 
 #define LUMORA_RAW_RECORD_CODE(Name, Shape)                                                      \
-    template Name##RawRecord readRecord<Name##RawRecord>(const QJsonObject&);                    \
+    template Name##RawRecord readRecord<Name##RawRecord>(const JsonIn&);                    \
     template void writeRecord<Name##RawRecord>(JsonWriter&, const Name##RawRecord&);
 LUMORA_ALL_RAW_RECORDS(LUMORA_RAW_RECORD_CODE)
 #undef LUMORA_RAW_RECORD_CODE

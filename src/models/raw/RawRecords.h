@@ -174,7 +174,7 @@ using SkptShape = RawRecord<Self, RawDaftarIsian, RawSKPT>;
 // Every class's reader and writer are compiled once, in RawRecords.cpp, instead of in each
 // file that reads, keeps or checks raw records.
 #define LUMORA_RAW_RECORD_CODE_ELSEWHERE(Name, Shape)                                            \
-    extern template Name##RawRecord readRecord<Name##RawRecord>(const QJsonObject&);             \
+    extern template Name##RawRecord readRecord<Name##RawRecord>(const JsonIn&);             \
     extern template void writeRecord<Name##RawRecord>(JsonWriter&, const Name##RawRecord&);
 
 LUMORA_ALL_RAW_RECORDS(LUMORA_DECLARE_RAW_RECORD)

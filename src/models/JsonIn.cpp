@@ -1,0 +1,317 @@
+#include "models/JsonIn.h"
+
+#include "models/FieldTable.h"
+
+#include <QCborValue>
+#include <simdjson.h>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+namespace {
+
+using FastElement = simdjson::dom::element;
+static_assert(sizeof(FastElement) <= 16 && alignof(FastElement) <= alignof(void*),
+              "the fast tree's element must fit the opaque storage of JsonIn");
+static_assert(std::is_trivially_copyable_v<FastElement> && std::is_trivially_destructible_v<FastElement>);
+
+// Qt's parser keeps a whole double within 64 bits as an integer; so does the fast tree.
+bool jsonInWholeDouble(double d, qint64* out)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!(d >= -limit && d < limit) || std::trunc(d) != d)
+        return false;
+    *out = qint64(d);
+    return true;
+}
+
+unsigned jsonInKeyHash(std::string_view utf8)
+{
+    unsigned h = 2166136261u;
+    for (unsigned char c : utf8)
+        h = (h ^ c) * 16777619u;
+    return h;
+}
+
+unsigned jsonInKeyHash(QStringView utf16)
+{
+    unsigned h = 2166136261u;
+    for (QChar c : utf16)
+        h = (h ^ c.unicode()) * 16777619u;
+    return h;
+}
+
+// Compares without measuring the table's key first (the hash has already matched).
+bool jsonInSameKey(const char* key, const JsonKey& k)
+{
+    if (!k.wide) {
+        const size_t n = k.utf8.size();
+        for (size_t i = 0; i < n; ++i)
+            if (key[i] == '\0' || key[i] != k.utf8[i])
+                return false;
+        return key[n] == '\0';
+    }
+    const qsizetype n = k.utf16.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (key[i] == '\0' || k.utf16[i].unicode() != static_cast<unsigned char>(key[i]))
+            return false;
+    return key[n] == '\0';
+}
+
+// The container of an element by value: value_unsafe() of a temporary result is a reference
+// into that temporary, which a range-for would keep past its end.
+simdjson::dom::object jsonInObjectOf(const FastElement& e)
+{
+    simdjson::dom::object o;
+    if (e.get_object().get(o) != simdjson::SUCCESS)
+        return {};
+    return o;
+}
+
+simdjson::dom::array jsonInArrayOf(const FastElement& e)
+{
+    simdjson::dom::array a;
+    if (e.get_array().get(a) != simdjson::SUCCESS)
+        return {};
+    return a;
+}
+
+} // namespace
+
+// A value of the fast tree, its type and whole number read once.
+class JsonInFast {
+public:
+    static JsonIn make(const FastElement& e)
+    {
+        JsonIn v;
+        v.m_fast = true;
+        new (v.m_element) FastElement(e);
+        switch (e.type()) {
+        case simdjson::dom::element_type::ARRAY: v.m_type = JsonIn::Type::Array; break;
+        case simdjson::dom::element_type::OBJECT: v.m_type = JsonIn::Type::Object; break;
+        case simdjson::dom::element_type::STRING: v.m_type = JsonIn::Type::String; break;
+        case simdjson::dom::element_type::BOOL: v.m_type = JsonIn::Type::Bool; break;
+        case simdjson::dom::element_type::NULL_VALUE: v.m_type = JsonIn::Type::Null; break;
+        case simdjson::dom::element_type::INT64:
+            v.m_type = JsonIn::Type::Integer;
+            v.m_integer = e.get_int64().value_unsafe();
+            break;
+        case simdjson::dom::element_type::UINT64: // beyond qint64: Qt takes it as a double
+            v.m_type = JsonIn::Type::Double;
+            break;
+        case simdjson::dom::element_type::DOUBLE:
+            v.m_type = jsonInWholeDouble(e.get_double().value_unsafe(), &v.m_integer)
+                ? JsonIn::Type::Integer
+                : JsonIn::Type::Double;
+            break;
+        }
+        return v;
+    }
+    static const FastElement& element(const JsonIn& v)
+    {
+        return *std::launder(reinterpret_cast<const FastElement*>(v.m_element));
+    }
+    static bool fast(const JsonIn& v) { return v.m_fast; }
+};
+
+JsonIn::JsonIn(const QJsonValue& value) : m_qt(value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null: m_type = Type::Null; break;
+    case QJsonValue::Bool: m_type = Type::Bool; break;
+    case QJsonValue::Double:
+        m_type = QCborValue::fromJsonValue(value).isInteger() ? Type::Integer : Type::Double;
+        break;
+    case QJsonValue::String: m_type = Type::String; break;
+    case QJsonValue::Array: m_type = Type::Array; break;
+    case QJsonValue::Object: m_type = Type::Object; break;
+    case QJsonValue::Undefined: m_type = Type::Undefined; break;
+    }
+}
+
+bool JsonIn::toBool() const
+{
+    if (!m_fast)
+        return m_qt.toBool();
+    return m_type == Type::Bool && JsonInFast::element(*this).get_bool().value_unsafe();
+}
+
+qint64 JsonIn::toInteger() const
+{
+    if (!m_fast)
+        return m_qt.toInteger();
+    return m_type == Type::Integer ? m_integer : 0;
+}
+
+double JsonIn::toDouble() const
+{
+    if (!m_fast)
+        return m_qt.toDouble();
+    const FastElement& e = JsonInFast::element(*this);
+    switch (e.type()) {
+    case simdjson::dom::element_type::INT64: return double(e.get_int64().value_unsafe());
+    case simdjson::dom::element_type::UINT64: return double(e.get_uint64().value_unsafe());
+    case simdjson::dom::element_type::DOUBLE: return e.get_double().value_unsafe();
+    default: return 0;
+    }
+}
+
+QString JsonIn::toString() const
+{
+    if (!m_fast)
+        return m_qt.toString();
+    if (m_type != Type::String)
+        return QString();
+    const std::string_view s = JsonInFast::element(*this).get_string().value_unsafe();
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QJsonValue JsonIn::toJsonValue() const
+{
+    if (!m_fast)
+        return m_qt;
+    switch (m_type) {
+    case Type::Undefined: return QJsonValue(QJsonValue::Undefined);
+    case Type::Null: return QJsonValue(QJsonValue::Null);
+    case Type::Bool: return QJsonValue(toBool());
+    case Type::Integer: return QJsonValue(m_integer);
+    case Type::Double: return QJsonValue(toDouble());
+    case Type::String: return QJsonValue(toString());
+    case Type::Array: {
+        QJsonArray a;
+        forEachElement([&](qsizetype, const JsonIn& e) { a.append(e.toJsonValue()); });
+        return a;
+    }
+    case Type::Object: {
+        QJsonObject o;
+        forEachMember([&](const JsonKey& k, const JsonIn& v) {
+            o.insert(QString::fromUtf8(k.utf8.data(), qsizetype(k.utf8.size())), v.toJsonValue());
+        });
+        return o;
+    }
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+JsonIn JsonIn::member(QLatin1StringView key) const
+{
+    if (m_type != Type::Object)
+        return JsonIn();
+    if (!m_fast)
+        return JsonIn(m_qt.toObject().value(key));
+    const std::string_view wanted(key.data(), size_t(key.size()));
+    JsonIn found;
+    const simdjson::dom::object object = jsonInObjectOf(JsonInFast::element(*this));
+    for (const auto& [k, v] : object)
+        if (k == wanted)
+            found = JsonInFast::make(v);
+    return found;
+}
+
+qsizetype JsonIn::size() const
+{
+    if (!m_fast) {
+        if (m_qt.isArray())
+            return m_qt.toArray().size();
+        return m_qt.isObject() ? m_qt.toObject().size() : 0;
+    }
+    const FastElement& e = JsonInFast::element(*this);
+    // The tree counts up to 2^24 - 1 exactly; beyond that a guess is fine for a reservation.
+    if (m_type == Type::Array)
+        return qsizetype(jsonInArrayOf(e).size());
+    if (m_type == Type::Object)
+        return qsizetype(jsonInObjectOf(e).size());
+    return 0;
+}
+
+void JsonIn::visitElements(ElementVisitor visit, void* context) const
+{
+    if (m_type != Type::Array)
+        return;
+    qsizetype i = 0;
+    if (!m_fast) {
+        const QJsonArray array = m_qt.toArray();
+        for (const QJsonValue& e : array)
+            visit(context, i++, JsonIn(e));
+        return;
+    }
+    const simdjson::dom::array array = jsonInArrayOf(JsonInFast::element(*this));
+    for (const FastElement e : array)
+        visit(context, i++, JsonInFast::make(e));
+}
+
+void JsonIn::visitMembers(MemberVisitor visit, void* context) const
+{
+    if (m_type != Type::Object)
+        return;
+    if (!m_fast) {
+        const QJsonObject object = m_qt.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QString key = it.key();
+            visit(context, JsonKey{{}, key, true}, JsonIn(it.value()));
+        }
+        return;
+    }
+    const simdjson::dom::object object = jsonInObjectOf(JsonInFast::element(*this));
+    for (const auto& [k, v] : object)
+        visit(context, JsonKey{k, {}, false}, JsonInFast::make(v));
+}
+
+JsonText JsonText::object(const QByteArray& json, const char* what)
+{
+    JsonText text;
+    auto parser = std::make_shared<simdjson::dom::parser>();
+    FastElement root;
+    if (!parser->parse(json.constData(), size_t(json.size())).get(root)
+        && root.type() == simdjson::dom::element_type::OBJECT) {
+        text.m_tree = std::move(parser);
+        text.m_root = JsonInFast::make(root);
+        return text;
+    }
+    // Refused by the fast reader (broken text, or what it is stricter about: a lone surrogate
+    // escape, an integer beyond 64 bits): Qt's parser decides, with its own error texts.
+    text.m_root = JsonIn(jsonObjectFromText(json, what));
+    return text;
+}
+
+int JsonKeyIndex::add(const char* key)
+{
+    if (!key)
+        return -1;
+    const JsonKey k{key, {}, false};
+    if (const int known = find(k); known >= 0)
+        return known;
+    m_keys.emplace_back(key, jsonInKeyHash(std::string_view(key)));
+    rehash();
+    return int(m_keys.size()) - 1;
+}
+
+void JsonKeyIndex::rehash()
+{
+    size_t n = 8;
+    while (n < m_keys.size() * 2)
+        n *= 2;
+    m_slots.assign(n, -1);
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        size_t s = m_keys[i].second & (n - 1);
+        while (m_slots[s] >= 0)
+            s = (s + 1) & (n - 1);
+        m_slots[s] = int(i);
+    }
+}
+
+int JsonKeyIndex::find(const JsonKey& key) const
+{
+    if (m_slots.empty())
+        return -1;
+    const unsigned h = key.wide ? jsonInKeyHash(key.utf16) : jsonInKeyHash(key.utf8);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t s = h & mask;; s = (s + 1) & mask) {
+        const int i = m_slots[s];
+        if (i < 0)
+            return -1;
+        if (m_keys[size_t(i)].second == h && jsonInSameKey(m_keys[size_t(i)].first, key))
+            return i;
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+// One JSON value as the record readers take it, from either of two trees: Qt's (a QJsonValue:
+// objects built in code, answers parsed elsewhere) or the fast text reader's (JsonText).
+// Numbers mean the same in both, as Qt's parser delivers them: a whole number that fits in 64
+// bits is an integer (12.0 and 1e3 too), any other number a double.
+//
+// A value of the fast tree points into its JsonText and is valid while that lives.
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A member's key as the tree holds it: UTF-8 bytes (fast tree) or UTF-16 (Qt's).
+struct JsonKey {
+    std::string_view utf8;
+    QStringView utf16;
+    bool wide = false;
+};
+
+class JsonIn {
+public:
+    enum class Type : unsigned char { Undefined, Null, Bool, Integer, Double, String, Array, Object };
+
+    JsonIn() = default;
+    JsonIn(const QJsonValue& value); // NOLINT: implicit, so that every reader takes Qt values
+    JsonIn(const QJsonObject& object) : JsonIn(QJsonValue(object)) {}
+    JsonIn(const QJsonArray& array) : JsonIn(QJsonValue(array)) {}
+
+    Type type() const { return m_type; }
+    bool isUndefined() const { return m_type == Type::Undefined; }
+    bool isNull() const { return m_type == Type::Null; }
+    bool isBool() const { return m_type == Type::Bool; }
+    // Any number, as QJsonValue::isDouble.
+    bool isDouble() const { return m_type == Type::Integer || m_type == Type::Double; }
+    bool isInteger() const { return m_type == Type::Integer; }
+    bool isString() const { return m_type == Type::String; }
+    bool isArray() const { return m_type == Type::Array; }
+    bool isObject() const { return m_type == Type::Object; }
+
+    bool toBool() const;
+    qint64 toInteger() const;
+    double toDouble() const;
+    QString toString() const;
+    // The value as Qt's tree (built anew from the fast tree; for the rare readers that need it).
+    QJsonValue toJsonValue() const;
+    QJsonObject toObject() const { return toJsonValue().toObject(); }
+    QJsonArray toArray() const { return toJsonValue().toArray(); }
+
+    // The member of an object under key (the last one where a key repeats, as Qt keeps it);
+    // undefined when there is none or this is no object.
+    JsonIn member(QLatin1StringView key) const;
+    // The number of elements of an array or members of an object.
+    qsizetype size() const;
+
+    // f(index, element) for each element of an array, in order.
+    template <class F>
+    void forEachElement(F&& f) const
+    {
+        visitElements([](void* c, qsizetype i, const JsonIn& e) { (*static_cast<F*>(c))(i, e); },
+                      &f);
+    }
+    // f(key, value) for each member of an object, in the order the tree holds them.
+    template <class F>
+    void forEachMember(F&& f) const
+    {
+        visitMembers([](void* c, const JsonKey& k, const JsonIn& v) { (*static_cast<F*>(c))(k, v); },
+                     &f);
+    }
+
+private:
+    friend class JsonText;
+    friend class JsonInFast;
+    using ElementVisitor = void (*)(void*, qsizetype, const JsonIn&);
+    using MemberVisitor = void (*)(void*, const JsonKey&, const JsonIn&);
+    void visitElements(ElementVisitor visit, void* context) const;
+    void visitMembers(MemberVisitor visit, void* context) const;
+
+    Type m_type = Type::Undefined;
+    bool m_fast = false;
+    QJsonValue m_qt;
+    // The fast tree's element (opaque here: its reader's header stays out of every file).
+    alignas(void*) unsigned char m_element[16] = {};
+    qint64 m_integer = 0; // the fast tree's whole numbers, read once
+};
+
+// A JSON text read once for the record readers: by the fast reader, or, where that refuses the
+// text, by Qt's parser, whose verdict, values and error texts then hold.
+class JsonText {
+public:
+    // Text that is no valid JSON or whose top value is no object throws ModelError naming
+    // `what`, with the texts of jsonObjectFromText.
+    static JsonText object(const QByteArray& json, const char* what);
+
+    const JsonIn& root() const { return m_root; }
+    // Whether the fast reader took the text (for tests and benchmarks).
+    bool fast() const { return m_root.m_fast; }
+
+private:
+    std::shared_ptr<void> m_tree;
+    JsonIn m_root;
+};
+
+// Keys of one record's table, numbered once and found again by a member's key in one probe.
+class JsonKeyIndex {
+public:
+    // Adds key (once) and gives its number; nullptr gives -1.
+    int add(const char* key);
+    // The number of a member's key, -1 for a key not added.
+    int find(const JsonKey& key) const;
+    int count() const { return int(m_keys.size()); }
+
+private:
+    void rehash();
+    std::vector<std::pair<const char*, unsigned>> m_keys; // key, hash
+    std::vector<int> m_slots;                              // power of two, -1 empty
+};

@@ -1,0 +1,130 @@
+#include "models/BookDetails.h"
+#include "models/FieldKinds.h"
+#include "models/FieldTable.h"
+#include "models/StoredVersion.h"
+#include "TestJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// The member "v" of {"v": json} through the fast tree, and through Qt's.
+struct TwoTreesValue {
+    JsonText text;
+    JsonIn fast;
+    JsonIn qt;
+};
+
+TwoTreesValue twoTreesOf(const char* json)
+{
+    const QByteArray doc = QByteArray("{\"v\":") + json + "}";
+    JsonText text = JsonText::object(doc, "test");
+    const JsonIn fast = text.root().member(QLatin1String("v"));
+    return {std::move(text), fast, JsonIn(objectOf(doc).value(QLatin1String("v")))};
+}
+
+std::string twoTreesMessageOf(const QByteArray& json, bool fastTree)
+{
+    try {
+        if (fastTree)
+            (void)JsonText::object(json, "Thing");
+        else
+            (void)jsonObjectFromText(json, "Thing");
+    } catch (const ModelError& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
+} // namespace
+
+// Whole numbers stay whole and decimals keep the value sent, as Qt's parser delivers them.
+TEST(JsonText, ValuesMeanWhatQtsParserMakesOfThem)
+{
+    const char* cases[] = {
+        "12.0", "1e3", "0.1e1", "-0", "-0.0", "7", "-9007199254740993", "9007199254740993",
+        "9223372036854775807", "-9223372036854775808", "9223372036854775808", "1e19",
+        "1.5", "0.1", "-2.5e-3", "5e-1",
+        "\"A1  \\u00a0\"", "\"\\u00e9\\ud83d\\ude00 <br/>\"", "\"\"", "true", "false", "null",
+        "[1, 2.5, \"x\", null]", "{\"b\": 1, \"a\": [12.0, {\"$date\": \"2020-01-01\"}]}",
+    };
+    for (const char* c : cases) {
+        const TwoTreesValue v = twoTreesOf(c);
+        ASSERT_TRUE(v.text.fast()) << c;
+        EXPECT_EQ(v.fast.type(), v.qt.type()) << c;
+        EXPECT_EQ(v.fast.toInteger(), v.qt.toInteger()) << c;
+        const double a = v.fast.toDouble(), b = v.qt.toDouble();
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a) == 0 || a == b, true) << c;
+        EXPECT_EQ(v.fast.toString(), v.qt.toString()) << c;
+        EXPECT_EQ(v.fast.toBool(), v.qt.toBool()) << c;
+        EXPECT_EQ(jsonValueText(v.fast), jsonValueText(v.qt)) << c;
+        EXPECT_EQ(v.fast.toJsonValue(), v.qt.toJsonValue()) << c;
+        EXPECT_EQ(v.fast.size(), v.qt.size()) << c;
+    }
+    EXPECT_EQ(kind::Integer::read(twoTreesOf("12.0").fast), 12);
+    EXPECT_EQ(kind::DecimalAsSent::read(twoTreesOf("0.25").fast), 0.25);
+}
+
+// What the fast reader refuses, Qt's parser decides: same values, same error texts.
+TEST(JsonText, RefusedTextGoesToQtsParser)
+{
+    for (const QByteArray& json : {QByteArray(R"({"v": "a\ud800"})"),
+                                   QByteArray(R"({"v": 123456789012345678901234567890})")}) {
+        const JsonText text = JsonText::object(json, "Thing");
+        EXPECT_FALSE(text.fast()) << json.constData();
+        EXPECT_EQ(text.root().member(QLatin1String("v")).toJsonValue(), objectOf(json).value("v"))
+            << json.constData();
+    }
+
+    const QByteArray broken[] = {"{\"v\": [1, 2", "{\"v\": 1e400}", "[1, 2]", "5", "",
+                                 "{\"v\": \"\xff\"}", "{\"v\": 1} x"};
+    for (const QByteArray& json : broken) {
+        const std::string qt = twoTreesMessageOf(json, false);
+        EXPECT_NE(qt, "accepted") << json.constData();
+        EXPECT_EQ(twoTreesMessageOf(json, true), qt) << json.constData();
+    }
+}
+
+// A key sent twice counts with its last value, as in Qt's tree; keys of other records and
+// unknown keys do not disturb the one pass.
+TEST(JsonText, RepeatedKeysKeepTheLastValue)
+{
+    const QByteArray json = R"({"DOKUMENHAKID": "DH-1", "x": 1, "DOKUMENHAKID": "DH-2"})";
+    EXPECT_EQ(readRecordFromText<RightsDocument>(json, "RightsDocument").DOKUMENHAKID, "DH-2");
+    EXPECT_EQ(readRecord<RightsDocument>(objectOf(json)).DOKUMENHAKID, "DH-2");
+}
+
+// The details read from text give what they give when read from Qt's objects.
+TEST(JsonText, DetailsReadAlikeFromTextAndObject)
+{
+    const QByteArray land = fixtureBytes("land_book_detail.json");
+    ASSERT_TRUE(JsonText::object(land, "LandBookDetail").fast());
+    EXPECT_EQ(encodeLandBookDetail(parseLandBookDetail(land)),
+              encodeLandBookDetail(parseLandBookDetail(objectOf(land))));
+    const QByteArray strata = fixtureBytes("strata_book_detail.json");
+    EXPECT_EQ(encodeStrataBookDetail(readRecordFromText<StrataBookDetail>(strata, "StrataBookDetail")),
+              encodeStrataBookDetail(parseStrataBookDetail(objectOf(strata))));
+    const QByteArray mortgage = fixtureBytes("mortgage_book_detail.json");
+    EXPECT_EQ(encodeMortgageBookDetail(readRecordFromText<MortgageBookDetail>(mortgage, "MortgageBookDetail")),
+              encodeMortgageBookDetail(parseMortgageBookDetail(objectOf(mortgage))));
+
+    // Errors name the same record and key either way, the first bad member in table order.
+    QJsonObject bad = objectOf(land);
+    QJsonArray entries = bad.value("rawCatatan").toArray();
+    QJsonObject second = entries.at(1).toObject();
+    second["URUTAN"] = "7";
+    second["CATATANID"] = QJsonArray{};
+    second["KOLOM1"] = 5; // sorts before URUTAN, stands after it in the table
+    entries[1] = second;
+    bad["rawCatatan"] = entries;
+    const QByteArray badText = QJsonDocument(bad).toJson();
+    std::string fromObject, fromText;
+    try { (void)parseLandBookDetail(bad); } catch (const ModelError& e) { fromObject = e.what(); }
+    try { (void)parseLandBookDetail(badText); } catch (const ModelError& e) { fromText = e.what(); }
+    EXPECT_NE(fromObject.find("RegisterEntry.URUTAN: is not an integer"), std::string::npos) << fromObject;
+    EXPECT_EQ(fromText, fromObject);
+}

@@ -1,5 +1,8 @@
 #include "models/BookEntryTable.h"
 
+#include <QStringView>
+#include <algorithm>
+
 BookEntryTable::BookEntryTable(QList<EntryTypeRow> rows) : m_rows(std::move(rows))
 {
     for (const EntryTypeRow& r : m_rows) {
@@ -21,8 +24,37 @@ BookEntryTable::BookEntryTable(QList<EntryTypeRow> rows) : m_rows(std::move(rows
     }
 }
 
+namespace {
+
+// Whether the ASCII text equals the row's name once upper-cased, read in one pass that stops
+// at the first difference.
+bool asciiTypeUpperEquals(QStringView text, const char* name)
+{
+    for (const QChar ch : text) {
+        char16_t c = ch.unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        if (*name == 0 || c != char16_t(uchar(*name)))
+            return false;
+        ++name;
+    }
+    return *name == 0;
+}
+
+} // namespace
+
 const EntryTypeRow* BookEntryTable::rowFor(const QString& entryType) const
 {
+    // Every lookup of a run passes here: ASCII types go without an upper-cased copy and
+    // without measuring each row's name.
+    const bool ascii = std::all_of(entryType.cbegin(), entryType.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        for (const EntryTypeRow& r : m_rows)
+            if (asciiTypeUpperEquals(entryType, r.entryType))
+                return &r;
+        return nullptr;
+    }
     const QString upper = entryType.toUpper();
     for (const EntryTypeRow& r : m_rows)
         if (upper == QLatin1String(r.entryType))

@@ -89,9 +89,11 @@ EntryDispatchRow dispatchRow(const BookEntryTable& table, QStringList names,
 const EntryDispatchRow* findDispatchRow(const QList<EntryDispatchRow>& table,
                                         const QString& upperType)
 {
+    // Compared name by name inline: most names differ in length and are passed at once.
     for (const EntryDispatchRow& r : table)
-        if (r.typeNames.contains(upperType))
-            return &r;
+        for (const QString& name : r.typeNames)
+            if (name == upperType)
+                return &r;
     return nullptr;
 }
 

@@ -86,7 +86,7 @@ public:
     {
         JsonIn v;
         v.m_fast = true;
-        new (v.m_element) FastElement(e);
+        new (v.m_storage) FastElement(e);
         switch (e.type()) {
         case simdjson::dom::element_type::ARRAY: v.m_type = JsonIn::Type::Array; break;
         case simdjson::dom::element_type::OBJECT: v.m_type = JsonIn::Type::Object; break;
@@ -110,12 +110,12 @@ public:
     }
     static const FastElement& element(const JsonIn& v)
     {
-        return *std::launder(reinterpret_cast<const FastElement*>(v.m_element));
+        return *std::launder(reinterpret_cast<const FastElement*>(v.m_storage));
     }
     static bool fast(const JsonIn& v) { return v.m_fast; }
 };
 
-JsonIn::JsonIn(const QJsonValue& value) : m_qt(value)
+JsonIn::JsonIn(const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::Null: m_type = Type::Null; break;
@@ -128,26 +128,28 @@ JsonIn::JsonIn(const QJsonValue& value) : m_qt(value)
     case QJsonValue::Object: m_type = Type::Object; break;
     case QJsonValue::Undefined: m_type = Type::Undefined; break;
     }
+    if (holdsQt())
+        new (m_storage) QJsonValue(value);
 }
 
 bool JsonIn::toBool() const
 {
     if (!m_fast)
-        return m_qt.toBool();
+        return holdsQt() && qt().toBool();
     return m_type == Type::Bool && JsonInFast::element(*this).get_bool().value_unsafe();
 }
 
 qint64 JsonIn::toInteger() const
 {
     if (!m_fast)
-        return m_qt.toInteger();
+        return holdsQt() ? qt().toInteger() : 0;
     return m_type == Type::Integer ? m_integer : 0;
 }
 
 double JsonIn::toDouble() const
 {
     if (!m_fast)
-        return m_qt.toDouble();
+        return holdsQt() ? qt().toDouble() : 0;
     const FastElement& e = JsonInFast::element(*this);
     switch (e.type()) {
     case simdjson::dom::element_type::INT64: return double(e.get_int64().value_unsafe());
@@ -160,7 +162,7 @@ double JsonIn::toDouble() const
 QString JsonIn::toString() const
 {
     if (!m_fast)
-        return m_qt.toString();
+        return holdsQt() ? qt().toString() : QString();
     if (m_type != Type::String)
         return QString();
     const std::string_view s = JsonInFast::element(*this).get_string().value_unsafe();
@@ -170,7 +172,7 @@ QString JsonIn::toString() const
 QJsonValue JsonIn::toJsonValue() const
 {
     if (!m_fast)
-        return m_qt;
+        return holdsQt() ? qt() : QJsonValue(QJsonValue::Undefined);
     switch (m_type) {
     case Type::Undefined: return QJsonValue(QJsonValue::Undefined);
     case Type::Null: return QJsonValue(QJsonValue::Null);
@@ -199,7 +201,7 @@ JsonIn JsonIn::member(QLatin1StringView key) const
     if (m_type != Type::Object)
         return JsonIn();
     if (!m_fast)
-        return JsonIn(m_qt.toObject().value(key));
+        return JsonIn(qt().toObject().value(key));
     const std::string_view wanted(key.data(), size_t(key.size()));
     JsonIn found;
     const simdjson::dom::object object = jsonInObjectOf(JsonInFast::element(*this));
@@ -212,9 +214,11 @@ JsonIn JsonIn::member(QLatin1StringView key) const
 qsizetype JsonIn::size() const
 {
     if (!m_fast) {
-        if (m_qt.isArray())
-            return m_qt.toArray().size();
-        return m_qt.isObject() ? m_qt.toObject().size() : 0;
+        if (!holdsQt())
+            return 0;
+        if (qt().isArray())
+            return qt().toArray().size();
+        return qt().isObject() ? qt().toObject().size() : 0;
     }
     const FastElement& e = JsonInFast::element(*this);
     // The tree counts up to 2^24 - 1 exactly; beyond that a guess is fine for a reservation.
@@ -231,7 +235,7 @@ void JsonIn::visitElements(ElementVisitor visit, void* context) const
         return;
     qsizetype i = 0;
     if (!m_fast) {
-        const QJsonArray array = m_qt.toArray();
+        const QJsonArray array = qt().toArray();
         for (const QJsonValue& e : array)
             visit(context, i++, JsonIn(e));
         return;
@@ -246,7 +250,7 @@ void JsonIn::visitMembers(MemberVisitor visit, void* context) const
     if (m_type != Type::Object)
         return;
     if (!m_fast) {
-        const QJsonObject object = m_qt.toObject();
+        const QJsonObject object = qt().toObject();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             const QString key = it.key();
             visit(context, JsonKey{{}, key, true}, JsonIn(it.value()));

@@ -20,11 +20,11 @@ struct BookSized {
 template <>
 struct Schema<BookSized> {
     static constexpr const char* name = "BookSized";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("rawCatatan", &BookSized::rawCatatan, kind::listOf<RegisterEntry>),
         field("rawHakAtasTanah", &BookSized::rawHakAtasTanah, kind::listOf<LandRight>),
-        field("rawPersil", &BookSized::rawPersil, kind::listOf<Parcel>),
-    };
+        field("rawPersil", &BookSized::rawPersil, kind::listOf<Parcel>)
+    );
 };
 
 namespace {

@@ -9,6 +9,11 @@ mkdir -p "$out/corpus"
 
 # Every model source goes in (raw records included), so a new record needs no edit here.
 mapfile -t sources < <(find "$root/src/models" -name '*.cpp' | sort)
+# The sources that hold the code of every raw-record class take longest: they start first, so
+# that the last to finish is not one of them.
+mapfile -t sources < <(
+  grep -l LUMORA_ALL_RAW_RECORDS "${sources[@]}"
+  grep -L LUMORA_ALL_RAW_RECORDS "${sources[@]}")
 echo "-- building models_fuzz"
 # One object per source, in parallel and through ccache, so a rebuild costs little.
 launcher=$(command -v ccache || true)

@@ -27,8 +27,10 @@ BUILD_TYPE=Release LUMORA_TARGETS=lumora phase "application build" bash "$root/s
 phase "application start" bash "$root/scripts/start-check.sh" "$root/build-app/src/lumora"
 
 if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
+  # Each test program runs whole, as one ctest test (a sanitized process start costs half a
+  # second; the programs' own output names any test that fails).
   BUILD_TYPE=Debug phase "sanitizer build" bash "$root/scripts/build.sh" "$root/build-asan" \
-    -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1"
+    -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DLUMORA_TEST_WHOLE_PROGRAMS=ON
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 else

@@ -36,7 +36,7 @@ template <>
 struct Schema<LandBookDetail> {
     using R = LandBookDetail;
     static constexpr const char* name = "LandBookDetail";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("rawCatatan", &R::rawCatatan, kind::listOf<RegisterEntry>),
         field("rawHakAtasTanah", &R::rawHakAtasTanah, kind::listOf<LandRight>),
         field("rawPerjanjianHakAtasTanah", &R::rawPerjanjianHakAtasTanah,
@@ -54,8 +54,8 @@ struct Schema<LandBookDetail> {
         field("rawHakInduk", &R::rawHakInduk, kind::listOf<RightsDocument>),
         field("rawDokumenHak", &R::rawDokumenHak, kind::record<RightsDocument>),
         field("rawSuratKeputusan", &R::rawSuratKeputusan, kind::listOf<Decree>),
-        field("rawBerkasTerkait", &R::rawBerkasTerkait, kind::listOf<RelatedFile>),
-    };
+        field("rawBerkasTerkait", &R::rawBerkasTerkait, kind::listOf<RelatedFile>)
+    );
 };
 
 struct StrataBookDetail {
@@ -80,7 +80,7 @@ template <>
 struct Schema<StrataBookDetail> {
     using R = StrataBookDetail;
     static constexpr const char* name = "StrataBookDetail";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("rawCatatan", &R::rawCatatan, kind::listOf<RegisterEntry>),
         field("rawHakAtasTanah", &R::rawHakAtasTanah, kind::listOf<LandRight>),
         field("rawPerjanjianHakAtasTanah", &R::rawPerjanjianHakAtasTanah,
@@ -96,8 +96,8 @@ struct Schema<StrataBookDetail> {
         field("rawDokumenHakBersama", &R::rawDokumenHakBersama, kind::listOf<RightsDocument>),
         field("rawDokumenHak", &R::rawDokumenHak, kind::requiredRecord<RightsDocument>),
         field("rawSuratKeputusan", &R::rawSuratKeputusan, kind::record<Decree>),
-        field("rawBerkasTerkait", &R::rawBerkasTerkait, kind::listOf<RelatedFile>),
-    };
+        field("rawBerkasTerkait", &R::rawBerkasTerkait, kind::listOf<RelatedFile>)
+    );
 };
 
 struct MortgageBookDetail {
@@ -118,7 +118,7 @@ struct Schema<MortgageBookDetail> {
     using R = MortgageBookDetail;
     static constexpr const char* name = "MortgageBookDetail";
     // Three members go back to the service under other names than they came.
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("rawDokumenHak", &R::rawDokumenHak, kind::requiredRecord<RightsDocument>),
         field("rawCatatan", &R::rawCatatan, kind::listOf<RegisterEntry>),
         field("rawHakTanggungan", &R::rawHakTanggungan, kind::listOf<MortgageRight>),
@@ -128,8 +128,8 @@ struct Schema<MortgageBookDetail> {
         field("rawPPAT", "rawPpat", &R::rawPPAT, kind::listOf<DeedOfficial>),
         field("rawDokumenHakDiagunkan", "RawDokumenHakDitanggungkan", &R::rawDokumenHakDiagunkan,
               kind::listOf<RightsDocument>),
-        field("rawDIDokumen", &R::rawDIDokumen, kind::listOf<RegistryForm>),
-    };
+        field("rawDIDokumen", &R::rawDIDokumen, kind::listOf<RegistryForm>)
+    );
 };
 
 // The detail readers and writers take the slots along (the stored-version reader reaches

@@ -43,7 +43,7 @@ template <>
 struct Schema<DraftParcel> {
     using R = DraftParcel;
     static constexpr const char* name = "DraftParcel";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("PERSILID", &R::PERSILID, kind::idText),
         field("WILAYAHID", &R::WILAYAHID, kind::idText),
         field("KODEDESA", &R::KODEDESA, kind::text),
@@ -77,8 +77,8 @@ struct Schema<DraftParcel> {
         field("SUMBERGEOMETRI", &R::SUMBERGEOMETRI, kind::integer),
         field("TANGGALVALIDGEOM", &R::TANGGALVALIDGEOM, kind::dateText),
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-        tested("PETUGASPEMETAAN", kind::text),
-    };
+        tested("PETUGASPEMETAAN", kind::text)
+    );
 };
 
 DraftParcel parseDraftParcel(const QJsonObject& object);

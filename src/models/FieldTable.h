@@ -12,13 +12,13 @@
 //     };
 //     template <> struct Schema<Owner> {
 //         static constexpr const char* name = "Owner";           // named in ModelError
-//         static constexpr auto fields = std::tuple{             // in the order written
+//         static constexpr auto fields = fieldList(              // in the order written
 //             field("PEMILIKID", &Owner::PEMILIKID, kind::idText),
 //             field("RawX", "rawX", &Owner::RAWX, kind::listOf<Owner>),  // read key, write key
 //             readOnly("TANPAPENERBITAN", &Owner::..., kind::integerOrZero), // not written
 //             writeOnly("CATATANID", &Owner::..., kind::idText),            // not read
-//             tested("NIK", kind::text),                                    // type-tested only
-//         };
+//             tested("NIK", kind::text)                                     // type-tested only
+//         );
 //     };
 //     Owner parseOwner(const QJsonObject& o) { return readRecord<Owner>(o); }
 //     QByteArray encodeOwner(const Owner& r) { return encodeRecord(r); }
@@ -48,11 +48,65 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
+#include <utility>
 
 template <class R>
 struct Schema; // specialised once per record
+
+// A record's fields, in table order. A flat list rather than a std::tuple: every header of the
+// models declares tables of up to a hundred fields, and std::tuple's recursive constraints made
+// each file that includes them seconds slower to compile.
+namespace fieldtable_detail {
+template <std::size_t I, class F>
+struct FieldLeaf {
+    F value;
+};
+template <class Indices, class... F>
+struct FieldListOf;
+template <std::size_t... I, class... F>
+struct FieldListOf<std::index_sequence<I...>, F...> : FieldLeaf<I, F>... {
+    static constexpr std::size_t size = sizeof...(F);
+
+    // Calls f with each field in table order.
+    template <class Fn>
+    constexpr void each(Fn&& f) const
+    {
+        (f(static_cast<const FieldLeaf<I, F>&>(*this).value), ...);
+    }
+};
+} // namespace fieldtable_detail
+
+template <class... F>
+using FieldList = fieldtable_detail::FieldListOf<std::index_sequence_for<F...>, F...>;
+
+template <class... F>
+constexpr FieldList<F...> fieldList(F... fields)
+{
+    return FieldList<F...>{{fields}...};
+}
+
+namespace fieldtable_detail {
+template <std::size_t... I, class... A, std::size_t... J, class... B>
+constexpr auto joinTwo(const FieldListOf<std::index_sequence<I...>, A...>& a,
+                       const FieldListOf<std::index_sequence<J...>, B...>& b)
+{
+    return fieldList(static_cast<const FieldLeaf<I, A>&>(a).value...,
+                     static_cast<const FieldLeaf<J, B>&>(b).value...);
+}
+} // namespace fieldtable_detail
+
+// The fields of several lists, one after the other.
+template <class L>
+constexpr L joinFields(const L& list)
+{
+    return list;
+}
+template <class L1, class L2, class... Ls>
+constexpr auto joinFields(const L1& a, const L2& b, const Ls&... rest)
+{
+    return joinFields(fieldtable_detail::joinTwo(a, b), rest...);
+}
 
 template <class R, class M, class K>
 struct Field {
@@ -152,7 +206,7 @@ constexpr const char* secondKeyOf(const TestedField<K>&)
 }
 
 template <class R>
-inline constexpr std::size_t fieldCount = std::tuple_size_v<std::remove_cvref_t<decltype(Schema<R>::fields)>>;
+inline constexpr std::size_t fieldCount = std::remove_cvref_t<decltype(Schema<R>::fields)>::size;
 
 // The keys R's table reads, numbered once per record type: each field's read key and, where it
 // also takes its written key, that one.
@@ -165,9 +219,11 @@ struct FieldKeys {
     FieldKeys()
     {
         std::size_t i = 0;
-        std::apply([&](const auto&... f) {
-            ((first[i] = index.add(readKeyOf(f)), second[i] = index.add(secondKeyOf(f)), ++i), ...);
-        }, Schema<R>::fields);
+        Schema<R>::fields.each([&](const auto& f) {
+            first[i] = index.add(readKeyOf(f));
+            second[i] = index.add(secondKeyOf(f));
+            ++i;
+        });
     }
 };
 
@@ -241,17 +297,17 @@ void readFields(R& r, const JsonIn& object)
             found[std::size_t(k)] = value;
     });
     std::size_t i = 0;
-    std::apply([&](const auto&... f) {
-        ((readField(r, found.data(), keys.first[i], keys.second[i], f), ++i), ...);
-    }, Schema<R>::fields);
+    Schema<R>::fields.each([&](const auto& f) {
+        readField(r, found.data(), keys.first[i], keys.second[i], f);
+        ++i;
+    });
 }
 
 // Writes the keys of R's table into the object being written, without its braces.
 template <class R>
 void writeFields(JsonWriter& w, const R& record)
 {
-    std::apply([&](const auto&... f) { (fieldtable_detail::writeField(w, record, f), ...); },
-               Schema<R>::fields);
+    Schema<R>::fields.each([&](const auto& f) { fieldtable_detail::writeField(w, record, f); });
 }
 
 namespace fieldtable_detail {

@@ -33,12 +33,12 @@ struct Finding {
 template <>
 struct Schema<Finding> {
     static constexpr const char* name = "Finding";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("RESULT", &Finding::message, kind::requiredText),
         field("CATEGORY", &Finding::category, kind::requiredText),
         field("STATUS", &Finding::passed, kind::requiredFlag),
-        field("SEQUENCE", &Finding::sequence, kind::requiredInteger),
-    };
+        field("SEQUENCE", &Finding::sequence, kind::requiredInteger)
+    );
 };
 
 QByteArray encodeFinding(const Finding& finding);
@@ -62,10 +62,10 @@ struct PrintStatus {
 template <>
 struct Schema<PrintStatus> {
     static constexpr const char* name = "PrintStatus";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         readOnly("status", &PrintStatus::status, kind::requiredFlag),
-        readOnly("message", &PrintStatus::message, kind::requiredText),
-    };
+        readOnly("message", &PrintStatus::message, kind::requiredText)
+    );
 };
 
 PrintStatus parsePrintStatus(const QJsonObject& object);

@@ -35,7 +35,7 @@ template <>
 struct Schema<LandBook> {
     using R = LandBook;
     static constexpr const char* name = "LandBook";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("BUKUTANAHHATID", &R::BUKUTANAHHATID, kind::idText),
         field("PENUNJUK", &R::PENUNJUK, kind::text),
         field("ANPEMBUKUAN", &R::ANPEMBUKUAN, kind::text),
@@ -57,8 +57,8 @@ struct Schema<LandBook> {
         field("KODEHAT", &R::KODEHAT, kind::text),
         field("TIPE", &R::TIPE, kind::text),
         field("ESERTIPIKAT", &R::ESERTIPIKAT, kind::text),
-        readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero),
-    };
+        readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero)
+    );
 };
 
 // The title (alas hak) of a land book.
@@ -91,7 +91,7 @@ template <>
 struct Schema<TitleBasis> {
     using R = TitleBasis;
     static constexpr const char* name = "TitleBasis";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("ALASHAKID", &R::ALASHAKID, kind::idText),
         field("PEMBUATDOKUMEN", &R::PEMBUATDOKUMEN, kind::text),
         field("TANGGAL", &R::TANGGAL, kind::dateText),
@@ -111,8 +111,8 @@ struct Schema<TitleBasis> {
         field("BATASTIMUR", &R::BATASTIMUR, kind::text),
         field("BATASSELATAN", &R::BATASSELATAN, kind::text),
         field("BATASBARAT", &R::BATASBARAT, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // An obligation (kewajiban) on a land book.
@@ -130,13 +130,13 @@ template <>
 struct Schema<Obligation> {
     using R = Obligation;
     static constexpr const char* name = "Obligation";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("KEWAJIBANID", &R::KEWAJIBANID, kind::idText),
         field("KETERANGAN", &R::KETERANGAN, kind::idTextKept),
         field("VALIDSEJAK", &R::VALIDSEJAK, kind::dateText),
         field("VALIDSAMPAI", &R::VALIDSAMPAI, kind::dateText),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A restriction (batasan) on a land book.
@@ -154,13 +154,13 @@ template <>
 struct Schema<Restriction> {
     using R = Restriction;
     static constexpr const char* name = "Restriction";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("BATASANID", &R::BATASANID, kind::idText),
         field("KETERANGAN", &R::KETERANGAN, kind::idTextKept),
         field("VALIDSEJAK", &R::VALIDSEJAK, kind::dateText),
         field("VALIDSAMPAI", &R::VALIDSAMPAI, kind::dateText),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A parcel (persil) with its boundary.
@@ -199,7 +199,7 @@ template <>
 struct Schema<Parcel> {
     using R = Parcel;
     static constexpr const char* name = "Parcel";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("PERSILID", &R::PERSILID, kind::idText),
         field("WILAYAHID", &R::WILAYAHID, kind::idText),
         field("KODEDESA", &R::KODEDESA, kind::text),
@@ -225,8 +225,8 @@ struct Schema<Parcel> {
         field("TANGGALVALIDASI", &R::TANGGALVALIDASI, kind::dateText),
         field("SUMBERGEOMETRI", &R::SUMBERGEOMETRI, kind::integer),
         field("TANGGALVALIDGEOM", &R::TANGGALVALIDGEOM, kind::dateText),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // The measurement-document detail (surat ukur) of a land book or a measurement document.
@@ -269,7 +269,7 @@ template <>
 struct Schema<SurveyDocument> {
     using R = SurveyDocument;
     static constexpr const char* name = "SurveyDocument";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("DOKUMENPENGUKURANID", &R::DOKUMENPENGUKURANID, kind::idText),
         field("KEADAANTANAH", &R::KEADAANTANAH, kind::text),
         field("TANDABATAS", &R::TANDABATAS, kind::text),
@@ -299,8 +299,8 @@ struct Schema<SurveyDocument> {
         field("ESURATUKUR", &R::ESURATUKUR, kind::text),
         readOnly("TERBITSUEL", &R::TERBITSUEL, kind::integerOrZero),
         readOnly("PROSESESURATUKUR", &R::PROSESESURATUKUR, kind::integerOrZero),
-        readOnly("PERBAIKANDATA", &R::PERBAIKANDATA, kind::integer),
-    };
+        readOnly("PERBAIKANDATA", &R::PERBAIKANDATA, kind::integer)
+    );
 };
 
 LandBook parseLandBook(const QJsonObject& object);

@@ -30,7 +30,7 @@ template <>
 struct Schema<Owner> {
     using R = Owner;
     static constexpr const char* name = "Owner";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("PEMILIKID", &R::PEMILIKID, kind::idText),
         field("TIPEPEMILIKID", &R::TIPEPEMILIKID, kind::integer),
         field("TIPEPEMILIK", &R::TIPEPEMILIK, kind::text),
@@ -48,8 +48,8 @@ struct Schema<Owner> {
         field("NAMAWALI", &R::NAMAWALI, kind::text),
         field("TEMPATLAHIRWALI", &R::TEMPATLAHIRWALI, kind::text),
         field("TANGGALLAHIRWALI", &R::TANGGALLAHIRWALI, kind::dateText),
-        field("NOMORIDENTITASWALI", &R::NOMORIDENTITASWALI, kind::text),
-    };
+        field("NOMORIDENTITASWALI", &R::NOMORIDENTITASWALI, kind::text)
+    );
 };
 
 // A land right registered on a book, with its owners.
@@ -70,7 +70,7 @@ template <>
 struct Schema<LandRight> {
     using R = LandRight;
     static constexpr const char* name = "LandRight";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("HAKATASTANAHID", &R::HAKATASTANAHID, kind::idText),
         field("PEMILIKID", &R::PEMILIKID, kind::idTextKept),
         field("TIPE", &R::TIPE, kind::text),
@@ -78,8 +78,8 @@ struct Schema<LandRight> {
         field("VALIDSEJAK", &R::VALIDSEJAK, kind::dateText),
         field("VALIDSAMPAI", &R::VALIDSAMPAI, kind::dateText),
         field("RAWPEMILIK", &R::RAWPEMILIK, kind::listOf<Owner>),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // An agreement on a land right, with its prospective owners.
@@ -100,7 +100,7 @@ template <>
 struct Schema<LandRightAgreement> {
     using R = LandRightAgreement;
     static constexpr const char* name = "LandRightAgreement";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("PERJANJIANHAKATASTANAHID", &R::PERJANJIANHAKATASTANAHID, kind::idText),
         field("PEMILIKID", &R::PEMILIKID, kind::idTextKept),
         field("TIPE", &R::TIPE, kind::text),
@@ -108,8 +108,8 @@ struct Schema<LandRightAgreement> {
         field("VALIDSEJAK", &R::VALIDSEJAK, kind::dateText),
         field("VALIDSAMPAI", &R::VALIDSAMPAI, kind::dateText),
         field("RAWCALONPEMILIK", &R::RAWCALONPEMILIK, kind::listOf<Owner>),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 Owner parseOwner(const QJsonObject& object);

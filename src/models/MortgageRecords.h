@@ -34,7 +34,7 @@ template <>
 struct Schema<MortgageBook> {
     using R = MortgageBook;
     static constexpr const char* name = "MortgageBook";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("BUKUTANAHHTID", &R::BUKUTANAHHTID, kind::idText),
         field("KANTORID", &R::KANTORID, kind::idText),
         field("PENUNJUK", &R::PENUNJUK, kind::text),
@@ -57,8 +57,8 @@ struct Schema<MortgageBook> {
         field("ESERTIPIKAT", &R::ESERTIPIKAT, kind::text),
         // Not written, so a written book record (inside a stored raw record) must read back
         // without it: absent reads as 0.
-        readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero),
-    };
+        readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero)
+    );
 };
 
 // A mortgage right with its holders.
@@ -83,7 +83,7 @@ template <>
 struct Schema<MortgageRight> {
     using R = MortgageRight;
     static constexpr const char* name = "MortgageRight";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("HAKTANGGUNGANID", &R::HAKTANGGUNGANID, kind::idText),
         field("PEMILIKID", &R::PEMILIKID, kind::idTextKept),
         field("PEMILIKBERSAMAID", &R::PEMILIKBERSAMAID, kind::idTextKept),
@@ -95,8 +95,8 @@ struct Schema<MortgageRight> {
         field("TIPEMATAUANGID", &R::TIPEMATAUANGID, kind::text),
         field("INFORMASI", &R::INFORMASI, kind::text),
         field("RAWPEMILIK", &R::RAWPEMILIK, kind::listOf<Owner>),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A land right burdened by a mortgage.
@@ -118,7 +118,7 @@ template <>
 struct Schema<MortgagedLandRight> {
     using R = MortgagedLandRight;
     static constexpr const char* name = "MortgagedLandRight";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("HAKTANGGUNGANID", &R::HAKTANGGUNGANID, kind::idText),
         field("HAKATASTANAHID", &R::HAKATASTANAHID, kind::idText),
         field("VALIDSEJAK", &R::VALIDSEJAK, kind::dateText),
@@ -127,8 +127,8 @@ struct Schema<MortgagedLandRight> {
         field("KURSRUPIAH", &R::KURSRUPIAH, kind::decimalAsSent),
         field("TIPEMATAUANGID", &R::TIPEMATAUANGID, kind::text),
         field("DOKUMENHAKID", &R::DOKUMENHAKID, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A mortgage rights document.
@@ -155,7 +155,7 @@ template <>
 struct Schema<MortgageDocument> {
     using R = MortgageDocument;
     static constexpr const char* name = "MortgageDocument";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("DOKUMENHTID", &R::DOKUMENHTID, kind::idText),
         field("WILAYAHID", &R::WILAYAHID, kind::idText),
         field("NAMAWILAYAH", &R::NAMAWILAYAH, kind::text),
@@ -169,8 +169,8 @@ struct Schema<MortgageDocument> {
         field("BERAKHIRHAK", &R::BERAKHIRHAK, kind::dateText),
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
         field("TANGGALREVALIDASI", &R::TANGGALREVALIDASI, kind::dateText),
-        field("TANGGALVALIDASI", &R::TANGGALVALIDASI, kind::dateText),
-    };
+        field("TANGGALVALIDASI", &R::TANGGALVALIDASI, kind::dateText)
+    );
 };
 
 MortgageBook parseMortgageBook(const QJsonObject& object);

@@ -41,7 +41,7 @@ template <>
 struct Schema<RegisterEntry> {
     using R = RegisterEntry;
     static constexpr const char* name = "RegisterEntry";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("CATATANID", &R::CATATANID, kind::idText),
         field("DOKUMENHAKID", &R::DOKUMENHAKID, kind::idText),
         field("KODESPOPP", &R::KODESPOPP, kind::text),
@@ -68,8 +68,8 @@ struct Schema<RegisterEntry> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
         field("VERIFIKASI", &R::VERIFIKASI, kind::text),
         readOnly("TANPAPENERBITAN", &R::TANPAPENERBITAN, kind::integerOrZero),
-        field("STATUSPEMULIHAN", &R::STATUSPEMULIHAN, kind::text),
-    };
+        field("STATUSPEMULIHAN", &R::STATUSPEMULIHAN, kind::text)
+    );
 };
 
 RegisterEntry parseRegisterEntry(const QJsonObject& object);

@@ -33,7 +33,7 @@ template <>
 struct Schema<RightsDocument> {
     using R = RightsDocument;
     static constexpr const char* name = "RightsDocument";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("DOKUMENHAKID", &R::DOKUMENHAKID, kind::idText),
         field("WILAYAHID", &R::WILAYAHID, kind::idText),
         field("NAMAWILAYAH", &R::NAMAWILAYAH, kind::text),
@@ -53,8 +53,8 @@ struct Schema<RightsDocument> {
         field("TANGGALPEMBARUAN", &R::TANGGALPEMBARUAN, kind::dateText),
         field("KETERANGAN", &R::KETERANGAN, kind::text),
         field("CATATANHAKINDUK", &R::CATATANHAKINDUK, kind::text),
-        field("RawHakInduk", "rawHakInduk", &R::rawHakInduk, kind::listOf<RightsDocument>),
-    };
+        field("RawHakInduk", "rawHakInduk", &R::rawHakInduk, kind::listOf<RightsDocument>)
+    );
 };
 
 // A decree (surat keputusan).
@@ -85,7 +85,7 @@ template <>
 struct Schema<Decree> {
     using R = Decree;
     static constexpr const char* name = "Decree";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("SURATKEPUTUSANID", &R::SURATKEPUTUSANID, kind::idText),
         field("NOMOR", &R::NOMOR, kind::text),
         field("CATATAN", &R::CATATAN, kind::text),
@@ -103,8 +103,8 @@ struct Schema<Decree> {
         field("TIPE", &R::TIPE, kind::text),
         field("TIPEDOKUMENID", &R::TIPEDOKUMENID, kind::text),
         field("VALIDSAMPAI", &R::VALIDSAMPAI, kind::dateText),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A registry form (daftar isian) attached to a document.
@@ -125,7 +125,7 @@ template <>
 struct Schema<RegistryForm> {
     using R = RegistryForm;
     static constexpr const char* name = "RegistryForm";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("DIDOKUMENID", &R::DIDOKUMENID, kind::idText),
         field("TIPEDOKUMENID", &R::TIPEDOKUMENID, kind::text),
         field("DOKUMENID", &R::DOKUMENID, kind::text),
@@ -133,8 +133,8 @@ struct Schema<RegistryForm> {
         field("TAHUN", &R::TAHUN, kind::integer),
         field("TANGGAL", &R::TANGGAL, kind::dateText),
         field("KODEDI", &R::KODEDI, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A related file (berkas terkait).
@@ -150,11 +150,11 @@ template <>
 struct Schema<RelatedFile> {
     using R = RelatedFile;
     static constexpr const char* name = "RelatedFile";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("nomor", &R::nomor, kind::idText),
         field("tahun", &R::tahun, kind::text),
-        field("tanggal", &R::tanggal, kind::dateText),
-    };
+        field("tanggal", &R::tanggal, kind::dateText)
+    );
 };
 
 RightsDocument parseRightsDocument(const QJsonObject& object);

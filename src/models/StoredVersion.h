@@ -18,7 +18,7 @@ template <class Detail>
 struct Schema<StoredDataBlock<Detail>> {
     using R = StoredDataBlock<Detail>;
     static constexpr const char* name = "StoredDataBlock";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         tested("_id", kind::requiredText),
         tested("versi", kind::requiredText),
         readOnly("konten", &R::konten, kind::requiredRecord<Detail>),
@@ -26,8 +26,8 @@ struct Schema<StoredDataBlock<Detail>> {
         tested("dokumen", kind::requiredText),
         readOnly("id", &R::id, kind::requiredText),
         tested("created_at", kind::dateObject),
-        tested("updated_at", kind::dateObject),
-    };
+        tested("updated_at", kind::dateObject)
+    );
 };
 
 // The answer {"data", "err", "message"} of the stored-version request; only "data" is kept.
@@ -42,11 +42,11 @@ template <class Detail>
 struct Schema<StoredDocumentDetail<Detail>> {
     using R = StoredDocumentDetail<Detail>;
     static constexpr const char* name = "StoredDocumentDetail";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         tested("err", kind::requiredFlag),
         tested("message", kind::requiredText),
-        readOnly("data", &R::data, kind::requiredRecord<StoredDataBlock<Detail>>),
-    };
+        readOnly("data", &R::data, kind::requiredRecord<StoredDataBlock<Detail>>)
+    );
 };
 
 template <class Detail>
@@ -100,13 +100,13 @@ template <>
 struct Schema<VersionBlock> {
     using R = VersionBlock;
     static constexpr const char* name = "VersionBlock";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         writeOnly("dokumen", &R::dokumen, kind::requiredText),
         writeOnly("konten", &R::konten, kind::rawJson),
         writeOnly("id", &R::id, kind::requiredText),
         writeOnly("versi", &R::versi, kind::requiredText),
-        writeOnly("group_id", &R::group_id, kind::requiredText),
-    };
+        writeOnly("group_id", &R::group_id, kind::requiredText)
+    );
 };
 
 QByteArray encodeVersionBlock(const VersionBlock& block);

@@ -46,7 +46,7 @@ template <>
 struct Schema<StrataBook> {
     using R = StrataBook;
     static constexpr const char* name = "StrataBook";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("BUKUTANAHHMSRSID", &R::BUKUTANAHHMSRSID, kind::idText),
         field("PENUNJUK", &R::PENUNJUK, kind::text),
         field("ANPEMBUKUAN", &R::ANPEMBUKUAN, kind::text),
@@ -79,8 +79,8 @@ struct Schema<StrataBook> {
         field("TIPE", &R::TIPE, kind::text),
         field("ESERTIPIKAT", &R::ESERTIPIKAT, kind::text),
         field("NIBEL", &R::NIBEL, kind::text),
-        readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero),
-    };
+        readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero)
+    );
 };
 
 // A strata unit with its boundary and floor drawing.
@@ -116,7 +116,7 @@ template <>
 struct Schema<StrataUnit> {
     using R = StrataUnit;
     static constexpr const char* name = "StrataUnit";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("UNITRUMAHSUSUNID", &R::UNITRUMAHSUSUNID, kind::idText),
         field("WILAYAHID", &R::WILAYAHID, kind::idText),
         field("WILAYAHAKTUAL", &R::WILAYAHAKTUAL, kind::text),
@@ -137,8 +137,8 @@ struct Schema<StrataUnit> {
         field("SUMBERGEOMETRI", &R::SUMBERGEOMETRI, kind::text),
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
         readOnly("POLIGON", &R::POLIGON, kind::unitPolygonTexts),
-        readOnly("GARIS", &R::GARIS, kind::unitLineTexts),
-    };
+        readOnly("GARIS", &R::GARIS, kind::unitLineTexts)
+    );
 };
 
 // The floor plan (gambar denah) of a unit.
@@ -184,7 +184,7 @@ template <>
 struct Schema<FloorPlan> {
     using R = FloorPlan;
     static constexpr const char* name = "FloorPlan";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("DOKUMENPENGUKURANID", &R::DOKUMENPENGUKURANID, kind::idText),
         field("LANTAI", &R::LANTAI, kind::text),
         field("BLOK", &R::BLOK, kind::text),
@@ -217,8 +217,8 @@ struct Schema<FloorPlan> {
         field("EGAMBARDENAH", &R::EGAMBARDENAH, kind::text),
         readOnly("TERBITGDEL", &R::TERBITGDEL, kind::integerOrZero),
         readOnly("PROSESEGAMBARDENAH", &R::PROSESEGAMBARDENAH, kind::integerOrZero),
-        readOnly("PERBAIKANDATA", &R::PERBAIKANDATA, kind::integer),
-    };
+        readOnly("PERBAIKANDATA", &R::PERBAIKANDATA, kind::integer)
+    );
 };
 
 // The header of a measurement document.
@@ -250,7 +250,7 @@ template <>
 struct Schema<MeasurementDocument> {
     using R = MeasurementDocument;
     static constexpr const char* name = "MeasurementDocument";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("DOKUMENPENGUKURANID", &R::DOKUMENPENGUKURANID, kind::idText),
         field("TIPEDOKUMENID", &R::TIPEDOKUMENID, kind::requiredText),
         field("WILAYAHID", &R::WILAYAHID, kind::requiredText),
@@ -269,8 +269,8 @@ struct Schema<MeasurementDocument> {
         field("TANGGALVERIFIKASI", &R::TANGGALVERIFIKASI, kind::dateText),
         readOnly("VERIFIKASI", &R::VERIFIKASI, kind::integer),
         readOnly("PUNYAGAMBAR", &R::PUNYAGAMBAR, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // The deed of separation of a strata building.
@@ -292,7 +292,7 @@ template <>
 struct Schema<SeparationDeed> {
     using R = SeparationDeed;
     static constexpr const char* name = "SeparationDeed";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("AKTAPEMISAHANID", &R::AKTAPEMISAHANID, kind::idText),
         field("KANTORID", &R::KANTORID, kind::text),
         field("TANGGAL", &R::TANGGAL, kind::dateText),
@@ -301,8 +301,8 @@ struct Schema<SeparationDeed> {
         field("DISAHKANOLEH", &R::DISAHKANOLEH, kind::text),
         field("DISAHKANTANGGAL", &R::DISAHKANTANGGAL, kind::dateText),
         field("NOMORPENGESAHAN", &R::NOMORPENGESAHAN, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 StrataBook parseStrataBook(const QJsonObject& object);

@@ -23,7 +23,7 @@ template <>
 struct Schema<MeasurementDocumentLink> {
     using R = MeasurementDocumentLink;
     static constexpr const char* name = "MeasurementDocumentLink";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("RIWAYATDOKUKURID", &R::RIWAYATDOKUKURID, kind::idText),
         field("DOKUMENPENGUKURANID", &R::DOKUMENPENGUKURANID, kind::idText),
         field("TIPEDOKUMENID", &R::TIPEDOKUMENID, kind::requiredText),
@@ -31,8 +31,8 @@ struct Schema<MeasurementDocumentLink> {
         field("NAMAWILAYAH", &R::NAMAWILAYAH, kind::requiredText),
         field("NOMORLENGKAP", &R::NOMORLENGKAP, kind::text),
         field("NOMOR", &R::NOMOR, kind::requiredText),
-        field("TAHUN", &R::TAHUN, kind::integer),
-    };
+        field("TAHUN", &R::TAHUN, kind::integer)
+    );
 };
 
 // The raw detail of a measurement document; every member is required.
@@ -51,7 +51,7 @@ template <>
 struct Schema<SurveyDocumentDetail> {
     using R = SurveyDocumentDetail;
     static constexpr const char* name = "SurveyDocumentDetail";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("rawPersil", &R::rawPersil, kind::requiredListOf<Parcel>),
         field("rawDokumenPengukuran", &R::rawDokumenPengukuran,
               kind::requiredRecord<MeasurementDocument>),
@@ -60,8 +60,8 @@ struct Schema<SurveyDocumentDetail> {
         field("rawDokumenPengukuranAsal", &R::rawDokumenPengukuranAsal,
               kind::requiredListOf<MeasurementDocumentLink>),
         field("rawDokumenPengukuranHasil", &R::rawDokumenPengukuranHasil,
-              kind::requiredListOf<MeasurementDocumentLink>),
-    };
+              kind::requiredListOf<MeasurementDocumentLink>)
+    );
 };
 
 // The raw detail of a floor plan; every member is required.
@@ -80,7 +80,7 @@ template <>
 struct Schema<FloorPlanDetail> {
     using R = FloorPlanDetail;
     static constexpr const char* name = "FloorPlanDetail";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("rawUnitRumahSusun", &R::rawUnitRumahSusun, kind::requiredListOf<StrataUnit>),
         field("rawDokumenPengukuran", &R::rawDokumenPengukuran,
               kind::requiredRecord<MeasurementDocument>),
@@ -89,8 +89,8 @@ struct Schema<FloorPlanDetail> {
         field("rawDokumenPengukuranAsal", &R::rawDokumenPengukuranAsal,
               kind::requiredListOf<MeasurementDocumentLink>),
         field("rawDokumenPengukuranHasil", &R::rawDokumenPengukuranHasil,
-              kind::requiredListOf<MeasurementDocumentLink>),
-    };
+              kind::requiredListOf<MeasurementDocumentLink>)
+    );
 };
 
 MeasurementDocumentLink parseMeasurementDocumentLink(const QJsonObject& object);

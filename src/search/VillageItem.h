@@ -23,12 +23,12 @@ template <>
 struct Schema<VillageItem> {
     using R = VillageItem;
     static constexpr const char* name = "VillageItem";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("WilayahId", "WILAYAHID", &R::id, kind::idText),
         field("Nama", "NAMA", &R::name, kind::requiredText),
         field("Kode", "KODE", &R::code, kind::text),
-        field("TipeWilayah", "TIPEWILAYAH", &R::regionType, kind::text),
-    };
+        field("TipeWilayah", "TIPEWILAYAH", &R::regionType, kind::text)
+    );
 };
 
 // Throws ModelError for a region of the wrong shape.

@@ -8,8 +8,43 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+struct IdCipherContextFree {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+
+// A context set up for one key, IV and direction. Fetching the algorithm and expanding the key
+// cost several times more than enciphering a short id, and a check run enciphers thousands.
+struct IdCipherPrepared {
+    QByteArray key;
+    QByteArray iv;
+    bool encrypt = false;
+    std::unique_ptr<EVP_CIPHER_CTX, IdCipherContextFree> ctx;
+};
+
+EVP_CIPHER_CTX* preparedIdCipher(const QByteArray& key, const QByteArray& iv, bool encrypt)
+{
+    // Per thread: a context holds its state between init and final. A few keys are in use at
+    // once; the settings may change them (tests do), so an unknown key is set up anew.
+    thread_local std::vector<IdCipherPrepared> prepared;
+    for (IdCipherPrepared& p : prepared)
+        if (p.encrypt == encrypt && p.key == key && p.iv == iv)
+            return p.ctx.get();
+    if (prepared.size() >= 8)
+        prepared.clear();
+    std::unique_ptr<EVP_CIPHER_CTX, IdCipherContextFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx
+        || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr,
+                             reinterpret_cast<const unsigned char*>(key.constData()),
+                             reinterpret_cast<const unsigned char*>(iv.constData()), encrypt ? 1 : 0)
+            != 1)
+        throw CipherError("cipher could not be set up");
+    prepared.push_back({key, iv, encrypt, std::move(ctx)});
+    return prepared.back().ctx.get();
+}
 
 QByteArray crypt(const QByteArray& input, const QString& key, const QString& iv, bool encrypt)
 {
@@ -18,22 +53,20 @@ QByteArray crypt(const QByteArray& input, const QString& key, const QString& iv,
     if (k.size() != 16 || v.size() != 16)
         throw CipherError("cipher key or IV is not 16 characters");
 
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                        EVP_CIPHER_CTX_free);
-    if (!ctx
-        || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr,
-                             reinterpret_cast<const unsigned char*>(k.constData()),
-                             reinterpret_cast<const unsigned char*>(v.constData()), encrypt ? 1 : 0)
-            != 1)
+    // Back to the start of a message: the IV again, the key schedule kept.
+    EVP_CIPHER_CTX* ctx = preparedIdCipher(k, v, encrypt);
+    if (EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr,
+                          reinterpret_cast<const unsigned char*>(v.constData()), -1)
+        != 1)
         throw CipherError("cipher could not be set up");
 
     QByteArray out(input.size() + 16, Qt::Uninitialized);
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &written,
+    if (EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &written,
                          reinterpret_cast<const unsigned char*>(input.constData()), int(input.size()))
             != 1
-        || EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &last)
+        || EVP_CipherFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + written, &last)
             != 1)
         throw CipherError("cipher text could not be deciphered");
     out.truncate(written + last);

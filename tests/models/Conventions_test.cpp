@@ -154,7 +154,7 @@ struct Inner {
 template <>
 struct Schema<Inner> {
     static constexpr const char* name = "Inner";
-    static constexpr auto fields = std::tuple{field("ID", &Inner::ID, kind::idText)};
+    static constexpr auto fields = fieldList(field("ID", &Inner::ID, kind::idText));
 };
 
 struct Outer {
@@ -166,12 +166,12 @@ struct Outer {
 template <>
 struct Schema<Outer> {
     static constexpr const char* name = "Outer";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("Items", "ITEMS", &Outer::items, kind::listOf<Inner>),
         field("ONE", &Outer::one, kind::record<Inner>),
         tested("EXTRA", kind::integer),
-        field("NOTE", &Outer::note, kind::text),
-    };
+        field("NOTE", &Outer::note, kind::text)
+    );
 };
 
 namespace {

@@ -3,6 +3,7 @@
 #include "session/IdCipher.h"
 #include "SessionFixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <openssl/evp.h>
 #include <gtest/gtest.h>
@@ -86,6 +87,28 @@ TEST_F(IdCipherTest, InvalidUtf8BecomesReplacementCharacter)
     EVP_CIPHER_CTX_free(ctx);
     const QString cipher = QString::fromLatin1(QByteArray(reinterpret_cast<char*>(out), n + m).toBase64());
     EXPECT_EQ(IdCipher::decryptValue(cipher), QString::fromUtf8("\xef\xbf\xbd" "a"));
+}
+
+TEST_F(IdCipherTest, EachMessageStartsAfreshWhateverCameBefore)
+{
+    // A failed decipher and a message of many blocks leave nothing behind for the next one.
+    EXPECT_THROW(IdCipher::decryptValue(IdCipher::encryptParam("abc")), CipherError);
+    const QString longId(100, u'x');
+    EXPECT_EQ(IdCipher::decryptValue(IdCipher::encryptOfficeId(longId)), longId);
+    EXPECT_EQ(IdCipher::encryptOfficeId("hello"), "WcQYnUww0VTFgh1HE4gepg==");
+    EXPECT_EQ(IdCipher::decryptValue("WcQYnUww0VTFgh1HE4gepg=="), "hello");
+
+    // Other keys in the settings are taken up at once.
+    QFile ini(dir.filePath("lumora.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("cipherKey1=6543210987654321\ncipherIv2=1234567890123456\n"
+              "cipherKey3=1111222233334444\ncipherIv4=5555666677778888\n");
+    ini.close();
+    InstallationSettings::reload();
+    AppConfig{};
+    const QString other = IdCipher::encryptOfficeId("hello");
+    EXPECT_NE(other, "WcQYnUww0VTFgh1HE4gepg==");
+    EXPECT_EQ(IdCipher::decryptValue(other), "hello");
 }
 
 } // namespace

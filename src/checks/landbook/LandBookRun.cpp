@@ -26,6 +26,17 @@ bool runIsElectronicCertificateBook(LandBookRun& run)
     return *run.electronicBook;
 }
 
+namespace {
+void prepareRunIndexes(LandBookRun& run)
+{
+    if (run.indexesOf == run.detail)
+        return;
+    run.rights = RightsView::landRightsOf(run.detail);
+    run.entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
+    run.indexesOf = run.detail;
+}
+} // namespace
+
 BookRuleContext landBookRuleContext(const std::shared_ptr<LandBookRun>& run)
 {
     BookRuleContext ctx;
@@ -46,7 +57,9 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     check.findings = std::make_shared<EntryFindings>(std::move(entry));
     check.runFindings = std::shared_ptr<QList<Finding>>(run, &run->findings);
     check.records = RecordSource::live(run->service, RecordSource::slotsOf(run->detail));
-    check.rights = RightsView::landRightsOf(run->detail);
+    prepareRunIndexes(*run);
+    check.rights = run->rights;
+    check.bookEntries = run->entryPositions;
     check.exemption = landBookRuleContext(run).exemption;
     check.texts = &EntryTexts::live();
     check.owners = OwnerSource::fetched(run->service);
@@ -102,11 +115,13 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
     checkLandBookLiveOrDead(d, out, ctx);
     checkLandBookRepeatedEnding(d, out, ctx);
 
+    // One set of look-ups for all the owner checks.
+    const std::shared_ptr<LandBookOwnerLookups> ownerLookups = landBookOwnerLookups();
     {
         std::vector<QCoro::Task<void>> owners;
         StartSlices slices(&run->findings, run->startSliceMs);
         for (const LandRight& r : d.rawHakAtasTanah.value()) {
-            owners.push_back(checkLandBookRightOwners(detail, out, ctx, r));
+            owners.push_back(checkLandBookRightOwners(detail, out, ctx, r, ownerLookups));
             if (slices.due()) {
                 auto pause = slices.pause();
                 co_await std::move(pause);
@@ -119,7 +134,7 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
         std::vector<QCoro::Task<void>> candidates;
         StartSlices slices(&run->findings, run->startSliceMs);
         for (const LandRightAgreement& a : *d.rawPerjanjianHakAtasTanah) {
-            candidates.push_back(checkLandBookCandidateOwners(detail, out, ctx, a));
+            candidates.push_back(checkLandBookCandidateOwners(detail, out, ctx, a, ownerLookups));
             if (slices.due()) {
                 auto pause = slices.pause();
                 co_await std::move(pause);

@@ -41,6 +41,11 @@ struct LandBookRun {
     std::shared_ptr<const LandBookDetail> electronicBookOf;
     // How long the run starts owner checks and entry routines before it lets the UI loop run.
     qint64 startSliceMs = StartSlices::kSliceMs;
+    // The land rights as every entry of the run sees them and the book's entries by id: one
+    // index of each for all the run's entries, made for the detail they read.
+    RightsView rights;
+    std::shared_ptr<RecordPositions<RegisterEntry>> entryPositions;
+    std::shared_ptr<const LandBookDetail> indexesOf;
 };
 
 // isElectronicCertificateBook of the run's detail, decided once per run (a decision that

@@ -13,7 +13,7 @@ template <>
 struct Schema<LandBookSearchRow> {
     using R = LandBookSearchRow;
     static constexpr const char* name = "LandBookSearchRow";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         readOnly("DOKUMENHAKID", &R::documentId, kind::requiredText),
         tested("WILAYAHID", kind::text),
         tested("TIPEDOKUMENID", kind::text),
@@ -30,8 +30,8 @@ struct Schema<LandBookSearchRow> {
         tested("TANGGALPEMBARUAN", kind::text),
         tested("STATUSHAPUS", kind::text),
         tested("KETERANGAN", kind::text),
-        readOnly("STATUSPROSES", &R::processStatus, kind::text),
-    };
+        readOnly("STATUSPROSES", &R::processStatus, kind::text)
+    );
 };
 
 // Throws ModelError for a row of the wrong shape.

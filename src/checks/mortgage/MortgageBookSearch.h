@@ -13,7 +13,7 @@ template <>
 struct Schema<MortgageBookSearchRow> {
     using R = MortgageBookSearchRow;
     static constexpr const char* name = "MortgageBookSearchRow";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         readOnly("DOKUMENHTID", &R::documentId, kind::requiredText),
         tested("WILAYAHID", kind::text),
         tested("TIPEDOKUMENID", kind::text),
@@ -27,8 +27,8 @@ struct Schema<MortgageBookSearchRow> {
         readOnly("TANGGALVALIDASI", &R::validatedOn, kind::text),
         readOnly("TANGGALREVALIDASI", &R::revalidatedOn, kind::text),
         tested("STATUSHAPUS", kind::text),
-        readOnly("STATUSPROSES", &R::processStatus, kind::text),
-    };
+        readOnly("STATUSPROSES", &R::processStatus, kind::text)
+    );
 };
 
 MortgageBookSearchRow parseMortgageBookSearchRow(const QJsonObject& object);

@@ -19,12 +19,21 @@ EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, Regi
                                     std::shared_ptr<QList<Finding>> runFindings,
                                     std::function<QDateTime()> now)
 {
+    RightsView rights = RightsView::landRightsOf(detail);
+    return storedLandBookEntryCheck(std::move(detail), std::move(entry), std::move(runFindings),
+                                    std::move(now), std::move(rights));
+}
+
+EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, RegisterEntry entry,
+                                    std::shared_ptr<QList<Finding>> runFindings,
+                                    std::function<QDateTime()> now, RightsView rights)
+{
     EntryCheck check;
     check.findings = std::make_shared<EntryFindings>(std::move(entry));
     check.runFindings = std::move(runFindings);
     check.records = RecordSource::stored(RecordSource::slotsOf(detail),
                                          MissingRecord::EntryNamedFinding);
-    check.rights = RightsView::landRightsOf(detail);
+    check.rights = std::move(rights);
     check.texts = &EntryTexts::stored();
     check.owners = OwnerSource::storedRecord();
     check.wakifData = [detail, runFindings = check.runFindings](QString, qint64 sequence) {

@@ -12,3 +12,7 @@
 EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, RegisterEntry entry,
                                     std::shared_ptr<QList<Finding>> runFindings,
                                     std::function<QDateTime()> now);
+// The same with the rights view the run's entries share (landRightsOf the detail).
+EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, RegisterEntry entry,
+                                    std::shared_ptr<QList<Finding>> runFindings,
+                                    std::function<QDateTime()> now, RightsView rights);

@@ -81,9 +81,11 @@ QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
         out.add(QStringLiteral("Catatan ke 0 tidak ditemukan"), Category::Struktur);
         co_return;
     }
+    const RightsView rights = RightsView::landRightsOf(detail);
     std::vector<QCoro::Task<void>> routines;
     for (const RegisterEntry& e : entries)
         if (e.URUTAN && *e.URUTAN > 0)
-            routines.push_back(checkStoredLandBookEntry(storedLandBookEntryCheck(detail, e, findings, now)));
+            routines.push_back(
+                checkStoredLandBookEntry(storedLandBookEntryCheck(detail, e, findings, now, rights)));
     co_await awaitAll(std::move(routines));
 }

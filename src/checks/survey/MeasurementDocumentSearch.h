@@ -25,7 +25,7 @@ template <>
 struct Schema<MeasurementDocumentSearchRow> {
     using R = MeasurementDocumentSearchRow;
     static constexpr const char* name = "MeasurementDocumentSearchRow";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         readOnly("DOKUMENPENGUKURANID", &R::documentId, kind::requiredText),
         readOnly("TIPEDOKUMENID", &R::documentType, kind::text),
         readOnly("NOMORLENGKAP", &R::fullNumber, kind::text),
@@ -41,8 +41,8 @@ struct Schema<MeasurementDocumentSearchRow> {
         tested("TIPEPENOMORAN", kind::text),
         tested("VALIDATOR", kind::text),
         tested("STATUSHAPUS", kind::text),
-        tested("TAHUN", kind::integer),
-    };
+        tested("TAHUN", kind::integer)
+    );
 };
 
 MeasurementDocumentSearchRow parseMeasurementDocumentSearchRow(const QJsonObject& object);

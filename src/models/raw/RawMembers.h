@@ -97,7 +97,7 @@ struct PerkaraCase {
     static constexpr auto fields()
     {
         using M = PerkaraCase;
-        return std::tuple_cat(
+        return joinFields(
             rawMember<R>("NOMORPERKARA", "NOMORPERKARA", &M::NOMORPERKARA, kind::text),
             rawMember<R>("KAMAR", "KAMAR", &M::KAMAR, kind::text),
             rawMember<R>("STATUS", "STATUS", &M::STATUS, kind::text),
@@ -118,6 +118,6 @@ struct HeldDraftParcel {
     template <class R>
     static constexpr auto fields()
     {
-        return std::tuple{};
+        return fieldList();
     }
 };

@@ -50,9 +50,9 @@ struct RawRecord : RawRecordMark, Members... {
 
     static constexpr auto fields()
     {
-        return std::tuple_cat(
-            std::tuple{Field<Self, QString, kind::IdText>{nullptr, "CATATANID",
-                                                          &Self::CATATANID, false}},
+        return joinFields(
+            fieldList(Field<Self, QString, kind::IdText>{nullptr, "CATATANID", &Self::CATATANID,
+                                                         false}),
             Members::template fields<Self>()...);
     }
 };
@@ -70,8 +70,8 @@ struct Schema<R> {
 template <class R, class Mixin, class M, class K>
 constexpr auto rawMember(const char* readKey, const char* writeKey, M Mixin::*member, K)
 {
-    return std::tuple{Field<R, M, K>{readKey, writeKey, static_cast<M R::*>(member),
-                                     fieldtable_detail::differs(readKey, writeKey)}};
+    return fieldList(Field<R, M, K>{readKey, writeKey, static_cast<M R::*>(member),
+                                    fieldtable_detail::differs(readKey, writeKey)});
 }
 
 // Reads a raw record from a service answer; the entry id stays empty.

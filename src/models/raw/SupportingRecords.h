@@ -20,13 +20,13 @@ template <>
 struct Schema<RegistryFormRef> {
     using R = RegistryFormRef;
     static constexpr const char* name = "RegistryFormRef";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("KODEDI", &R::KODEDI, kind::requiredText),
         field("NOMOR", &R::NOMOR, kind::text),
         field("TAHUN", &R::TAHUN, kind::integer),
         field("TANGGAL", &R::TANGGAL, kind::dateText),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A link from the entry to another register entry of the book.
@@ -42,11 +42,11 @@ template <>
 struct Schema<EntryRelation> {
     using R = EntryRelation;
     static constexpr const char* name = "EntryRelation";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("CATATANID", &R::CATATANID, kind::idText),
         field("REFERENSI", &R::REFERENSI, kind::idText),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 struct Deed {
@@ -73,7 +73,7 @@ struct Schema<Deed> {
     using R = Deed;
     static constexpr const char* name = "Deed";
     // The deletion mark goes last in the written form, after the names.
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("AKTAID", &R::AKTAID, kind::idText),
         field("PEMBUATDOKUMENID", &R::PEMBUATDOKUMENID, kind::text),
         field("TIPEMATAUANGID", &R::TIPEMATAUANGID, kind::text),
@@ -87,8 +87,8 @@ struct Schema<Deed> {
         field("KODEAKTA", &R::KODEAKTA, kind::text),
         field("NAMANOTARIS", &R::NAMANOTARIS, kind::text),
         field("NAMAPPAIW", &R::NAMAPPAIW, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 struct Letter {
@@ -111,7 +111,7 @@ template <>
 struct Schema<Letter> {
     using R = Letter;
     static constexpr const char* name = "Letter";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("SURATID", &R::SURATID, kind::idText),
         field("PEMBUATDOKUMEN", &R::PEMBUATDOKUMEN, kind::text),
         field("PERIHAL", &R::PERIHAL, kind::text),
@@ -122,8 +122,8 @@ struct Schema<Letter> {
         field("TANGGAL", &R::TANGGAL, kind::dateText),
         field("NILAI", &R::NILAI, kind::decimalAsSent),
         field("CATATAN", &R::CATATAN, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // An official report: the keys of a letter in another order, its type required.
@@ -147,7 +147,7 @@ template <>
 struct Schema<OfficialReport> {
     using R = OfficialReport;
     static constexpr const char* name = "OfficialReport";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("SURATID", &R::SURATID, kind::idText),
         field("TIPE", &R::TIPE, kind::requiredText),
         field("NOMOR", &R::NOMOR, kind::text),
@@ -158,8 +158,8 @@ struct Schema<OfficialReport> {
         field("SELAKU", &R::SELAKU, kind::text),
         field("KEPADA", &R::KEPADA, kind::text),
         field("PERIHAL", &R::PERIHAL, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 struct CourtRuling {
@@ -179,7 +179,7 @@ template <>
 struct Schema<CourtRuling> {
     using R = CourtRuling;
     static constexpr const char* name = "CourtRuling";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("AMARPENGADILANID", &R::AMARPENGADILANID, kind::idText),
         field("NOMOR", &R::NOMOR, kind::text),
         field("TANGGAL", &R::TANGGAL, kind::dateText),
@@ -187,8 +187,8 @@ struct Schema<CourtRuling> {
         field("TIPE", &R::TIPE, kind::text),
         field("NAMAPENGADILAN", &R::NAMAPENGADILAN, kind::text),
         field("NAMAPUTUSAN", &R::NAMAPUTUSAN, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A regulation cited by the transaction; it has no id and no deletion mark.
@@ -205,12 +205,12 @@ template <>
 struct Schema<Regulation> {
     using R = Regulation;
     static constexpr const char* name = "Regulation";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("NAMAKETENTUAN", &R::NAMAKETENTUAN, kind::text),
         field("NOMOR", &R::NOMOR, kind::text),
         field("TANGGAL", &R::TANGGAL, kind::dateText),
-        field("TENTANG", &R::TENTANG, kind::text),
-    };
+        field("TENTANG", &R::TENTANG, kind::text)
+    );
 };
 
 // A land right linked to a rights document.
@@ -226,11 +226,11 @@ template <>
 struct Schema<RightsDocumentLink> {
     using R = RightsDocumentLink;
     static constexpr const char* name = "RightsDocumentLink";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("HAKATASTANAHID", &R::HAKATASTANAHID, kind::idText),
         field("DOKUMENHAKID", &R::DOKUMENHAKID, kind::idText),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A land deed official. The service's record of the official carries personal data besides
@@ -251,7 +251,7 @@ template <>
 struct Schema<DeedOfficial> {
     using R = DeedOfficial;
     static constexpr const char* name = "DeedOfficial";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("PPATID", &R::PPATID, kind::idText),
         field("TIPEPPATID", &R::TIPEPPATID, kind::integer),
         field("NAMA", &R::NAMA, kind::text),
@@ -281,8 +281,8 @@ struct Schema<DeedOfficial> {
         tested("NPWP", kind::text),
         tested("STATUSPERKAWINAN", kind::text),
         tested("JENISKELAMIN", kind::text),
-        tested("NOMORHP", kind::text),
-    };
+        tested("NOMORHP", kind::text)
+    );
 };
 
 // The agreement of a general-agreement entry (also the element of a land book's general
@@ -304,7 +304,7 @@ template <>
 struct Schema<Agreement> {
     using R = Agreement;
     static constexpr const char* name = "Agreement";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("PERJANJIANID", &R::PERJANJIANID, kind::requiredText),
         field("DOKUMENID", &R::DOKUMENID, kind::requiredText),
         field("TIPEPERJANJIAN", &R::TIPEPERJANJIAN, kind::text),
@@ -312,8 +312,8 @@ struct Schema<Agreement> {
         field("VALIDSEJAK", &R::VALIDSEJAK, kind::dateText),
         field("VALIDSAMPAI", &R::VALIDSAMPAI, kind::dateText),
         field("KETERANGAN", &R::KETERANGAN, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 // A land-registration information letter (SKPT). Its type goes out under "NAMAKKECA".
@@ -338,7 +338,7 @@ template <>
 struct Schema<RegistrationInfoLetter> {
     using R = RegistrationInfoLetter;
     static constexpr const char* name = "RegistrationInfoLetter";
-    static constexpr auto fields = std::tuple{
+    static constexpr auto fields = fieldList(
         field("SKPTID", &R::SKPTID, kind::idText),
         field("TANGGAL", &R::TANGGAL, kind::dateText),
         field("NOMOR", &R::NOMOR, kind::text),
@@ -350,8 +350,8 @@ struct Schema<RegistrationInfoLetter> {
         field("LUAS", &R::LUAS, kind::decimalAsSent),
         field("ATASNAMA", &R::ATASNAMA, kind::text),
         field("NOMORHAK", &R::NOMORHAK, kind::text),
-        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text),
-    };
+        field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
+    );
 };
 
 RegistryFormRef parseRegistryFormRef(const QJsonObject& object);

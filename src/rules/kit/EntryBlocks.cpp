@@ -30,11 +30,26 @@ qsizetype landRightsOfEntry(const std::optional<QList<LandRight>>& rights, const
                          [&](const LandRight& r) { return r.HAKATASTANAHID == entryId; });
 }
 
-void checkEntryLandRightLink(EntryFindings& out, const std::optional<QList<LandRight>>& rights)
+namespace {
+void addNoLandRightLink(EntryFindings& out, qsizetype rightsOfEntry)
 {
-    if (landRightsOfEntry(rights, out.entry().CATATANID) != 1)
+    if (rightsOfEntry != 1)
         out.add(QStringLiteral("Catatan ") + out.label() + QStringLiteral(" tidak memiliki hak atas tanah"),
                 Category::Kelengkapan);
+}
+} // namespace
+
+void checkEntryLandRightLink(EntryFindings& out, const std::optional<QList<LandRight>>& rights)
+{
+    addNoLandRightLink(out, landRightsOfEntry(rights, out.entry().CATATANID));
+}
+
+void checkEntryLandRightLink(EntryCheck& check, const std::optional<QList<LandRight>>& rights)
+{
+    const QString& id = check.entry().CATATANID;
+    addNoLandRightLink(check.out(), check.rights.landRights() == &rights
+                                        ? check.rights.countOf(id)
+                                        : landRightsOfEntry(rights, id));
 }
 
 void checkSignerFields(FindingSink sink, const QString& label, const std::optional<QString>& name,

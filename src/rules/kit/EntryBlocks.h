@@ -23,6 +23,8 @@ void checkEntryHasNoRight(EntryCheck& check, const QString& head, LiveRecordRule
 // Entry types that make a new state of the land right: exactly one land right (deleted ones
 // included) carries the entry's id. No land-right list counts as none.
 void checkEntryLandRightLink(EntryFindings& out, const std::optional<QList<LandRight>>& rights);
+// The same for a check: the rights its view reads are counted by the view's index.
+void checkEntryLandRightLink(EntryCheck& check, const std::optional<QList<LandRight>>& rights);
 
 // The number of land rights (deleted ones included) whose id is the entry's.
 qsizetype landRightsOfEntry(const std::optional<QList<LandRight>>& rights, const QString& entryId);

@@ -38,47 +38,51 @@ std::optional<QList<RightRef>> RightsView::refs() const
 }
 
 namespace {
-// Scans the rights in place: each entry asks, so a copy of the list per question would make
-// a run grow with the square of the book.
-template <class Right, class Pred>
-bool anyRightRef(const std::optional<QList<Right>>& rights, QString Right::*id, Pred pred)
+template <class Right>
+QList<qsizetype> rightPositionsOf(const std::optional<QList<Right>>& rights,
+                                  RecordPositions<Right>& positions, const QString& entryId)
 {
-    if (!rights)
-        return false;
-    return std::any_of(rights->cbegin(), rights->cend(),
-                       [&](const Right& r) { return pred(r.*id, r.STATUSHAPUS); });
+    return rights ? positions.of(*rights, entryId) : QList<qsizetype>();
 }
 
 template <class Right>
-qsizetype countRightRefs(const std::optional<QList<Right>>& rights, QString Right::*id,
-                         const QString& entryId)
+bool anyLiveRight(const std::optional<QList<Right>>& rights, RecordPositions<Right>& positions,
+                  const QString& entryId, LiveRecordRule rule)
 {
-    if (!rights)
-        return 0;
-    return std::count_if(rights->cbegin(), rights->cend(),
-                         [&](const Right& r) { return r.*id == entryId; });
+    const QList<qsizetype> found = rightPositionsOf(rights, positions, entryId);
+    return std::any_of(found.cbegin(), found.cend(),
+                       [&](qsizetype p) { return isLiveRecord(rule, (*rights)[p].STATUSHAPUS); });
 }
 } // namespace
 
 qsizetype RightsView::countOf(const QString& entryId) const
 {
     if (m_land)
-        return countRightRefs(*m_land, &LandRight::HAKATASTANAHID, entryId);
+        return rightPositionsOf(*m_land, *m_landPositions, entryId).size();
     if (m_mortgage)
-        return countRightRefs(*m_mortgage, &MortgageRight::HAKTANGGUNGANID, entryId);
+        return rightPositionsOf(*m_mortgage, *m_mortgagePositions, entryId).size();
     return 0;
 }
 
 bool RightsView::liveRightOf(const QString& entryId, LiveRecordRule rule) const
 {
-    const auto live = [&](const QString& id, const std::optional<QString>& statusHapus) {
-        return id == entryId && isLiveRecord(rule, statusHapus);
-    };
     if (m_land)
-        return anyRightRef(*m_land, &LandRight::HAKATASTANAHID, live);
+        return anyLiveRight(*m_land, *m_landPositions, entryId, rule);
     if (m_mortgage)
-        return anyRightRef(*m_mortgage, &MortgageRight::HAKTANGGUNGANID, live);
+        return anyLiveRight(*m_mortgage, *m_mortgagePositions, entryId, rule);
     return false;
+}
+
+const RegisterEntry* EntryCheck::firstBookEntry(const std::optional<QList<RegisterEntry>>& entries,
+                                                const QString& id) const
+{
+    if (!entries)
+        return nullptr;
+    if (bookEntries)
+        return bookEntries->first(*entries, id);
+    const auto found = std::find_if(entries->cbegin(), entries->cend(),
+                                    [&](const RegisterEntry& e) { return e.CATATANID == id; });
+    return found == entries->cend() ? nullptr : &*found;
 }
 
 const EntryTexts& EntryCheck::textSet() const

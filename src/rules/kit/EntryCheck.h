@@ -6,6 +6,7 @@
 #include "rules/kit/EntryRecords.h"
 #include "rules/kit/LiveRecords.h"
 #include "rules/kit/OwnerSource.h"
+#include "rules/kit/RecordPositions.h"
 
 #include <QDateTime>
 
@@ -33,7 +34,8 @@ struct RightRef {
 
 // The rights of the book that a family's entry rules test: the land rights (land and
 // strata-title books) or the mortgage rights (mortgage books), read when asked, so that what
-// other rules file in them meanwhile is seen.
+// other rules file in them meanwhile is seen. Copies of a view share one index of the rights
+// by id: a run makes one view for all its entries.
 class RightsView {
 public:
     RightsView() = default;
@@ -45,6 +47,7 @@ public:
         v.m_land = std::shared_ptr<const std::optional<QList<LandRight>>>(detail,
                                                                           &detail->rawHakAtasTanah);
         v.m_texts = RightsTexts::landRights();
+        v.m_landPositions = std::make_shared<RecordPositions<LandRight>>(&LandRight::HAKATASTANAHID);
         return v;
     }
     template <class Detail>
@@ -54,6 +57,8 @@ public:
         v.m_mortgage = std::shared_ptr<const std::optional<QList<MortgageRight>>>(
             detail, &detail->rawHakTanggungan);
         v.m_texts = RightsTexts::mortgageRights();
+        v.m_mortgagePositions =
+            std::make_shared<RecordPositions<MortgageRight>>(&MortgageRight::HAKTANGGUNGANID);
         return v;
     }
 
@@ -76,6 +81,8 @@ public:
 private:
     std::shared_ptr<const std::optional<QList<LandRight>>> m_land;
     std::shared_ptr<const std::optional<QList<MortgageRight>>> m_mortgage;
+    std::shared_ptr<RecordPositions<LandRight>> m_landPositions;
+    std::shared_ptr<RecordPositions<MortgageRight>> m_mortgagePositions;
     RightsTexts m_texts;
 };
 
@@ -132,8 +139,13 @@ struct EntryCheck {
     // unset: never. Asked only where a rule reaches it (it may sort the book's entries).
     std::function<bool()> electronicCertificateBook;
     BookHandle book;
+    // The book's entries by id, shared by the checks of one run; unset: each question scans.
+    std::shared_ptr<RecordPositions<RegisterEntry>> bookEntries;
 
     EntryFindings& out() const { return *findings; }
+    // The first of the book's entries (`entries`) with the id, or null.
+    const RegisterEntry* firstBookEntry(const std::optional<QList<RegisterEntry>>& entries,
+                                        const QString& id) const;
     const RegisterEntry& entry() const { return findings->entry(); }
     bool exempt() const { return exemption && exemption(); }
     const EntryTexts& textSet() const;

@@ -90,14 +90,8 @@ void checkAgreementRelation(EntryCheck& check,
         return;
     }
     const QString& reference = relations->first().REFERENSI;
-    const auto& entries = check.book.as<LandBookDetail>().rawCatatan;
-    const RegisterEntry* related = nullptr;
-    if (entries)
-        for (const RegisterEntry& e : *entries)
-            if (e.CATATANID == reference) {
-                related = &e;
-                break;
-            }
+    const RegisterEntry* related =
+        check.firstBookEntry(check.book.as<LandBookDetail>().rawCatatan, reference);
     // A reference to no entry of the book binds the deletion to no agreement entry.
     if (!related) {
         out.add(texts.empty, Category::Struktur);

@@ -69,16 +69,8 @@ void checkRestoredEntry(EntryCheck& check, const std::optional<QList<EntryRelati
     }
     out.addPassed(stem + QStringLiteral(") terikat catatan yang dipulihkan"), Category::Struktur);
     const QString restoredId = relations->first().REFERENSI;
-    const auto& entries = cancellationBookOf(check).rawCatatan;
-    const RegisterEntry* restored = nullptr;
-    if (entries) {
-        for (const RegisterEntry& e : *entries) {
-            if (e.CATATANID == restoredId) {
-                restored = &e;
-                break;
-            }
-        }
-    }
+    const RegisterEntry* restored =
+        check.firstBookEntry(cancellationBookOf(check).rawCatatan, restoredId);
     if (!restored || isNotDeletedRecord(restored->STATUSPEMULIHAN)) {
         // Absent or "0": the mark of an entry that was not restored.
         out.add(stem + QStringLiteral(") belum memulihkan catatan"), Category::Struktur);
@@ -96,7 +88,7 @@ void checkLandBookEntryPembatalanPeralihanHak(EntryCheck& check,
                                               const PembatalanPeralihanHakRawRecord& record)
 {
     EntryFindings& out = check.out();
-    checkEntryLandRightLink(out, cancellationBookOf(check).rawHakAtasTanah);
+    checkEntryLandRightLink(check, cancellationBookOf(check).rawHakAtasTanah);
     checkRegistryFormList(out.sink(), record.rawDaftarIsian,
                           cancellationForms(check, QStringLiteral("Daftar isian ")));
     BasisSettings basis = transferCancellationBasis(out, QStringLiteral("Pembatalan Peralihan Hak ("));
@@ -109,7 +101,7 @@ void checkRestoration(EntryCheck& check, const PemulihanHakRawRecord& record,
                       const QString& emptyFormsPrefix)
 {
     EntryFindings& out = check.out();
-    checkEntryLandRightLink(out, cancellationBookOf(check).rawHakAtasTanah);
+    checkEntryLandRightLink(check, cancellationBookOf(check).rawHakAtasTanah);
     checkRegistryFormList(out.sink(), record.rawDaftarIsian,
                           cancellationForms(check, emptyFormsPrefix));
     checkBasisDocuments(check, basisDocumentsOf(record),

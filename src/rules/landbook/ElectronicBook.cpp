@@ -5,16 +5,21 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 void sortEntriesBySequenceDescending(QList<RegisterEntry>& entries)
 {
-    for (const RegisterEntry& e : entries)
+    for (const RegisterEntry& e : std::as_const(entries))
         if (!e.URUTAN)
             throw std::runtime_error("register entry without sequence");
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const RegisterEntry& a, const RegisterEntry& b) {
-                         return *a.URUTAN > *b.URUTAN;
-                     });
+    const auto higherFirst = [](const RegisterEntry& a, const RegisterEntry& b) {
+        return *a.URUTAN > *b.URUTAN;
+    };
+    // Several rules of a run ask for the order; once sorted, a stable sort would only move
+    // every entry to where it already is (and detach a shared list).
+    if (std::is_sorted(entries.cbegin(), entries.cend(), higherFirst))
+        return;
+    std::stable_sort(entries.begin(), entries.end(), higherFirst);
 }
 
 bool typeIs(const RegisterEntry& entry, const char* upperName)

@@ -5,6 +5,7 @@
 #include "rules/kit/BookRuleContext.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
+#include "rules/kit/RecordPositions.h"
 
 #include <QHash>
 
@@ -33,51 +34,27 @@ bool isDeletedForLinks(const std::optional<QString>& statusHapus)
     return statusHapus == QStringLiteral("1");
 }
 
-// The entries of each id: how many, and the first in the list's order. Built once per walk, after
-// the first exemption call, which leaves the entries in the order later calls keep; a scan of the
-// entries for every right would make the walk grow with the square of the book.
-struct EntriesByLinkId {
-    struct Linked {
-        qsizetype count = 0;
-        qsizetype first = -1;
-    };
-    QHash<QString, Linked> byId;
-
-    static EntriesByLinkId of(const QList<RegisterEntry>& entries)
-    {
-        EntriesByLinkId index;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            Linked& l = index.byId[entries[i].CATATANID];
-            if (l.count++ == 0)
-                l.first = i;
-        }
-        return index;
-    }
-};
-
 // Start date and link of one right or agreement (not deleted).
 template <class R>
 void checkStartAndLink(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx, FindingSink sink, const R& record, const QString& id,
-                       const LinkTexts& texts, std::optional<EntriesByLinkId>& index)
+                       const LinkTexts& texts, RecordPositions<RegisterEntry>& linkedEntries)
 {
     // The exemption is asked first: it sorts the entries, and the linked entries are taken in
     // the order it leaves.
     const bool exempt = ctx.exempt();
     const QList<RegisterEntry>& entries = std::as_const(detail.rawCatatan.value());
-    if (!index)
-        index = EntriesByLinkId::of(entries);
-    const EntriesByLinkId::Linked linked = index->byId.value(id);
-    const auto firstType = [&] { return entries[linked.first].TIPE.value_or(QString()); };
+    const QList<qsizetype> linkedAt = linkedEntries.of(entries, id);
+    const auto firstType = [&] { return entries[linkedAt.first()].TIPE.value_or(QString()); };
     if (!exempt && !record.VALIDSEJAK) {
-        if (linked.count == 0)
+        if (linkedAt.size() == 0)
             throw std::runtime_error("start date missing on an unlinked record");
         sink.add(QStringLiteral("Tanggal permulaan ") + firstType()
                      + QStringLiteral(" belum terisi"),
                  Category::Kelengkapan);
     }
-    if (linked.count == 0) {
+    if (linkedAt.size() == 0) {
         sink.add(QString::fromUtf8(texts.unlinked), Category::Struktur);
-    } else if (linked.count == 1) {
+    } else if (linkedAt.size() == 1) {
         const QString start = record.VALIDSEJAK ? indonesianServiceDate(*record.VALIDSEJAK)
                                                 : QStringLiteral("-");
         const QString end = record.VALIDSAMPAI ? indonesianServiceDate(*record.VALIDSAMPAI)
@@ -139,7 +116,7 @@ void checkLandBookLandRights(LandBookDetail& detail, FindingSink out, const Book
     const FindingSink sink = out.withSequence(-1);
     // A copy: the exemption re-sorts the entries while the rights are walked.
     const QList<LandRight> rights = detail.rawHakAtasTanah.value();
-    std::optional<EntriesByLinkId> linkIndex;
+    RecordPositions<RegisterEntry> linkIndex(&RegisterEntry::CATATANID);
     for (const LandRight& right : rights) {
         const QString type = right.TIPE.value();
         if (!kRightTypes.contains(type))
@@ -164,7 +141,7 @@ void checkLandBookRightAgreements(LandBookDetail& detail, FindingSink out, const
 {
     const FindingSink sink = out.withSequence(-1);
     const QList<LandRightAgreement> agreements = detail.rawPerjanjianHakAtasTanah.value();
-    std::optional<EntriesByLinkId> linkIndex;
+    RecordPositions<RegisterEntry> linkIndex(&RegisterEntry::CATATANID);
     for (const LandRightAgreement& a : agreements) {
         if (isDeletedForLinks(a.STATUSHAPUS))
             continue;

@@ -11,12 +11,9 @@ namespace {
 // The holder findings name the entry by the type of the book's first entry with its id.
 std::optional<QString> mortgageEntryTypeInBook(const EntryCheck& check)
 {
-    const LandBookDetail& d = check.book.as<LandBookDetail>();
-    if (d.rawCatatan)
-        for (const RegisterEntry& e : *d.rawCatatan)
-            if (e.CATATANID == check.entry().CATATANID)
-                return e.TIPE;
-    return std::nullopt;
+    const RegisterEntry* e =
+        check.firstBookEntry(check.book.as<LandBookDetail>().rawCatatan, check.entry().CATATANID);
+    return e ? e->TIPE : std::nullopt;
 }
 
 // The registry forms of the mortgage family (DI 301, then DI 208 unless the electronic

@@ -64,7 +64,7 @@ void checkNameChange(EntryCheck& check, const GantiNamaRawRecord& record,
 {
     EntryFindings& out = check.out();
     if (options.landRightLink)
-        checkEntryLandRightLink(out, check.book.as<LandBookDetail>().rawHakAtasTanah);
+        checkEntryLandRightLink(check, check.book.as<LandBookDetail>().rawHakAtasTanah);
     checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));
     BasisSettings basis;
     basis.head = out.stemHead(QStringLiteral("Ganti Nama ("));
@@ -90,7 +90,7 @@ void checkNameCorrection(EntryCheck& check, const RalatNamaRawRecord& record,
 {
     EntryFindings& out = check.out();
     if (options.landRightLink)
-        checkEntryLandRightLink(out, check.book.as<LandBookDetail>().rawHakAtasTanah);
+        checkEntryLandRightLink(check, check.book.as<LandBookDetail>().rawHakAtasTanah);
     // A regulation, even an empty list of them, stands in for missing forms.
     if (!formsExemptByRegulation(record.rawDaftarIsian, record.rawPeraturan))
         checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));

@@ -5,8 +5,11 @@
 #include "rules/kit/EntryRecords.h"
 #include "rules/kit/OwnerCompleteness.h"
 #include "rules/kit/OwnerSource.h"
+#include "rules/kit/RecordPositions.h"
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"
+
+#include <utility>
 
 namespace {
 
@@ -38,20 +41,30 @@ struct OwnerCheckTexts {
     OwnerTexts owners;
 };
 
+} // namespace
+
+// What the owner checks of one run look up by id, made once for all the run's rights and
+// agreements.
+struct LandBookOwnerLookups {
+    RecordPositions<RegisterEntry> entries{&RegisterEntry::CATATANID};
+    RecordPositions<LandRight> rights{&LandRight::HAKATASTANAHID};
+    RecordPositions<LandRightAgreement> agreements{&LandRightAgreement::PERJANJIANHAKATASTANAHID};
+};
+
+namespace {
+
 // The owners of one answer filed in the detail's record (found again by its id after the wait)
 // and judged.
 template <class R>
 void fileAndJudgeOwners(LandBookDetail& detail, FindingSink sink, const QString& id, const RegisterEntry& entry,
                         const QList<Owner>& owners,
-                        std::optional<QList<R>> LandBookDetail::*listMember, QString R::*idMember,
+                        std::optional<QList<R>> LandBookDetail::*listMember,
+                        RecordPositions<R>& positions,
                         std::optional<QList<Owner>> R::*ownerList, const OwnerCheckTexts& texts)
 {
     if (auto& list = detail.*listMember)
-        for (R& r : *list)
-            if (r.*idMember == id) {
-                r.*ownerList = owners.isEmpty() ? std::nullopt : std::optional(owners);
-                break;
-            }
+        if (R* r = positions.first(*list, id))
+            r->*ownerList = owners.isEmpty() ? std::nullopt : std::optional(owners);
     if (owners.isEmpty()) {
         sink.add((entry.TIPE ? *entry.TIPE : QStringLiteral("Tanpa tipe ")) + QStringLiteral(" tidak memiliki pemilik"),
                  Category::Kelengkapan);
@@ -65,11 +78,14 @@ template <class R>
 QCoro::Task<void> checkOwners(std::shared_ptr<LandBookDetail> detail, FindingSink sink,
                               BookRuleContext ctx, R record, QString R::*idMember,
                               std::optional<QList<R>> LandBookDetail::*listMember,
+                              std::shared_ptr<LandBookOwnerLookups> lookups,
+                              RecordPositions<R> LandBookOwnerLookups::*positions,
                               std::optional<QList<Owner>> R::*ownerList, bool k2Case,
                               OwnerCheckTexts texts)
 {
     const QString id = record.*idMember;
-    const std::optional<RegisterEntry> entry = linkedEntry(*detail, id);
+    const RegisterEntry* linked = lookups->entries.first(std::as_const(detail->rawCatatan.value()), id);
+    const std::optional<RegisterEntry> entry = linked ? std::optional(*linked) : std::nullopt;
     if (!entry) {
         sink.add(QString::fromUtf8(texts.unlinked), Category::Sistem);
         co_return;
@@ -92,32 +108,43 @@ QCoro::Task<void> checkOwners(std::shared_ptr<LandBookDetail> detail, FindingSin
         sink.add(fetchFailureText(QString::fromUtf8("pemilik")), Category::Sistem);
         co_return;
     }
-    fileAndJudgeOwners(*detail, sink, id, *entry, *owners, listMember, idMember, ownerList, texts);
+    fileAndJudgeOwners(*detail, sink, id, *entry, *owners, listMember, (*lookups).*positions,
+                       ownerList, texts);
 }
 
 } // namespace
 
+std::shared_ptr<LandBookOwnerLookups> landBookOwnerLookups()
+{
+    return std::make_shared<LandBookOwnerLookups>();
+}
+
 QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookDetail> detail, FindingSink out,
-                                           BookRuleContext ctx, LandRight right)
+                                           BookRuleContext ctx, LandRight right,
+                                           std::shared_ptr<LandBookOwnerLookups> lookups)
 {
     const OwnerCheckTexts texts{"Hak atas tanah tidak berelasi dengan catatan",
                                 "Hak atas tanah tidak memiliki pemilik",
                                 "Data pemilik pada catatan ", OwnerTexts::rightOwners()};
     auto check = checkOwners(detail, out, ctx, std::move(right), &LandRight::HAKATASTANAHID,
-                         &LandBookDetail::rawHakAtasTanah, &LandRight::RAWPEMILIK, true, texts);
+                             &LandBookDetail::rawHakAtasTanah, std::move(lookups),
+                             &LandBookOwnerLookups::rights, &LandRight::RAWPEMILIK, true, texts);
     co_await std::move(check);
 }
 
 QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookDetail> detail,
                                                FindingSink out, BookRuleContext ctx,
-                                               LandRightAgreement agreement)
+                                               LandRightAgreement agreement,
+                                               std::shared_ptr<LandBookOwnerLookups> lookups)
 {
     const OwnerCheckTexts texts{"Perjanjian hak atas tanah tidak berelasi dengan catatan",
                                 "Perjanjian hak atas tanah tidak memiliki calon pemilik",
                                 "Data calon pemilik pada catatan ", OwnerTexts::candidateOwners()};
-    auto check = checkOwners(detail, out, ctx, std::move(agreement), &LandRightAgreement::PERJANJIANHAKATASTANAHID,
-                         &LandBookDetail::rawPerjanjianHakAtasTanah,
-                         &LandRightAgreement::RAWCALONPEMILIK, false, texts);
+    auto check = checkOwners(detail, out, ctx, std::move(agreement),
+                             &LandRightAgreement::PERJANJIANHAKATASTANAHID,
+                             &LandBookDetail::rawPerjanjianHakAtasTanah, std::move(lookups),
+                             &LandBookOwnerLookups::agreements, &LandRightAgreement::RAWCALONPEMILIK,
+                             false, texts);
     co_await std::move(check);
 }
 

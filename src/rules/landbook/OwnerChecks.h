@@ -14,11 +14,17 @@ struct LandBookDetail;
 // ctx.service and filed in it. The record is found again by its id when the answer arrives, so
 // a right is never reached through a reference into a list that another rule may have
 // reordered. The sink's list must outlive the task.
-QCoro::Task<void> checkLandBookRightOwners(std::shared_ptr<LandBookDetail> detail, FindingSink out,
-                                           BookRuleContext ctx, LandRight right);
-QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookDetail> detail,
-                                               FindingSink out, BookRuleContext ctx,
-                                               LandRightAgreement agreement);
+// The checks of one run share one set of look-ups by id (the book's entries, rights and
+// agreements): a scan per right would make the run grow with the square of the book.
+struct LandBookOwnerLookups;
+std::shared_ptr<LandBookOwnerLookups> landBookOwnerLookups();
+
+QCoro::Task<void> checkLandBookRightOwners(
+    std::shared_ptr<LandBookDetail> detail, FindingSink out, BookRuleContext ctx, LandRight right,
+    std::shared_ptr<LandBookOwnerLookups> lookups = landBookOwnerLookups());
+QCoro::Task<void> checkLandBookCandidateOwners(
+    std::shared_ptr<LandBookDetail> detail, FindingSink out, BookRuleContext ctx,
+    LandRightAgreement agreement, std::shared_ptr<LandBookOwnerLookups> lookups = landBookOwnerLookups());
 
 // Whether the entry of the wakif check must have made a land right (the book's own check) or
 // may have made none (a waqf entry that opened no book record: its wakifs are judged all the

@@ -110,7 +110,7 @@ void checkLandBookEntryPembaruanHakTanahBersama(EntryCheck& check,
 {
     EntryFindings& out = check.out();
     checkRenewalBookRelation(out, record.rawDokumenHak, landBookOfChange(check).rawDokumenHak);
-    checkEntryLandRightLink(out, landBookOfChange(check).rawHakAtasTanah);
+    checkEntryLandRightLink(check, landBookOfChange(check).rawHakAtasTanah);
     checkRightsChangeForms(check, record.rawDaftarIsian);
     checkRenewalDecrees(out, record.rawSuratKeputusan, check.textSet().renewal.pembaruan);
 }

@@ -8,7 +8,7 @@
 void checkTransferLandRights(EntryCheck& check)
 {
     // Deleted land rights count: exactly one must carry the entry.
-    checkEntryLandRightLink(check.out(), *check.rights.landRights());
+    checkEntryLandRightLink(check, *check.rights.landRights());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "models/FieldTable.h"
 
 #include <QCborValue>
+#include <QtEndian>
 #include <simdjson.h>
 
 #include <cmath>
@@ -26,27 +27,60 @@ bool jsonInWholeDouble(double d, qint64* out)
     return true;
 }
 
+// A key's hash holds its length (up to 255) in the low byte, so that equal hashes mean equal
+// lengths and the compare needs no scan for the table key's end; the rest mixes the key's first
+// and last eight bytes, which tell the tables' keys apart at the cost of two loads.
+constexpr unsigned jsonInKeyLengthBits = 8;
+constexpr size_t jsonInKeyLongLength = 255; // this length and beyond: compared the slow way
+
+unsigned jsonInKeyMix(quint64 head, quint64 tail, size_t n)
+{
+    const quint64 m = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full);
+    const unsigned mixed = unsigned((m ^ (m >> 29)) >> 24);
+    return (mixed << jsonInKeyLengthBits) | unsigned(n < jsonInKeyLongLength ? n : jsonInKeyLongLength);
+}
+
 unsigned jsonInKeyHash(std::string_view utf8)
 {
-    unsigned h = 2166136261u;
-    for (unsigned char c : utf8)
-        h = (h ^ c) * 16777619u;
-    return h;
+    const size_t n = utf8.size();
+    quint64 head = 0, tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, utf8.data(), 8);
+        std::memcpy(&tail, utf8.data() + n - 8, 8);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            head |= quint64(static_cast<unsigned char>(utf8[i])) << (8 * i);
+        tail = head;
+    }
+    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
+        head = qbswap(head);
+        tail = qbswap(tail);
+    }
+    return jsonInKeyMix(head, tail, n);
 }
 
+// The same hash for a key of Qt's tree: each UTF-16 unit taken as one byte (a unit beyond
+// Latin-1 can match no table key, which the compare then tells).
 unsigned jsonInKeyHash(QStringView utf16)
 {
-    unsigned h = 2166136261u;
-    for (QChar c : utf16)
-        h = (h ^ c.unicode()) * 16777619u;
-    return h;
+    const size_t n = size_t(utf16.size());
+    const size_t headLength = n < 8 ? n : 8;
+    quint64 head = 0, tail = 0;
+    for (size_t i = 0; i < headLength; ++i) {
+        head |= quint64(utf16[qsizetype(i)].unicode() & 0xFF) << (8 * i);
+        tail |= quint64(utf16[qsizetype(n - headLength + i)].unicode() & 0xFF) << (8 * i);
+    }
+    return jsonInKeyMix(head, tail, n);
 }
 
-// Compares without measuring the table's key first (the hash has already matched).
+// Compares a table key with a member's key whose hash has matched, and so its length too
+// where that is below jsonInKeyLongLength.
 bool jsonInSameKey(const char* key, const JsonKey& k)
 {
     if (!k.wide) {
         const size_t n = k.utf8.size();
+        if (n < jsonInKeyLongLength)
+            return std::memcmp(key, k.utf8.data(), n) == 0;
         for (size_t i = 0; i < n; ++i)
             if (key[i] == '\0' || key[i] != k.utf8[i])
                 return false;
@@ -298,7 +332,7 @@ void JsonKeyIndex::rehash()
         n *= 2;
     m_slots.assign(n, -1);
     for (size_t i = 0; i < m_keys.size(); ++i) {
-        size_t s = m_keys[i].second & (n - 1);
+        size_t s = (m_keys[i].second >> jsonInKeyLengthBits) & (n - 1);
         while (m_slots[s] >= 0)
             s = (s + 1) & (n - 1);
         m_slots[s] = int(i);
@@ -311,7 +345,7 @@ int JsonKeyIndex::find(const JsonKey& key) const
         return -1;
     const unsigned h = key.wide ? jsonInKeyHash(key.utf16) : jsonInKeyHash(key.utf8);
     const size_t mask = m_slots.size() - 1;
-    for (size_t s = h & mask;; s = (s + 1) & mask) {
+    for (size_t s = (h >> jsonInKeyLengthBits) & mask;; s = (s + 1) & mask) {
         const int i = m_slots[s];
         if (i < 0)
             return -1;

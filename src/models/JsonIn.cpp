@@ -3,6 +3,7 @@
 #include "models/FieldTable.h"
 
 #include <QCborValue>
+#include <QtEndian>
 #include <simdjson.h>
 
 #include <cmath>
@@ -26,27 +27,60 @@ bool jsonInWholeDouble(double d, qint64* out)
     return true;
 }
 
+// A key's hash holds its length (up to 255) in the low byte, so that equal hashes mean equal
+// lengths and the compare needs no scan for the table key's end; the rest mixes the key's first
+// and last eight bytes, which tell the tables' keys apart at the cost of two loads.
+constexpr unsigned jsonInKeyLengthBits = 8;
+constexpr size_t jsonInKeyLongLength = 255; // this length and beyond: compared the slow way
+
+unsigned jsonInKeyMix(quint64 head, quint64 tail, size_t n)
+{
+    const quint64 m = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full);
+    const unsigned mixed = unsigned((m ^ (m >> 29)) >> 24);
+    return (mixed << jsonInKeyLengthBits) | unsigned(n < jsonInKeyLongLength ? n : jsonInKeyLongLength);
+}
+
 unsigned jsonInKeyHash(std::string_view utf8)
 {
-    unsigned h = 2166136261u;
-    for (unsigned char c : utf8)
-        h = (h ^ c) * 16777619u;
-    return h;
+    const size_t n = utf8.size();
+    quint64 head = 0, tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, utf8.data(), 8);
+        std::memcpy(&tail, utf8.data() + n - 8, 8);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            head |= quint64(static_cast<unsigned char>(utf8[i])) << (8 * i);
+        tail = head;
+    }
+    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
+        head = qbswap(head);
+        tail = qbswap(tail);
+    }
+    return jsonInKeyMix(head, tail, n);
 }
 
+// The same hash for a key of Qt's tree: each UTF-16 unit taken as one byte (a unit beyond
+// Latin-1 can match no table key, which the compare then tells).
 unsigned jsonInKeyHash(QStringView utf16)
 {
-    unsigned h = 2166136261u;
-    for (QChar c : utf16)
-        h = (h ^ c.unicode()) * 16777619u;
-    return h;
+    const size_t n = size_t(utf16.size());
+    const size_t headLength = n < 8 ? n : 8;
+    quint64 head = 0, tail = 0;
+    for (size_t i = 0; i < headLength; ++i) {
+        head |= quint64(utf16[qsizetype(i)].unicode() & 0xFF) << (8 * i);
+        tail |= quint64(utf16[qsizetype(n - headLength + i)].unicode() & 0xFF) << (8 * i);
+    }
+    return jsonInKeyMix(head, tail, n);
 }
 
-// Compares without measuring the table's key first (the hash has already matched).
+// Compares a table key with a member's key whose hash has matched, and so its length too
+// where that is below jsonInKeyLongLength.
 bool jsonInSameKey(const char* key, const JsonKey& k)
 {
     if (!k.wide) {
         const size_t n = k.utf8.size();
+        if (n < jsonInKeyLongLength)
+            return std::memcmp(key, k.utf8.data(), n) == 0;
         for (size_t i = 0; i < n; ++i)
             if (key[i] == '\0' || key[i] != k.utf8[i])
                 return false;
@@ -86,7 +120,7 @@ public:
     {
         JsonIn v;
         v.m_fast = true;
-        new (v.m_element) FastElement(e);
+        new (v.m_storage) FastElement(e);
         switch (e.type()) {
         case simdjson::dom::element_type::ARRAY: v.m_type = JsonIn::Type::Array; break;
         case simdjson::dom::element_type::OBJECT: v.m_type = JsonIn::Type::Object; break;
@@ -110,12 +144,12 @@ public:
     }
     static const FastElement& element(const JsonIn& v)
     {
-        return *std::launder(reinterpret_cast<const FastElement*>(v.m_element));
+        return *std::launder(reinterpret_cast<const FastElement*>(v.m_storage));
     }
     static bool fast(const JsonIn& v) { return v.m_fast; }
 };
 
-JsonIn::JsonIn(const QJsonValue& value) : m_qt(value)
+JsonIn::JsonIn(const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::Null: m_type = Type::Null; break;
@@ -128,26 +162,28 @@ JsonIn::JsonIn(const QJsonValue& value) : m_qt(value)
     case QJsonValue::Object: m_type = Type::Object; break;
     case QJsonValue::Undefined: m_type = Type::Undefined; break;
     }
+    if (holdsQt())
+        new (m_storage) QJsonValue(value);
 }
 
 bool JsonIn::toBool() const
 {
     if (!m_fast)
-        return m_qt.toBool();
+        return holdsQt() && qt().toBool();
     return m_type == Type::Bool && JsonInFast::element(*this).get_bool().value_unsafe();
 }
 
 qint64 JsonIn::toInteger() const
 {
     if (!m_fast)
-        return m_qt.toInteger();
+        return holdsQt() ? qt().toInteger() : 0;
     return m_type == Type::Integer ? m_integer : 0;
 }
 
 double JsonIn::toDouble() const
 {
     if (!m_fast)
-        return m_qt.toDouble();
+        return holdsQt() ? qt().toDouble() : 0;
     const FastElement& e = JsonInFast::element(*this);
     switch (e.type()) {
     case simdjson::dom::element_type::INT64: return double(e.get_int64().value_unsafe());
@@ -160,7 +196,7 @@ double JsonIn::toDouble() const
 QString JsonIn::toString() const
 {
     if (!m_fast)
-        return m_qt.toString();
+        return holdsQt() ? qt().toString() : QString();
     if (m_type != Type::String)
         return QString();
     const std::string_view s = JsonInFast::element(*this).get_string().value_unsafe();
@@ -170,7 +206,7 @@ QString JsonIn::toString() const
 QJsonValue JsonIn::toJsonValue() const
 {
     if (!m_fast)
-        return m_qt;
+        return holdsQt() ? qt() : QJsonValue(QJsonValue::Undefined);
     switch (m_type) {
     case Type::Undefined: return QJsonValue(QJsonValue::Undefined);
     case Type::Null: return QJsonValue(QJsonValue::Null);
@@ -199,7 +235,7 @@ JsonIn JsonIn::member(QLatin1StringView key) const
     if (m_type != Type::Object)
         return JsonIn();
     if (!m_fast)
-        return JsonIn(m_qt.toObject().value(key));
+        return JsonIn(qt().toObject().value(key));
     const std::string_view wanted(key.data(), size_t(key.size()));
     JsonIn found;
     const simdjson::dom::object object = jsonInObjectOf(JsonInFast::element(*this));
@@ -212,9 +248,11 @@ JsonIn JsonIn::member(QLatin1StringView key) const
 qsizetype JsonIn::size() const
 {
     if (!m_fast) {
-        if (m_qt.isArray())
-            return m_qt.toArray().size();
-        return m_qt.isObject() ? m_qt.toObject().size() : 0;
+        if (!holdsQt())
+            return 0;
+        if (qt().isArray())
+            return qt().toArray().size();
+        return qt().isObject() ? qt().toObject().size() : 0;
     }
     const FastElement& e = JsonInFast::element(*this);
     // The tree counts up to 2^24 - 1 exactly; beyond that a guess is fine for a reservation.
@@ -231,7 +269,7 @@ void JsonIn::visitElements(ElementVisitor visit, void* context) const
         return;
     qsizetype i = 0;
     if (!m_fast) {
-        const QJsonArray array = m_qt.toArray();
+        const QJsonArray array = qt().toArray();
         for (const QJsonValue& e : array)
             visit(context, i++, JsonIn(e));
         return;
@@ -246,7 +284,7 @@ void JsonIn::visitMembers(MemberVisitor visit, void* context) const
     if (m_type != Type::Object)
         return;
     if (!m_fast) {
-        const QJsonObject object = m_qt.toObject();
+        const QJsonObject object = qt().toObject();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             const QString key = it.key();
             visit(context, JsonKey{{}, key, true}, JsonIn(it.value()));
@@ -294,7 +332,7 @@ void JsonKeyIndex::rehash()
         n *= 2;
     m_slots.assign(n, -1);
     for (size_t i = 0; i < m_keys.size(); ++i) {
-        size_t s = m_keys[i].second & (n - 1);
+        size_t s = (m_keys[i].second >> jsonInKeyLengthBits) & (n - 1);
         while (m_slots[s] >= 0)
             s = (s + 1) & (n - 1);
         m_slots[s] = int(i);
@@ -307,7 +345,7 @@ int JsonKeyIndex::find(const JsonKey& key) const
         return -1;
     const unsigned h = key.wide ? jsonInKeyHash(key.utf16) : jsonInKeyHash(key.utf8);
     const size_t mask = m_slots.size() - 1;
-    for (size_t s = h & mask;; s = (s + 1) & mask) {
+    for (size_t s = (h >> jsonInKeyLengthBits) & mask;; s = (s + 1) & mask) {
         const int i = m_slots[s];
         if (i < 0)
             return -1;

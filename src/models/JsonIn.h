@@ -15,7 +15,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,8 +34,18 @@ class JsonIn {
 public:
     enum class Type : unsigned char { Undefined, Null, Bool, Integer, Double, String, Array, Object };
 
-    JsonIn() = default;
+    JsonIn() noexcept {}
     JsonIn(const QJsonValue& value); // NOLINT: implicit, so that every reader takes Qt values
+    JsonIn(const JsonIn& other) { copyFrom(other); }
+    JsonIn& operator=(const JsonIn& other)
+    {
+        if (this != &other) {
+            release();
+            copyFrom(other);
+        }
+        return *this;
+    }
+    ~JsonIn() { release(); }
     JsonIn(const QJsonObject& object) : JsonIn(QJsonValue(object)) {}
     JsonIn(const QJsonArray& array) : JsonIn(QJsonValue(array)) {}
 
@@ -85,12 +98,33 @@ private:
     void visitElements(ElementVisitor visit, void* context) const;
     void visitMembers(MemberVisitor visit, void* context) const;
 
+    // A value of Qt's tree holds its QJsonValue, one of the fast tree its element (opaque here,
+    // so that the fast reader's header stays out of every file), in one place: the many values
+    // of a read cost no QJsonValue each.
+    bool holdsQt() const { return !m_fast && m_type != Type::Undefined; }
+    const QJsonValue& qt() const { return *std::launder(reinterpret_cast<const QJsonValue*>(m_storage)); }
+    void copyFrom(const JsonIn& other)
+    {
+        m_type = other.m_type;
+        m_fast = other.m_fast;
+        m_integer = other.m_integer;
+        if (other.holdsQt())
+            new (m_storage) QJsonValue(other.qt());
+        else
+            std::memcpy(m_storage, other.m_storage, sizeof m_storage);
+    }
+    void release()
+    {
+        if (holdsQt())
+            qt().~QJsonValue();
+        m_type = Type::Undefined;
+    }
+
+    static constexpr std::size_t storageSize = sizeof(QJsonValue) > 16 ? sizeof(QJsonValue) : 16;
     Type m_type = Type::Undefined;
     bool m_fast = false;
-    QJsonValue m_qt;
-    // The fast tree's element (opaque here: its reader's header stays out of every file).
-    alignas(void*) unsigned char m_element[16] = {};
     qint64 m_integer = 0; // the fast tree's whole numbers, read once
+    alignas(QJsonValue) alignas(void*) unsigned char m_storage[storageSize];
 };
 
 // A JSON text read once for the record readers: by the fast reader, or, where that refuses the

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -127,4 +129,35 @@ TEST(JsonText, DetailsReadAlikeFromTextAndObject)
     try { (void)parseLandBookDetail(badText); } catch (const ModelError& e) { fromText = e.what(); }
     EXPECT_NE(fromObject.find("RegisterEntry.URUTAN: is not an integer"), std::string::npos) << fromObject;
     EXPECT_EQ(fromText, fromObject);
+}
+
+// A key is found from either tree only when it is the very key added: keys that share their
+// length and their first and last eight bytes, a prefix, a key too long for the short compare,
+// and a UTF-16 key whose units' low bytes spell an added key.
+TEST(JsonText, KeyIndexFindsOnlyTheKeysAdded)
+{
+    const std::string longKey(300, 'K');
+    const std::string longOther = std::string(299, 'K') + 'L';
+    JsonKeyIndex index;
+    const char* added[] = {"BATASBIDANGTANAHAB", "BATASBIDXNGTANAHAB", "BATASBIDAXGTANAHAB",
+                           "ABC", "A", longKey.c_str()};
+    for (int i = 0; i < int(std::size(added)); ++i)
+        ASSERT_EQ(index.add(added[i]), i);
+    EXPECT_EQ(index.add("ABC"), 3);
+
+    const struct {
+        std::string key;
+        int expected;
+    } cases[] = {
+        {"BATASBIDANGTANAHAB", 0}, {"BATASBIDXNGTANAHAB", 1}, {"BATASBIDAXGTANAHAB", 2},
+        {"BATASBIDYYGTANAHAB", -1}, {"ABC", 3}, {"AB", -1}, {"ABCD", -1}, {"A", 4},
+        {"", -1}, {longKey, 5}, {longOther, -1}, {std::string("AB\0", 3), -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(index.find(JsonKey{c.key, {}, false}), c.expected) << c.key;
+        const QString wide = QString::fromStdString(c.key);
+        EXPECT_EQ(index.find(JsonKey{{}, wide, true}), c.expected) << c.key;
+    }
+    const QString beyondLatin1 = QString::fromUtf16(u"\u0141BC"); // low byte of U+0141 is 'A'
+    EXPECT_EQ(index.find(JsonKey{{}, beyondLatin1, true}), -1);
 }

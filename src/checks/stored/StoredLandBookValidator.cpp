@@ -5,9 +5,11 @@
 #include "checks/stored/StoredLandBookDispatcher.h"
 #include "models/BookDetails.h"
 #include "rules/kit/AwaitAll.h"
+#include "rules/kit/RecordPositions.h"
 #include "rules/landbook/BookRules.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -82,10 +84,14 @@ QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
         co_return;
     }
     const RightsView rights = RightsView::landRightsOf(detail);
+    // One index of the book's entries by id for all the routines, as the live run has.
+    const auto entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
     std::vector<QCoro::Task<void>> routines;
     for (const RegisterEntry& e : entries)
-        if (e.URUTAN && *e.URUTAN > 0)
-            routines.push_back(
-                checkStoredLandBookEntry(storedLandBookEntryCheck(detail, e, findings, now, rights)));
+        if (e.URUTAN && *e.URUTAN > 0) {
+            EntryCheck check = storedLandBookEntryCheck(detail, e, findings, now, rights);
+            check.bookEntries = entryPositions;
+            routines.push_back(checkStoredLandBookEntry(std::move(check)));
+        }
     co_await awaitAll(std::move(routines));
 }

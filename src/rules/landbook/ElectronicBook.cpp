@@ -4,8 +4,10 @@
 #include "rules/kit/EntryFindings.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 void sortEntriesBySequenceDescending(QList<RegisterEntry>& entries)
 {
@@ -19,7 +21,23 @@ void sortEntriesBySequenceDescending(QList<RegisterEntry>& entries)
     // every entry to where it already is (and detach a shared list).
     if (std::is_sorted(entries.cbegin(), entries.cend(), higherFirst))
         return;
-    std::stable_sort(entries.begin(), entries.end(), higherFirst);
+    // Entries are large: sort their positions and move each entry once, instead of moving
+    // entries through every step of the merge.
+    std::vector<qsizetype> order(size_t(entries.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return *entries.at(a).URUTAN > *entries.at(b).URUTAN;
+    });
+    QList<RegisterEntry> sorted;
+    sorted.reserve(entries.size());
+    if (entries.isDetached()) {
+        for (const qsizetype i : order)
+            sorted.append(std::move(entries[i]));
+    } else {
+        for (const qsizetype i : order)
+            sorted.append(entries.at(i));
+    }
+    entries = std::move(sorted);
 }
 
 bool typeIs(const RegisterEntry& entry, const char* upperName)

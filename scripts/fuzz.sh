@@ -8,12 +8,24 @@ seconds=${LUMORA_FUZZ_SECONDS:-60}
 mkdir -p "$out/corpus"
 
 # Every model source goes in (raw records included), so a new record needs no edit here.
-mapfile -t sources < <(find "$root/src/models" -name '*.cpp' | sort)
-# The sources that hold the code of every raw-record class take longest: they start first, so
-# that the last to finish is not one of them.
-mapfile -t sources < <(
-  grep -l LUMORA_ALL_RAW_RECORDS "${sources[@]}"
-  grep -L LUMORA_ALL_RAW_RECORDS "${sources[@]}")
+mapfile -t all < <(find "$root/src/models" -name '*.cpp' | sort)
+# The sources that hold the code of every raw-record class take longest: each is a unit of its
+# own and starts first, so that the last to finish is not one of them. The others are compiled
+# a folder's eight at a time, as the main build's unity batches do, so that the headers they
+# share are read and their code generated once per batch.
+mapfile -t sources < <(grep -l LUMORA_ALL_RAW_RECORDS "${all[@]}")
+mkdir -p "$out/unity"
+rm -f "$out"/unity/*.cpp
+batch=0
+while IFS= read -r dir; do
+  mapfile -t here < <(grep -L LUMORA_ALL_RAW_RECORDS "${all[@]}" | grep -x "$dir/[^/]*")
+  for ((i = 0; i < ${#here[@]}; i += 8)); do
+    unit="$out/unity/batch_$batch.cpp"
+    printf '#include "%s"\n' "${here[@]:i:8}" > "$unit"
+    sources+=("$unit")
+    batch=$((batch + 1))
+  done
+done < <(printf '%s\n' "${all[@]}" | xargs -n1 dirname | sort -u)
 echo "-- building models_fuzz"
 # One object per source, in parallel and through ccache, so a rebuild costs little.
 launcher=$(command -v ccache || true)

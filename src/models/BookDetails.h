@@ -57,6 +57,7 @@ struct Schema<LandBookDetail> {
         field("rawBerkasTerkait", &R::rawBerkasTerkait, kind::listOf<RelatedFile>)
     );
 };
+Q_DECLARE_TYPEINFO(LandBookDetail, Q_RELOCATABLE_TYPE);
 
 struct StrataBookDetail {
     std::optional<QList<RegisterEntry>> rawCatatan;
@@ -99,6 +100,7 @@ struct Schema<StrataBookDetail> {
         field("rawBerkasTerkait", &R::rawBerkasTerkait, kind::listOf<RelatedFile>)
     );
 };
+Q_DECLARE_TYPEINFO(StrataBookDetail, Q_RELOCATABLE_TYPE);
 
 struct MortgageBookDetail {
     RightsDocument rawDokumenHak;
@@ -131,6 +133,7 @@ struct Schema<MortgageBookDetail> {
         field("rawDIDokumen", &R::rawDIDokumen, kind::listOf<RegistryForm>)
     );
 };
+Q_DECLARE_TYPEINFO(MortgageBookDetail, Q_RELOCATABLE_TYPE);
 
 // The detail readers and writers take the slots along (the stored-version reader reaches
 // them through readRecord). The mortgage-book reader restores no slot.

@@ -2,6 +2,7 @@
 
 #include "models/FieldTable.h"
 #include "models/Geometry.h"
+#include "models/RecordValue.h"
 
 // A parcel with its registered and draft boundary and the label points of its text, as the
 // data-quality improvement entry shows them.
@@ -36,7 +37,7 @@ struct DraftParcel {
     std::optional<QString> TANGGALVALIDGEOM;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const DraftParcel&) const = default;
+    LUMORA_RECORD_VALUE(DraftParcel)
 };
 
 template <>
@@ -80,6 +81,7 @@ struct Schema<DraftParcel> {
         tested("PETUGASPEMETAAN", kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(DraftParcel, Q_RELOCATABLE_TYPE);
 
 DraftParcel parseDraftParcel(const QJsonObject& object);
 QByteArray encodeDraftParcel(const DraftParcel& parcel);

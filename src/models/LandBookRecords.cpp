@@ -1,5 +1,12 @@
 #include "models/LandBookRecords.h"
 
+LUMORA_RECORD_VALUE_CODE(LandBook)
+LUMORA_RECORD_VALUE_CODE(TitleBasis)
+LUMORA_RECORD_VALUE_CODE(Obligation)
+LUMORA_RECORD_VALUE_CODE(Restriction)
+LUMORA_RECORD_VALUE_CODE(Parcel)
+LUMORA_RECORD_VALUE_CODE(SurveyDocument)
+
 LandBook parseLandBook(const QJsonObject& o) { return readRecord<LandBook>(o); }
 QByteArray encodeLandBook(const LandBook& r) { return encodeRecord(r); }
 TitleBasis parseTitleBasis(const QJsonObject& o) { return readRecord<TitleBasis>(o); }

@@ -2,6 +2,7 @@
 
 #include "models/FieldTable.h"
 #include "models/Geometry.h"
+#include "models/RecordValue.h"
 
 // The book record (buku tanah) of a land book.
 struct LandBook {
@@ -28,7 +29,7 @@ struct LandBook {
     std::optional<QString> ESERTIPIKAT;
     qint64 PROSESESERTIPIKAT = 0;
 
-    bool operator==(const LandBook&) const = default;
+    LUMORA_RECORD_VALUE(LandBook)
 };
 
 template <>
@@ -60,6 +61,7 @@ struct Schema<LandBook> {
         readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero)
     );
 };
+Q_DECLARE_TYPEINFO(LandBook, Q_RELOCATABLE_TYPE);
 
 // The title (alas hak) of a land book.
 struct TitleBasis {
@@ -84,7 +86,7 @@ struct TitleBasis {
     std::optional<QString> BATASBARAT;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const TitleBasis&) const = default;
+    LUMORA_RECORD_VALUE(TitleBasis)
 };
 
 template <>
@@ -114,6 +116,7 @@ struct Schema<TitleBasis> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(TitleBasis, Q_RELOCATABLE_TYPE);
 
 // An obligation (kewajiban) on a land book.
 struct Obligation {
@@ -123,7 +126,7 @@ struct Obligation {
     std::optional<QString> VALIDSAMPAI;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const Obligation&) const = default;
+    LUMORA_RECORD_VALUE(Obligation)
 };
 
 template <>
@@ -138,6 +141,7 @@ struct Schema<Obligation> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Obligation, Q_RELOCATABLE_TYPE);
 
 // A restriction (batasan) on a land book.
 struct Restriction {
@@ -147,7 +151,7 @@ struct Restriction {
     std::optional<QString> VALIDSAMPAI;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const Restriction&) const = default;
+    LUMORA_RECORD_VALUE(Restriction)
 };
 
 template <>
@@ -162,6 +166,7 @@ struct Schema<Restriction> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Restriction, Q_RELOCATABLE_TYPE);
 
 // A parcel (persil) with its boundary.
 struct Parcel {
@@ -192,7 +197,7 @@ struct Parcel {
     std::optional<QString> TANGGALVALIDGEOM;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const Parcel&) const = default;
+    LUMORA_RECORD_VALUE(Parcel)
 };
 
 template <>
@@ -228,6 +233,7 @@ struct Schema<Parcel> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Parcel, Q_RELOCATABLE_TYPE);
 
 // The measurement-document detail (surat ukur) of a land book or a measurement document.
 struct SurveyDocument {
@@ -262,7 +268,7 @@ struct SurveyDocument {
     qint64 PROSESESURATUKUR = 0;
     std::optional<qint64> PERBAIKANDATA;
 
-    bool operator==(const SurveyDocument&) const = default;
+    LUMORA_RECORD_VALUE(SurveyDocument)
 };
 
 template <>
@@ -302,6 +308,7 @@ struct Schema<SurveyDocument> {
         readOnly("PERBAIKANDATA", &R::PERBAIKANDATA, kind::integer)
     );
 };
+Q_DECLARE_TYPEINFO(SurveyDocument, Q_RELOCATABLE_TYPE);
 
 LandBook parseLandBook(const QJsonObject& object);
 QByteArray encodeLandBook(const LandBook& book);

@@ -1,5 +1,9 @@
 #include "models/LandRights.h"
 
+LUMORA_RECORD_VALUE_CODE(Owner)
+LUMORA_RECORD_VALUE_CODE(LandRight)
+LUMORA_RECORD_VALUE_CODE(LandRightAgreement)
+
 Owner parseOwner(const QJsonObject& object) { return readRecord<Owner>(object); }
 QByteArray encodeOwner(const Owner& owner) { return encodeRecord(owner); }
 QList<Owner> parseOwners(const QJsonArray& array) { return kind::readArrayOf<Owner>(array); }

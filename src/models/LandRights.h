@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/FieldTable.h"
+#include "models/RecordValue.h"
 
 // A person or body holding a right, a mortgage or a prospective right.
 struct Owner {
@@ -23,7 +24,7 @@ struct Owner {
     std::optional<QString> TANGGALLAHIRWALI;
     std::optional<QString> NOMORIDENTITASWALI;
 
-    bool operator==(const Owner&) const = default;
+    LUMORA_RECORD_VALUE(Owner)
 };
 
 template <>
@@ -51,6 +52,7 @@ struct Schema<Owner> {
         field("NOMORIDENTITASWALI", &R::NOMORIDENTITASWALI, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Owner, Q_RELOCATABLE_TYPE);
 
 // A land right registered on a book, with its owners.
 struct LandRight {
@@ -63,7 +65,7 @@ struct LandRight {
     std::optional<QString> STATUSHAPUS;
     std::optional<QList<Owner>> RAWPEMILIK;
 
-    bool operator==(const LandRight&) const = default;
+    LUMORA_RECORD_VALUE(LandRight)
 };
 
 template <>
@@ -81,6 +83,7 @@ struct Schema<LandRight> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(LandRight, Q_RELOCATABLE_TYPE);
 
 // An agreement on a land right, with its prospective owners.
 struct LandRightAgreement {
@@ -93,7 +96,7 @@ struct LandRightAgreement {
     std::optional<QString> STATUSHAPUS;
     std::optional<QList<Owner>> RAWCALONPEMILIK;
 
-    bool operator==(const LandRightAgreement&) const = default;
+    LUMORA_RECORD_VALUE(LandRightAgreement)
 };
 
 template <>
@@ -111,6 +114,7 @@ struct Schema<LandRightAgreement> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(LandRightAgreement, Q_RELOCATABLE_TYPE);
 
 Owner parseOwner(const QJsonObject& object);
 QByteArray encodeOwner(const Owner& owner);

@@ -1,5 +1,10 @@
 #include "models/MortgageRecords.h"
 
+LUMORA_RECORD_VALUE_CODE(MortgageBook)
+LUMORA_RECORD_VALUE_CODE(MortgageRight)
+LUMORA_RECORD_VALUE_CODE(MortgagedLandRight)
+LUMORA_RECORD_VALUE_CODE(MortgageDocument)
+
 MortgageBook parseMortgageBook(const QJsonObject& o) { return readRecord<MortgageBook>(o); }
 QByteArray encodeMortgageBook(const MortgageBook& r) { return encodeRecord(r); }
 MortgageRight parseMortgageRight(const QJsonObject& o) { return readRecord<MortgageRight>(o); }

@@ -2,6 +2,7 @@
 
 #include "models/FieldTable.h"
 #include "models/LandRights.h"
+#include "models/RecordValue.h"
 
 // The book record of a mortgage book.
 struct MortgageBook {
@@ -27,7 +28,7 @@ struct MortgageBook {
     std::optional<QString> ESERTIPIKAT;
     qint64 PROSESESERTIPIKAT = 0;
 
-    bool operator==(const MortgageBook&) const = default;
+    LUMORA_RECORD_VALUE(MortgageBook)
 };
 
 template <>
@@ -60,6 +61,7 @@ struct Schema<MortgageBook> {
         readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero)
     );
 };
+Q_DECLARE_TYPEINFO(MortgageBook, Q_RELOCATABLE_TYPE);
 
 // A mortgage right with its holders.
 struct MortgageRight {
@@ -76,7 +78,7 @@ struct MortgageRight {
     std::optional<QList<Owner>> RAWPEMILIK;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const MortgageRight&) const = default;
+    LUMORA_RECORD_VALUE(MortgageRight)
 };
 
 template <>
@@ -98,6 +100,7 @@ struct Schema<MortgageRight> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(MortgageRight, Q_RELOCATABLE_TYPE);
 
 // A land right burdened by a mortgage.
 struct MortgagedLandRight {
@@ -111,7 +114,7 @@ struct MortgagedLandRight {
     std::optional<QString> DOKUMENHAKID; // text here, not an id
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const MortgagedLandRight&) const = default;
+    LUMORA_RECORD_VALUE(MortgagedLandRight)
 };
 
 template <>
@@ -130,6 +133,7 @@ struct Schema<MortgagedLandRight> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(MortgagedLandRight, Q_RELOCATABLE_TYPE);
 
 // A mortgage rights document.
 struct MortgageDocument {
@@ -148,7 +152,7 @@ struct MortgageDocument {
     std::optional<QString> TANGGALREVALIDASI;
     std::optional<QString> TANGGALVALIDASI;
 
-    bool operator==(const MortgageDocument&) const = default;
+    LUMORA_RECORD_VALUE(MortgageDocument)
 };
 
 template <>
@@ -172,6 +176,7 @@ struct Schema<MortgageDocument> {
         field("TANGGALVALIDASI", &R::TANGGALVALIDASI, kind::dateText)
     );
 };
+Q_DECLARE_TYPEINFO(MortgageDocument, Q_RELOCATABLE_TYPE);
 
 MortgageBook parseMortgageBook(const QJsonObject& object);
 QByteArray encodeMortgageBook(const MortgageBook& book);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/FieldTable.h"
+#include "models/RecordValue.h"
 
 // One register entry (catatan) of a book; members are named by their JSON keys.
 struct RegisterEntry {
@@ -34,7 +35,7 @@ struct RegisterEntry {
     // Set while the officer has ticked the entry's record page; never read or written.
     bool checked = false;
 
-    bool operator==(const RegisterEntry&) const = default;
+    LUMORA_RECORD_VALUE(RegisterEntry)
 };
 
 template <>
@@ -71,6 +72,7 @@ struct Schema<RegisterEntry> {
         field("STATUSPEMULIHAN", &R::STATUSPEMULIHAN, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(RegisterEntry, Q_RELOCATABLE_TYPE);
 
 RegisterEntry parseRegisterEntry(const QJsonObject& object);
 QByteArray encodeRegisterEntry(const RegisterEntry& entry);

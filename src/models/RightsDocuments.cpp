@@ -1,5 +1,10 @@
 #include "models/RightsDocuments.h"
 
+LUMORA_RECORD_VALUE_CODE(RightsDocument)
+LUMORA_RECORD_VALUE_CODE(Decree)
+LUMORA_RECORD_VALUE_CODE(RegistryForm)
+LUMORA_RECORD_VALUE_CODE(RelatedFile)
+
 RightsDocument parseRightsDocument(const QJsonObject& o) { return readRecord<RightsDocument>(o); }
 QByteArray encodeRightsDocument(const RightsDocument& r) { return encodeRecord(r); }
 Decree parseDecree(const QJsonObject& o) { return readRecord<Decree>(o); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/FieldTable.h"
+#include "models/RecordValue.h"
 
 // The rights document (dokumen hak) of a book, with its parent rights documents.
 struct RightsDocument {
@@ -26,7 +27,7 @@ struct RightsDocument {
     // Read from "RawHakInduk" (or, for what this application wrote, "rawHakInduk").
     std::optional<QList<RightsDocument>> rawHakInduk;
 
-    bool operator==(const RightsDocument&) const = default;
+    LUMORA_RECORD_VALUE(RightsDocument)
 };
 
 template <>
@@ -56,6 +57,7 @@ struct Schema<RightsDocument> {
         field("RawHakInduk", "rawHakInduk", &R::rawHakInduk, kind::listOf<RightsDocument>)
     );
 };
+Q_DECLARE_TYPEINFO(RightsDocument, Q_RELOCATABLE_TYPE);
 
 // A decree (surat keputusan).
 struct Decree {
@@ -78,7 +80,7 @@ struct Decree {
     std::optional<QString> VALIDSAMPAI;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const Decree&) const = default;
+    LUMORA_RECORD_VALUE(Decree)
 };
 
 template <>
@@ -106,6 +108,7 @@ struct Schema<Decree> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Decree, Q_RELOCATABLE_TYPE);
 
 // A registry form (daftar isian) attached to a document.
 struct RegistryForm {
@@ -118,7 +121,7 @@ struct RegistryForm {
     std::optional<QString> KODEDI; // written without a blank, as "DI301"
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const RegistryForm&) const = default;
+    LUMORA_RECORD_VALUE(RegistryForm)
 };
 
 template <>
@@ -136,6 +139,7 @@ struct Schema<RegistryForm> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(RegistryForm, Q_RELOCATABLE_TYPE);
 
 // A related file (berkas terkait).
 struct RelatedFile {
@@ -143,7 +147,7 @@ struct RelatedFile {
     std::optional<QString> tahun; // text, unlike a registry form's year
     std::optional<QString> tanggal;
 
-    bool operator==(const RelatedFile&) const = default;
+    LUMORA_RECORD_VALUE(RelatedFile)
 };
 
 template <>
@@ -156,6 +160,7 @@ struct Schema<RelatedFile> {
         field("tanggal", &R::tanggal, kind::dateText)
     );
 };
+Q_DECLARE_TYPEINFO(RelatedFile, Q_RELOCATABLE_TYPE);
 
 RightsDocument parseRightsDocument(const QJsonObject& object);
 QByteArray encodeRightsDocument(const RightsDocument& document);

@@ -108,6 +108,7 @@ struct Schema<VersionBlock> {
         writeOnly("group_id", &R::group_id, kind::requiredText)
     );
 };
+Q_DECLARE_TYPEINFO(VersionBlock, Q_RELOCATABLE_TYPE);
 
 QByteArray encodeVersionBlock(const VersionBlock& block);
 // The form in which every operation sends a block: a JSON array holding that one block.

@@ -1,5 +1,11 @@
 #include "models/StrataRecords.h"
 
+LUMORA_RECORD_VALUE_CODE(StrataBook)
+LUMORA_RECORD_VALUE_CODE(StrataUnit)
+LUMORA_RECORD_VALUE_CODE(FloorPlan)
+LUMORA_RECORD_VALUE_CODE(MeasurementDocument)
+LUMORA_RECORD_VALUE_CODE(SeparationDeed)
+
 StrataBook parseStrataBook(const QJsonObject& o) { return readRecord<StrataBook>(o); }
 QByteArray encodeStrataBook(const StrataBook& r) { return encodeRecord(r); }
 StrataUnit parseStrataUnit(const QJsonObject& o) { return readRecord<StrataUnit>(o); }

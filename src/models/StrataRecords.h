@@ -2,6 +2,7 @@
 
 #include "models/FieldTable.h"
 #include "models/Geometry.h"
+#include "models/RecordValue.h"
 
 // The book record of a strata-title book.
 struct StrataBook {
@@ -39,7 +40,7 @@ struct StrataBook {
     std::optional<QString> NIBEL;
     qint64 PROSESESERTIPIKAT = 0;
 
-    bool operator==(const StrataBook&) const = default;
+    LUMORA_RECORD_VALUE(StrataBook)
 };
 
 template <>
@@ -82,6 +83,7 @@ struct Schema<StrataBook> {
         readOnly("PROSESESERTIPIKAT", &R::PROSESESERTIPIKAT, kind::integerOrZero)
     );
 };
+Q_DECLARE_TYPEINFO(StrataBook, Q_RELOCATABLE_TYPE);
 
 // A strata unit with its boundary and floor drawing.
 struct StrataUnit {
@@ -109,7 +111,7 @@ struct StrataUnit {
     // Set on the unit map when the officer confirms the unit's place; never read or written.
     bool locationConfirmed = false;
 
-    bool operator==(const StrataUnit&) const = default;
+    LUMORA_RECORD_VALUE(StrataUnit)
 };
 
 template <>
@@ -140,6 +142,7 @@ struct Schema<StrataUnit> {
         readOnly("GARIS", &R::GARIS, kind::unitLineTexts)
     );
 };
+Q_DECLARE_TYPEINFO(StrataUnit, Q_RELOCATABLE_TYPE);
 
 // The floor plan (gambar denah) of a unit.
 struct FloorPlan {
@@ -177,7 +180,7 @@ struct FloorPlan {
     qint64 PROSESEGAMBARDENAH = 0;
     std::optional<qint64> PERBAIKANDATA;
 
-    bool operator==(const FloorPlan&) const = default;
+    LUMORA_RECORD_VALUE(FloorPlan)
 };
 
 template <>
@@ -220,6 +223,7 @@ struct Schema<FloorPlan> {
         readOnly("PERBAIKANDATA", &R::PERBAIKANDATA, kind::integer)
     );
 };
+Q_DECLARE_TYPEINFO(FloorPlan, Q_RELOCATABLE_TYPE);
 
 // The header of a measurement document.
 struct MeasurementDocument {
@@ -243,7 +247,7 @@ struct MeasurementDocument {
     std::optional<QString> PUNYAGAMBAR; // "1" when the document has a picture
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const MeasurementDocument&) const = default;
+    LUMORA_RECORD_VALUE(MeasurementDocument)
 };
 
 template <>
@@ -272,6 +276,7 @@ struct Schema<MeasurementDocument> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(MeasurementDocument, Q_RELOCATABLE_TYPE);
 
 // The deed of separation of a strata building.
 struct SeparationDeed {
@@ -285,7 +290,7 @@ struct SeparationDeed {
     std::optional<QString> NOMORPENGESAHAN;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const SeparationDeed&) const = default;
+    LUMORA_RECORD_VALUE(SeparationDeed)
 };
 
 template <>
@@ -304,6 +309,7 @@ struct Schema<SeparationDeed> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(SeparationDeed, Q_RELOCATABLE_TYPE);
 
 StrataBook parseStrataBook(const QJsonObject& object);
 QByteArray encodeStrataBook(const StrataBook& book);

@@ -1,5 +1,9 @@
 #include "models/SurveyDetails.h"
 
+LUMORA_RECORD_VALUE_CODE(MeasurementDocumentLink)
+LUMORA_RECORD_VALUE_CODE(SurveyDocumentDetail)
+LUMORA_RECORD_VALUE_CODE(FloorPlanDetail)
+
 MeasurementDocumentLink parseMeasurementDocumentLink(const QJsonObject& o)
 {
     return readRecord<MeasurementDocumentLink>(o);

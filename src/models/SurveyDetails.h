@@ -2,6 +2,7 @@
 
 #include "models/FieldTable.h"
 #include "models/LandBookRecords.h"
+#include "models/RecordValue.h"
 #include "models/RightsDocuments.h"
 #include "models/StrataRecords.h"
 
@@ -16,7 +17,7 @@ struct MeasurementDocumentLink {
     QString NOMOR;
     std::optional<qint64> TAHUN;
 
-    bool operator==(const MeasurementDocumentLink&) const = default;
+    LUMORA_RECORD_VALUE(MeasurementDocumentLink)
 };
 
 template <>
@@ -34,6 +35,7 @@ struct Schema<MeasurementDocumentLink> {
         field("TAHUN", &R::TAHUN, kind::integer)
     );
 };
+Q_DECLARE_TYPEINFO(MeasurementDocumentLink, Q_RELOCATABLE_TYPE);
 
 // The raw detail of a measurement document; every member is required.
 struct SurveyDocumentDetail {
@@ -44,7 +46,7 @@ struct SurveyDocumentDetail {
     QList<MeasurementDocumentLink> rawDokumenPengukuranAsal;
     QList<MeasurementDocumentLink> rawDokumenPengukuranHasil;
 
-    bool operator==(const SurveyDocumentDetail&) const = default;
+    LUMORA_RECORD_VALUE(SurveyDocumentDetail)
 };
 
 template <>
@@ -63,6 +65,7 @@ struct Schema<SurveyDocumentDetail> {
               kind::requiredListOf<MeasurementDocumentLink>)
     );
 };
+Q_DECLARE_TYPEINFO(SurveyDocumentDetail, Q_RELOCATABLE_TYPE);
 
 // The raw detail of a floor plan; every member is required.
 struct FloorPlanDetail {
@@ -73,7 +76,7 @@ struct FloorPlanDetail {
     QList<MeasurementDocumentLink> rawDokumenPengukuranAsal;
     QList<MeasurementDocumentLink> rawDokumenPengukuranHasil;
 
-    bool operator==(const FloorPlanDetail&) const = default;
+    LUMORA_RECORD_VALUE(FloorPlanDetail)
 };
 
 template <>
@@ -92,6 +95,7 @@ struct Schema<FloorPlanDetail> {
               kind::requiredListOf<MeasurementDocumentLink>)
     );
 };
+Q_DECLARE_TYPEINFO(FloorPlanDetail, Q_RELOCATABLE_TYPE);
 
 MeasurementDocumentLink parseMeasurementDocumentLink(const QJsonObject& object);
 QByteArray encodeMeasurementDocumentLink(const MeasurementDocumentLink& link);

@@ -30,6 +30,7 @@ struct Schema<VillageItem> {
         field("TipeWilayah", "TIPEWILAYAH", &R::regionType, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(VillageItem, Q_RELOCATABLE_TYPE);
 
 // Throws ModelError for a region of the wrong shape.
 VillageItem parseVillageItem(const QJsonObject& object);

@@ -33,6 +33,7 @@ struct Schema<LandBookSearchRow> {
         readOnly("STATUSPROSES", &R::processStatus, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(LandBookSearchRow, Q_RELOCATABLE_TYPE);
 
 // Throws ModelError for a row of the wrong shape.
 LandBookSearchRow parseLandBookSearchRow(const QJsonObject& object);

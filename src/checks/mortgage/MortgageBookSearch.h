@@ -30,6 +30,7 @@ struct Schema<MortgageBookSearchRow> {
         readOnly("STATUSPROSES", &R::processStatus, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(MortgageBookSearchRow, Q_RELOCATABLE_TYPE);
 
 MortgageBookSearchRow parseMortgageBookSearchRow(const QJsonObject& object);
 

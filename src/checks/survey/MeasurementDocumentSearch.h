@@ -44,6 +44,7 @@ struct Schema<MeasurementDocumentSearchRow> {
         tested("TAHUN", kind::integer)
     );
 };
+Q_DECLARE_TYPEINFO(MeasurementDocumentSearchRow, Q_RELOCATABLE_TYPE);
 
 MeasurementDocumentSearchRow parseMeasurementDocumentSearchRow(const QJsonObject& object);
 SearchRowTile measurementDocumentSearchRowTile(const MeasurementDocumentSearchRow& row);

@@ -60,6 +60,14 @@ struct RawRecord : RawRecordMark, Members... {
 template <class R>
 concept RawRecordClass = std::derived_from<R, RawRecordMark>;
 
+// Like every record (texts, lists, optionals), a raw record may be moved by copying its bytes,
+// which lets lists of them grow and shift without moving member by member.
+template <RawRecordClass R>
+class QTypeInfo<R> {
+public:
+    enum { isComplex = true, isRelocatable = true, isPointer = false, isIntegral = false };
+};
+
 template <RawRecordClass R>
 struct Schema<R> {
     static constexpr const char* name = R::name;

@@ -1,5 +1,15 @@
 #include "models/raw/SupportingRecords.h"
 
+LUMORA_RECORD_VALUE_CODE(Deed)
+LUMORA_RECORD_VALUE_CODE(Letter)
+LUMORA_RECORD_VALUE_CODE(OfficialReport)
+LUMORA_RECORD_VALUE_CODE(CourtRuling)
+LUMORA_RECORD_VALUE_CODE(Regulation)
+LUMORA_RECORD_VALUE_CODE(RightsDocumentLink)
+LUMORA_RECORD_VALUE_CODE(DeedOfficial)
+LUMORA_RECORD_VALUE_CODE(Agreement)
+LUMORA_RECORD_VALUE_CODE(RegistrationInfoLetter)
+
 RegistryFormRef parseRegistryFormRef(const QJsonObject& object)
 {
     return readRecord<RegistryFormRef>(object);

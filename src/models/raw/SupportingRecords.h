@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/FieldTable.h"
+#include "models/RecordValue.h"
 
 // The records that only the raw records of register entries carry. Members are named by their
 // JSON keys; each table lists the keys in the order they are written.
@@ -28,6 +29,7 @@ struct Schema<RegistryFormRef> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(RegistryFormRef, Q_RELOCATABLE_TYPE);
 
 // A link from the entry to another register entry of the book.
 struct EntryRelation {
@@ -48,6 +50,7 @@ struct Schema<EntryRelation> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(EntryRelation, Q_RELOCATABLE_TYPE);
 
 struct Deed {
     QString AKTAID;
@@ -65,7 +68,7 @@ struct Deed {
     std::optional<QString> NAMANOTARIS;
     std::optional<QString> NAMAPPAIW;
 
-    bool operator==(const Deed&) const = default;
+    LUMORA_RECORD_VALUE(Deed)
 };
 
 template <>
@@ -90,6 +93,7 @@ struct Schema<Deed> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Deed, Q_RELOCATABLE_TYPE);
 
 struct Letter {
     QString SURATID;
@@ -104,7 +108,7 @@ struct Letter {
     std::optional<QString> CATATAN;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const Letter&) const = default;
+    LUMORA_RECORD_VALUE(Letter)
 };
 
 template <>
@@ -125,6 +129,7 @@ struct Schema<Letter> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Letter, Q_RELOCATABLE_TYPE);
 
 // An official report: the keys of a letter in another order, its type required.
 struct OfficialReport {
@@ -140,7 +145,7 @@ struct OfficialReport {
     std::optional<QString> PERIHAL;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const OfficialReport&) const = default;
+    LUMORA_RECORD_VALUE(OfficialReport)
 };
 
 template <>
@@ -161,6 +166,7 @@ struct Schema<OfficialReport> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(OfficialReport, Q_RELOCATABLE_TYPE);
 
 struct CourtRuling {
     QString AMARPENGADILANID;
@@ -172,7 +178,7 @@ struct CourtRuling {
     std::optional<QString> NAMAPUTUSAN;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const CourtRuling&) const = default;
+    LUMORA_RECORD_VALUE(CourtRuling)
 };
 
 template <>
@@ -190,6 +196,7 @@ struct Schema<CourtRuling> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(CourtRuling, Q_RELOCATABLE_TYPE);
 
 // A regulation cited by the transaction; it has no id and no deletion mark.
 struct Regulation {
@@ -198,7 +205,7 @@ struct Regulation {
     std::optional<QString> TANGGAL;
     std::optional<QString> TENTANG;
 
-    bool operator==(const Regulation&) const = default;
+    LUMORA_RECORD_VALUE(Regulation)
 };
 
 template <>
@@ -212,6 +219,7 @@ struct Schema<Regulation> {
         field("TENTANG", &R::TENTANG, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Regulation, Q_RELOCATABLE_TYPE);
 
 // A land right linked to a rights document.
 struct RightsDocumentLink {
@@ -219,7 +227,7 @@ struct RightsDocumentLink {
     QString DOKUMENHAKID;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const RightsDocumentLink&) const = default;
+    LUMORA_RECORD_VALUE(RightsDocumentLink)
 };
 
 template <>
@@ -232,6 +240,7 @@ struct Schema<RightsDocumentLink> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(RightsDocumentLink, Q_RELOCATABLE_TYPE);
 
 // A land deed official. The service's record of the official carries personal data besides
 // these seven members; it is type-tested and dropped, never kept or written.
@@ -244,7 +253,7 @@ struct DeedOfficial {
     std::optional<QString> GELARBELAKANG;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const DeedOfficial&) const = default;
+    LUMORA_RECORD_VALUE(DeedOfficial)
 };
 
 template <>
@@ -284,6 +293,7 @@ struct Schema<DeedOfficial> {
         tested("NOMORHP", kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(DeedOfficial, Q_RELOCATABLE_TYPE);
 
 // The agreement of a general-agreement entry (also the element of a land book's general
 // agreements).
@@ -297,7 +307,7 @@ struct Agreement {
     std::optional<QString> KETERANGAN;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const Agreement&) const = default;
+    LUMORA_RECORD_VALUE(Agreement)
 };
 
 template <>
@@ -315,6 +325,7 @@ struct Schema<Agreement> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(Agreement, Q_RELOCATABLE_TYPE);
 
 // A land-registration information letter (SKPT). Its type goes out under "NAMAKKECA".
 struct RegistrationInfoLetter {
@@ -331,7 +342,7 @@ struct RegistrationInfoLetter {
     std::optional<QString> NOMORHAK;
     std::optional<QString> STATUSHAPUS;
 
-    bool operator==(const RegistrationInfoLetter&) const = default;
+    LUMORA_RECORD_VALUE(RegistrationInfoLetter)
 };
 
 template <>
@@ -353,6 +364,7 @@ struct Schema<RegistrationInfoLetter> {
         field("STATUSHAPUS", &R::STATUSHAPUS, kind::text)
     );
 };
+Q_DECLARE_TYPEINFO(RegistrationInfoLetter, Q_RELOCATABLE_TYPE);
 
 RegistryFormRef parseRegistryFormRef(const QJsonObject& object);
 QByteArray encodeRegistryFormRef(const RegistryFormRef& form);

@@ -218,7 +218,26 @@ QString reencipher(const QString& serviceId)
 
 QString percentEncoded(const QString& text)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    // As QUrl::toPercentEncoding: the UTF-8 bytes, all but the unreserved ones as "%XX" in
+    // upper-case hex. Written here in one pass, as every twice-encoded id of a run comes by.
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    const QByteArray bytes = text.toUtf8();
+    QString out;
+    out.reserve(bytes.size() * 3);
+    for (const char c : bytes) {
+        const uchar b = uchar(c);
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')
+                                || (b >= '0' && b <= '9') || b == '-' || b == '.' || b == '_'
+                                || b == '~';
+        if (unreserved) {
+            out += QLatin1Char(char(b));
+        } else {
+            out += QLatin1Char('%');
+            out += QLatin1Char(hexDigits[b >> 4]);
+            out += QLatin1Char(hexDigits[b & 15]);
+        }
+    }
+    return out;
 }
 
 } // namespace IdCipher

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <openssl/evp.h>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,14 @@ TEST_F(IdCipherTest, ReencipheringKeepsWhatDecipheringReads)
         const QString serviceId = engineCipherText(plain);
         EXPECT_EQ(IdCipher::reencipher(serviceId), IdCipher::encryptParam(QString::fromUtf8(plain)))
             << plain.toHex().constData();
+    }
+}
+
+TEST_F(IdCipherTest, PercentEncodingAsQUrlDoes)
+{
+    for (const char* text : {"", "AbZz09-._~", "ab+c/d==", "a b%c?&=#", "\xc3\xa9t\xe2\x82\xac", "\x7f\x01"}) {
+        const QString t = QString::fromUtf8(text);
+        EXPECT_EQ(IdCipher::percentEncoded(t), QString::fromLatin1(QUrl::toPercentEncoding(t))) << text;
     }
 }
 

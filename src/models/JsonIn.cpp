@@ -31,7 +31,7 @@ bool jsonInWholeDouble(double d, qint64* out)
 // lengths and the compare needs no scan for the table key's end; the rest mixes the key's first
 // and last eight bytes, which tell the tables' keys apart at the cost of two loads.
 constexpr unsigned jsonInKeyLengthBits = 8;
-constexpr size_t jsonInKeyLongLength = 255; // this length and beyond: compared the slow way
+constexpr size_t jsonInKeyLongLength = 255; // the hash holds lengths up to this
 
 unsigned jsonInKeyMix(quint64 head, quint64 tail, size_t n)
 {
@@ -40,23 +40,34 @@ unsigned jsonInKeyMix(quint64 head, quint64 tail, size_t n)
     return (mixed << jsonInKeyLengthBits) | unsigned(n < jsonInKeyLongLength ? n : jsonInKeyLongLength);
 }
 
-unsigned jsonInKeyHash(std::string_view utf8)
-{
-    const size_t n = utf8.size();
+struct JsonInKeyBits {
     quint64 head = 0, tail = 0;
-    if (n >= 8) {
-        std::memcpy(&head, utf8.data(), 8);
-        std::memcpy(&tail, utf8.data() + n - 8, 8);
+    size_t length = 0;
+};
+
+JsonInKeyBits jsonInKeyBitsOf(std::string_view utf8)
+{
+    JsonInKeyBits b;
+    b.length = utf8.size();
+    if (b.length >= 8) {
+        std::memcpy(&b.head, utf8.data(), 8);
+        std::memcpy(&b.tail, utf8.data() + b.length - 8, 8);
     } else {
-        for (size_t i = 0; i < n; ++i)
-            head |= quint64(static_cast<unsigned char>(utf8[i])) << (8 * i);
-        tail = head;
+        for (size_t i = 0; i < b.length; ++i)
+            b.head |= quint64(static_cast<unsigned char>(utf8[i])) << (8 * i);
+        b.tail = b.head;
     }
+    return b;
+}
+
+unsigned jsonInKeyHash(const JsonInKeyBits& b)
+{
+    quint64 head = b.head, tail = b.tail;
     if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
         head = qbswap(head);
         tail = qbswap(tail);
     }
-    return jsonInKeyMix(head, tail, n);
+    return jsonInKeyMix(head, tail, b.length);
 }
 
 // The same hash for a key of Qt's tree: each UTF-16 unit taken as one byte (a unit beyond
@@ -73,22 +84,12 @@ unsigned jsonInKeyHash(QStringView utf16)
     return jsonInKeyMix(head, tail, n);
 }
 
-// Compares a table key with a member's key whose hash has matched, and so its length too
-// where that is below jsonInKeyLongLength.
-bool jsonInSameKey(const char* key, const JsonKey& k)
+// Compares a table key with a key of Qt's tree whose hash has matched.
+bool jsonInSameWideKey(const char* key, QStringView k)
 {
-    if (!k.wide) {
-        const size_t n = k.utf8.size();
-        if (n < jsonInKeyLongLength)
-            return std::memcmp(key, k.utf8.data(), n) == 0;
-        for (size_t i = 0; i < n; ++i)
-            if (key[i] == '\0' || key[i] != k.utf8[i])
-                return false;
-        return key[n] == '\0';
-    }
-    const qsizetype n = k.utf16.size();
+    const qsizetype n = k.size();
     for (qsizetype i = 0; i < n; ++i)
-        if (key[i] == '\0' || k.utf16[i].unicode() != static_cast<unsigned char>(key[i]))
+        if (key[i] == '\0' || k[i].unicode() != static_cast<unsigned char>(key[i]))
             return false;
     return key[n] == '\0';
 }
@@ -296,6 +297,26 @@ void JsonIn::visitMembers(MemberVisitor visit, void* context) const
         visit(context, JsonKey{k, {}, false}, JsonInFast::make(v));
 }
 
+void JsonIn::visitIndexedMembers(const JsonKeyIndex& keys, IndexedMemberVisitor visit,
+                                 void* context) const
+{
+    if (m_type != Type::Object)
+        return;
+    if (!m_fast) {
+        const QJsonObject object = qt().toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QString key = it.key();
+            if (const int k = keys.find(JsonKey{{}, key, true}); k >= 0)
+                visit(context, k, JsonIn(it.value()));
+        }
+        return;
+    }
+    const simdjson::dom::object object = jsonInObjectOf(JsonInFast::element(*this));
+    for (const auto& [k, v] : object)
+        if (const int n = keys.findUtf8(k); n >= 0)
+            visit(context, n, JsonInFast::make(v));
+}
+
 JsonText JsonText::object(const QByteArray& json, const char* what)
 {
     JsonText text;
@@ -317,10 +338,11 @@ int JsonKeyIndex::add(const char* key)
 {
     if (!key)
         return -1;
-    const JsonKey k{key, {}, false};
-    if (const int known = find(k); known >= 0)
+    const std::string_view text(key);
+    if (const int known = findUtf8(text); known >= 0)
         return known;
-    m_keys.emplace_back(key, jsonInKeyHash(std::string_view(key)));
+    const JsonInKeyBits b = jsonInKeyBitsOf(text);
+    m_keys.push_back({key, jsonInKeyHash(b), b.length, b.head, b.tail});
     rehash();
     return int(m_keys.size()) - 1;
 }
@@ -332,24 +354,45 @@ void JsonKeyIndex::rehash()
         n *= 2;
     m_slots.assign(n, -1);
     for (size_t i = 0; i < m_keys.size(); ++i) {
-        size_t s = (m_keys[i].second >> jsonInKeyLengthBits) & (n - 1);
+        size_t s = (m_keys[i].hash >> jsonInKeyLengthBits) & (n - 1);
         while (m_slots[s] >= 0)
             s = (s + 1) & (n - 1);
         m_slots[s] = int(i);
     }
 }
 
-int JsonKeyIndex::find(const JsonKey& key) const
+int JsonKeyIndex::findUtf8(std::string_view key) const
 {
     if (m_slots.empty())
         return -1;
-    const unsigned h = key.wide ? jsonInKeyHash(key.utf16) : jsonInKeyHash(key.utf8);
+    const JsonInKeyBits b = jsonInKeyBitsOf(key);
+    const unsigned h = jsonInKeyHash(b);
     const size_t mask = m_slots.size() - 1;
     for (size_t s = (h >> jsonInKeyLengthBits) & mask;; s = (s + 1) & mask) {
         const int i = m_slots[s];
         if (i < 0)
             return -1;
-        if (m_keys[size_t(i)].second == h && jsonInSameKey(m_keys[size_t(i)].first, key))
+        const Key& k = m_keys[size_t(i)];
+        // Equal first and last eight bytes are the whole of a key up to sixteen bytes long.
+        if (k.hash == h && k.length == b.length && k.head == b.head && k.tail == b.tail
+            && (b.length <= 16 || std::memcmp(k.text + 8, key.data() + 8, b.length - 16) == 0))
+            return i;
+    }
+}
+
+int JsonKeyIndex::find(const JsonKey& key) const
+{
+    if (!key.wide)
+        return findUtf8(key.utf8);
+    if (m_slots.empty())
+        return -1;
+    const unsigned h = jsonInKeyHash(key.utf16);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t s = (h >> jsonInKeyLengthBits) & mask;; s = (s + 1) & mask) {
+        const int i = m_slots[s];
+        if (i < 0)
+            return -1;
+        if (m_keys[size_t(i)].hash == h && jsonInSameWideKey(m_keys[size_t(i)].text, key.utf16))
             return i;
     }
 }

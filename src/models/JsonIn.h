@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+class JsonKeyIndex;
+
 // A member's key as the tree holds it: UTF-8 bytes (fast tree) or UTF-16 (Qt's).
 struct JsonKey {
     std::string_view utf8;
@@ -90,6 +92,12 @@ public:
                      &f);
     }
 
+    // f(number, value) for each member of an object whose key `keys` numbers, in the order the
+    // tree holds them; the members of other keys make no value.
+    using IndexedMemberVisitor = void (*)(void*, int, const JsonIn&);
+    void visitIndexedMembers(const JsonKeyIndex& keys, IndexedMemberVisitor visit,
+                             void* context) const;
+
 private:
     friend class JsonText;
     friend class JsonInFast;
@@ -154,7 +162,15 @@ public:
     int count() const { return int(m_keys.size()); }
 
 private:
+    friend class JsonIn;
+    struct Key {
+        const char* text;
+        unsigned hash;
+        std::size_t length;
+        quint64 head, tail; // the first and last eight bytes, which compare short keys whole
+    };
+    int findUtf8(std::string_view key) const;
     void rehash();
-    std::vector<std::pair<const char*, unsigned>> m_keys; // key, hash
-    std::vector<int> m_slots;                              // power of two, -1 empty
+    std::vector<Key> m_keys;
+    std::vector<int> m_slots; // power of two, -1 empty
 };

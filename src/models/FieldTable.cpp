@@ -3,10 +3,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <cstring>
-#include <memory>
-#include <new>
-
 namespace {
 
 QJsonDocument documentFromText(const QByteArray& json, const char* what)
@@ -50,63 +46,6 @@ QJsonArray jsonArrayFromText(const QByteArray& json, const char* what)
 
 namespace fieldtable_detail {
 
-namespace {
-
-// The values an object holds under a record's keys, by key number; only the keys present
-// are made, in place.
-class FieldTableValues {
-public:
-    explicit FieldTableValues(int count) : m_count(count)
-    {
-        if (count > inlineCount) {
-            m_heapStorage = std::make_unique<unsigned char[]>(std::size_t(count) * sizeof(JsonIn));
-            m_heapFilled = std::make_unique<bool[]>(std::size_t(count));
-            m_storage = m_heapStorage.get();
-            m_filled = m_heapFilled.get();
-        }
-        std::memset(m_filled, 0, std::size_t(count));
-    }
-    ~FieldTableValues()
-    {
-        for (int k = 0; k < m_count; ++k)
-            if (m_filled[k])
-                slot(k)->~JsonIn();
-    }
-    FieldTableValues(const FieldTableValues&) = delete;
-    FieldTableValues& operator=(const FieldTableValues&) = delete;
-
-    void put(int k, const JsonIn& value)
-    {
-        if (m_filled[k]) {
-            *slot(k) = value; // of a key sent twice the last value counts
-        } else {
-            new (m_storage + std::size_t(k) * sizeof(JsonIn)) JsonIn(value);
-            m_filled[k] = true;
-        }
-    }
-    const JsonIn& at(int k) const { return k >= 0 && m_filled[k] ? *slot(k) : s_none; }
-
-private:
-    static constexpr int inlineCount = 128;
-    JsonIn* slot(int k) const
-    {
-        return std::launder(reinterpret_cast<JsonIn*>(m_storage + std::size_t(k) * sizeof(JsonIn)));
-    }
-
-    static const JsonIn s_none;
-    int m_count;
-    alignas(JsonIn) unsigned char m_inlineStorage[inlineCount * sizeof(JsonIn)];
-    bool m_inlineFilled[inlineCount];
-    std::unique_ptr<unsigned char[]> m_heapStorage;
-    std::unique_ptr<bool[]> m_heapFilled;
-    unsigned char* m_storage = m_inlineStorage;
-    bool* m_filled = m_inlineFilled;
-};
-
-const JsonIn FieldTableValues::s_none;
-
-} // namespace
-
 void indexRecordTable(RecordTable& table)
 {
     for (FieldSlot& slot : table.entries) {
@@ -117,11 +56,7 @@ void indexRecordTable(RecordTable& table)
 
 void readWithTable(const RecordTable& table, void* record, const JsonIn& object)
 {
-    FieldTableValues found(table.index.count());
-    object.visitIndexedMembers(
-        table.index,
-        [](void* c, int k, const JsonIn& v) { static_cast<FieldTableValues*>(c)->put(k, v); },
-        &found);
+    const JsonMembersByKey found(object, table.index);
     auto* base = static_cast<unsigned char*>(record);
     for (const FieldSlot& slot : table.entries) {
         if (!slot.readKey)

@@ -112,6 +112,40 @@ simdjson::dom::array jsonInArrayOf(const FastElement& e)
     return a;
 }
 
+// One parser kept per thread for the next text: its buffers, grown for the largest text read
+// so far, are reused rather than allocated and touched anew for every read. A parser that
+// grew for a text beyond jsonInKeptParserCapacity is let go, so that one huge text does not
+// hold its memory for the thread's life.
+constexpr size_t jsonInKeptParserCapacity = size_t(4) << 20;
+
+struct JsonInSpareParser {
+    std::unique_ptr<simdjson::dom::parser> parser;
+    ~JsonInSpareParser();
+};
+thread_local bool jsonInSpareParserGone = false; // set as the thread's spare is destroyed
+thread_local JsonInSpareParser jsonInSpareParser;
+
+JsonInSpareParser::~JsonInSpareParser()
+{
+    jsonInSpareParserGone = true;
+}
+
+std::unique_ptr<simdjson::dom::parser> jsonInTakeParser()
+{
+    if (!jsonInSpareParserGone && jsonInSpareParser.parser)
+        return std::move(jsonInSpareParser.parser);
+    return std::make_unique<simdjson::dom::parser>();
+}
+
+void jsonInGiveBackParser(simdjson::dom::parser* parser)
+{
+    std::unique_ptr<simdjson::dom::parser> owned(parser);
+    if (jsonInSpareParserGone || jsonInSpareParser.parser
+        || owned->capacity() > jsonInKeptParserCapacity)
+        return;
+    jsonInSpareParser.parser = std::move(owned);
+}
+
 } // namespace
 
 // A value of the fast tree, its type and whole number read once.
@@ -297,30 +331,68 @@ void JsonIn::visitMembers(MemberVisitor visit, void* context) const
         visit(context, JsonKey{k, {}, false}, JsonInFast::make(v));
 }
 
-void JsonIn::visitIndexedMembers(const JsonKeyIndex& keys, IndexedMemberVisitor visit,
-                                 void* context) const
+const JsonIn JsonMembersByKey::s_none;
+
+JsonMembersByKey::JsonMembersByKey(const JsonIn& object, const JsonKeyIndex& keys)
+    : m_count(keys.count()), m_storage(m_inlineStorage), m_filled(m_inlineFilled)
 {
-    if (m_type != Type::Object)
+    if (m_count > inlineCount) {
+        // One block: the values, then their marks.
+        const size_t values = size_t(m_count) * sizeof(JsonIn);
+        m_heap = std::make_unique<unsigned char[]>(values + size_t(m_count));
+        m_storage = m_heap.get();
+        m_filled = reinterpret_cast<bool*>(m_heap.get() + values);
+    }
+    std::memset(m_filled, 0, size_t(m_count));
+    if (object.m_type != JsonIn::Type::Object)
         return;
-    if (!m_fast) {
-        const QJsonObject object = qt().toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+    if (!object.m_fast) {
+        const QJsonObject members = object.qt().toObject();
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it) {
             const QString key = it.key();
             if (const int k = keys.find(JsonKey{{}, key, true}); k >= 0)
-                visit(context, k, JsonIn(it.value()));
+                put(k, JsonIn(it.value()));
         }
         return;
     }
-    const simdjson::dom::object object = jsonInObjectOf(JsonInFast::element(*this));
-    for (const auto& [k, v] : object)
-        if (const int n = keys.findUtf8(k); n >= 0)
-            visit(context, n, JsonInFast::make(v));
+    const simdjson::dom::object members = jsonInObjectOf(JsonInFast::element(object));
+    for (const auto& [key, value] : members) {
+        const int k = keys.findUtf8(key);
+        if (k < 0)
+            continue;
+        if (m_filled[k]) {
+            *slot(k) = JsonInFast::make(value);
+        } else {
+            new (place(k)) JsonIn(JsonInFast::make(value));
+            m_filled[k] = true;
+        }
+    }
+}
+
+JsonMembersByKey::~JsonMembersByKey()
+{
+    for (int k = 0; k < m_count; ++k)
+        if (m_filled[k])
+            slot(k)->~JsonIn();
+}
+
+void JsonMembersByKey::put(int k, const JsonIn& value)
+{
+    if (m_filled[k]) {
+        *slot(k) = value;
+    } else {
+        new (place(k)) JsonIn(value);
+        m_filled[k] = true;
+    }
 }
 
 JsonText JsonText::object(const QByteArray& json, const char* what)
 {
     JsonText text;
-    auto parser = std::make_shared<simdjson::dom::parser>();
+    // The tree lives in its parser, which goes back to the thread's spare when the last value
+    // of the text is gone.
+    std::shared_ptr<simdjson::dom::parser> parser(jsonInTakeParser().release(),
+                                                  &jsonInGiveBackParser);
     FastElement root;
     if (!parser->parse(json.constData(), size_t(json.size())).get(root)
         && root.type() == simdjson::dom::element_type::OBJECT) {
@@ -350,7 +422,7 @@ int JsonKeyIndex::add(const char* key)
 void JsonKeyIndex::rehash()
 {
     size_t n = 8;
-    while (n < m_keys.size() * 2)
+    while (n < m_keys.size() * 4) // short probes, most of all for the keys a table lacks
         n *= 2;
     m_slots.assign(n, -1);
     for (size_t i = 0; i < m_keys.size(); ++i) {

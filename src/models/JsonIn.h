@@ -92,15 +92,10 @@ public:
                      &f);
     }
 
-    // f(number, value) for each member of an object whose key `keys` numbers, in the order the
-    // tree holds them; the members of other keys make no value.
-    using IndexedMemberVisitor = void (*)(void*, int, const JsonIn&);
-    void visitIndexedMembers(const JsonKeyIndex& keys, IndexedMemberVisitor visit,
-                             void* context) const;
-
 private:
     friend class JsonText;
     friend class JsonInFast;
+    friend class JsonMembersByKey;
     using ElementVisitor = void (*)(void*, qsizetype, const JsonIn&);
     using MemberVisitor = void (*)(void*, const JsonKey&, const JsonIn&);
     void visitElements(ElementVisitor visit, void* context) const;
@@ -163,6 +158,7 @@ public:
 
 private:
     friend class JsonIn;
+    friend class JsonMembersByKey;
     struct Key {
         const char* text;
         unsigned hash;
@@ -173,4 +169,32 @@ private:
     void rehash();
     std::vector<Key> m_keys;
     std::vector<int> m_slots; // power of two, -1 empty
+};
+
+// The values one object holds under the keys of a JsonKeyIndex, by key number (of a key sent
+// twice, the last), taken in one pass over its members; the members of other keys make no
+// value. Valid while the object's tree lives.
+class JsonMembersByKey {
+public:
+    JsonMembersByKey(const JsonIn& object, const JsonKeyIndex& keys);
+    ~JsonMembersByKey();
+    JsonMembersByKey(const JsonMembersByKey&) = delete;
+    JsonMembersByKey& operator=(const JsonMembersByKey&) = delete;
+
+    // The value under key number k; undefined for -1 or a key the object lacks.
+    const JsonIn& at(int k) const { return k >= 0 && m_filled[k] ? *slot(k) : s_none; }
+
+private:
+    static constexpr int inlineCount = 128; // keys of the largest tables, without the heap
+    unsigned char* place(int k) const { return m_storage + std::size_t(k) * sizeof(JsonIn); }
+    JsonIn* slot(int k) const { return std::launder(reinterpret_cast<JsonIn*>(place(k))); }
+    void put(int k, const JsonIn& value);
+
+    static const JsonIn s_none;
+    int m_count;
+    unsigned char* m_storage;
+    bool* m_filled;
+    std::unique_ptr<unsigned char[]> m_heap;
+    alignas(JsonIn) unsigned char m_inlineStorage[inlineCount * sizeof(JsonIn)];
+    bool m_inlineFilled[inlineCount];
 };

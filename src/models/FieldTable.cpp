@@ -3,6 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 QJsonDocument documentFromText(const QByteArray& json, const char* what)
@@ -71,6 +74,11 @@ void readWithTable(const RecordTable& table, void* record, const JsonIn& object)
             throw;
         }
     }
+}
+
+void writeWithoutTable(const char* what)
+{
+    throw std::logic_error(std::string("no writer for the record ") + what);
 }
 
 void writeWithTable(const RecordTable& table, JsonWriter& w, const void* record)

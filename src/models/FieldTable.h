@@ -49,6 +49,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -313,12 +314,22 @@ R readRecord(const QJsonObject& object)
     return readRecord<R>(JsonIn(object));
 }
 
+namespace fieldtable_detail {
+// A record with a reader of its own but no writer: a table that holds it is still built (its
+// writers are taken once for all fields), and writing it is a fault of the program.
+[[noreturn]] void writeWithoutTable(const char* what);
+} // namespace fieldtable_detail
+
 template <class R>
 void writeRecord(JsonWriter& w, const R& record)
 {
-    w.beginObject();
-    writeFields(w, record);
-    w.endObject();
+    if constexpr (fieldtable_detail::hasTable<R>) {
+        w.beginObject();
+        writeFields(w, record);
+        w.endObject();
+    } else {
+        fieldtable_detail::writeWithoutTable(typeid(R).name());
+    }
 }
 
 // The JSON text of one record, keys in table order.

@@ -45,29 +45,33 @@ struct JsonInKeyBits {
     size_t length = 0;
 };
 
+// The bytes as little-endian numbers, so that they match the ones of jsonInKeyHash(QStringView).
 JsonInKeyBits jsonInKeyBitsOf(std::string_view utf8)
 {
     JsonInKeyBits b;
-    b.length = utf8.size();
-    if (b.length >= 8) {
-        std::memcpy(&b.head, utf8.data(), 8);
-        std::memcpy(&b.tail, utf8.data() + b.length - 8, 8);
-    } else {
-        for (size_t i = 0; i < b.length; ++i)
-            b.head |= quint64(static_cast<unsigned char>(utf8[i])) << (8 * i);
-        b.tail = b.head;
+    const char* p = utf8.data();
+    const size_t n = utf8.size();
+    b.length = n;
+    if (n >= 8) {
+        b.head = qFromLittleEndian<quint64>(p);
+        b.tail = qFromLittleEndian<quint64>(p + n - 8);
+        return b;
     }
+    // Short keys by two overlapping loads, not byte by byte; the overlap ORs equal bytes.
+    if (n >= 4) {
+        b.head = quint64(qFromLittleEndian<quint32>(p))
+            | (quint64(qFromLittleEndian<quint32>(p + n - 4)) << (8 * (n - 4)));
+    } else if (n > 0) {
+        const auto byte = [p](size_t i) { return quint64(static_cast<unsigned char>(p[i])); };
+        b.head = byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
+    }
+    b.tail = b.head;
     return b;
 }
 
 unsigned jsonInKeyHash(const JsonInKeyBits& b)
 {
-    quint64 head = b.head, tail = b.tail;
-    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
-        head = qbswap(head);
-        tail = qbswap(tail);
-    }
-    return jsonInKeyMix(head, tail, b.length);
+    return jsonInKeyMix(b.head, b.tail, b.length);
 }
 
 // The same hash for a key of Qt's tree: each UTF-16 unit taken as one byte (a unit beyond
@@ -235,7 +239,21 @@ QString JsonIn::toString() const
     if (m_type != Type::String)
         return QString();
     const std::string_view s = JsonInFast::element(*this).get_string().value_unsafe();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    const qsizetype n = qsizetype(s.size());
+    if (n == 0)
+        return QString::fromUtf8(s.data(), 0);
+    // Most texts are ASCII, which widens byte by byte at a fraction of a UTF-8 decode.
+    QString text(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[size_t(i)]);
+        seen |= c;
+        out[i] = c;
+    }
+    if (seen < 0x80)
+        return text;
+    return QString::fromUtf8(s.data(), n);
 }
 
 QJsonValue JsonIn::toJsonValue() const

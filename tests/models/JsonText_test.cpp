@@ -52,6 +52,7 @@ TEST(JsonText, ValuesMeanWhatQtsParserMakesOfThem)
         "9223372036854775807", "-9223372036854775808", "9223372036854775808", "1e19",
         "1.5", "0.1", "-2.5e-3", "5e-1",
         "\"A1  \\u00a0\"", "\"\\u00e9\\ud83d\\ude00 <br/>\"", "\"\"", "true", "false", "null",
+        "\"PERSIL-0001 BLOK A/12 RT 03 RW 04\"", "\"PERSIL-0001 BLOK A/12 RT 03 RW 04 \\u00e9\"",
         "[1, 2.5, \"x\", null]", "{\"b\": 1, \"a\": [12.0, {\"$date\": \"2020-01-01\"}]}",
     };
     for (const char* c : cases) {

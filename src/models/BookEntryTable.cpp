@@ -1,7 +1,31 @@
 #include "models/BookEntryTable.h"
 
 #include <QStringView>
+
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The hash of a type name once its ASCII letters are upper-cased; nullopt when the text is
+// not ASCII.
+std::optional<size_t> entryTypeUpperHash(QStringView text)
+{
+    size_t h = 1469598103934665603u;
+    for (const QChar ch : text) {
+        char16_t c = ch.unicode();
+        if (c >= 0x80)
+            return std::nullopt;
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        h = (h ^ c) * 1099511628211u;
+    }
+    return h ^ (h >> 29);
+}
+
+} // namespace
 
 BookEntryTable::BookEntryTable(QList<EntryTypeRow> rows) : m_rows(std::move(rows))
 {
@@ -21,6 +45,22 @@ BookEntryTable::BookEntryTable(QList<EntryTypeRow> rows) : m_rows(std::move(rows
             throw std::logic_error(std::string("entry table: rows of slot ") + r.slot
                                    + " disagree");
         m_rowSlot.append(index);
+    }
+    size_t size = 8;
+    while (size < size_t(m_rows.size()) * 2)
+        size *= 2;
+    m_typeSlots.assign(size, -1);
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const std::optional<size_t> hash =
+            entryTypeUpperHash(QString::fromLatin1(m_rows[i].entryType));
+        if (!hash)
+            continue; // no ASCII text equals it; the scan of other texts still finds it
+        size_t at = *hash & (size - 1);
+        bool known = false;
+        for (; m_typeSlots[at] >= 0; at = (at + 1) & (size - 1))
+            known = known || qstrcmp(m_rows[m_typeSlots[at]].entryType, m_rows[i].entryType) == 0;
+        if (!known)
+            m_typeSlots[at] = int(i);
     }
 }
 
@@ -43,21 +83,53 @@ bool asciiTypeUpperEquals(QStringView text, const char* name)
 
 } // namespace
 
+QString upperEntryType(const QString& type)
+{
+    bool lower = false;
+    for (const QChar ch : type) {
+        const char16_t c = ch.unicode();
+        if (c >= 0x80)
+            return type.toUpper();
+        lower = lower || (c >= u'a' && c <= u'z');
+    }
+    if (!lower)
+        return type;
+    QString upper = type;
+    for (QChar& ch : upper)
+        if (ch.unicode() >= u'a' && ch.unicode() <= u'z')
+            ch = QChar(char16_t(ch.unicode() - (u'a' - u'A')));
+    return upper;
+}
+
+bool entryTypeIs(const QString& type, const char* upperName)
+{
+    const bool ascii = std::all_of(type.cbegin(), type.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return asciiTypeUpperEquals(type, upperName);
+    return type.toUpper() == QLatin1String(upperName);
+}
+
 const EntryTypeRow* BookEntryTable::rowFor(const QString& entryType) const
 {
-    // Every lookup of a run passes here: ASCII types go without an upper-cased copy and
-    // without measuring each row's name.
-    const bool ascii = std::all_of(entryType.cbegin(), entryType.cend(),
-                                   [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) {
-        for (const EntryTypeRow& r : m_rows)
-            if (asciiTypeUpperEquals(entryType, r.entryType))
-                return &r;
-        return nullptr;
+    // Every lookup of a run passes here: ASCII types are hashed as upper-cased, without a copy.
+    const std::optional<size_t> hash = entryTypeUpperHash(entryType);
+    if (!hash)
+        return scanFor(entryType.toUpper());
+    const size_t mask = m_typeSlots.size() - 1;
+    for (size_t at = *hash & mask; m_typeSlots[at] >= 0; at = (at + 1) & mask) {
+        const EntryTypeRow& r = m_rows[m_typeSlots[at]];
+        if (asciiTypeUpperEquals(entryType, r.entryType))
+            return &r;
     }
-    const QString upper = entryType.toUpper();
+    return nullptr;
+}
+
+const EntryTypeRow* BookEntryTable::scanFor(const QString& upperType) const
+{
+    // Other texts may upper-case to ASCII (a dotless i, a long s): compared row by row.
     for (const EntryTypeRow& r : m_rows)
-        if (upper == QLatin1String(r.entryType))
+        if (upperType == QLatin1String(r.entryType))
             return &r;
     return nullptr;
 }

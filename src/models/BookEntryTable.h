@@ -7,6 +7,8 @@
 
 #include "models/EntrySlots.h"
 
+#include <vector>
+
 // Whether a slot goes out with the detail (and comes back from a stored one) or lives in
 // memory only.
 enum class SlotKept { Written, InMemory };
@@ -64,11 +66,22 @@ public:
     const JsonKeyIndex& slotKeys() const { return m_slotKeys; }
 
 private:
+    const EntryTypeRow* scanFor(const QString& upperType) const;
+
     QList<EntryTypeRow> m_rows;
     QList<Slot> m_slots;
     QList<int> m_rowSlot;
     JsonKeyIndex m_slotKeys;
+    // Row numbers by the hash of their upper-cased names (open addressing, a power of two
+    // long, -1 empty); only the first row of a name is in it.
+    std::vector<int> m_typeSlots;
 };
+
+// An entry type upper-cased as QString::toUpper does; ASCII types (nearly all) without the
+// Unicode tables, and without a copy when they are upper case already.
+QString upperEntryType(const QString& type);
+// Whether the type, upper-cased, is upperName (upper-case ASCII).
+bool entryTypeIs(const QString& type, const char* upperName);
 
 const BookEntryTable& landBookEntryTable();
 const BookEntryTable& strataBookEntryTable();

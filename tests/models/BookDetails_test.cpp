@@ -296,4 +296,35 @@ TEST(BookEntryTables, OperationsAndTheirEncoding)
     EXPECT_EQ(landBookEntryTable().rowFor("PERUBAHAN DATA")->encoding, QueryEncoding::Twice);
 }
 
+TEST(BookEntryTables, TypesFoundWholeInAnyCase)
+{
+    for (const BookEntryTable* t :
+         {&landBookEntryTable(), &strataBookEntryTable(), &mortgageBookEntryTable()}) {
+        for (const EntryTypeRow& r : t->rows()) {
+            const QString name = QString::fromLatin1(r.entryType);
+            EXPECT_EQ(t->rowFor(name), &r) << r.entryType;
+            EXPECT_EQ(t->rowFor(name.toLower()), &r) << r.entryType;
+            EXPECT_FALSE(t->rowFor(name.chopped(1))) << r.entryType;
+            EXPECT_FALSE(t->rowFor(name + QLatin1Char('X'))) << r.entryType;
+        }
+        EXPECT_FALSE(t->rowFor(QString()));
+    }
+    // Letters outside ASCII that upper-case into it find their row, as QString::toUpper reads them.
+    const BookEntryTable& land = landBookEntryTable();
+    EXPECT_EQ(land.rowFor(QString::fromUtf8("\xc5\xbfita")), land.rowFor("SITA")); // long s
+    EXPECT_EQ(land.rowFor(QString::fromUtf8("blok\xc4\xb1r")), land.rowFor("BLOKIR")); // dotless i
+    EXPECT_FALSE(land.rowFor(QString::fromUtf8("BL\xc3\x96KIR")));
+}
+
+TEST(BookEntryTables, EntryTypesUpperCasedAsQtDoes)
+{
+    for (const char* type : {"", "JUAL BELI", "Jual beli", "hak tanggungan online", "Stra\xc3\x9f" "e",
+                             "\xc5\xbfita", "blok\xc4\xb1r", "\xc3\xa9tat 1"}) {
+        const QString t = QString::fromUtf8(type);
+        EXPECT_EQ(upperEntryType(t), t.toUpper()) << type;
+        EXPECT_EQ(entryTypeIs(t, "JUAL BELI"), t.toUpper() == QLatin1String("JUAL BELI")) << type;
+        EXPECT_EQ(entryTypeIs(t, "SITA"), t.toUpper() == QLatin1String("SITA")) << type;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <openssl/evp.h>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,55 @@ TEST_F(IdCipherTest, InvalidUtf8BecomesReplacementCharacter)
     EVP_CIPHER_CTX_free(ctx);
     const QString cipher = QString::fromLatin1(QByteArray(reinterpret_cast<char*>(out), n + m).toBase64());
     EXPECT_EQ(IdCipher::decryptValue(cipher), QString::fromUtf8("\xef\xbf\xbd" "a"));
+}
+
+// The engine's own AES-128-CBC with PKCS#7 padding under key no. 1 and IV no. 2, as Base64.
+QString engineCipherText(const QByteArray& plain)
+{
+    const QByteArray key("1234567890123456"), iv("6543210987654321");
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    QByteArray out(plain.size() + 16, '\0');
+    int n = 0, m = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                       reinterpret_cast<const unsigned char*>(iv.data()));
+    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+                      reinterpret_cast<const unsigned char*>(plain.data()), int(plain.size()));
+    EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n, &m);
+    EVP_CIPHER_CTX_free(ctx);
+    return QString::fromLatin1(out.left(n + m).toBase64());
+}
+
+TEST_F(IdCipherTest, BlocksChainAndPadAsTheEngineDoes)
+{
+    // Around the block edges, and ids of several blocks: both ways against the engine.
+    for (const int length : {0, 1, 15, 16, 17, 31, 32, 36, 47, 100}) {
+        QByteArray plain;
+        for (int i = 0; i < length; ++i)
+            plain.append(char('a' + i % 26));
+        const QString reference = engineCipherText(plain);
+        EXPECT_EQ(IdCipher::encryptOfficeId(QString::fromLatin1(plain)), reference) << length;
+        if (length > 0)
+            EXPECT_EQ(IdCipher::decryptValue(reference), QString::fromLatin1(plain)) << length;
+    }
+}
+
+TEST_F(IdCipherTest, ReencipheringKeepsWhatDecipheringReads)
+{
+    // ASCII, other UTF-8, and bytes that are no UTF-8 (read as U+FFFD).
+    for (const QByteArray& plain : {QByteArray("CAT-0001"), QByteArray("kantor-\xc3\xa9"),
+                                    QByteArray("\xff" "a")}) {
+        const QString serviceId = engineCipherText(plain);
+        EXPECT_EQ(IdCipher::reencipher(serviceId), IdCipher::encryptParam(QString::fromUtf8(plain)))
+            << plain.toHex().constData();
+    }
+}
+
+TEST_F(IdCipherTest, PercentEncodingAsQUrlDoes)
+{
+    for (const char* text : {"", "AbZz09-._~", "ab+c/d==", "a b%c?&=#", "\xc3\xa9t\xe2\x82\xac", "\x7f\x01"}) {
+        const QString t = QString::fromUtf8(text);
+        EXPECT_EQ(IdCipher::percentEncoded(t), QString::fromLatin1(QUrl::toPercentEncoding(t))) << text;
+    }
 }
 
 TEST_F(IdCipherTest, EachMessageStartsAfreshWhateverCameBefore)

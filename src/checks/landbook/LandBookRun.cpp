@@ -74,13 +74,14 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     return check;
 }
 
+// A plain function handing on the dispatcher's task: a coroutine frame of its own would hold
+// the entry and the check a second time, for every entry of the book at once.
 QCoro::Task<void> checkLandBookEntry(std::shared_ptr<LandBookRun> run, RegisterEntry entry)
 {
     EntryCheck check = landBookEntryCheck(run, std::move(entry));
-    const EntryDispatchPolicy policy =
+    EntryDispatchPolicy policy =
         landBookDispatchPolicy([run] { return runIsElectronicCertificateBook(*run); });
-    auto dispatch = dispatchEntry(std::move(check), &landBookDispatchTable(), policy);
-    co_await std::move(dispatch);
+    return dispatchEntry(std::move(check), &landBookDispatchTable(), std::move(policy));
 }
 
 QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)

@@ -1,5 +1,6 @@
 #include "rules/kit/EntryDispatch.h"
 
+#include "models/BookEntryTable.h"
 #include "rules/kit/EntryBlocks.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
 {
     EntryFindings& out = check.out();
     const RegisterEntry& e = out.entry();
-    const QString upper = e.TIPE ? e.TIPE->toUpper() : QString();
+    const QString upper = e.TIPE ? upperEntryType(*e.TIPE) : QString();
     if (e.TIPE && policy.signerChecked && policy.signerChecked(upper))
         checkSignerFields(out.sink(), QStringLiteral("Catatan ") + out.label(),
                           e.PEGAWAIPENERBITAN, e.PEJABATPENERBITAN, e.TANGGALPENERBITAN);
@@ -51,6 +52,11 @@ const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
         }
     }
     return r;
+}
+
+void handEntryFindingsOver(EntryFindings& findings, QList<Finding>& runFindings)
+{
+    runFindings.append(findings.takeFindings());
 }
 
 } // namespace
@@ -100,30 +106,34 @@ const EntryDispatchRow* findDispatchRow(const QList<EntryDispatchRow>& table,
 QCoro::Task<void> dispatchEntry(EntryCheck check, const QList<EntryDispatchRow>* table,
                                 EntryDispatchPolicy policy)
 {
+    // The routine takes the check itself; its findings and the run's list stay reachable here.
+    const std::shared_ptr<EntryFindings> findings = check.findings;
+    const std::shared_ptr<QList<Finding>> runFindings = check.runFindings;
     const EntryDispatchRow* r = nullptr;
     try {
         r = prepareEntryDispatch(check, *table, policy);
-        check.handOver();
+        handEntryFindingsOver(*findings, *runFindings);
         if (r) {
             check.record = r->record;
-            if (const EntryTypeRow* own = check.records.entrySlots->table().rowFor(check.out().type()))
+            if (const EntryTypeRow* own =
+                    check.records.entrySlots->table().rowFor(findings->entry().TIPE.value_or(QString())))
                 check.record.row = own;
-            auto routine = r->run(check);
+            auto routine = r->run(std::move(check));
             co_await std::move(routine);
         }
     } catch (...) {
         if (!policy.failureFinding) {
-            check.handOver();
+            handEntryFindingsOver(*findings, *runFindings);
             throw;
         }
         // A defect of this entry's data or answer: one finding for it, the run goes on.
         if (policy.failureFindingOf) {
-            policy.failureFindingOf(check.out());
+            policy.failureFindingOf(*findings);
         } else {
             const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
-                                                                       : check.out().type();
-            check.out().add(fetchFailureText(what), Category::Sistem);
+                                                                       : findings->type();
+            findings->add(fetchFailureText(what), Category::Sistem);
         }
     }
-    check.handOver();
+    handEntryFindingsOver(*findings, *runFindings);
 }

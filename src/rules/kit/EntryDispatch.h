@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 // What a dispatcher row runs for an entry: obtain the entry's record through the family's
 // record source, then hand it to the row's body. Made by the binders below.
@@ -44,10 +45,10 @@ template <RawRecordClass R>
 QCoro::Task<void> runAsyncEntryBody(EntryCheck check, AsyncEntryBody<R> body)
 {
     auto obtain = obtainEntryRecord<R>(check.records, check.findings, check.record);
-    const std::optional<R> record = co_await std::move(obtain);
+    std::optional<R> record = co_await std::move(obtain);
     if (!record)
         co_return;
-    auto checks = body(check, *record);
+    auto checks = body(std::move(check), std::move(*record));
     co_await std::move(checks);
 }
 

@@ -21,10 +21,15 @@ public:
     // URUTAN, 0 when absent: the SEQUENCE of every finding made here.
     qint64 sequence() const { return m_entry.URUTAN.value_or(0); }
     // TIPE + " (" + URUTAN: a message built on it goes on with a text that begins with ")".
-    QString head() const { return type() + QStringLiteral(" (") + sequenceText(); }
+    QString head() const { return headWith(0); }
     // A fixed stem that ends in " (", followed by URUTAN.
     QString stemHead(const QString& stem) const { return stem + sequenceText(); }
-    QString label() const { return head() + QLatin1Char(')'); }
+    QString label() const
+    {
+        QString l = headWith(1);
+        l += QLatin1Char(')');
+        return l;
+    }
 
     void add(const QString& message, Category category, bool passed = false);
     void addPassed(const QString& message, Category category) { add(message, category, true); }
@@ -36,6 +41,9 @@ public:
     QList<Finding> takeFindings() { return std::exchange(m_findings, {}); }
 
 private:
+    // head(), built in one piece with room for `extra` more characters.
+    QString headWith(qsizetype extra) const;
+
     RegisterEntry m_entry;
     QList<Finding> m_findings;
 };

@@ -60,7 +60,7 @@ QCoro::Task<bool> fileEntryRecord(RecordSource source, std::shared_ptr<EntryFind
 {
     if (!source.isLive() || !recordSpec.row->operation)
         co_return true;
-    const RegisterEntry entry = out->entry();
+    const RegisterEntry& entry = out->entry();
     auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *recordSpec.row);
     const std::optional<QJsonObject> object = co_await std::move(fetch);
     if (!object) {

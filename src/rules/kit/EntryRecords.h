@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <memory>
+#include <utility>
 
 class DocumentService;
 
@@ -81,7 +82,8 @@ QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source,
                                                 std::shared_ptr<EntryFindings> out,
                                                 EntryRecordSpec recordSpec)
 {
-    const RegisterEntry entry = out->entry();
+    // The check's entry never changes, and `out` keeps it alive across the wait.
+    const RegisterEntry& entry = out->entry();
     if (!source.isLive()) {
         // The row's slot: a type name the book's table does not know reads its row's list.
         const R* kept = recordSpec.row && recordSpec.row->slot
@@ -96,7 +98,7 @@ QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source,
         R made;
         made.CATATANID = entry.CATATANID;
         source.entrySlots->store(entry, made);
-        co_return made;
+        co_return std::move(made);
     }
     auto fetch = fetchEntryRawRecord(source.service, entry.CATATANID, *recordSpec.row);
     const std::optional<QJsonObject> object = co_await std::move(fetch);
@@ -107,7 +109,7 @@ QCoro::Task<std::optional<R>> obtainEntryRecord(RecordSource source,
     R record = parseRawRecord<R>(*object);
     record.CATATANID = entry.CATATANID;
     source.entrySlots->store(entry, record);
-    co_return record;
+    co_return std::move(record);
 }
 
 // The same for a row whose record class is only the table's: read with the row's reader and

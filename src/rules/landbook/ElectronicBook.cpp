@@ -1,6 +1,7 @@
 #include "rules/landbook/ElectronicBook.h"
 
 #include "models/BookDetails.h"
+#include "models/BookEntryTable.h"
 #include "rules/kit/EntryFindings.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void sortEntriesBySequenceDescending(QList<RegisterEntry>& entries)
 
 bool typeIs(const RegisterEntry& entry, const char* upperName)
 {
-    return entry.TIPE && entry.TIPE->toUpper() == QLatin1String(upperName);
+    return entry.TIPE && entryTypeIs(*entry.TIPE, upperName);
 }
 
 bool isElectronicCertificateBook(LandBookDetail& d)

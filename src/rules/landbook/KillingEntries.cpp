@@ -1,5 +1,6 @@
 #include "rules/landbook/KillingEntries.h"
 
+#include "models/BookEntryTable.h"
 #include "rules/kit/EntryFindings.h"
 
 #include <stdexcept>
@@ -32,7 +33,7 @@ bool passesEntryTest(const RegisterEntry& entry, EntryTest test, const QString& 
         throw std::runtime_error("register entry with type but without sequence");
     if (*entry.URUTAN < 1)
         return false;
-    const QString type = entry.TIPE->toUpper();
+    const QString type = upperEntryType(*entry.TIPE);
     switch (test) {
     case EntryTest::Ending:
     case EntryTest::EndingIgnoringRestoration:

@@ -3,6 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 QJsonDocument documentFromText(const QByteArray& json, const char* what)
@@ -43,3 +46,50 @@ QJsonArray jsonArrayFromText(const QByteArray& json, const char* what)
     }
     return doc.array();
 }
+
+namespace fieldtable_detail {
+
+void indexRecordTable(RecordTable& table)
+{
+    for (FieldSlot& slot : table.entries) {
+        slot.firstNumber = table.index.add(slot.readKey);
+        slot.secondNumber = table.index.add(slot.secondKey);
+    }
+}
+
+void readWithTable(const RecordTable& table, void* record, const JsonIn& object)
+{
+    const JsonMembersByKey found(object, table.index);
+    auto* base = static_cast<unsigned char*>(record);
+    for (const FieldSlot& slot : table.entries) {
+        if (!slot.readKey)
+            continue;
+        const JsonIn* v = &found.at(slot.firstNumber);
+        if (slot.secondNumber >= 0 && kind::absent(*v))
+            v = &found.at(slot.secondNumber);
+        try {
+            slot.read(base + slot.offset, *v);
+        } catch (ModelError& e) {
+            e.addContext(table.name, slot.readKey);
+            throw;
+        }
+    }
+}
+
+void writeWithoutTable(const char* what)
+{
+    throw std::logic_error(std::string("no writer for the record ") + what);
+}
+
+void writeWithTable(const RecordTable& table, JsonWriter& w, const void* record)
+{
+    const auto* base = static_cast<const unsigned char*>(record);
+    for (const FieldSlot& slot : table.entries) {
+        if (!slot.writeKey)
+            continue;
+        w.key(slot.writeKey);
+        slot.write(w, base + slot.offset);
+    }
+}
+
+} // namespace fieldtable_detail

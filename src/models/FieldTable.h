@@ -49,7 +49,9 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 template <class R>
 struct Schema; // specialised once per record
@@ -185,16 +187,6 @@ void writeArrayOf(JsonWriter& w, const QList<R>& list);
 namespace fieldtable_detail {
 
 template <class R, class M, class K>
-constexpr const char* readKeyOf(const Field<R, M, K>& f)
-{
-    return f.readKey;
-}
-template <class K>
-constexpr const char* readKeyOf(const TestedField<K>& f)
-{
-    return f.key;
-}
-template <class R, class M, class K>
 constexpr const char* secondKeyOf(const Field<R, M, K>& f)
 {
     return f.readKey && f.alsoReadsWriteKey ? f.writeKey : nullptr;
@@ -205,80 +197,79 @@ constexpr const char* secondKeyOf(const TestedField<K>&)
     return nullptr;
 }
 
-template <class R>
-inline constexpr std::size_t fieldCount = std::remove_cvref_t<decltype(Schema<R>::fields)>::size;
+// Each record's table is turned, once at first use, into plain descriptors: the code that
+// reads and writes a field is one function per kind, and one loop (FieldTable.cpp) drives
+// them for every record, rather than each record inlining every field of its own.
+using ReadFn = void (*)(void* member, const JsonIn& value);
+using WriteFn = void (*)(JsonWriter& w, const void* member);
 
-// The keys R's table reads, numbered once per record type: each field's read key and, where it
-// also takes its written key, that one.
-template <class R>
-struct FieldKeys {
-    JsonKeyIndex index;
-    std::array<int, fieldCount<R>> first{};
-    std::array<int, fieldCount<R>> second{};
-
-    FieldKeys()
-    {
-        std::size_t i = 0;
-        Schema<R>::fields.each([&](const auto& f) {
-            first[i] = index.add(readKeyOf(f));
-            second[i] = index.add(secondKeyOf(f));
-            ++i;
-        });
-    }
+struct FieldSlot {
+    const char* readKey;   // nullptr: not read; also the key an error names
+    const char* secondKey; // read where readKey is absent (the written key), or nullptr
+    const char* writeKey;  // nullptr: not written
+    std::ptrdiff_t offset; // of the member in the record; unused for a type-tested key
+    ReadFn read;
+    WriteFn write;
+    int firstNumber = -1; // the keys' numbers in the record's index, -1 for none
+    int secondNumber = -1;
 };
 
+struct RecordTable {
+    const char* name;
+    std::vector<FieldSlot> entries;
+    JsonKeyIndex index;
+};
+
+template <class K>
+void readInto(void* member, const JsonIn& value)
+{
+    *static_cast<typename K::Value*>(member) = K::read(value);
+}
+template <class K>
+void readTested(void*, const JsonIn& value)
+{
+    (void)K::read(value);
+}
+template <class K>
+void writeFrom(JsonWriter& w, const void* member)
+{
+    K::write(w, *static_cast<const typename K::Value*>(member));
+}
+
+template <class R, class M, class K>
+FieldSlot slotOf(const R& sample, const Field<R, M, K>& f)
+{
+    const auto* base = reinterpret_cast<const unsigned char*>(&sample);
+    const auto* member = reinterpret_cast<const unsigned char*>(&(sample.*(f.member)));
+    return {f.readKey, secondKeyOf(f), f.writeKey, member - base, &readInto<K>, &writeFrom<K>};
+}
+template <class R, class K>
+FieldSlot slotOf(const R&, const TestedField<K>& f)
+{
+    return {f.key, nullptr, nullptr, 0, &readTested<K>, nullptr};
+}
+
+// Numbers the entries' keys into the table's index.
+void indexRecordTable(RecordTable& table);
+void readWithTable(const RecordTable& table, void* record, const JsonIn& object);
+void writeWithTable(const RecordTable& table, JsonWriter& w, const void* record);
+
 template <class R>
-const FieldKeys<R>& fieldKeysOf()
+RecordTable makeRecordTable()
 {
-    static const FieldKeys<R> keys;
-    return keys;
+    RecordTable table{Schema<R>::name, {}, {}};
+    table.entries.reserve(std::remove_cvref_t<decltype(Schema<R>::fields)>::size);
+    const R sample{}; // only to take the members' offsets
+    Schema<R>::fields.each([&](const auto& f) { table.entries.push_back(slotOf(sample, f)); });
+    indexRecordTable(table);
+    return table;
 }
 
-inline const JsonIn& valueAt(const JsonIn* found, int key)
+template <class R>
+const RecordTable& recordTableOf()
 {
-    static const JsonIn none;
-    return key < 0 ? none : found[key];
-}
-
-template <class R, class M, class K>
-void readField(R& r, const JsonIn* found, int key, int second, const Field<R, M, K>& f)
-{
-    if (!f.readKey)
-        return;
-    const JsonIn* v = &valueAt(found, key);
-    if (second >= 0 && kind::absent(*v))
-        v = &valueAt(found, second);
-    try {
-        r.*(f.member) = K::read(*v);
-    } catch (ModelError& e) {
-        e.addContext(Schema<R>::name, f.readKey);
-        throw;
-    }
-}
-
-template <class R, class K>
-void readField(R&, const JsonIn* found, int key, int, const TestedField<K>& f)
-{
-    try {
-        (void)K::read(valueAt(found, key));
-    } catch (ModelError& e) {
-        e.addContext(Schema<R>::name, f.key);
-        throw;
-    }
-}
-
-template <class R, class M, class K>
-void writeField(JsonWriter& w, const R& r, const Field<R, M, K>& f)
-{
-    if (!f.writeKey)
-        return;
-    w.key(f.writeKey);
-    K::write(w, r.*(f.member));
-}
-
-template <class R, class K>
-void writeField(JsonWriter&, const R&, const TestedField<K>&)
-{
+    static const RecordTable table = makeRecordTable<R>();
+    return table;
 }
 
 } // namespace fieldtable_detail
@@ -288,26 +279,14 @@ void writeField(JsonWriter&, const R&, const TestedField<K>&)
 template <class R>
 void readFields(R& r, const JsonIn& object)
 {
-    using namespace fieldtable_detail;
-    const FieldKeys<R>& keys = fieldKeysOf<R>();
-    // At most two keys per field; the values stay in the object's tree.
-    std::array<JsonIn, 2 * fieldCount<R> + 1> found;
-    object.forEachMember([&](const JsonKey& key, const JsonIn& value) {
-        if (const int k = keys.index.find(key); k >= 0)
-            found[std::size_t(k)] = value;
-    });
-    std::size_t i = 0;
-    Schema<R>::fields.each([&](const auto& f) {
-        readField(r, found.data(), keys.first[i], keys.second[i], f);
-        ++i;
-    });
+    fieldtable_detail::readWithTable(fieldtable_detail::recordTableOf<R>(), &r, object);
 }
 
 // Writes the keys of R's table into the object being written, without its braces.
 template <class R>
 void writeFields(JsonWriter& w, const R& record)
 {
-    Schema<R>::fields.each([&](const auto& f) { fieldtable_detail::writeField(w, record, f); });
+    fieldtable_detail::writeWithTable(fieldtable_detail::recordTableOf<R>(), w, &record);
 }
 
 namespace fieldtable_detail {
@@ -335,12 +314,22 @@ R readRecord(const QJsonObject& object)
     return readRecord<R>(JsonIn(object));
 }
 
+namespace fieldtable_detail {
+// A record with a reader of its own but no writer: a table that holds it is still built (its
+// writers are taken once for all fields), and writing it is a fault of the program.
+[[noreturn]] void writeWithoutTable(const char* what);
+} // namespace fieldtable_detail
+
 template <class R>
 void writeRecord(JsonWriter& w, const R& record)
 {
-    w.beginObject();
-    writeFields(w, record);
-    w.endObject();
+    if constexpr (fieldtable_detail::hasTable<R>) {
+        w.beginObject();
+        writeFields(w, record);
+        w.endObject();
+    } else {
+        fieldtable_detail::writeWithoutTable(typeid(R).name());
+    }
 }
 
 // The JSON text of one record, keys in table order.

@@ -31,7 +31,7 @@ bool jsonInWholeDouble(double d, qint64* out)
 // lengths and the compare needs no scan for the table key's end; the rest mixes the key's first
 // and last eight bytes, which tell the tables' keys apart at the cost of two loads.
 constexpr unsigned jsonInKeyLengthBits = 8;
-constexpr size_t jsonInKeyLongLength = 255; // this length and beyond: compared the slow way
+constexpr size_t jsonInKeyLongLength = 255; // the hash holds lengths up to this
 
 unsigned jsonInKeyMix(quint64 head, quint64 tail, size_t n)
 {
@@ -40,23 +40,38 @@ unsigned jsonInKeyMix(quint64 head, quint64 tail, size_t n)
     return (mixed << jsonInKeyLengthBits) | unsigned(n < jsonInKeyLongLength ? n : jsonInKeyLongLength);
 }
 
-unsigned jsonInKeyHash(std::string_view utf8)
-{
-    const size_t n = utf8.size();
+struct JsonInKeyBits {
     quint64 head = 0, tail = 0;
+    size_t length = 0;
+};
+
+// The bytes as little-endian numbers, so that they match the ones of jsonInKeyHash(QStringView).
+JsonInKeyBits jsonInKeyBitsOf(std::string_view utf8)
+{
+    JsonInKeyBits b;
+    const char* p = utf8.data();
+    const size_t n = utf8.size();
+    b.length = n;
     if (n >= 8) {
-        std::memcpy(&head, utf8.data(), 8);
-        std::memcpy(&tail, utf8.data() + n - 8, 8);
-    } else {
-        for (size_t i = 0; i < n; ++i)
-            head |= quint64(static_cast<unsigned char>(utf8[i])) << (8 * i);
-        tail = head;
+        b.head = qFromLittleEndian<quint64>(p);
+        b.tail = qFromLittleEndian<quint64>(p + n - 8);
+        return b;
     }
-    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
-        head = qbswap(head);
-        tail = qbswap(tail);
+    // Short keys by two overlapping loads, not byte by byte; the overlap ORs equal bytes.
+    if (n >= 4) {
+        b.head = quint64(qFromLittleEndian<quint32>(p))
+            | (quint64(qFromLittleEndian<quint32>(p + n - 4)) << (8 * (n - 4)));
+    } else if (n > 0) {
+        const auto byte = [p](size_t i) { return quint64(static_cast<unsigned char>(p[i])); };
+        b.head = byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
     }
-    return jsonInKeyMix(head, tail, n);
+    b.tail = b.head;
+    return b;
+}
+
+unsigned jsonInKeyHash(const JsonInKeyBits& b)
+{
+    return jsonInKeyMix(b.head, b.tail, b.length);
 }
 
 // The same hash for a key of Qt's tree: each UTF-16 unit taken as one byte (a unit beyond
@@ -73,22 +88,12 @@ unsigned jsonInKeyHash(QStringView utf16)
     return jsonInKeyMix(head, tail, n);
 }
 
-// Compares a table key with a member's key whose hash has matched, and so its length too
-// where that is below jsonInKeyLongLength.
-bool jsonInSameKey(const char* key, const JsonKey& k)
+// Compares a table key with a key of Qt's tree whose hash has matched.
+bool jsonInSameWideKey(const char* key, QStringView k)
 {
-    if (!k.wide) {
-        const size_t n = k.utf8.size();
-        if (n < jsonInKeyLongLength)
-            return std::memcmp(key, k.utf8.data(), n) == 0;
-        for (size_t i = 0; i < n; ++i)
-            if (key[i] == '\0' || key[i] != k.utf8[i])
-                return false;
-        return key[n] == '\0';
-    }
-    const qsizetype n = k.utf16.size();
+    const qsizetype n = k.size();
     for (qsizetype i = 0; i < n; ++i)
-        if (key[i] == '\0' || k.utf16[i].unicode() != static_cast<unsigned char>(key[i]))
+        if (key[i] == '\0' || k[i].unicode() != static_cast<unsigned char>(key[i]))
             return false;
     return key[n] == '\0';
 }
@@ -109,6 +114,40 @@ simdjson::dom::array jsonInArrayOf(const FastElement& e)
     if (e.get_array().get(a) != simdjson::SUCCESS)
         return {};
     return a;
+}
+
+// One parser kept per thread for the next text: its buffers, grown for the largest text read
+// so far, are reused rather than allocated and touched anew for every read. A parser that
+// grew for a text beyond jsonInKeptParserCapacity is let go, so that one huge text does not
+// hold its memory for the thread's life.
+constexpr size_t jsonInKeptParserCapacity = size_t(4) << 20;
+
+struct JsonInSpareParser {
+    std::unique_ptr<simdjson::dom::parser> parser;
+    ~JsonInSpareParser();
+};
+thread_local bool jsonInSpareParserGone = false; // set as the thread's spare is destroyed
+thread_local JsonInSpareParser jsonInSpareParser;
+
+JsonInSpareParser::~JsonInSpareParser()
+{
+    jsonInSpareParserGone = true;
+}
+
+std::unique_ptr<simdjson::dom::parser> jsonInTakeParser()
+{
+    if (!jsonInSpareParserGone && jsonInSpareParser.parser)
+        return std::move(jsonInSpareParser.parser);
+    return std::make_unique<simdjson::dom::parser>();
+}
+
+void jsonInGiveBackParser(simdjson::dom::parser* parser)
+{
+    std::unique_ptr<simdjson::dom::parser> owned(parser);
+    if (jsonInSpareParserGone || jsonInSpareParser.parser
+        || owned->capacity() > jsonInKeptParserCapacity)
+        return;
+    jsonInSpareParser.parser = std::move(owned);
 }
 
 } // namespace
@@ -200,7 +239,21 @@ QString JsonIn::toString() const
     if (m_type != Type::String)
         return QString();
     const std::string_view s = JsonInFast::element(*this).get_string().value_unsafe();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    const qsizetype n = qsizetype(s.size());
+    if (n == 0)
+        return QString::fromUtf8(s.data(), 0);
+    // Most texts are ASCII, which widens byte by byte at a fraction of a UTF-8 decode.
+    QString text(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[size_t(i)]);
+        seen |= c;
+        out[i] = c;
+    }
+    if (seen < 0x80)
+        return text;
+    return QString::fromUtf8(s.data(), n);
 }
 
 QJsonValue JsonIn::toJsonValue() const
@@ -296,10 +349,68 @@ void JsonIn::visitMembers(MemberVisitor visit, void* context) const
         visit(context, JsonKey{k, {}, false}, JsonInFast::make(v));
 }
 
+const JsonIn JsonMembersByKey::s_none;
+
+JsonMembersByKey::JsonMembersByKey(const JsonIn& object, const JsonKeyIndex& keys)
+    : m_count(keys.count()), m_storage(m_inlineStorage), m_filled(m_inlineFilled)
+{
+    if (m_count > inlineCount) {
+        // One block: the values, then their marks.
+        const size_t values = size_t(m_count) * sizeof(JsonIn);
+        m_heap = std::make_unique<unsigned char[]>(values + size_t(m_count));
+        m_storage = m_heap.get();
+        m_filled = reinterpret_cast<bool*>(m_heap.get() + values);
+    }
+    std::memset(m_filled, 0, size_t(m_count));
+    if (object.m_type != JsonIn::Type::Object)
+        return;
+    if (!object.m_fast) {
+        const QJsonObject members = object.qt().toObject();
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it) {
+            const QString key = it.key();
+            if (const int k = keys.find(JsonKey{{}, key, true}); k >= 0)
+                put(k, JsonIn(it.value()));
+        }
+        return;
+    }
+    const simdjson::dom::object members = jsonInObjectOf(JsonInFast::element(object));
+    for (const auto& [key, value] : members) {
+        const int k = keys.findUtf8(key);
+        if (k < 0)
+            continue;
+        if (m_filled[k]) {
+            *slot(k) = JsonInFast::make(value);
+        } else {
+            new (place(k)) JsonIn(JsonInFast::make(value));
+            m_filled[k] = true;
+        }
+    }
+}
+
+JsonMembersByKey::~JsonMembersByKey()
+{
+    for (int k = 0; k < m_count; ++k)
+        if (m_filled[k])
+            slot(k)->~JsonIn();
+}
+
+void JsonMembersByKey::put(int k, const JsonIn& value)
+{
+    if (m_filled[k]) {
+        *slot(k) = value;
+    } else {
+        new (place(k)) JsonIn(value);
+        m_filled[k] = true;
+    }
+}
+
 JsonText JsonText::object(const QByteArray& json, const char* what)
 {
     JsonText text;
-    auto parser = std::make_shared<simdjson::dom::parser>();
+    // The tree lives in its parser, which goes back to the thread's spare when the last value
+    // of the text is gone.
+    std::shared_ptr<simdjson::dom::parser> parser(jsonInTakeParser().release(),
+                                                  &jsonInGiveBackParser);
     FastElement root;
     if (!parser->parse(json.constData(), size_t(json.size())).get(root)
         && root.type() == simdjson::dom::element_type::OBJECT) {
@@ -317,10 +428,11 @@ int JsonKeyIndex::add(const char* key)
 {
     if (!key)
         return -1;
-    const JsonKey k{key, {}, false};
-    if (const int known = find(k); known >= 0)
+    const std::string_view text(key);
+    if (const int known = findUtf8(text); known >= 0)
         return known;
-    m_keys.emplace_back(key, jsonInKeyHash(std::string_view(key)));
+    const JsonInKeyBits b = jsonInKeyBitsOf(text);
+    m_keys.push_back({key, jsonInKeyHash(b), b.length, b.head, b.tail});
     rehash();
     return int(m_keys.size()) - 1;
 }
@@ -328,28 +440,49 @@ int JsonKeyIndex::add(const char* key)
 void JsonKeyIndex::rehash()
 {
     size_t n = 8;
-    while (n < m_keys.size() * 2)
+    while (n < m_keys.size() * 4) // short probes, most of all for the keys a table lacks
         n *= 2;
     m_slots.assign(n, -1);
     for (size_t i = 0; i < m_keys.size(); ++i) {
-        size_t s = (m_keys[i].second >> jsonInKeyLengthBits) & (n - 1);
+        size_t s = (m_keys[i].hash >> jsonInKeyLengthBits) & (n - 1);
         while (m_slots[s] >= 0)
             s = (s + 1) & (n - 1);
         m_slots[s] = int(i);
     }
 }
 
-int JsonKeyIndex::find(const JsonKey& key) const
+int JsonKeyIndex::findUtf8(std::string_view key) const
 {
     if (m_slots.empty())
         return -1;
-    const unsigned h = key.wide ? jsonInKeyHash(key.utf16) : jsonInKeyHash(key.utf8);
+    const JsonInKeyBits b = jsonInKeyBitsOf(key);
+    const unsigned h = jsonInKeyHash(b);
     const size_t mask = m_slots.size() - 1;
     for (size_t s = (h >> jsonInKeyLengthBits) & mask;; s = (s + 1) & mask) {
         const int i = m_slots[s];
         if (i < 0)
             return -1;
-        if (m_keys[size_t(i)].second == h && jsonInSameKey(m_keys[size_t(i)].first, key))
+        const Key& k = m_keys[size_t(i)];
+        // Equal first and last eight bytes are the whole of a key up to sixteen bytes long.
+        if (k.hash == h && k.length == b.length && k.head == b.head && k.tail == b.tail
+            && (b.length <= 16 || std::memcmp(k.text + 8, key.data() + 8, b.length - 16) == 0))
+            return i;
+    }
+}
+
+int JsonKeyIndex::find(const JsonKey& key) const
+{
+    if (!key.wide)
+        return findUtf8(key.utf8);
+    if (m_slots.empty())
+        return -1;
+    const unsigned h = jsonInKeyHash(key.utf16);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t s = (h >> jsonInKeyLengthBits) & mask;; s = (s + 1) & mask) {
+        const int i = m_slots[s];
+        if (i < 0)
+            return -1;
+        if (m_keys[size_t(i)].hash == h && jsonInSameWideKey(m_keys[size_t(i)].text, key.utf16))
             return i;
     }
 }

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+class JsonKeyIndex;
+
 // A member's key as the tree holds it: UTF-8 bytes (fast tree) or UTF-16 (Qt's).
 struct JsonKey {
     std::string_view utf8;
@@ -93,6 +95,7 @@ public:
 private:
     friend class JsonText;
     friend class JsonInFast;
+    friend class JsonMembersByKey;
     using ElementVisitor = void (*)(void*, qsizetype, const JsonIn&);
     using MemberVisitor = void (*)(void*, const JsonKey&, const JsonIn&);
     void visitElements(ElementVisitor visit, void* context) const;
@@ -154,7 +157,44 @@ public:
     int count() const { return int(m_keys.size()); }
 
 private:
+    friend class JsonIn;
+    friend class JsonMembersByKey;
+    struct Key {
+        const char* text;
+        unsigned hash;
+        std::size_t length;
+        quint64 head, tail; // the first and last eight bytes, which compare short keys whole
+    };
+    int findUtf8(std::string_view key) const;
     void rehash();
-    std::vector<std::pair<const char*, unsigned>> m_keys; // key, hash
-    std::vector<int> m_slots;                              // power of two, -1 empty
+    std::vector<Key> m_keys;
+    std::vector<int> m_slots; // power of two, -1 empty
+};
+
+// The values one object holds under the keys of a JsonKeyIndex, by key number (of a key sent
+// twice, the last), taken in one pass over its members; the members of other keys make no
+// value. Valid while the object's tree lives.
+class JsonMembersByKey {
+public:
+    JsonMembersByKey(const JsonIn& object, const JsonKeyIndex& keys);
+    ~JsonMembersByKey();
+    JsonMembersByKey(const JsonMembersByKey&) = delete;
+    JsonMembersByKey& operator=(const JsonMembersByKey&) = delete;
+
+    // The value under key number k; undefined for -1 or a key the object lacks.
+    const JsonIn& at(int k) const { return k >= 0 && m_filled[k] ? *slot(k) : s_none; }
+
+private:
+    static constexpr int inlineCount = 128; // keys of the largest tables, without the heap
+    unsigned char* place(int k) const { return m_storage + std::size_t(k) * sizeof(JsonIn); }
+    JsonIn* slot(int k) const { return std::launder(reinterpret_cast<JsonIn*>(place(k))); }
+    void put(int k, const JsonIn& value);
+
+    static const JsonIn s_none;
+    int m_count;
+    unsigned char* m_storage;
+    bool* m_filled;
+    std::unique_ptr<unsigned char[]> m_heap;
+    alignas(JsonIn) unsigned char m_inlineStorage[inlineCount * sizeof(JsonIn)];
+    bool m_inlineFilled[inlineCount];
 };

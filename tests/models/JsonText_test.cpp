@@ -52,6 +52,7 @@ TEST(JsonText, ValuesMeanWhatQtsParserMakesOfThem)
         "9223372036854775807", "-9223372036854775808", "9223372036854775808", "1e19",
         "1.5", "0.1", "-2.5e-3", "5e-1",
         "\"A1  \\u00a0\"", "\"\\u00e9\\ud83d\\ude00 <br/>\"", "\"\"", "true", "false", "null",
+        "\"PERSIL-0001 BLOK A/12 RT 03 RW 04\"", "\"PERSIL-0001 BLOK A/12 RT 03 RW 04 \\u00e9\"",
         "[1, 2.5, \"x\", null]", "{\"b\": 1, \"a\": [12.0, {\"$date\": \"2020-01-01\"}]}",
     };
     for (const char* c : cases) {
@@ -160,4 +161,31 @@ TEST(JsonText, KeyIndexFindsOnlyTheKeysAdded)
     }
     const QString beyondLatin1 = QString::fromUtf16(u"\u0141BC"); // low byte of U+0141 is 'A'
     EXPECT_EQ(index.find(JsonKey{{}, beyondLatin1, true}), -1);
+}
+
+// Parsers are reused from one text to the next: a text still held keeps its own values while
+// others are read, and a text far larger than the one before it reads whole.
+TEST(JsonText, TextsReadInTurnKeepTheirOwnValues)
+{
+    const auto textOf = [](const JsonText& t) {
+        return t.root().member(QLatin1String("v")).toString();
+    };
+    const JsonText first = JsonText::object(R"({"v":"one"})", "test");
+    {
+        const JsonText second = JsonText::object(R"({"v":"two"})", "test");
+        EXPECT_EQ(textOf(second), u"two");
+        EXPECT_EQ(textOf(first), u"one");
+    }
+    QByteArray big = "{\"list\":[";
+    for (int i = 0; i < 20000; ++i)
+        big += QByteArray::number(i) + ',';
+    big += "0],\"v\":\"three\"}";
+    const JsonText third = JsonText::object(big, "test");
+    ASSERT_TRUE(third.fast());
+    EXPECT_EQ(textOf(third), u"three");
+    EXPECT_EQ(third.root().member(QLatin1String("list")).size(), 20001);
+    EXPECT_EQ(textOf(first), u"one");
+    const JsonText fourth = JsonText::object(R"({"v":"four"})", "test");
+    EXPECT_EQ(textOf(fourth), u"four");
+    EXPECT_EQ(textOf(third), u"three");
 }

@@ -50,18 +50,23 @@ QByteArray storedDetailJson()
     return encodeLandBookDetail(detail);
 }
 
+// Times step over the detail's text; what step returns is kept from the optimiser.
+template <class Step>
+void overStoredDetail(benchmark::State& state, const QByteArray& json, Step step)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(step());
+    state.SetBytesProcessed(state.iterations() * json.size());
+    state.counters["detail_bytes"] = double(json.size());
+}
+
 // The read from text as the application does it: the fast reader's tree, then the model.
 void BM_ReadLandBookDetail(benchmark::State& state)
 {
     const QByteArray json = storedDetailJson();
     if (!JsonText::object(json, "LandBookDetail").fast())
         qFatal("the fast reader refused the detail");
-    for (auto _ : state) {
-        const LandBookDetail d = parseLandBookDetail(json);
-        benchmark::DoNotOptimize(d.rawCatatan->size());
-    }
-    state.SetBytesProcessed(state.iterations() * json.size());
-    state.counters["detail_bytes"] = double(json.size());
+    overStoredDetail(state, json, [&] { return parseLandBookDetail(json).rawCatatan->size(); });
 }
 BENCHMARK(BM_ReadLandBookDetail)->Unit(benchmark::kMillisecond);
 
@@ -69,12 +74,9 @@ BENCHMARK(BM_ReadLandBookDetail)->Unit(benchmark::kMillisecond);
 void BM_ReadLandBookDetailQtTree(benchmark::State& state)
 {
     const QByteArray json = storedDetailJson();
-    for (auto _ : state) {
-        const LandBookDetail d = parseLandBookDetail(jsonObjectFromText(json, "LandBookDetail"));
-        benchmark::DoNotOptimize(d.rawCatatan->size());
-    }
-    state.SetBytesProcessed(state.iterations() * json.size());
-    state.counters["detail_bytes"] = double(json.size());
+    overStoredDetail(state, json, [&] {
+        return parseLandBookDetail(jsonObjectFromText(json, "LandBookDetail")).rawCatatan->size();
+    });
 }
 BENCHMARK(BM_ReadLandBookDetailQtTree)->Unit(benchmark::kMillisecond);
 
@@ -82,24 +84,15 @@ BENCHMARK(BM_ReadLandBookDetailQtTree)->Unit(benchmark::kMillisecond);
 void BM_ParseLandBookDetailJson(benchmark::State& state)
 {
     const QByteArray json = storedDetailJson();
-    for (auto _ : state) {
-        const QJsonObject o = jsonObjectFromText(json, "LandBookDetail");
-        benchmark::DoNotOptimize(o.size());
-    }
-    state.SetBytesProcessed(state.iterations() * json.size());
-    state.counters["detail_bytes"] = double(json.size());
+    overStoredDetail(state, json, [&] { return jsonObjectFromText(json, "LandBookDetail").size(); });
 }
 BENCHMARK(BM_ParseLandBookDetailJson)->Unit(benchmark::kMillisecond);
 
 void BM_ParseLandBookDetailFastTree(benchmark::State& state)
 {
     const QByteArray json = storedDetailJson();
-    for (auto _ : state) {
-        const JsonText text = JsonText::object(json, "LandBookDetail");
-        benchmark::DoNotOptimize(text.root().size());
-    }
-    state.SetBytesProcessed(state.iterations() * json.size());
-    state.counters["detail_bytes"] = double(json.size());
+    overStoredDetail(state, json,
+                     [&] { return JsonText::object(json, "LandBookDetail").root().size(); });
 }
 BENCHMARK(BM_ParseLandBookDetailFastTree)->Unit(benchmark::kMillisecond);
 
@@ -107,12 +100,7 @@ void BM_WriteLandBookDetail(benchmark::State& state)
 {
     const QByteArray json = storedDetailJson();
     const LandBookDetail d = parseLandBookDetail(jsonObjectFromText(json, "LandBookDetail"));
-    for (auto _ : state) {
-        const QByteArray out = encodeLandBookDetail(d);
-        benchmark::DoNotOptimize(out.size());
-    }
-    state.SetBytesProcessed(state.iterations() * json.size());
-    state.counters["detail_bytes"] = double(json.size());
+    overStoredDetail(state, json, [&] { return encodeLandBookDetail(d).size(); });
 }
 BENCHMARK(BM_WriteLandBookDetail)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/ui/AppRoot.h"
+#include "app/ui/EarlyFonts.h"
 #include "app/Startup.h"
 #include "session/ApiClient.h"
 
@@ -7,11 +8,13 @@
 
 int main(int argc, char** argv)
 {
+    EarlyFonts fonts;
     QApplication app(argc, argv);
     Startup::prepareProcess();
     AppConfig::startProduction();
 
     int rc = 0;
+    fonts.wait();
     {
         AppRoot root;
         root.resize(1280, 800);

@@ -8,24 +8,17 @@
 PictureView::PictureView(const QString& assetName, Mode mode, QWidget* parent)
     : QWidget(parent)
     , m_path(InstallationSettings::assetPath(assetName))
+    , m_decoding(onWorker([path = m_path] { return QImage(path); }))
     , m_mode(mode)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-}
-
-void PictureView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_decoded || m_decoding.isValid())
-        return;
-    m_decoding = onWorker([path = m_path] { return QImage(path); });
 }
 
 const QPixmap& PictureView::picture() const
 {
     if (!m_decoded) {
         m_decoded = true;
-        m_picture = QPixmap::fromImage(m_decoding.isValid() ? m_decoding.result() : QImage(m_path));
+        m_picture = QPixmap::fromImage(m_decoding.result());
     }
     return m_picture;
 }

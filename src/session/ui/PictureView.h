@@ -19,12 +19,11 @@ public:
     bool hasPicture() const { return !picture().isNull(); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Not decoded when the page is built: from the first show on a worker, while the rest of
-    // the first frame is laid out, or here when drawn (or asked for) without a show.
+    // Decoded on a worker from the moment the page is built, while the page's fonts, layout and
+    // the rest of the first frame are prepared; the first paint takes the result.
     const QPixmap& picture() const;
 
     QString m_path;

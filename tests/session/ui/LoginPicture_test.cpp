@@ -16,7 +16,7 @@ TEST(LoginPicture, ShownPictureIsDrawnOnItsBackdrop)
     InstallationSettings::setAssetRoot(QStringLiteral(LUMORA_SOURCE_DIR));
     std::unique_ptr<QWidget> picture(LoginForm::loginPicture());
     picture->resize(600, 600);
-    picture->show(); // the picture is decoded from here on, beside the rest of the frame
+    picture->show(); // decoded on a worker since the view was made; the first paint takes it
     const QImage frame = picture->grab().toImage();
     InstallationSettings::setAssetRoot(QString());
 

@@ -7,8 +7,7 @@
 
 PictureView::PictureView(const QString& assetName, Mode mode, QWidget* parent)
     : QWidget(parent)
-    , m_path(InstallationSettings::assetPath(assetName))
-    , m_decoding(onWorker([path = m_path] { return QImage(path); }))
+    , m_decoding(onWorker([path = InstallationSettings::assetPath(assetName)] { return QImage(path); }))
     , m_mode(mode)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

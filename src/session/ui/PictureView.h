@@ -26,7 +26,6 @@ private:
     // the rest of the first frame are prepared; the first paint takes the result.
     const QPixmap& picture() const;
 
-    QString m_path;
     QFuture<QImage> m_decoding;
     mutable QPixmap m_picture;
     mutable bool m_decoded = false;

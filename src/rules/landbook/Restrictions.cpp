@@ -44,27 +44,39 @@ void checkRestrictionLifting(EntryCheck& check, const PencabutanBlokirRawRecord&
 
 } // namespace
 
-void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check,
-                                                const IzinPerubahanPenggunaanTanahRawRecord& record)
+void checkLandUsePermit(EntryCheck& check, const IzinPerubahanPenggunaanTanahRawRecord& record,
+                        const RestrictionOptions& options)
 {
     EntryFindings& out = check.out();
     checkRestrictionOpening(check, record.rawDaftarIsian);
-    checkRegistryFormList(out.sink(), record.rawDaftarIsian,
-                          restrictionFormSection(out.stemHead(QStringLiteral("IPPT (")),
-                                                 FormCode::DI301, Category::Struktur,
-                                                 FormCode::DI307, Category::Struktur,
-                                                 check.exemption));
+    RegistryFormSection forms = restrictionFormSection(out.stemHead(QStringLiteral("IPPT (")),
+                                                       options.landUseFirstForm, Category::Struktur,
+                                                       FormCode::DI307, Category::Struktur,
+                                                       check.exemption);
+    forms.codes[1].exempt = options.secondFormExempt;
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian, forms);
+}
+
+void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check,
+                                                const IzinPerubahanPenggunaanTanahRawRecord& record)
+{
+    checkLandUsePermit(check, record, {});
 }
 
 void checkLandBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record)
 {
+    checkBlock(check, record, {});
+}
+
+void checkBlock(EntryCheck& check, const BlokirRawRecord& record, const RestrictionOptions& options)
+{
     EntryFindings& out = check.out();
     checkRestrictionOpening(check, record.rawDaftarIsian);
     // The letter that asked for the block; its type is not examined.
-    if (!record.rawSurat) {
+    if (options.requestLetter && !record.rawSurat) {
         out.add(QStringLiteral("Blokir tidak berelasi dengan surat permintaan blokir"),
                 Category::Kelengkapan);
-    } else {
+    } else if (options.requestLetter) {
         out.addPassed(out.stemHead(QStringLiteral("Blokir (")) + QStringLiteral(") memiliki surat"),
                       Category::Kelengkapan);
         LetterTexts texts = check.textSet().basis.letters;
@@ -118,7 +130,19 @@ void checkLandBookEntryPengangkatanSita(EntryCheck& check, const PencabutanBloki
                         QStringLiteral("Pencabutan Sita terikat dengan beberapa Catatan Sita")});
 }
 
+void checkStatusQuo(EntryCheck& check, const BlokirRawRecord& record, const RestrictionOptions& options)
+{
+    EntryFindings& out = check.out();
+    checkRestrictionOpening(check, record.rawDaftarIsian);
+    RegistryFormSection forms = restrictionFormSection(out.stemHead(QStringLiteral("Status Quo (")),
+                                                       FormCode::DI303, Category::Struktur,
+                                                       FormCode::DI307, Category::Struktur,
+                                                       check.exemption);
+    forms.codes[1].exempt = options.secondFormExempt;
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian, forms);
+}
+
 void checkLandBookEntryStatusQuo(EntryCheck& check, const BlokirRawRecord& record)
 {
-    checkRestriction(check, record.rawDaftarIsian, QStringLiteral("Status Quo ("), Category::Struktur);
+    checkStatusQuo(check, record, {});
 }

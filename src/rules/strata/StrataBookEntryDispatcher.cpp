@@ -1,7 +1,10 @@
 #include "rules/strata/StrataBookEntryRules.h"
 
 #include "models/BookEntryTable.h"
+#include "rules/landbook/LandBookChangeRules.h"
 #include "rules/landbook/LandBookEntryRules.h"
+#include "rules/landbook/RightsChangeRules.h"
+#include "rules/strata/StrataChangeRules.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ EntryDispatchRow strataRow(QStringList names, const char* routineName, EntryRunn
 }
 
 #define STRATA_PENDING(name) #name, fileRecordOnly()
+#define STRATA_ROUTINE(name) #name, entryBody(name)
 
 QList<EntryDispatchRow> makeStrataBookTable()
 {
@@ -64,38 +68,39 @@ QList<EntryDispatchRow> makeStrataBookTable()
         strataRow({"ROYA", "ROYA ONLINE"}, STRATA_PENDING(checkStrataBookEntryRoya), false, QStringLiteral("roya")),
         strataRow({"PERUBAHAN DATA"}, STRATA_PENDING(checkStrataBookEntryPerubahanDataHakTanggungan), false, kStrataEntryType),
         strataRow({"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}, STRATA_PENDING(checkStrataBookEntryPewarisanHakTanggungan), false, QStringLiteral("Pewarisan HT")),
-        strataRow({"PEMECAHAN"}, STRATA_PENDING(checkStrataBookEntryPemecahan), false, QStringLiteral("pemecahan")),
-        strataRow({"PEMISAHAN"}, STRATA_PENDING(checkStrataBookEntryPemisahan), false, QStringLiteral("pemisahan")),
-        strataRow({"PENGGABUNGAN"}, STRATA_PENDING(checkStrataBookEntryPenggabungan), false, QStringLiteral("penggabungan")),
+        strataRow({"PEMECAHAN"}, "checkStrataBookEntryPemecahan", entryBody(checkLandBookEntryPemecahan), false, QStringLiteral("pemecahan")),
+        strataRow({"PEMISAHAN"}, "checkStrataBookEntryPemisahan", entryBody(checkLandBookEntryPemisahan), false, QStringLiteral("pemisahan")),
+        strataRow({"PENGGABUNGAN"}, "checkStrataBookEntryPenggabungan", entryBody(checkLandBookEntryPenggabungan), false, QStringLiteral("penggabungan")),
         strataRow({"WAKAF"}, STRATA_PENDING(checkStrataBookEntryWakaf), false, QStringLiteral("wakaf")),
         strataRow({"PERPANJANGAN HAK TANAH BERSAMA"}, STRATA_PENDING(checkStrataBookEntryPerpanjanganHakTanahBersama), false, QStringLiteral("perpanjangan")),
         strataRow({"PEMBARUAN HAK TANAH BERSAMA"}, STRATA_PENDING(checkStrataBookEntryPembaruanHakTanahBersama), false, QStringLiteral("pembaruan")),
-        strataRow({"GANTI DESA", "GANTI WILAYAH KABUPATEN/KOTA"}, STRATA_PENDING(checkStrataBookEntryGantiDesa), false, QStringLiteral("ganti desa")),
-        strataRow({"PENGGANTIAN SERTIPIKAT"}, STRATA_PENDING(checkStrataBookEntryPenggantianSertipikat), false, QStringLiteral("ganti sertipikat")),
-        strataRow({"BLOKIR"}, STRATA_PENDING(checkStrataBookEntryBlokir), false, blokir),
-        strataRow({"BLOKIR KEMENTERIAN"}, STRATA_PENDING(checkStrataBookEntryBlokirKementerian), false, blokir),
-        strataRow({"PENCABUTAN BLOKIR"}, STRATA_PENDING(checkStrataBookEntryPencabutanBlokir), false, pencabutanBlokir),
-        strataRow({"PENCABUTAN BLOKIR KEMENTERIAN"}, STRATA_PENDING(checkStrataBookEntryPencabutanBlokirKementerian), false, pencabutanBlokir),
-        strataRow({"SITA"}, STRATA_PENDING(checkStrataBookEntrySita), false, QStringLiteral("sita")),
-        strataRow({"PENGANGKATAN SITA"}, STRATA_PENDING(checkStrataBookEntryPengangkatanSita), false, QStringLiteral("pencabutan sita")),
-        strataRow({"STATUS QUO"}, STRATA_PENDING(checkStrataBookEntryStatusQuo), false, QStringLiteral("status quo"), Category::Struktur),
-        strataRow({"GANTI BLANKO", "PENATAAN BATAS"}, STRATA_PENDING(checkStrataBookEntryGantiBlanko), false, kStrataEntryType),
-        strataRow({"GANTI BLANKO HT"}, STRATA_PENDING(checkStrataBookEntryGantiBlankoHakTanggungan), false, kStrataEntryType),
-        strataRow({"IZIN PERUBAHAN PENGGUNAAN TANAH"}, STRATA_PENDING(checkStrataBookEntryPerubahanPenggunaanTanah), false, QStringLiteral("IPPT"), Category::Struktur),
-        strataRow({"PELEPASAN SEBAGIAN HAK"}, STRATA_PENDING(checkStrataBookEntryPelepasanSebagianHak), false, QStringLiteral("pelepasan sebagian hak")),
-        strataRow({"PEMBATALAN SERTIPIKAT"}, STRATA_PENDING(checkStrataBookEntryPembatalanSertipikat), false, QStringLiteral("pembatalan sertipikat")),
-        strataRow({"PENGHAPUSAN HAK"}, STRATA_PENDING(checkStrataBookEntryPenghapusanHak), false, kStrataEntryType),
-        strataRow({"PEMULIHAN HAK"}, STRATA_PENDING(checkStrataBookEntryPemulihanHak), false, kStrataEntryType),
-        strataRow({"HAK MILIK RUMAH SUSUN"}, STRATA_PENDING(checkStrataBookEntryHakMilikRumahSusun), false, QStringLiteral("pemberian hak milik satuan rumah susun")),
-        strataRow({"PEMBATALAN PERALIHAN HAK"}, STRATA_PENDING(checkStrataBookEntryPembatalanPeralihanHak), false, kStrataEntryType),
-        strataRow({"RALAT NAMA"}, STRATA_PENDING(checkStrataBookEntryRalatNama), false, kStrataEntryType),
-        strataRow({"GANTI NAMA"}, STRATA_PENDING(checkStrataBookEntryGantiNama), false, kStrataEntryType),
+        strataRow({"GANTI DESA", "GANTI WILAYAH KABUPATEN/KOTA"}, "checkStrataBookEntryGantiDesa", entryBody(checkLandBookEntryGantiDesa), false, QStringLiteral("ganti desa")),
+        strataRow({"PENGGANTIAN SERTIPIKAT"}, STRATA_ROUTINE(checkStrataBookEntryPenggantianSertipikat), false, QStringLiteral("ganti sertipikat")),
+        strataRow({"BLOKIR"}, STRATA_ROUTINE(checkStrataBookEntryBlokir), false, blokir),
+        strataRow({"BLOKIR KEMENTERIAN"}, "checkStrataBookEntryBlokirKementerian", entryBody(checkLandBookEntryBlokirKementerian), false, blokir),
+        strataRow({"PENCABUTAN BLOKIR"}, "checkStrataBookEntryPencabutanBlokir", entryBody(checkLandBookEntryPencabutanBlokir), false, pencabutanBlokir),
+        strataRow({"PENCABUTAN BLOKIR KEMENTERIAN"}, "checkStrataBookEntryPencabutanBlokirKementerian", entryBody(checkLandBookEntryPencabutanBlokirKementerian), false, pencabutanBlokir),
+        strataRow({"SITA"}, "checkStrataBookEntrySita", entryBody(checkLandBookEntrySita), false, QStringLiteral("sita")),
+        strataRow({"PENGANGKATAN SITA"}, "checkStrataBookEntryPengangkatanSita", entryBody(checkLandBookEntryPengangkatanSita), false, QStringLiteral("pencabutan sita")),
+        strataRow({"STATUS QUO"}, STRATA_ROUTINE(checkStrataBookEntryStatusQuo), false, QStringLiteral("status quo"), Category::Struktur),
+        strataRow({"GANTI BLANKO", "PENATAAN BATAS"}, STRATA_ROUTINE(checkStrataBookEntryGantiBlanko), false, kStrataEntryType),
+        strataRow({"GANTI BLANKO HT"}, STRATA_ROUTINE(checkStrataBookEntryGantiBlankoHakTanggungan), false, kStrataEntryType),
+        strataRow({"IZIN PERUBAHAN PENGGUNAAN TANAH"}, STRATA_ROUTINE(checkStrataBookEntryPerubahanPenggunaanTanah), false, QStringLiteral("IPPT"), Category::Struktur),
+        strataRow({"PELEPASAN SEBAGIAN HAK"}, "checkStrataBookEntryPelepasanSebagianHak", entryBody(checkLandBookEntryPelepasanSebagianHak), false, QStringLiteral("pelepasan sebagian hak")),
+        strataRow({"PEMBATALAN SERTIPIKAT"}, "checkStrataBookEntryPembatalanSertipikat", entryBody(checkLandBookEntryPembatalanSertipikat), false, QStringLiteral("pembatalan sertipikat")),
+        strataRow({"PENGHAPUSAN HAK"}, STRATA_ROUTINE(checkStrataBookEntryPenghapusanHak), false, kStrataEntryType),
+        strataRow({"PEMULIHAN HAK"}, "checkStrataBookEntryPemulihanHak", entryBody(checkLandBookEntryPemulihanHak), false, kStrataEntryType),
+        strataRow({"HAK MILIK RUMAH SUSUN"}, "checkStrataBookEntryHakMilikRumahSusun", entryBody(checkLandBookEntryPendaftaranHakMilikSatuanRumahSusun), false, QStringLiteral("pemberian hak milik satuan rumah susun")),
+        strataRow({"PEMBATALAN PERALIHAN HAK"}, STRATA_ROUTINE(checkStrataBookEntryPembatalanPeralihanHak), false, kStrataEntryType),
+        strataRow({"RALAT NAMA"}, "checkStrataBookEntryRalatNama", entryBody(checkLandBookEntryRalatNama), false, kStrataEntryType),
+        strataRow({"GANTI NAMA"}, STRATA_ROUTINE(checkStrataBookEntryGantiNama), false, kStrataEntryType),
         strataRow({"PERKARA PERTANAHAN"}, "checkStrataBookEntryPerkaraPertanahan", entryBody(checkLandBookEntryPerkaraPertanahan), false, QStringLiteral("perkara")),
         strataRow({"PERBAIKAN DATA"}, "checkStrataBookEntryPerbaikanData", entryBody(checkLandBookEntryPerbaikanData), false, kStrataEntryType),
     };
 }
 
 #undef STRATA_PENDING
+#undef STRATA_ROUTINE
 
 } // namespace
 

@@ -4,7 +4,9 @@
 #include "rules/landbook/LandBookChangeRules.h"
 #include "rules/landbook/LandBookEntryRules.h"
 #include "rules/landbook/RightsChangeRules.h"
+#include "rules/landbook/TransferRules.h"
 #include "rules/strata/StrataChangeRules.h"
+#include "rules/strata/StrataTransferRules.h"
 
 namespace {
 
@@ -45,17 +47,17 @@ QList<EntryDispatchRow> makeStrataBookTable()
         strataRow({"PEMASUKAN MODAL DALAM PERUSAHAAN"}, STRATA_PENDING(checkStrataBookEntryInbreng), TransferGuard, QStringLiteral("inbreng")),
         strataRow({"PEMBAGIAN HAK BERSAMA"}, STRATA_PENDING(checkStrataBookEntryPembagianHakBersama), TransferGuard, QStringLiteral("pembagian hak bersama")),
         strataRow({"LELANG"}, STRATA_PENDING(checkStrataBookEntryLelang), TransferGuard, QStringLiteral("lelang")),
-        strataRow({"PEMISAHAN PERSERO ATAU KOPERASI"}, STRATA_PENDING(checkStrataBookEntryPemisahanPersero), TransferGuard, QStringLiteral("pemisahan persero")),
-        strataRow({"PENETAPAN/PUTUSAN PENGADILAN"}, STRATA_PENDING(checkStrataBookEntryPutusanPengadilan), TransferGuard, QStringLiteral("putusan pengadilan")),
-        strataRow({"PEWARISAN"}, STRATA_PENDING(checkStrataBookEntryPewarisan), TransferGuard, QStringLiteral("waris")),
-        strataRow({"GANTI NADZIR"}, STRATA_PENDING(checkStrataBookEntryGantiNadzir), TransferGuard, QStringLiteral("ganti nadzir")),
-        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH"}, STRATA_PENDING(checkStrataBookEntryPengampunanPajakHibah), TransferGuard, QStringLiteral("perjanjian hibah pengampunan pajak")),
-        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI"}, STRATA_PENDING(checkStrataBookEntryPengampunanPajakJualBeli), TransferGuard, jualBeli),
-        strataRow({"PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR"}, STRATA_PENDING(checkStrataBookEntryPengampunanPajakTukarMenukar), TransferGuard, QStringLiteral("perjanjian tukar menukar pengampunan pajak")),
-        strataRow({"PERALIHAN PENGAMPUNAN PAJAK"}, STRATA_PENDING(checkStrataBookEntryPengampunanPajak), TransferGuard, pengampunanPajak),
-        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, STRATA_PENDING(checkStrataBookEntryPengampunanPajakNominee), TransferGuard, pengampunanPajak),
-        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, STRATA_PENDING(checkStrataBookEntryPengampunanPajakDibawahTangan), TransferGuard, pengampunanPajak),
-        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, STRATA_PENDING(checkStrataBookEntryPengampunanPajakAhliWaris), TransferGuard, pengampunanPajak),
+        strataRow({"PEMISAHAN PERSERO ATAU KOPERASI"}, "checkStrataBookEntryPemisahanPersero", entryBody(checkLandBookEntryPemisahanPersero), TransferGuard, QStringLiteral("pemisahan persero")),
+        strataRow({"PENETAPAN/PUTUSAN PENGADILAN"}, STRATA_ROUTINE(checkStrataBookEntryPutusanPengadilan), TransferGuard, QStringLiteral("putusan pengadilan")),
+        strataRow({"PEWARISAN"}, STRATA_ROUTINE(checkStrataBookEntryPewarisan), TransferGuard, QStringLiteral("waris")),
+        strataRow({"GANTI NADZIR"}, STRATA_ROUTINE(checkStrataBookEntryGantiNadzir), TransferGuard, QStringLiteral("ganti nadzir")),
+        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakHibah), TransferGuard, QStringLiteral("perjanjian hibah pengampunan pajak")),
+        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakJualBeli), TransferGuard, jualBeli),
+        strataRow({"PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakTukarMenukar), TransferGuard, QStringLiteral("perjanjian tukar menukar pengampunan pajak")),
+        strataRow({"PERALIHAN PENGAMPUNAN PAJAK"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajak), TransferGuard, pengampunanPajak),
+        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakNominee), TransferGuard, pengampunanPajak),
+        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakDibawahTangan), TransferGuard, pengampunanPajak),
+        strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakAhliWaris), TransferGuard, pengampunanPajak),
         strataRow({"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, STRATA_PENDING(checkStrataBookEntryHakTanggungan), false, kStrataEntryType),
         strataRow({"HIPOTIK"}, STRATA_PENDING(checkStrataBookEntryHipotik), false, kStrataEntryType),
         strataRow({"CREDIT VERBAND"}, STRATA_PENDING(checkStrataBookEntryCreditVerband), false, kStrataEntryType),

@@ -12,6 +12,9 @@ namespace familycases {
 
 using namespace entrycases;
 
+// A complete DI 301 and DI 208.
+inline const QJsonArray kForms = list({di("DI301"), di("DI208")});
+
 enum class Family { LandBook, Strata };
 
 struct BookParts {

@@ -6,7 +6,6 @@ namespace {
 
 using namespace familycases;
 
-const QJsonArray kForms = list({di("DI301"), di("DI208")});
 const QJsonArray kRestrictionForms = list({di("DI303"), di("DI307")});
 const QJsonObject kMortgageBook{{"BUKUTANAHHTID", "ht-1"}, {"KANTORID", "3201"}, {"NOMOR", "00124"}, {"TAHUN", 2021}};
 

@@ -210,7 +210,12 @@ void checkTransferPemisahanPersero(EntryCheck& check,
 
 void checkTransferLelang(EntryCheck& check, const LelangRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian);
+    checkAuctionTransfer(check, record, {});
+}
+
+void checkAuctionTransfer(EntryCheck& check, const LelangRawRecord& record, const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
     s.missingList = out.head() + QStringLiteral(") tidak memiliki risalah lelang");
@@ -228,7 +233,13 @@ void checkTransferLelang(EntryCheck& check, const LelangRawRecord& record)
 
 void checkTransferPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian);
+    checkJointDivisionTransfer(check, record, {});
+}
+
+void checkJointDivisionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
+                                const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
     s.missingList = out.head() + QStringLiteral(") tidak memiliki akta");
@@ -247,7 +258,13 @@ void checkTransferPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord
 
 void checkTransferInbreng(EntryCheck& check, const JualBeliRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian, {QString()});
+    checkCapitalContributionTransfer(check, record, {});
+}
+
+void checkCapitalContributionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
+                                      const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options, QString()));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
     s.missingList = out.stemHead(QStringLiteral("Inbreng (")) + QStringLiteral(") tidak memiliki akta");

@@ -67,3 +67,8 @@ void checkNadzirChangeTransfer(EntryCheck& check, const GantiNadzirRawRecord& re
                                const TransferOptions& options);
 void checkCourtOrderTransfer(EntryCheck& check, const PutusanPengadilanRawRecord& record,
                              const TransferOptions& options);
+void checkAuctionTransfer(EntryCheck& check, const LelangRawRecord& record, const TransferOptions& options);
+void checkJointDivisionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
+                                const TransferOptions& options);
+void checkCapitalContributionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
+                                      const TransferOptions& options);

@@ -58,3 +58,21 @@ void checkStrataBookEntryPutusanPengadilan(EntryCheck& check, const PutusanPenga
     checkTransferLandRights(check);
     checkCourtOrderTransfer(check, record, strataTransferOptions());
 }
+
+void checkStrataBookEntryLelang(EntryCheck& check, const LelangRawRecord& record)
+{
+    checkTransferLandRights(check);
+    checkAuctionTransfer(check, record, strataTransferOptions());
+}
+
+void checkStrataBookEntryPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord& record)
+{
+    checkTransferLandRights(check);
+    checkJointDivisionTransfer(check, record, strataTransferOptions());
+}
+
+void checkStrataBookEntryInbreng(EntryCheck& check, const JualBeliRawRecord& record)
+{
+    checkTransferLandRights(check);
+    checkCapitalContributionTransfer(check, record, strataTransferOptions());
+}

@@ -3,8 +3,8 @@
 #include "models/raw/RawRecords.h"
 #include "rules/kit/EntryCheck.h"
 
-// The strata-title bodies of the tax-amnesty, inheritance, nadzir-change and court-order
-// transfers: the land book's, with the strata-title book's registry-form rule and labels.
+// The strata-title bodies of the tax-amnesty, inheritance, nadzir-change, court-order, auction,
+// joint-division and capital-contribution transfers: the land book's, with the strata-title book's registry-form rule and labels.
 void checkStrataBookEntryPengampunanPajak(EntryCheck& check, const LelangRawRecord& record);
 void checkStrataBookEntryPengampunanPajakAhliWaris(EntryCheck& check, const LelangRawRecord& record);
 void checkStrataBookEntryPengampunanPajakDibawahTangan(EntryCheck& check, const LelangRawRecord& record);
@@ -15,3 +15,6 @@ void checkStrataBookEntryPengampunanPajakHibah(EntryCheck& check, const JualBeli
 void checkStrataBookEntryPewarisan(EntryCheck& check, const PewarisanRawRecord& record);
 void checkStrataBookEntryGantiNadzir(EntryCheck& check, const GantiNadzirRawRecord& record);
 void checkStrataBookEntryPutusanPengadilan(EntryCheck& check, const PutusanPengadilanRawRecord& record);
+void checkStrataBookEntryLelang(EntryCheck& check, const LelangRawRecord& record);
+void checkStrataBookEntryPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord& record);
+void checkStrataBookEntryInbreng(EntryCheck& check, const JualBeliRawRecord& record);

@@ -88,4 +88,41 @@ TEST_F(FamilyCaseTest, InheritanceNadzirChangeAndCourtOrder)
     });
 }
 
+// Auction, joint division and capital contribution: the strata-title book asks their forms only
+// to be there; the fusion keeps its forms.
+TEST_F(FamilyCaseTest, AuctionDivisionContributionAndFusion)
+{
+    const QJsonObject risalah = letter({{"TIPE", "Risalah Lelang"}});
+    expectBoth("LELANG", "getrawdatalelang", {
+        {"empty forms", answer({{"rawDaftarIsian", QJsonArray()}, {"rawSurat", list({risalah})}}),
+         {K("Daftar Isian LELANG (5) harus terisi")}, QList<Finding>{}, rightsOfX()},
+        {"no forms, no minutes", "{}",
+         {S("LELANG (5) tidak memiliki daftar isian"), K("LELANG (5) tidak memiliki risalah lelang")}, std::nullopt, rightsOfX()},
+        {"minutes of another type", answer({{"rawDaftarIsian", kForms}, {"rawSurat", list({letter({{"NOMOR", ""}})})}}),
+         {K("Nomor Risalah Lelang (5) belum terisi"),
+          S("Tipe Risalah Lelang (5) tidak sesuai, seharusnya Risalah Lelang/Surat Lelang tetapi terdata Surat Pernyataan")},
+         std::nullopt, rightsOfX()},
+    });
+    const QJsonObject division = deed({{"TIPE", "Akta Pembagian Hak Bersama"}});
+    expectBoth("PEMBAGIAN HAK BERSAMA", "getrawdatapembagianhakbersama", {
+        {"no DI 301", answer({{"rawDaftarIsian", list({di("DI208")})}, {"rawAkta", list({division})}, {"rawPPAT", QJsonArray()}}),
+         {K("PEMBAGIAN HAK BERSAMA (5) tidak memiliki DI301")}, QList<Finding>{}, rightsOfX()},
+        {"no deeds", answer({{"rawDaftarIsian", kForms}}), {K("PEMBAGIAN HAK BERSAMA (5) tidak memiliki akta")}, std::nullopt, rightsOfX()},
+    });
+    const QJsonObject contribution = deed({{"TIPE", "Akta Pemasukan Modal Ke Perusahaan"}});
+    expectBoth("PEMASUKAN MODAL DALAM PERUSAHAAN", "getrawdatainbreng", {
+        {"empty forms", answer({{"rawDaftarIsian", QJsonArray()}, {"rawAkta", list({contribution})}, {"rawPPAT", QJsonArray()}}),
+         {K("PEMASUKAN MODAL DALAM PERUSAHAAN (5) harus terisi")}, QList<Finding>{}, rightsOfX()},
+        {"two deeds", answer({{"rawDaftarIsian", kForms}, {"rawAkta", list({contribution, contribution})}}),
+         {S("Akta Peralihan Inbreng (5) lebih dari satu")}, std::nullopt, rightsOfX()},
+    });
+    const QJsonObject fusion = deed({{"TIPE", "Akta Peleburan"}});
+    expectBoth("PELEBURAN", "getrawdatapeleburanpersero", {
+        {"empty forms", answer({{"rawDaftarIsian", QJsonArray()}, {"rawAkta", list({fusion})}}),
+         {K("Daftar PELEBURAN (5) harus terisi")}, std::nullopt, rightsOfX()},
+        {"a deed without notary", answer({{"rawDaftarIsian", kForms}, {"rawAkta", list({deed({{"NAMANOTARIS", ""}, {"TIPE", "Akta Peleburan"}})})}}),
+         {K("Pembuat Akta Peleburan (5) belum terisi")}, std::nullopt, rightsOfX()},
+    });
+}
+
 } // namespace

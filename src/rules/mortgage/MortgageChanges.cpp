@@ -86,7 +86,7 @@ struct TransferLetterTexts {
     QString noLetter; // stem + URUTAN + the rest
     QString noLetterEnd;
     QString emptyStem;
-    QString number;
+    QString number; // opening + URUTAN + ") belum terisi"
     QString date;
     QString maker;
     const char* type;
@@ -108,9 +108,9 @@ void checkMortgageTransferLetters(EntryCheck& check, const LelangRawRecord& reco
         return;
     }
     LetterTexts fields;
-    fields.number = t.number + QStringLiteral(" (");
-    fields.date = t.date + QStringLiteral(" (");
-    fields.signer = t.maker + QStringLiteral(" (");
+    fields.number = t.number;
+    fields.date = t.date;
+    fields.signer = t.maker;
     fields.capacity = QStringLiteral("Surat belum memiliki selaku (");
     const QString expected = QString::fromLatin1(t.type);
     for (const Letter& letter : *record.rawSurat) {
@@ -167,59 +167,69 @@ void checkMortgageBookEntryRoya(EntryCheck& check, const RoyaRawRecord& record)
         out.add(noted + QStringLiteral(") tidak terikat catatan hak tanggungan"), Category::Struktur);
 }
 
+namespace {
+
+// The texts by which the four creditor changes differ, as their table gives them.
+struct CreditorChangeRow {
+    const char* stem;     // S
+    const char* recorded; // Q
+    const char* noDeed;
+    const char* word;     // A
+    const char* maker;
+    const char* type;
+    const char* mismatch;
+};
+
+const CreditorChangeRow kGantiNama{"Ganti Nama Pemegang Hak Tanggungan", "Catatan Ganti Nama Pemegang Hak Tanggungan",
+                                   "Ganti Nama", "Ganti Nama", "Notaris pembuat Akta Ganti Nama", "AKTA GANTI NAMA",
+                                   "Tipe Akta Ganti Nama tidak sesuai, seharusnya Akta Ganti Nama tetapi terdata "};
+const CreditorChangeRow kMerger{"Merger", "Catatan Merger", "Merger", "Merger", "Notaris pembuat Akta Merger",
+                                "AKTA PELEBURAN",
+                                "Tipe Akta Peleburan tidak sesuai, seharusnya Akta Peleburan tetapi terdata "};
+const CreditorChangeRow kSubrogasi{"Subrogasi", "Catatan Subrogasi", "Subrogasi", "Subrogasi",
+                                   "Notaris pembuat Akta Subrogasi", "AKTA SUBROGASI",
+                                   "Tipe Akta Subrogasi tidak sesuai, seharusnya Akta Subrogasi tetapi terdata "};
+const CreditorChangeRow kCessie{"Cessie", "Catatan Cessie", "Catatan Cessie", "Cessie", "Notaris pembuat Akta Cessie",
+                                "AKTA CESSIE", "Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata "};
+
+QCoro::Task<void> checkCreditorChangeOf(EntryCheck check, CessieRawRecord record, const CreditorChangeRow& row)
+{
+    CreditorChangeTexts texts{QString::fromUtf8(row.stem), QString::fromUtf8(row.recorded),
+                              mortgageChangeDeed(QString::fromUtf8(row.noDeed), QString::fromUtf8(row.word),
+                                                 QString::fromUtf8(row.maker), row.type,
+                                                 QString::fromUtf8(row.mismatch))};
+    return checkMortgageCreditorChange(std::move(check), std::move(record), std::move(texts));
+}
+
+} // namespace
+
 QCoro::Task<void> checkMortgageBookEntryGantiNamaPemegangHakTanggungan(EntryCheck check,
                                                                        CessieRawRecord record)
 {
-    const QString word = QStringLiteral("Ganti Nama");
-    CreditorChangeTexts texts{QStringLiteral("Ganti Nama Pemegang Hak Tanggungan"),
-                              QStringLiteral("Catatan Ganti Nama Pemegang Hak Tanggungan"),
-                              mortgageChangeDeed(word, word, QStringLiteral("Notaris pembuat Akta Ganti Nama"),
-                                                 "AKTA GANTI NAMA",
-                                                 QStringLiteral("Tipe Akta Ganti Nama tidak sesuai, seharusnya Akta Ganti Nama tetapi terdata "))};
-    auto body = checkMortgageCreditorChange(std::move(check), std::move(record), std::move(texts));
-    co_await std::move(body);
+    return checkCreditorChangeOf(std::move(check), std::move(record), kGantiNama);
 }
 
 QCoro::Task<void> checkMortgageBookEntryMergerHakTanggungan(EntryCheck check, CessieRawRecord record)
 {
-    const QString word = QStringLiteral("Merger");
-    CreditorChangeTexts texts{word, QStringLiteral("Catatan Merger"),
-                              mortgageChangeDeed(word, word, QStringLiteral("Notaris pembuat Akta Merger"),
-                                                 "AKTA PELEBURAN",
-                                                 QStringLiteral("Tipe Akta Peleburan tidak sesuai, seharusnya Akta Peleburan tetapi terdata "))};
-    auto body = checkMortgageCreditorChange(std::move(check), std::move(record), std::move(texts));
-    co_await std::move(body);
+    return checkCreditorChangeOf(std::move(check), std::move(record), kMerger);
 }
 
 QCoro::Task<void> checkMortgageBookEntrySubrogasi(EntryCheck check, CessieRawRecord record)
 {
-    const QString word = QStringLiteral("Subrogasi");
-    CreditorChangeTexts texts{word, QStringLiteral("Catatan Subrogasi"),
-                              mortgageChangeDeed(word, word, QStringLiteral("Notaris pembuat Akta Subrogasi"),
-                                                 "AKTA SUBROGASI",
-                                                 QStringLiteral("Tipe Akta Subrogasi tidak sesuai, seharusnya Akta Subrogasi tetapi terdata "))};
-    auto body = checkMortgageCreditorChange(std::move(check), std::move(record), std::move(texts));
-    co_await std::move(body);
+    return checkCreditorChangeOf(std::move(check), std::move(record), kSubrogasi);
 }
 
 QCoro::Task<void> checkMortgageBookEntryCessie(EntryCheck check, CessieRawRecord record)
 {
-    const QString word = QStringLiteral("Cessie");
-    CreditorChangeTexts texts{word, QStringLiteral("Catatan Cessie"),
-                              mortgageChangeDeed(QStringLiteral("Catatan Cessie"), word,
-                                                 QStringLiteral("Notaris pembuat Akta Cessie"),
-                                                 "AKTA CESSIE",
-                                                 QStringLiteral("Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata "))};
-    auto body = checkMortgageCreditorChange(std::move(check), std::move(record), std::move(texts));
-    co_await std::move(body);
+    return checkCreditorChangeOf(std::move(check), std::move(record), kCessie);
 }
 
 void checkMortgageBookEntryPewarisanHakTanggungan(EntryCheck& check, const LelangRawRecord& record)
 {
     checkMortgageTransferLetters(check, record,
                                  {QStringLiteral("Peralihan Karena Waris ("), QStringLiteral(") tidak memiliki surat waris"),
-                                  QStringLiteral("Surat waris ("), QStringLiteral("Nomor surat waris"),
-                                  QStringLiteral("Tanggal surat waris"), QStringLiteral("Pembuat surat waris"),
+                                  QStringLiteral("Surat waris ("), QStringLiteral("Nomor surat waris ("),
+                                  QStringLiteral("Tanggal surat waris ("), QStringLiteral("Pembuat surat waris ("),
                                   "SURAT KETERANGAN WARISAN", QStringLiteral("Tipe catatan waris ("),
                                   QStringLiteral(") tidak sesuai, seharusnya SURAT KETERANGAN WARISAN tetapi terdata ")});
 }
@@ -229,9 +239,9 @@ void checkMortgageBookEntryPutusanPengadilan(EntryCheck& check, const LelangRawR
     checkMortgageTransferLetters(check, record,
                                  {QStringLiteral("Peralihan Karena Putusan Pengadilan ("),
                                   QStringLiteral(") tidak memiliki Putusan Pengadilan"),
-                                  QStringLiteral("Putusan Pengadilan ("), QStringLiteral("Nomor Putusan Pengadilan"),
-                                  QStringLiteral("Tanggal Putusan Pengadilan"),
-                                  QStringLiteral("Pejabat Pembuat Putusan Pengadilan"), "LCOU",
+                                  QStringLiteral("Putusan Pengadilan ("), QStringLiteral("Nomor Putusan Pengadilan ("),
+                                  QStringLiteral("Tanggal Putusan Pengadilan ("),
+                                  QStringLiteral("Pejabat Pembuat Putusan Pengadilan ("), "LCOU",
                                   QStringLiteral("Tipe Putusan Pengadilan ("),
                                   QStringLiteral(") tidak sesuai, seharusnya LCOU tetapi terdata ")});
 }

@@ -10,6 +10,22 @@
 
 namespace {
 
+// A run against the stand-in over a book opened by its mortgage entry.
+MortgageEntryRunContext standInRun(QList<RegisterEntry> laterEntries = {})
+{
+    auto detail = std::make_shared<MortgageBookDetail>();
+    detail->rawCatatan = QList<RegisterEntry>{entry(QStringLiteral("HT-WIRE-HT0"), 0, QStringLiteral("HAK TANGGUNGAN"))}
+                         + laterEntries;
+    detail->rawHakTanggungan = QList<MortgageRight>{};
+    MortgageEntryRunContext run;
+    run.service = &ApiClient::instance();
+    run.detail = detail;
+    run.runFindings = std::make_shared<QList<Finding>>();
+    run.rights = RightsView::mortgageRightsOf(detail);
+    run.electronicCertificateBook = [] { return false; };
+    return run;
+}
+
 // Every type name of the mortgage dispatcher against the stand-in: its operation, the entry id
 // as the service receives it (percent-encoded twice for the restrictions and the certificate
 // replacement, once for the rest), and an answer that is no fetch failure.
@@ -17,16 +33,9 @@ TEST(MortgageEntriesOnTheWire, EveryTypeNameWithItsIdEncoding)
 {
     StandIn standIn;
     standIn.configureApp();
-    auto detail = std::make_shared<MortgageBookDetail>();
-    detail->rawCatatan = QList<RegisterEntry>{entry(QStringLiteral("HT-WIRE-HT0"), 0, QStringLiteral("HAK TANGGUNGAN"))};
-    detail->rawHakTanggungan = QList<MortgageRight>{};
-    auto findings = std::make_shared<QList<Finding>>();
-    MortgageEntryRunContext run;
-    run.service = &ApiClient::instance();
-    run.detail = detail;
-    run.runFindings = findings;
-    run.rights = RightsView::mortgageRightsOf(detail);
-    run.electronicCertificateBook = [] { return false; };
+    const MortgageEntryRunContext run = standInRun();
+    const auto& detail = run.detail;
+    const auto& findings = run.runFindings;
 
     const QStringList twice{"BLOKIR", "BLOKIR KEMENTERIAN", "PENCABUTAN BLOKIR", "SITA", "PENGANGKATAN SITA",
                             "GANTI BLANKO HT", "SERTIPIKAT HAK TANGGUNGAN PENGGANTI KARENA HILANG ONLINE",
@@ -67,18 +76,11 @@ TEST(MortgageEntriesOnTheWire, StandInRecordsAndStrictIds)
 {
     StandIn standIn;
     standIn.configureApp();
-    auto detail = std::make_shared<MortgageBookDetail>();
     const RegisterEntry cessie = entry(QStringLiteral("HT-WIRE-CESSIE"), 3, QStringLiteral("CESSIE"));
     const RegisterEntry blanko = entry(QStringLiteral("HT-WIRE-BLANKO"), 4, QStringLiteral("GANTI BLANKO HT"));
-    detail->rawCatatan = QList<RegisterEntry>{entry(QStringLiteral("HT-WIRE-HT0"), 0, QStringLiteral("HAK TANGGUNGAN")),
-                                              cessie, blanko};
-    detail->rawHakTanggungan = QList<MortgageRight>{};
-    auto findings = std::make_shared<QList<Finding>>();
-    MortgageEntryRunContext run;
-    run.service = &ApiClient::instance();
-    run.detail = detail;
-    run.runFindings = findings;
-    run.rights = RightsView::mortgageRightsOf(detail);
+    const MortgageEntryRunContext run = standInRun({cessie, blanko});
+    const auto& detail = run.detail;
+    const auto& findings = run.runFindings;
     await(checkMortgageBookEntry(mortgageBookEntryCheck(run, cessie)));
     await(checkMortgageBookEntry(mortgageBookEntryCheck(run, blanko)));
     EXPECT_EQ(messages(*findings),

@@ -82,6 +82,9 @@ TEST_F(MortgageChangeRoutines, CreditorChangeGaps)
                               creditorChange("AKTA GANTI NAMA", {{"rawHTHat", R"([{"STATUSHAPUS":"1"}])"}, {"rawAkta", "[]"}}))),
               (QStringList{"Ganti Nama Pemegang Hak Tanggungan (5) tidak terikat hak tanggungan|Struktur|gagal|5",
                            "Akta Ganti Nama (5) harus terisi|Kelengkapan|gagal|5"}));
+    // Live links but no mortgage rights in the record: no holder to check, the count stands.
+    EXPECT_EQ(lines(checkWith("CESSIE", "getrawdatacessiebtht", creditorChange("AKTA CESSIE", {{"rawHakTanggungan", QByteArray()}}), 6, "r")),
+              QStringList{"Cessie (6) terikat dengan 1 hak tanggungan|Struktur|lulus|6"});
     EXPECT_TRUE(fake.requestsFor("getrawpemilik").isEmpty());
 }
 

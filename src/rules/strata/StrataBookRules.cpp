@@ -129,7 +129,8 @@ qsizetype countedStrataEntries(const QList<RegisterEntry>& entries)
 
 void checkStrataBookLifeCycle(StrataBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const QList<RegisterEntry>& entries = detail.rawCatatan.value();
+    // A copy: the exemption may sort the entries.
+    const QList<RegisterEntry> entries = detail.rawCatatan.value();
     const auto S = Category::Struktur;
     const qsizetype counted = countedStrataEntries(entries);
     const std::optional<QString>& validUntil = detail.rawDokumenHak.VALIDSAMPAI;

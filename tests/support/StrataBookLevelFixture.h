@@ -27,24 +27,15 @@ inline StrataBookDetail soundStrataBook(QList<RegisterEntry> laterEntries = {})
     book.PEGAWAIPEMBUKUAN = book.PEJABATPEMBUKUAN = book.TANGGALPEMBUKUAN = QStringLiteral("x");
     d.rawBukuTanahHMSRS = QList<StrataBook>{book};
     d.rawUnitRumahSusun = QList<StrataUnit>{StrataUnit{}};
-    MeasurementDocument md;
-    md.VALIDSEJAK = QStringLiteral("2020-01-31T00:00:00");
-    d.rawDokumenPengukuran = QList<MeasurementDocument>{md};
     FloorPlan plan;
     plan.VALIDSEJAK = QStringLiteral("2020-01-31T00:00:00");
     plan.PEGAWAIPEMBUKUAN = plan.TANGGALPEMBUKUAN = plan.PEJABATPEMBUKUAN = QStringLiteral("x");
     d.rawGambarDenah = QList<FloorPlan>{plan};
-    d.rawHakInduk = QList<RightsDocument>{};
-    QList<RegistryForm> forms;
-    for (const char* code : {"DI301", "DI208", "DI307"}) {
-        RegistryForm f;
-        f.KODEDI = QString::fromLatin1(code);
-        f.NOMOR = QStringLiteral("1");
-        f.TAHUN = 2020;
-        f.TANGGAL = QStringLiteral("2020-01-31T00:00:00");
-        forms.append(f);
-    }
-    d.rawDIDokumen = forms;
+    // The measurement document, parent rights and registry forms of the sound land book.
+    const LandBookDetail land = soundBook();
+    d.rawDokumenPengukuran = land.rawDokumenPengukuran;
+    d.rawHakInduk = land.rawHakInduk;
+    d.rawDIDokumen = land.rawDIDokumen;
     SeparationDeed deed;
     deed.NOMOR = QStringLiteral("12");
     deed.TANGGAL = QStringLiteral("2019-12-01T00:00:00");

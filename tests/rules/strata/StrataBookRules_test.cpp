@@ -141,6 +141,29 @@ TEST_F(StrataBookRulesTest, DefectBookGivesEachStepsFailureInOrder)
     EXPECT_EQ(detail->rawCatatan->first().URUTAN, 3);
 }
 
+// Without an exemption of the caller's the run takes the book's own test and the chosen row:
+// the life-cycle finding is waived, the repeated ending is not.
+TEST_F(StrataBookRulesTest, RunExemptsAnElectronicBookOpenedFromAnElectronicRow)
+{
+    const QString killed = QStringLiteral("Buku tanah masih berlaku namun ada catatan yang mematikan buku tanah ini yaitu GANTI DESA");
+    const QString repeated = QStringLiteral("Terdapat catatan pendaftaran yang mematikan hak berkali kali");
+    for (const bool electronicRow : {true, false}) {
+        StrataBookDetail d = soundStrataBook({entry("p", 1, QStringLiteral("PEMECAHAN")),
+                                              entry("g", 2, QStringLiteral("GANTI DESA"))});
+        (*d.rawBukuTanahHMSRS)[0].PROSESESERTIPIKAT = 1;
+        (*d.rawBukuTanahHMSRS)[0].ESERTIPIKAT = QStringLiteral("1");
+        auto detail = std::make_shared<StrataBookDetail>(d);
+        QList<Finding> found;
+        const BookRuleContext ctx =
+            strataRuleContext(fake, electronicRow ? QStringLiteral("Elektronik") : QStringLiteral("Analog"));
+        auto run = runStrataBookLevelRules(detail, {&found, 0}, ctx, 0);
+        await(std::move(run));
+        const QStringList m = messages(found);
+        EXPECT_EQ(m.contains(killed), !electronicRow);
+        EXPECT_TRUE(m.contains(repeated));
+    }
+}
+
 // The owner checks start together; their findings follow the order of the answers, and the
 // first entry waits for all of them.
 TEST_F(StrataBookRulesTest, OwnerFanOutFindingsFollowTheAnswers)

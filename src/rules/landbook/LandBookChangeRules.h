@@ -64,22 +64,24 @@ void checkRightDeletion(EntryCheck& check, const PenghapusanHakRawRecord& record
 // Land use, blocks, seizures and status quo (Restrictions.cpp).
 void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check, const IzinPerubahanPenggunaanTanahRawRecord& record);
 void checkLandBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record);
+// The block body with its options: whether the letter that asked for the block is examined.
+struct BlokirOptions {
+    bool requestLetter = true;
+};
+void checkBlokir(EntryCheck& check, const BlokirRawRecord& record, const BlokirOptions& options);
 void checkLandBookEntryBlokirKementerian(EntryCheck& check, const BlokirRawRecord& record);
 void checkLandBookEntryPencabutanBlokir(EntryCheck& check, const PencabutanBlokirRawRecord& record);
 void checkLandBookEntryPencabutanBlokirKementerian(EntryCheck& check, const PencabutanBlokirRawRecord& record);
 void checkLandBookEntrySita(EntryCheck& check, const BlokirRawRecord& record);
 void checkLandBookEntryPengangkatanSita(EntryCheck& check, const PencabutanBlokirRawRecord& record);
 void checkLandBookEntryStatusQuo(EntryCheck& check, const BlokirRawRecord& record);
-// What the restriction bodies of the two live families differ in: whether a block names the
-// letter that asked for it, the first form code of a land-use permit (the land book's DI 301),
-// and whether the second form code of a land-use permit or a status quo is waived while the
-// electronic exemption holds.
+// What the land-use permit and status-quo bodies of the two live families differ in: the first
+// form code of a land-use permit (the land book's DI 301), and whether their second form code is
+// waived while the electronic exemption holds.
 struct RestrictionOptions {
-    bool requestLetter = true;
     FormCode landUseFirstForm = FormCode::DI301;
     bool secondFormExempt = true;
 };
-void checkBlock(EntryCheck& check, const BlokirRawRecord& record, const RestrictionOptions& options);
 void checkStatusQuo(EntryCheck& check, const BlokirRawRecord& record, const RestrictionOptions& options);
 void checkLandUsePermit(EntryCheck& check, const IzinPerubahanPenggunaanTanahRawRecord& record,
                         const RestrictionOptions& options);

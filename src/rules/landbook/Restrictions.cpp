@@ -65,10 +65,10 @@ void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check,
 
 void checkLandBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record)
 {
-    checkBlock(check, record, {});
+    checkBlokir(check, record, BlokirOptions{});
 }
 
-void checkBlock(EntryCheck& check, const BlokirRawRecord& record, const RestrictionOptions& options)
+void checkBlokir(EntryCheck& check, const BlokirRawRecord& record, const BlokirOptions& options)
 {
     EntryFindings& out = check.out();
     checkRestrictionOpening(check, record.rawDaftarIsian);

@@ -46,7 +46,7 @@ void checkStrataBookEntryGantiBlanko(EntryCheck& check, const GantiBlankoHmsrsRa
 
 void checkStrataBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record)
 {
-    checkBlock(check, record, {.requestLetter = false});
+    checkBlokir(check, record, {.requestLetter = false});
 }
 
 void checkStrataBookEntryStatusQuo(EntryCheck& check, const BlokirRawRecord& record)

@@ -26,6 +26,9 @@ LoginPage::LoginPage(QWidget* parent)
     m_userName->setObjectName(QStringLiteral("userName"));
     m_password->setObjectName(QStringLiteral("password"));
     m_password->setEchoMode(QLineEdit::Password);
+    // No label stands beside the two fields: their names are for assistive technology.
+    m_userName->setAccessibleName(QStringLiteral("Nama pengguna"));
+    m_password->setAccessibleName(QStringLiteral("Password"));
     LoginForm::styleField(m_userName);
     LoginForm::styleField(m_password);
     m_login->setFixedSize(200, 35);

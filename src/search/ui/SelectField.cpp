@@ -51,13 +51,15 @@ void SelectPopup::pickRow(QListWidgetItem* item)
 bool SelectPopup::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool onList = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Return || key == Qt::Key_Enter;
         // Typing may still be waiting for its narrowing: the keys act on the rows the text gives.
-        if (m_delay->isActive()) {
+        if (onList && m_delay->isActive()) {
             m_delay->stop();
             narrow();
         }
         QListWidgetItem* chosen = nullptr;
-        if (Accessibility::filterKeyActsOnList(m_list, static_cast<QKeyEvent*>(event)->key(), &chosen)) {
+        if (Accessibility::filterKeyActsOnList(m_list, key, &chosen)) {
             if (chosen)
                 pickRow(chosen);
             return true;

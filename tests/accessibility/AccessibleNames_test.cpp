@@ -361,9 +361,14 @@ TEST_F(AccessiblePages, TheOfficeChooserIsAComboBoxOfTheOffices)
     ASSERT_TRUE(selector->menu()->isVisible());
     EXPECT_TRUE(sayable(QAccessible::queryAccessibleInterface(selector->searchBox())->text(QAccessible::Name)));
 
-    // Down and Enter from the filter: Down moves from the chosen row to the next one.
-    pressKey(selector->searchBox(), Qt::Key_Down, Qt::NoModifier);
-    pressKey(selector->searchBox(), Qt::Key_Return, Qt::NoModifier);
+    // Down leads from the filter into the rows, at the chosen office; Down again and Enter
+    // choose the next one.
+    auto key = [&](int k) { pressKey(selector->menu()->focusWidget(), k, Qt::NoModifier); };
+    key(Qt::Key_Down);
+    EXPECT_EQ(selector->menu()->focusWidget(), selector->rows());
+    EXPECT_EQ(selector->rows()->currentRow(), 1);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
     EXPECT_FALSE(selector->menu()->isVisible());
     EXPECT_EQ(selector->shownText(), "Kantor Wilayah Cendana");
 
@@ -374,14 +379,17 @@ TEST_F(AccessiblePages, TheOfficeChooserIsAComboBoxOfTheOffices)
     pressKey(selector->searchBox(), Qt::Key_Enter, Qt::NoModifier);
     EXPECT_EQ(selector->shownText(), "Kantor Pertanahan Kota Arunika");
 
-    // Up and Down stay within the rows; the filter keeps the focus.
+    // Up on the first row goes back to the filter; text typed in the rows goes on in the filter.
     selector->openMenu();
-    for (int i = 0; i < 5; ++i)
-        pressKey(selector->searchBox(), Qt::Key_Down, Qt::NoModifier);
-    pressKey(selector->searchBox(), Qt::Key_Up, Qt::NoModifier);
-    EXPECT_EQ(selector->rows()->currentRow(), 1);
-    pressKey(selector->searchBox(), Qt::Key_Return, Qt::NoModifier);
-    EXPECT_EQ(selector->shownText(), "Kantor Pertanahan Kabupaten Belantara");
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(selector->menu()->focusWidget(), selector->searchBox());
+    key(Qt::Key_Down);
+    typeText(selector->menu()->focusWidget(), "cen");
+    EXPECT_EQ(selector->searchBox()->text(), "cen");
+    EXPECT_EQ(selector->menu()->focusWidget(), selector->searchBox());
+    key(Qt::Key_Return);
+    EXPECT_EQ(selector->shownText(), "Kantor Wilayah Cendana");
 }
 
 TEST_F(AccessiblePages, TheVillageChooserIsAComboBoxWhoseChoiceTheSearchSends)
@@ -417,9 +425,11 @@ TEST_F(AccessiblePages, TheVillageChooserTakesDownAndEnterFromItsFilter)
     SelectPopup* popup = region->popup();
     ASSERT_TRUE(popup->searchBox());
     EXPECT_TRUE(sayable(QAccessible::queryAccessibleInterface(popup->searchBox())->text(QAccessible::Name)));
-    pressKey(popup->searchBox(), Qt::Key_Down, Qt::NoModifier);
-    pressKey(popup->searchBox(), Qt::Key_Down, Qt::NoModifier);
-    pressKey(popup->searchBox(), Qt::Key_Return, Qt::NoModifier);
+    auto key = [&](int k) { pressKey(popup->focusWidget(), k, Qt::NoModifier); };
+    key(Qt::Key_Down);
+    EXPECT_EQ(popup->focusWidget(), popup->list());
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
     EXPECT_TRUE(!region->popup() || !region->popup()->isVisible());
     EXPECT_EQ(dialog->form().chosenRegion()->name, "Desa Lama");
 

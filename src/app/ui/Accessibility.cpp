@@ -1,6 +1,9 @@
 #include "app/ui/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QVariant>
@@ -209,28 +212,55 @@ void announceAlert(QWidget* widget)
     QAccessible::updateAccessibility(&event);
 }
 
-bool filterKeyActsOnList(QListWidget* list, int key, QListWidgetItem** chosen)
+} // namespace Accessibility
+
+FilterListKeys::FilterListKeys(QLineEdit* filter, QListWidget* list, std::function<void(QListWidgetItem*)> pick,
+                               std::function<void()> beforeListKey)
+    : QObject(filter)
+    , m_filter(filter)
+    , m_list(list)
+    , m_pick(std::move(pick))
+    , m_beforeListKey(std::move(beforeListKey))
 {
-    const int rows = list->count();
-    switch (key) {
-    case Qt::Key_Down:
-    case Qt::Key_Up: {
-        if (rows == 0)
-            return true;
-        const int current = list->currentRow();
-        const int next = key == Qt::Key_Down ? (current < 0 ? 0 : qMin(current + 1, rows - 1))
-                                             : qMax(current - 1, 0);
-        list->setCurrentRow(next);
-        list->scrollToItem(list->currentItem());
-        return true;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        *chosen = list->currentItem() ? list->currentItem() : list->item(0);
-        return true;
-    default:
-        return false;
-    }
+    filter->installEventFilter(this);
+    list->installEventFilter(this);
 }
 
-} // namespace Accessibility
+bool FilterListKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    if (watched == m_filter) {
+        const bool onRows = key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (!onRows)
+            return false;
+        if (m_beforeListKey)
+            m_beforeListKey();
+        QListWidgetItem* target = m_list->currentItem() ? m_list->currentItem() : m_list->item(0);
+        if (key == Qt::Key_Down) {
+            if (target) {
+                m_list->setCurrentItem(target);
+                m_list->setFocus();
+            }
+        } else if (target) {
+            m_pick(target);
+        }
+        return true;
+    }
+    if (watched == m_list) {
+        if (key == Qt::Key_Up && m_list->currentRow() <= 0) {
+            m_filter->setFocus();
+            return true;
+        }
+        // Typing goes on in the filter, as the officer expects of a search box.
+        const QString text = press->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            m_filter->setFocus();
+            QCoreApplication::sendEvent(m_filter, event);
+            return true;
+        }
+    }
+    return false;
+}

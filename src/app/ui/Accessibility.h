@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QAccessible>
+#include <QObject>
 #include <QStringList>
 
+#include <functional>
+
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QWidget;
@@ -43,9 +47,24 @@ void announceValue(QWidget* chooser, const QString& text);
 // Tells assistive technology to read a widget that just appeared (a notice).
 void announceAlert(QWidget* widget);
 
-// Keys typed into a chooser's filter that act on its list: Up and Down move the current row,
-// Return and Enter name the row to choose (the current one, else the first). Returns whether
-// the key was taken; *chosen is set for Return and Enter (null when the list is empty).
-bool filterKeyActsOnList(QListWidget* list, int key, QListWidgetItem** chosen);
-
 } // namespace Accessibility
+
+// The keys between a chooser's filter and its list: Down in the filter moves the focus into
+// the list (at the current row, else the first), Up on the list's first row and any typed
+// text in the list go back to the filter, Return or Enter in the filter picks the current row
+// (else the first). The list itself picks on activation, as its owner connects it.
+class FilterListKeys : public QObject {
+public:
+    // `beforeListKey` runs before a key that acts on the rows (a pending narrowing, for one).
+    FilterListKeys(QLineEdit* filter, QListWidget* list, std::function<void(QListWidgetItem*)> pick,
+                   std::function<void()> beforeListKey = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_filter;
+    QListWidget* m_list;
+    std::function<void(QListWidgetItem*)> m_pick;
+    std::function<void()> m_beforeListKey;
+};

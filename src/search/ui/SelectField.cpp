@@ -3,7 +3,6 @@
 #include "search/ListFilter.h"
 #include "search/SearchDialogDefinition.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +22,13 @@ SelectPopup::SelectPopup(bool searchable, QWidget* parent)
     if (searchable) {
         m_search = new QLineEdit(this);
         m_search->setObjectName(QStringLiteral("SelectSearch"));
-        m_search->installEventFilter(this);
+        // Typing may still be waiting for its narrowing: the keys act on the rows the text gives.
+        new FilterListKeys(m_search, m_list, [this](QListWidgetItem* item) { pickRow(item); }, [this] {
+            if (m_delay->isActive()) {
+                m_delay->stop();
+                narrow();
+            }
+        });
         layout->addWidget(m_search);
         m_delay->setSingleShot(true);
         m_delay->setInterval(SearchDialogShape::searchDelayMs);
@@ -46,26 +51,6 @@ void SelectPopup::pickRow(QListWidgetItem* item)
     const int index = m_shown.at(row);
     close();
     Q_EMIT picked(index);
-}
-
-bool SelectPopup::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_search && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool onList = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Return || key == Qt::Key_Enter;
-        // Typing may still be waiting for its narrowing: the keys act on the rows the text gives.
-        if (onList && m_delay->isActive()) {
-            m_delay->stop();
-            narrow();
-        }
-        QListWidgetItem* chosen = nullptr;
-        if (Accessibility::filterKeyActsOnList(m_list, key, &chosen)) {
-            if (chosen)
-                pickRow(chosen);
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 void SelectPopup::fill(const QStringList& rows, const QStringList& matchTexts, const std::function<bool(int)>& isMarked)

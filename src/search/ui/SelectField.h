@@ -50,9 +50,6 @@ public:
 Q_SIGNALS:
     void picked(int index);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void narrow();
     void pickRow(QListWidgetItem* item);

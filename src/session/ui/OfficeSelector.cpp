@@ -34,7 +34,7 @@ OfficeSelector::OfficeSelector(std::function<QList<Office>(const QString&)> matc
     layout->setSpacing(6);
     m_search->setClearButtonEnabled(true);
     m_search->setAccessibleName(QStringLiteral("Cari kantor"));
-    m_search->installEventFilter(this);
+    new FilterListKeys(m_search, m_rows, [this](QListWidgetItem* item) { pick(item); });
     m_rows->setAccessibleName(QStringLiteral("Kantor"));
     layout->addWidget(m_search);
     layout->addWidget(m_rows);
@@ -79,19 +79,6 @@ void OfficeSelector::chooseChoice(int index)
         return;
     m_menu->hide();
     Q_EMIT officeChosen(offices.at(index));
-}
-
-bool OfficeSelector::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_search && event->type() == QEvent::KeyPress) {
-        QListWidgetItem* chosen = nullptr;
-        if (Accessibility::filterKeyActsOnList(m_rows, static_cast<QKeyEvent*>(event)->key(), &chosen)) {
-            if (chosen)
-                pick(chosen);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 QString OfficeSelector::shownText() const

@@ -13,8 +13,8 @@ class QListWidget;
 class QListWidgetItem;
 
 // The office field of the second login step: shows the chosen office and opens a menu with a
-// search box over the offices. Down and Up in the search box move through the rows, Enter
-// chooses; assistive technology sees a combo box of the offices.
+// search box over the offices. Down leads from the search box into the rows, Enter chooses;
+// assistive technology sees a combo box of the offices.
 class OfficeSelector : public QWidget, public AccessibleChooser {
     Q_OBJECT
 public:
@@ -40,7 +40,6 @@ Q_SIGNALS:
     void officeChosen(const Office& office);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

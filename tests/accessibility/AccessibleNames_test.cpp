@@ -237,10 +237,18 @@ TEST_F(AccessiblePages, NamesComeFromTheLabelsBesideTheFields)
         QWidget* widget;
         QString name;
     };
+    // A field's label is its name; a combo box names its choice and is labelled by its label.
     auto expectNames = [](const QList<Named>& cases) {
         for (const Named& n : cases) {
             SCOPED_TRACE(n.name.toStdString());
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(n.widget)->text(QAccessible::Name), n.name);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(n.widget);
+            QStringList labels;
+            for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+                labels.append(label->text(QAccessible::Name));
+            if (iface->role() == QAccessible::ComboBox)
+                EXPECT_EQ(labels, QStringList{n.name});
+            else
+                EXPECT_EQ(iface->text(QAccessible::Name), n.name);
         }
     };
     auto* login = static_cast<LoginPage*>(unshown(new LoginPage));
@@ -341,6 +349,8 @@ TEST_F(AccessiblePages, TheOfficeChooserIsAComboBoxOfTheOffices)
     QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(selector);
     EXPECT_EQ(combo->role(), QAccessible::ComboBox);
     EXPECT_EQ(combo->text(QAccessible::Value), "");
+    EXPECT_EQ(combo->text(QAccessible::Name), "Pilih Sebuah Kantor") << "the label while none is chosen";
+    EXPECT_EQ(combo->text(QAccessible::Description), "Pilih kantor anda");
     EXPECT_EQ(childNames(combo), (QStringList{"Kantor Pertanahan Kota Arunika", "Kantor Pertanahan Kabupaten Belantara",
                                               "Kantor Wilayah Cendana"}));
     for (int i = 0; i < combo->childCount(); ++i) {
@@ -353,6 +363,7 @@ TEST_F(AccessiblePages, TheOfficeChooserIsAComboBoxOfTheOffices)
     pressChild(combo, 1);
     EXPECT_EQ(selector->shownText(), "Kantor Pertanahan Kabupaten Belantara");
     EXPECT_EQ(combo->text(QAccessible::Value), "Kantor Pertanahan Kabupaten Belantara");
+    EXPECT_EQ(combo->text(QAccessible::Name), "Kantor Pertanahan Kabupaten Belantara");
     EXPECT_TRUE(combo->child(1)->state().selected);
     EXPECT_FALSE(combo->child(0)->state().selected);
 

@@ -111,11 +111,15 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // As Qt's own combo box on Linux: the name is the chosen text (the label is the relation
+    // of its buddy), the label's text while nothing is chosen.
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value) {
+        if (t == QAccessible::Value || t == QAccessible::Name) {
             AccessibleChooser* chooser = chooserBehind(object());
-            return chooser ? chooser->chosenChoiceText() : QString();
+            const QString chosen = chooser ? chooser->chosenChoiceText() : QString();
+            if (t == QAccessible::Value || !chosen.isEmpty())
+                return chosen;
         }
         return QAccessibleWidget::text(t);
     }

@@ -13,8 +13,8 @@ class QWidget;
 
 // A chooser the application draws itself (a field that opens a filtered list). Assistive
 // technology sees the widget that implements this as a combo box whose children are the
-// choices, each readable and choosable; its name comes from its label (buddy) or
-// accessibleName, its value is the chosen text.
+// choices, each readable and choosable; its label is its buddy (or accessibleName), its value
+// the chosen text.
 class AccessibleChooser {
 public:
     virtual ~AccessibleChooser() = default;

@@ -118,6 +118,16 @@ QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent)
     return widget;
 }
 
+QListWidgetItem* addRowTileItem(QListWidget* list, const SearchRowTile& tile)
+{
+    auto* item = new QListWidgetItem(list);
+    item->setData(Qt::AccessibleTextRole, rowTileSpoken(tile));
+    QWidget* widget = rowTileWidget(tile, list);
+    item->setSizeHint(widget->sizeHint());
+    list->setItemWidget(item, widget);
+    return item;
+}
+
 QWidget* helpView(const QStringList& lines)
 {
     auto* help = new QWidget;
@@ -284,11 +294,7 @@ void CheckPageFrame::redrawRows()
     m_rows->clear();
     const QList<SearchRowTile> tiles = rowTiles();
     for (const SearchRowTile& tile : tiles) {
-        auto* item = new QListWidgetItem(m_rows);
-        item->setData(Qt::AccessibleTextRole, rowTileSpoken(tile));
-        QWidget* widget = rowTileWidget(tile, m_rows);
-        item->setSizeHint(widget->sizeHint());
-        m_rows->setItemWidget(item, widget);
+        addRowTileItem(m_rows, tile);
     }
     showBody(!tiles.isEmpty());
 }

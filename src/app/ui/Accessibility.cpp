@@ -200,18 +200,15 @@ void setRole(QWidget* widget, QAccessible::Role role)
     widget->setProperty(accessibleRoleProperty, int(role));
 }
 
+// Qt drops the events itself while no assistive technology listens.
 void announceValue(QWidget* chooser, const QString& text)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleValueChangeEvent event(chooser, text);
     QAccessible::updateAccessibility(&event);
 }
 
 void announceAlert(QWidget* widget)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent event(widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
 }

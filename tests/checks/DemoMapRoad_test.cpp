@@ -1,8 +1,5 @@
 #include "DemoSignIn.h"
-#include "SearchDriver.h"
 
-#include "checks/landbook/LandBookCheckState.h"
-#include "checks/landbook/ui/LandBookCheckPage.h"
 #include "documents/CheckResults.h"
 #include "maps/ui/MapPreviewScreen.h"
 #include "maps/ui/MapView.h"
@@ -25,22 +22,12 @@ TEST(DemoMapRoad, BookWithoutPictureShowsItsParcelAndItsDataQualityMap)
 {
     MemoryCredentialStore store;
     LoginHarness app;
-    HomePage* home = signInAsOfficer(app);
-    ASSERT_NE(home, nullptr);
-    home->tiles()[0]->click();
-    auto* page = qobject_cast<LandBookCheckPage*>(app.signedIn()->stack()->top());
+    LandBookCheckPage* page = openSampleLandBook(app, "10");
     ASSERT_NE(page, nullptr);
+    ASSERT_EQ(rowTitles(page), QStringList{"00010"});
     LandBookCheckState& state = page->state();
-    ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
-    fillSearchDialog(SearchDialog::openOver(page), {"Desa Sukamaju", "", "10"});
-    ASSERT_TRUE(waitUntil([&] { return rowTitles(page) == QStringList{"00010"}; }));
-    Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-    ASSERT_TRUE(waitUntil([&] { return !state.runPending(); }));
     ASSERT_EQ(state.step, LandBookStep::Evaluation);
-    QStringList failed;
-    for (const Finding& f : state.findings)
-        if (!f.passed)
-            failed << QString::number(f.sequence) + u' ' + f.message;
+    const QStringList failed = failedFindings(state.findings);
     ASSERT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
     EXPECT_FALSE(state.hasParcelPicture) << "no measurement picture";
 

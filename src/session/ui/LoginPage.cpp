@@ -61,6 +61,12 @@ LoginPage::LoginPage(QWidget* parent)
     // Each press starts its own attempt; the button stays active meanwhile.
     connect(m_login, &QPushButton::clicked, this,
             [this] { m_flow->loginWithPassword(m_userName->text(), m_password->text()); });
+    // Enter in either field presses Login, once Login is offered.
+    for (QLineEdit* field : {m_userName, m_password})
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (m_login->isVisible())
+                m_login->click();
+        });
     redraw();
 }
 

@@ -106,6 +106,8 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     connect(m_otp, &QLineEdit::textChanged, m_flow, &OtpFlow::setOtp);
     connect(m_tick, &QCheckBox::toggled, m_flow, &OtpFlow::setAgreementTicked);
     connect(m_login, &QPushButton::clicked, this, [this] { m_flow->onOtpLoginPressed(); });
+    // Enter in the OTP field presses Login.
+    connect(m_otp, &QLineEdit::returnPressed, m_login, &QPushButton::click);
     redraw();
 }
 

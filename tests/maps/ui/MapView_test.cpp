@@ -137,8 +137,9 @@ TEST_F(MapViewTest, FailedTilesStayEmptyAndPublicServersGetNoToken)
         EXPECT_FALSE(r.hasHeader("Authorization")) << "the token belongs to the document service";
 }
 
-// Tiles lost to a dropped connection are asked for again after a pause, and the other layer
-// keeps its own tiles; a tile that keeps failing is asked a bounded number of times.
+// Tiles that failed (refused, or lost to dropped connections) are asked for again after a
+// pause, and the other layer keeps its own tiles; a tile that keeps failing is asked a bounded
+// number of times.
 TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
 {
     const auto count = [](const char* op) {
@@ -148,7 +149,8 @@ TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
         return n;
     };
     const int n = int(visible().size());
-    standIn->setRules(QJsonArray{QJsonObject{{"op", "getmap"}, {"drop", true}, {"times", n}}});
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "getmap"}, {"status", 503}, {"times", n}},
+                                 QJsonObject{{"op", "getbasemap"}, {"drop", true}, {"times", 2}}});
     CertificateTileClient tiles;
     map->setTileRetry(200, 3);
     map->addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
@@ -156,7 +158,7 @@ TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
     map->show();
     ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == 2 * n; }, 15000))
         << map->cachedTiles() << " of " << 2 * n << " tiles";
-    EXPECT_GT(count("getmap"), n) << "the dropped tiles were asked again";
+    EXPECT_EQ(count("getmap"), 2 * n) << "each refused tile asked once more";
 
     // Refused every time: each tile is asked three times, then left empty.
     standIn->reset();

@@ -250,7 +250,7 @@ TEST_F(LoginPages, OfficeListFailures)
         {"not an array", {{"status", 200}, {"body", R"({"kantorid":"x"})"}, {"content_type", "application/json"}}, unreadable},
         {"truncated", {{"malformed", true}}, unreadable},
         {"no matching office", {{"status", 200}, {"body", "[]"}, {"content_type", "application/json"}}, std::nullopt},
-        {"dropped", {{"drop", true}}, std::nullopt},
+        {"dropped", {{"drop", true}}, Notice{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (tidak ada jawaban dari server)"}},
     };
     for (const auto& c : cases) {
         app.standIn.reset();

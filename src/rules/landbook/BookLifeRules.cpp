@@ -7,8 +7,11 @@
 #include "rules/landbook/KillingEntries.h"
 #include "rules/landbook/LandBookDates.h"
 
+#include <QHash>
+
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -47,16 +50,18 @@ QString landBookRightType(LandBookDetail& d)
                 return r.TIPE.value();
     }
     sortEntriesBySequenceDescending(d.rawCatatan.value());
-    for (const RegisterEntry& e : *d.rawCatatan) {
-        const LandRight* only = nullptr;
-        int n = 0;
-        for (const LandRight& r : rights)
-            if (r.HAKATASTANAHID == e.CATATANID) {
-                only = &r;
-                ++n;
-            }
-        if (n == 1)
-            return only->TIPE.value();
+    // The rights of each id counted once: a scan of the rights per entry grows with the square
+    // of the book.
+    QHash<QString, std::pair<int, const LandRight*>> rightsById;
+    for (const LandRight& r : rights) {
+        auto& [n, only] = rightsById[r.HAKATASTANAHID];
+        ++n;
+        only = &r;
+    }
+    for (const RegisterEntry& e : std::as_const(*d.rawCatatan)) {
+        const auto found = rightsById.constFind(e.CATATANID);
+        if (found != rightsById.cend() && found->first == 1)
+            return found->second->TIPE.value();
     }
     return QString();
 }

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -31,19 +32,26 @@ void checkJointRegulation(EntryCheck& check, const GantiNamaRawRecord& record)
         throw std::runtime_error("issue date of a name change is no date-time");
     if (when.date().year() <= 2009)
         return;
-    const auto& rights = check.book.as<LandBookDetail>().rawHakAtasTanah;
+    const std::optional<QList<LandRight>>& rights = check.book.as<LandBookDetail>().rawHakAtasTanah;
     if (!rights)
         return;
-    for (const LandRight& r : *rights) {
-        if (r.HAKATASTANAHID != out.entry().CATATANID)
-            continue;
-        if (r.RAWPEMILIK && r.RAWPEMILIK->size() == 1 && r.RAWPEMILIK->first().TIPEPEMILIKID
-            && QString::number(*r.RAWPEMILIK->first().TIPEPEMILIKID) == QLatin1String("2")
-            && !record.rawPeraturan)
-            out.add(out.stemHead(QStringLiteral("Ganti Nama (")) + QStringLiteral(") tidak berdasarkan peraturan bersama"),
-                    Category::Kelengkapan);
-        return;
+    // The first right of the entry: through the run's index when its view reads these rights.
+    const LandRight* r = nullptr;
+    if (check.rights.landRights() == &rights) {
+        r = check.rights.firstLandRight(out.entry().CATATANID);
+    } else {
+        const auto found = std::find_if(rights->cbegin(), rights->cend(), [&](const LandRight& l) {
+            return l.HAKATASTANAHID == out.entry().CATATANID;
+        });
+        r = found == rights->cend() ? nullptr : &*found;
     }
+    if (!r)
+        return;
+    if (r->RAWPEMILIK && r->RAWPEMILIK->size() == 1 && r->RAWPEMILIK->first().TIPEPEMILIKID
+        && QString::number(*r->RAWPEMILIK->first().TIPEPEMILIKID) == QLatin1String("2")
+        && !record.rawPeraturan)
+        out.add(out.stemHead(QStringLiteral("Ganti Nama (")) + QStringLiteral(") tidak berdasarkan peraturan bersama"),
+                Category::Kelengkapan);
 }
 
 } // namespace

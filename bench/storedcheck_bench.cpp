@@ -4,6 +4,7 @@
 // the fullest answer fixture that its record class reads. Beside the time per entry: the longest
 // the UI loop waits during a check of 3,000 entries, and the peak memory of a process that
 // checks one 3,000-entry book three times, as the land-book page does.
+#include "LoopGaps.h"
 #include "support/Await.h"
 #include "support/CipherSettings.h"
 #include "support/LandBookFixture.h"
@@ -16,16 +17,14 @@
 #include "models/ModelError.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
+#include <functional>
 #include <malloc.h>
 #include <map>
 #include <optional>
@@ -132,13 +131,6 @@ void BM_StoredCheck(benchmark::State& state)
 }
 BENCHMARK(BM_StoredCheck)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-qint64 storedBenchThreadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 // The longest gap between the ticks of a 1 ms timer while a stored check of 3,000 entries goes
 // on: how long the UI loop waits at most. Beside it, the most CPU time the UI thread spent
 // between two ticks (the check's own share of a gap).
@@ -152,34 +144,14 @@ void BM_StoredCheck3000EntriesLongestTimerGap(benchmark::State& state)
         auto detail = storedVersionOf(3000);
         StoredLandBookValidator validator;
         validator.now = storedBenchNow;
-        QTimer ticks;
-        ticks.setTimerType(Qt::PreciseTimer);
-        ticks.setInterval(1);
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 lastCpu = 0;
-        qint64 longestNs = 0;
-        qint64 busiestNs = 0;
-        const auto tick = [&] {
-            const qint64 now = clock.nsecsElapsed();
-            const qint64 cpu = storedBenchThreadCpuNs();
-            longestNs = std::max(longestNs, now - last);
-            busiestNs = std::max(busiestNs, cpu - lastCpu);
-            last = now;
-            lastCpu = cpu;
-        };
-        QObject::connect(&ticks, &QTimer::timeout, tick);
-        ticks.start();
-        clock.start();
-        lastCpu = storedBenchThreadCpuNs();
+        LoopGaps loop;
+        loop.start();
         state.ResumeTiming();
         benchmark::DoNotOptimize(await(validator.checkStoredLandBookVersion(detail), 600000).size());
-        // The stretch from the last tick to the check's end counts too.
-        tick();
+        loop.stop();
         state.PauseTiming();
-        ticks.stop();
-        gaps.push_back(double(longestNs) / 1e6);
-        busy.push_back(double(busiestNs) / 1e6);
+        gaps.push_back(loop.longestGapMs());
+        busy.push_back(loop.busiestMs());
         state.ResumeTiming();
     }
     state.counters["longest_gap_ms"] = *std::max_element(gaps.begin(), gaps.end());
@@ -265,37 +237,47 @@ double storedBenchHeldMb()
     return storedBenchStatusMb("VmRSS:");
 }
 
-// The peak memory of a process that runs "Cek Blok Data" on one 3,000-entry book three times,
-// after the first and after the third check, and what it holds after the third.
+// Three checks on one page in one process: the peak memory after each (counted from what the
+// process held before the first), what it holds as each starts and after each ends.
+void measureThreeChecks(benchmark::State& state, StoredBenchPage& page, const std::function<void()>& beforeEach,
+                        const std::function<qsizetype()>& check)
+{
+    resetStoredBenchPeak();
+    state.counters["before_mb"] = storedBenchStatusMb("VmRSS:");
+    std::vector<double> peaks;
+    std::vector<double> starts;
+    std::vector<double> held;
+    qsizetype findings = 0;
+    for (int i = 0; i < 3; ++i) {
+        page.freshService();
+        beforeEach();
+        starts.push_back(storedBenchHeldMb());
+        findings = check();
+        if (findings == 0)
+            state.SkipWithError("the check made no findings");
+        peaks.push_back(storedBenchStatusMb("VmHWM:"));
+        held.push_back(storedBenchHeldMb());
+    }
+    state.counters["peak_first_mb"] = peaks[0];
+    state.counters["peak_second_mb"] = peaks[1];
+    state.counters["peak_third_mb"] = peaks[2];
+    state.counters["third_to_first"] = peaks[2] / peaks[0];
+    state.counters["start_first_mb"] = starts[0];
+    state.counters["start_third_mb"] = starts[2];
+    state.counters["held_first_mb"] = held[0];
+    state.counters["held_third_mb"] = held[2];
+    state.counters["findings"] = double(findings);
+}
+
+// "Cek Blok Data" on one 3,000-entry book three times.
 void BM_StoredCheck3000EntriesThreeTimesPeakMemory(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
-        auto page = std::make_unique<StoredBenchPage>();
-        resetStoredBenchPeak();
-        const double before = storedBenchStatusMb("VmRSS:");
-        std::vector<double> peaks;
-        state.ResumeTiming();
-        std::vector<double> held;
-        for (int i = 0; i < 3; ++i) {
-            page->freshService();
-            await(page->state.loadStoredLandBookVersion(), 600000);
-            if (page->state.storedFindings.isEmpty())
-                state.SkipWithError("the stored check made no findings");
-            peaks.push_back(storedBenchStatusMb("VmHWM:"));
-            held.push_back(storedBenchHeldMb());
-        }
-        state.PauseTiming();
-        state.counters["before_mb"] = before;
-        state.counters["peak_first_mb"] = peaks[0];
-        state.counters["peak_second_mb"] = peaks[1];
-        state.counters["peak_third_mb"] = peaks[2];
-        state.counters["third_to_first"] = peaks[2] / peaks[0];
-        state.counters["held_first_mb"] = held[0];
-        state.counters["held_third_mb"] = held[2];
-        state.counters["findings"] = double(page->state.storedFindings.size());
-        page.reset();
-        state.ResumeTiming();
+        StoredBenchPage page;
+        measureThreeChecks(state, page, [] {}, [&page] {
+            await(page.state.loadStoredLandBookVersion(), 600000);
+            return page.state.storedFindings.size();
+        });
     }
 }
 BENCHMARK(BM_StoredCheck3000EntriesThreeTimesPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -307,46 +289,23 @@ BENCHMARK(BM_StoredCheck3000EntriesThreeTimesPeakMemory)->Unit(benchmark::kMilli
 void liveChecksThreeTimes(benchmark::State& state, bool released)
 {
     for (auto _ : state) {
-        state.PauseTiming();
-        auto page = std::make_unique<StoredBenchPage>();
+        StoredBenchPage page;
         LandBookSearchRow row;
-        row.documentId = page->state.detail->rawDokumenHak->DOKUMENHAKID;
-        page->state.search().searchRows = {row};
-        page->state.now = storedBenchNow;
-        page->state.detail.reset();
-        resetStoredBenchPeak();
-        const double before = storedBenchStatusMb("VmRSS:");
-        std::vector<double> peaks;
-        state.ResumeTiming();
-        std::vector<double> held;
-        std::vector<double> starts;
-        for (int i = 0; i < 3; ++i) {
-            page->freshService();
-            if (released) {
-                page->state.detail.reset();
-                page->state.findings.clear();
-                page->state.entryRemarks.clear();
-            }
-            starts.push_back(storedBenchHeldMb());
-            await(page->state.startLandBookCheck(0), 600000);
-            if (page->state.findings.isEmpty())
-                state.SkipWithError("the live check made no findings");
-            peaks.push_back(storedBenchStatusMb("VmHWM:"));
-            held.push_back(storedBenchHeldMb());
-        }
-        state.PauseTiming();
-        state.counters["before_mb"] = before;
-        state.counters["peak_first_mb"] = peaks[0];
-        state.counters["peak_second_mb"] = peaks[1];
-        state.counters["peak_third_mb"] = peaks[2];
-        state.counters["third_to_first"] = peaks[2] / peaks[0];
-        state.counters["held_first_mb"] = held[0];
-        state.counters["held_third_mb"] = held[2];
-        state.counters["start_first_mb"] = starts[0];
-        state.counters["start_third_mb"] = starts[2];
-        state.counters["findings"] = double(page->state.findings.size());
-        page.reset();
-        state.ResumeTiming();
+        row.documentId = page.state.detail->rawDokumenHak->DOKUMENHAKID;
+        page.state.search().searchRows = {row};
+        page.state.now = storedBenchNow;
+        page.state.detail.reset();
+        const auto release = [&page, released] {
+            if (!released)
+                return;
+            page.state.detail.reset();
+            page.state.findings.clear();
+            page.state.entryRemarks.clear();
+        };
+        measureThreeChecks(state, page, release, [&page] {
+            await(page.state.startLandBookCheck(0), 600000);
+            return page.state.findings.size();
+        });
     }
 }
 

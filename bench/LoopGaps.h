@@ -7,9 +7,11 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 class LoopGaps {
 public:
@@ -61,4 +63,25 @@ private:
     qint64 m_lastCpu = 0;
     qint64 m_longestNs = 0;
     qint64 m_busiestNs = 0;
+};
+
+// The gaps of every run of a benchmark: the longest, the median run's and the most CPU time.
+class LoopGapRuns {
+public:
+    void add(const LoopGaps& run)
+    {
+        m_gaps.push_back(run.longestGapMs());
+        m_busy.push_back(run.busiestMs());
+    }
+    void report(benchmark::State& state)
+    {
+        state.counters["longest_gap_ms"] = *std::max_element(m_gaps.begin(), m_gaps.end());
+        std::sort(m_gaps.begin(), m_gaps.end());
+        state.counters["median_run_gap_ms"] = m_gaps[m_gaps.size() / 2];
+        state.counters["longest_busy_ms"] = *std::max_element(m_busy.begin(), m_busy.end());
+    }
+
+private:
+    std::vector<double> m_gaps;
+    std::vector<double> m_busy;
 };

@@ -282,8 +282,7 @@ void BM_CheckRun300EntriesLongestTimerGap(benchmark::State& state)
     restartStandIn();
     const LandBookDetail detail = book();
     const QByteArray bundle = certificateBundle();
-    std::vector<double> gaps;
-    std::vector<double> busy;
+    LoopGapRuns runs;
     for (auto _ : state) {
         state.PauseTiming();
         auto client = freshClient(bundle);
@@ -295,14 +294,10 @@ void BM_CheckRun300EntriesLongestTimerGap(benchmark::State& state)
         loop.stop();
         state.PauseTiming();
         client.reset();
-        gaps.push_back(loop.longestGapMs());
-        busy.push_back(loop.busiestMs());
+        runs.add(loop);
         state.ResumeTiming();
     }
-    state.counters["longest_gap_ms"] = *std::max_element(gaps.begin(), gaps.end());
-    std::sort(gaps.begin(), gaps.end());
-    state.counters["median_run_gap_ms"] = gaps[gaps.size() / 2];
-    state.counters["longest_busy_ms"] = *std::max_element(busy.begin(), busy.end());
+    runs.report(state);
     restartStandIn();
 }
 

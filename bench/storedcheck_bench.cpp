@@ -137,8 +137,7 @@ BENCHMARK(BM_StoredCheck)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMill
 void BM_StoredCheck3000EntriesLongestTimerGap(benchmark::State& state)
 {
     const CipherSettings cipher;
-    std::vector<double> gaps;
-    std::vector<double> busy;
+    LoopGapRuns runs;
     for (auto _ : state) {
         state.PauseTiming();
         auto detail = storedVersionOf(3000);
@@ -150,14 +149,10 @@ void BM_StoredCheck3000EntriesLongestTimerGap(benchmark::State& state)
         benchmark::DoNotOptimize(await(validator.checkStoredLandBookVersion(detail), 600000).size());
         loop.stop();
         state.PauseTiming();
-        gaps.push_back(loop.longestGapMs());
-        busy.push_back(loop.busiestMs());
+        runs.add(loop);
         state.ResumeTiming();
     }
-    state.counters["longest_gap_ms"] = *std::max_element(gaps.begin(), gaps.end());
-    std::sort(gaps.begin(), gaps.end());
-    state.counters["median_run_gap_ms"] = gaps[gaps.size() / 2];
-    state.counters["longest_busy_ms"] = *std::max_element(busy.begin(), busy.end());
+    runs.report(state);
 }
 BENCHMARK(BM_StoredCheck3000EntriesLongestTimerGap)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -17,25 +17,8 @@ FindingSink bookFindings(LandBookRun& run)
 
 bool runIsElectronicCertificateBook(LandBookRun& run)
 {
-    if (!run.electronicBook || run.electronicBookOf != run.detail) {
-        run.electronicBook.reset();
-        const bool electronic = isElectronicCertificateBook(*run.detail);
-        run.electronicBook = electronic;
-        run.electronicBookOf = run.detail;
-    }
-    return *run.electronicBook;
+    return decideOncePerDetail(run, [](LandBookDetail& d) { return isElectronicCertificateBook(d); });
 }
-
-namespace {
-void prepareRunIndexes(LandBookRun& run)
-{
-    if (run.indexesOf == run.detail)
-        return;
-    run.rights = RightsView::landRightsOf(run.detail);
-    run.entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
-    run.indexesOf = run.detail;
-}
-} // namespace
 
 BookRuleContext landBookRuleContext(const std::shared_ptr<LandBookRun>& run)
 {
@@ -57,7 +40,7 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     check.findings = std::make_shared<EntryFindings>(std::move(entry));
     check.runFindings = std::shared_ptr<QList<Finding>>(run, &run->findings);
     check.records = RecordSource::live(run->service, RecordSource::slotsOf(run->detail));
-    prepareRunIndexes(*run);
+    prepareBookRunIndexes(*run);
     check.rights = run->rights;
     check.bookEntries = run->entryPositions;
     check.exemption = landBookRuleContext(run).exemption;

@@ -131,6 +131,14 @@ def sample_parcels():
             if parcel.get("STATUSHAPUS") == "1":
                 continue
             out.append((parcel.get("PERSILID"), polygons_of(parcel.get("BATASBIDANG"))))
+    # The units of the strata-title sample books lie in the same parcel layer.
+    for path in sorted(glob.glob(os.path.join(data_dir, "strata", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            detail = json.load(f)
+        for unit in detail.get("rawUnitRumahSusun") or []:
+            if unit.get("STATUSHAPUS") == "1":
+                continue
+            out.append((unit.get("UNITRUMAHSUSUNID"), polygons_of(unit.get("BATASBIDANG"))))
     return out
 
 

@@ -24,3 +24,21 @@ template <>
 struct BookDetailText<LandBookDetail> {
     static LandBookDetail read(const QByteArray& json) { return parseLandBookDetail(json); }
 };
+
+inline const RightsDocument* bookRightsDocument(const StrataBookDetail& d)
+{
+    return &d.rawDokumenHak;
+}
+
+inline const std::optional<QList<StrataBook>>& bookRecordsOf(const StrataBookDetail& d)
+{
+    return d.rawBukuTanahHMSRS;
+}
+
+template <>
+struct BookDetailText<StrataBookDetail> {
+    static StrataBookDetail read(const QByteArray& json)
+    {
+        return readRecordFromText<StrataBookDetail>(json, "StrataBookDetail");
+    }
+};

@@ -20,6 +20,22 @@
 #include <algorithm>
 #include <stdexcept>
 
+// "Cek Peta" over the book's parcels or units: red while the picture is missing and the first
+// record not deleted is in force; the date of the only record, else "Tanggal tidak tersedia".
+template <class Record>
+VerificationTile mapCheckTileOf(const std::optional<QList<Record>>& list, bool hasPicture)
+{
+    VerificationTile tile;
+    tile.title = QStringLiteral("Cek Peta");
+    const QList<Record> records = list.value_or(QList<Record>());
+    const auto live = std::find_if(records.begin(), records.end(),
+                                   [](const Record& r) { return isNotDeletedRecord(r.STATUSHAPUS); });
+    tile.done = !(!hasPicture && live != records.end() && !live->VALIDSAMPAI);
+    tile.subtitle = records.size() == 1 && records.first().VALIDSEJAK ? indonesianDate(*records.first().VALIDSEJAK)
+                                                                       : QStringLiteral("Tanggal tidak tersedia");
+    return tile;
+}
+
 template <class Detail>
 BookCheck<Detail>::BookCheck(const BookCheckKind& kind, RunRules rules, StoredValidation stored,
                              RecordPageMaker pages, QObject* parent)

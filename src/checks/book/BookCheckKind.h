@@ -37,6 +37,8 @@ struct BookCheckKind {
     QString storedVersionKind;
     // The titles of the conformity-statement and draft views.
     QString statementTitle;
+    // The circles of the statement view's header (the third marked).
+    int statementCircles = 3;
     QString draftTitle;
     // "Nomor Seri Blanko": its longest text.
     int blankSerialMaxLength = 15;

@@ -70,15 +70,7 @@ QList<LandBookSearchRow>& LandBookCheckState::mutableSearchRows()
 
 VerificationTile LandBookCheckState::mapCheckTile() const
 {
-    VerificationTile tile;
-    tile.title = QStringLiteral("Cek Peta");
-    const QList<Parcel> parcels = detail && detail->rawPersil ? *detail->rawPersil : QList<Parcel>();
-    const auto live = std::find_if(parcels.begin(), parcels.end(),
-                                   [](const Parcel& p) { return isNotDeletedRecord(p.STATUSHAPUS); });
-    tile.done = !(!hasParcelPicture && live != parcels.end() && !live->VALIDSAMPAI);
-    tile.subtitle = parcels.size() == 1 && parcels.first().VALIDSEJAK ? indonesianDate(*parcels.first().VALIDSEJAK)
-                                                                       : QStringLiteral("Tanggal tidak tersedia");
-    return tile;
+    return mapCheckTileOf(detail ? detail->rawPersil : std::nullopt, hasParcelPicture);
 }
 
 void LandBookCheckState::openMapCheck()

@@ -1,5 +1,6 @@
 #include "checks/landbook/LandBookRun.h"
 
+#include "checks/book/BookEntryDispatch.h"
 #include "models/BookDetails.h"
 #include "rules/kit/AwaitAll.h"
 #include "rules/kit/EntryTexts.h"
@@ -138,26 +139,6 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
 
     checkLandBookFirstEntry(d, out, ctx);
 
-    // The entries as they stand now, by value: the routines run while others re-sort the list.
-    const QList<RegisterEntry> entries = d.rawCatatan.value();
-    const auto zeros = std::count_if(entries.begin(), entries.end(),
-                                     [](const RegisterEntry& e) { return e.URUTAN == 0; });
-    if (zeros != 1) {
-        out.add(QString::fromUtf8("Catatan ke 0 tidak ditemukan"), Category::Struktur);
-        co_return;
-    }
-    // Started a slice at a time, so that a long book never holds the UI loop for long.
-    std::vector<QCoro::Task<void>> routines;
-    StartSlices slices(&run->findings, run->startSliceMs);
-    for (const RegisterEntry& e : entries) {
-        if (!e.URUTAN || *e.URUTAN <= 0)
-            continue;
-        routines.push_back(checkLandBookEntry(run, e));
-        if (slices.due()) {
-            auto pause = slices.pause();
-            co_await std::move(pause);
-        }
-    }
-    slices.finish();
-    co_await awaitAll(std::move(routines));
+    auto dispatch = dispatchBookEntries(run, [run](const RegisterEntry& e) { return checkLandBookEntry(run, e); });
+    co_await std::move(dispatch);
 }

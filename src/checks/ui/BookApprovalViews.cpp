@@ -48,11 +48,11 @@ QPushButton* wideButton(const QString& text, QWidget* parent, std::function<void
     return b;
 }
 
-QWidget* approvalPhase(const QString& title, QVBoxLayout** layout)
+QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles = 3)
 {
     auto* view = new QWidget;
     *layout = new QVBoxLayout(view);
-    (*layout)->addWidget(new StepHeader(title, 3, view));
+    (*layout)->addWidget(new StepHeader(title, 3, view, circles));
     return view;
 }
 
@@ -89,7 +89,9 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
     if (!pdf)
         return stepSpinnerView();
     QVBoxLayout* layout = nullptr;
-    QWidget* view = approvalPhase(document == ApprovalDocument::Draft ? state.kind().draftTitle : state.kind().statementTitle, &layout);
+    QWidget* view = document == ApprovalDocument::Draft
+                          ? approvalPhase(state.kind().draftTitle, &layout)
+                          : approvalPhase(state.kind().statementTitle, &layout, state.kind().statementCircles);
     layout->addWidget(pdfStepView(*pdf, document == ApprovalDocument::Draft ? QStringLiteral("DraftPdf")
                                                                             : QStringLiteral("StatementPdf"),
                                   view),

@@ -180,7 +180,7 @@ QCoro::Task<void> BookCheck<Detail>::loadMeasurementImage(std::shared_ptr<Run> r
     step = BookStep::Evaluation;
     results().mapImage.clear();
     if (current != documents.end())
-        hasParcelPicture = current->PUNYAGAMBAR == QStringLiteral("1");
+        measurementHasImage = current->PUNYAGAMBAR == QStringLiteral("1");
     Q_EMIT changed();
 
     if (documents.isEmpty())
@@ -195,7 +195,7 @@ QCoro::Task<void> BookCheck<Detail>::loadMeasurementImage(std::shared_ptr<Run> r
         chosen = *std::max_element(documents.begin(), documents.end(), [](const auto& a, const auto& b) {
             return *a.VALIDSEJAK < *b.VALIDSEJAK;
         });
-        hasParcelPicture = chosen.PUNYAGAMBAR == QStringLiteral("1");
+        measurementHasImage = chosen.PUNYAGAMBAR == QStringLiteral("1");
     }
     const QueryParams query{{QString::fromLatin1("dokumenid"), IdCipher::reencipher(chosen.DOKUMENPENGUKURANID)}};
     ApiResponse picture;
@@ -246,7 +246,7 @@ template <class Detail>
 ApprovalRoad BookCheck<Detail>::routeApproval()
 {
     using namespace BookCheckEntries;
-    if (!hasParcelPicture || !electronicDocument)
+    if (!measurementHasImage || !electronicDocument)
         return ApprovalRoad::Captcha;
     const bool started = approvalStatus.toUpper() == QStringLiteral("MULAI");
     if (step == steps().draftApproval) {

@@ -80,7 +80,8 @@ public:
     int selectedRowIndex = 0;
     bool loading = false;
     bool electronicDocument = false;
-    bool hasParcelPicture = false;
+    // The current measurement document of the book has a picture (its PUNYAGAMBAR is "1").
+    bool measurementHasImage = false;
     // The code the captcha box drew last, and what the officer typed.
     QString captchaText;
     QString captchaInput;

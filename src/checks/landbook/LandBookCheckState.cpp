@@ -70,13 +70,13 @@ QList<LandBookSearchRow>& LandBookCheckState::mutableSearchRows()
 
 VerificationTile LandBookCheckState::mapCheckTile() const
 {
-    return mapCheckTileOf(detail ? detail->rawPersil : std::nullopt, hasParcelPicture);
+    return mapCheckTileOf(detail ? detail->rawPersil : std::nullopt, measurementHasImage);
 }
 
 void LandBookCheckState::openMapCheck()
 {
     if (detail && detail->rawPersil && !detail->rawPersil->isEmpty() && detail->rawPersil->first().BATASBIDANG) {
-        setStep(hasParcelPicture ? LandBookStep::ParcelPicture : LandBookStep::MapCheck);
+        setStep(measurementHasImage ? LandBookStep::ParcelPicture : LandBookStep::MapCheck);
         return;
     }
     notify(NoticeKind::Warning, QStringLiteral("Perhatian"), QStringLiteral("Bidang tanah belum terpetakan"));

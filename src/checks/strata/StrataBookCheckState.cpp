@@ -72,7 +72,7 @@ StrataUnit* StrataBookCheckState::mapUnit() const
 
 VerificationTile StrataBookCheckState::mapCheckTile() const
 {
-    return mapCheckTileOf(detail ? detail->rawUnitRumahSusun : std::nullopt, hasParcelPicture);
+    return mapCheckTileOf(detail ? detail->rawUnitRumahSusun : std::nullopt, measurementHasImage);
 }
 
 void StrataBookCheckState::openMapCheck()

@@ -229,7 +229,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     ASSERT_EQ(state().step, LandBookStep::Evaluation);
     EXPECT_FALSE(page->showsSpinner());
     EXPECT_TRUE(state().electronicDocument);
-    EXPECT_TRUE(state().hasParcelPicture);
+    EXPECT_TRUE(state().measurementHasImage);
     QFile png(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png"));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
     EXPECT_EQ(state().results().mapImage, png.readAll());
@@ -875,7 +875,7 @@ protected:
         state().setRunRules(cannedRules(findingsOf(1, 1)));
         searchNumber("1");
         choose(0);
-        state().hasParcelPicture = false;
+        state().measurementHasImage = false;
         state().openLandBookMapCheck();
         return page->findChild<ParcelMapView*>();
     }
@@ -898,10 +898,10 @@ TEST_F(LandBookMapStepsTest, MapCheckDrawsTheParcelOverTheServiceTiles)
     state().setRunRules(cannedRules(findingsOf(1, 1)));
     searchNumber("1");
     choose(0);
-    ASSERT_TRUE(state().hasParcelPicture) << "the sample's measurement document has its picture";
+    ASSERT_TRUE(state().measurementHasImage) << "the sample's measurement document has its picture";
     state().openLandBookMapCheck();
     EXPECT_EQ(state().step, LandBookStep::ParcelPicture);
-    state().hasParcelPicture = false;
+    state().measurementHasImage = false;
     state().openLandBookMapCheck();
     ASSERT_EQ(state().step, LandBookStep::MapCheck);
 

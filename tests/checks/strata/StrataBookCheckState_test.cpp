@@ -178,7 +178,7 @@ TEST_F(StrataBookCheckStateTest, ApprovalGateRoadsByFlagsRecordsStatusAndStep)
         for (int i = 0; i < c.inProcess; ++i)
             books.append(bookRecord(true));
         state.detail->rawBukuTanahHMSRS = books;
-        state.hasParcelPicture = c.picture;
+        state.measurementHasImage = c.picture;
         state.electronicDocument = c.electronic;
         state.approvalStatus = c.status;
         state.step = c.step;
@@ -207,7 +207,7 @@ TEST_F(StrataBookCheckStateTest, MapCheckOpensTheUnitMapWhateverThePictureAndGoe
         SCOPED_TRACE(testing::Message() << "units " << c.units.size() << " picture " << c.picture);
         state.detail = strataBook({strataEntry("C0", 0, "HAK MILIK RUMAH SUSUN")});
         state.detail->rawUnitRumahSusun = c.units;
-        state.hasParcelPicture = c.picture;
+        state.measurementHasImage = c.picture;
         state.step = StrataBookStep::Verification;
         notices.clear();
         state.openStrataBookUnitMap();

@@ -58,7 +58,7 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
     case LandBookStep::Verification:
         return buildLandBookVerificationView(*s);
     case LandBookStep::ParcelPicture:
-        return new LandBookDocumentImageView(s->results().mapImage, s->hasParcelPicture, toVerification,
+        return new LandBookDocumentImageView(s->results().mapImage, s->measurementHasImage, toVerification,
                                              [s] { s->setStep(LandBookStep::MapCheck); });
     case LandBookStep::RecordPage: {
         // A data-quality entry has no record page of its own: its map preview stands in.

@@ -2,6 +2,7 @@
 
 #include "models/Finding.h"
 #include "models/RegisterEntry.h"
+#include "rules/kit/BookRuleContext.h"
 #include "rules/kit/EntryCheck.h"
 #include "rules/kit/StartSlices.h"
 
@@ -67,4 +68,20 @@ void prepareBookRunIndexes(BookRun<Detail>& run)
     run.rights = RightsView::landRightsOf(run.detail);
     run.entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
     run.indexesOf = run.detail;
+}
+
+// The context of a run's book rules: the electronic exemption of the chosen row (the run's
+// electronic-book decision and the row marked "Elektronik"), the clock, the service.
+template <class Detail>
+BookRuleContext bookRunRuleContext(const std::shared_ptr<BookRun<Detail>>& run, std::function<bool()> electronicBook)
+{
+    BookRuleContext ctx;
+    const QString rowStatus = run->selectedRowProcessStatus;
+    ctx.exemption = [electronicBook = std::move(electronicBook), rowStatus] {
+        return electronicBook() && rowStatus == QLatin1String("Elektronik");
+    };
+    ctx.selectedRowProcessStatus = rowStatus;
+    ctx.now = run->now;
+    ctx.service = run->service;
+    return ctx;
 }

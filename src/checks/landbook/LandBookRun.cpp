@@ -23,16 +23,8 @@ bool runIsElectronicCertificateBook(LandBookRun& run)
 
 BookRuleContext landBookRuleContext(const std::shared_ptr<LandBookRun>& run)
 {
-    BookRuleContext ctx;
-    const QString rowStatus = run->selectedRowProcessStatus;
     // As electronicBookExemption, with the run's one decision.
-    ctx.exemption = [run, rowStatus] {
-        return runIsElectronicCertificateBook(*run) && rowStatus == QLatin1String("Elektronik");
-    };
-    ctx.selectedRowProcessStatus = rowStatus;
-    ctx.now = run->now;
-    ctx.service = run->service;
-    return ctx;
+    return bookRunRuleContext(run, [run] { return runIsElectronicCertificateBook(*run); });
 }
 
 EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterEntry entry)

@@ -17,15 +17,7 @@ bool strataRunIsElectronicCertificateBook(StrataBookRun& run)
 
 BookRuleContext strataBookRuleContext(const std::shared_ptr<StrataBookRun>& run)
 {
-    BookRuleContext ctx;
-    const QString rowStatus = run->selectedRowProcessStatus;
-    ctx.exemption = [run, rowStatus] {
-        return strataRunIsElectronicCertificateBook(*run) && rowStatus == QLatin1String("Elektronik");
-    };
-    ctx.selectedRowProcessStatus = rowStatus;
-    ctx.now = run->now;
-    ctx.service = run->service;
-    return ctx;
+    return bookRunRuleContext(run, [run] { return strataRunIsElectronicCertificateBook(*run); });
 }
 
 StrataEntryRunContext strataEntryRunContext(const std::shared_ptr<StrataBookRun>& run)

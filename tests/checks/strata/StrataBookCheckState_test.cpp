@@ -26,7 +26,7 @@ QString serviceIssued(const QString& plain)
     return IdCipher::encryptOfficeId(plain);
 }
 
-struct Notice {
+struct ShownNotice {
     NoticeKind kind;
     QString title;
     QString message;
@@ -139,7 +139,7 @@ protected:
 
     FakeDocumentService fake;
     StrataBookCheckState state;
-    QList<Notice> notices;
+    QList<ShownNotice> notices;
 };
 
 TEST_F(StrataBookCheckStateTest, ApprovalGateRoadsByFlagsRecordsStatusAndStep)

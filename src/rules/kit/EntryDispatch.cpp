@@ -46,7 +46,7 @@ const EntryDispatchRow* prepareEntryDispatch(EntryCheck& check,
         const bool carried = check.rights.countOf(e.CATATANID) > 0;
         if (!carried) {
             out.add(QStringLiteral("Catatan ") + out.type() + QStringLiteral(" ke ")
-                        + out.sequenceText() + QStringLiteral(" tidak ditemukan pada hakatastanah"),
+                        + out.sequenceText() + policy.guardMissing,
                     Category::Struktur);
             return nullptr;
         }

@@ -110,6 +110,8 @@ struct EntryDispatchPolicy {
     // Live: a book without a right list cannot pass the transfer guard (the routine fails).
     // Off: no list means no right carries the entry, which the guard reports.
     bool rightListRequired = true;
+    // What follows "Catatan " + TIPE + " ke " + URUTAN when no right carries a guarded entry.
+    QString guardMissing = QStringLiteral(" tidak ditemukan pada hakatastanah");
 };
 
 // One entry through a family's table: signer checks, the type test, the transfer guard, then

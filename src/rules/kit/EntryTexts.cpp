@@ -15,3 +15,15 @@ const EntryTexts& EntryTexts::stored()
     }();
     return texts;
 }
+
+const EntryTexts& EntryTexts::mortgageBook()
+{
+    static const EntryTexts texts = [] {
+        EntryTexts t{BasisTexts::live()};
+        t.basis.letters.type.clear();
+        t.basis.deeds.signerField = DeedSigner::PembuatDokumenId;
+        t.mortgage.holders.owners.gapsAsRemarks = true;
+        return t;
+    }();
+    return texts;
+}

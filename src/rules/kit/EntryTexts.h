@@ -15,4 +15,7 @@ struct EntryTexts {
     static const EntryTexts& live();
     // The stored-version checks' texts.
     static const EntryTexts& stored();
+    // The mortgage-book checks' texts: letters without a type test, deeds signed by their
+    // maker's id, holder gaps as remarks.
+    static const EntryTexts& mortgageBook();
 };

@@ -70,10 +70,29 @@ QString mortgageLabel(const EntryFindings& out, const std::optional<QString>& st
     return stem ? out.stemHead(*stem) : out.head();
 }
 
+CountedLinkTexts CountedLinkTexts::mortgageRights()
+{
+    return {QStringLiteral(") tidak memiliki hak tanggungan"),
+            QStringLiteral(") tidak terikat hak tanggungan"), QStringLiteral(") terikat dengan "),
+            QStringLiteral(" hak tanggungan")};
+}
+
 QCoro::Task<void> checkLandBookMortgageHolders(EntryCheck check, MortgageRight right,
                                                std::optional<QString> typeText,
                                                std::function<void(const QList<Owner>&)> file,
                                                std::shared_ptr<QList<Finding>> sink)
+{
+    const std::optional<QString> noHolders = typeText;
+    auto holders = checkMortgageRightHolders(std::move(check), std::move(right), std::move(typeText),
+                                             noHolders, std::move(file), std::move(sink));
+    co_await std::move(holders);
+}
+
+QCoro::Task<void> checkMortgageRightHolders(EntryCheck check, MortgageRight right,
+                                           std::optional<QString> typeText,
+                                           std::optional<QString> noHoldersText,
+                                           std::function<void(const QList<Owner>&)> file,
+                                           std::shared_ptr<QList<Finding>> sink)
 {
     const MortgageHolderTexts& texts = check.textSet().mortgage.holders;
     const FindingSink out{sink.get(), 0};
@@ -96,7 +115,7 @@ QCoro::Task<void> checkLandBookMortgageHolders(EntryCheck check, MortgageRight r
         co_return;
     }
     if (holders->isEmpty() && texts.noOwners) {
-        out.add(typeText.value_or(QStringLiteral("Tanpa tipe ")) + *texts.noOwners,
+        out.add(noHoldersText.value_or(QStringLiteral("Tanpa tipe ")) + *texts.noOwners,
                 Category::Kelengkapan);
         co_return;
     }
@@ -122,8 +141,10 @@ QCoro::Task<void> runMortgageRightStep(EntryCheck check, MortgageRight right,
     std::function<void(const QList<Owner>&)> file;
     if (filing)
         file = [filing, index](const QList<Owner>& holders) { filing(index, holders); };
-    auto holders = checkLandBookMortgageHolders(check, right, settings.holderTypeText, file,
-                                                holderSink);
+    const std::optional<QString> noHolders =
+        settings.noHoldersTypeOf ? settings.noHoldersTypeOf(right) : settings.holderTypeText;
+    auto holders = checkMortgageRightHolders(check, right, settings.holderTypeText, noHolders,
+                                             file, holderSink);
     co_await std::move(holders);
     if (!settings.tests)
         co_return;
@@ -150,18 +171,22 @@ QCoro::Task<void> checkMortgageLandRightLinks(EntryCheck check,
     EntryFindings& out = check.out();
     const MortgageLinkTexts& texts = check.textSet().mortgage.links;
     const QString label = mortgageLabel(out, settings.label);
+    const std::optional<CountedLinkTexts> counted = settings.counted;
     if (!links) {
-        out.addPassed(label + texts.noLinks, Category::Struktur);
+        if (counted)
+            out.add(label + counted->absent, Category::Struktur);
+        else
+            out.addPassed(label + texts.noLinks, Category::Struktur);
         co_return;
     }
     const auto live = std::count_if(links->begin(), links->end(), [](const MortgagedLandRight& l) {
         return isNotDeletedRecord(l.STATUSHAPUS);
     });
     if (live == 0) {
-        out.add(label + texts.unbound, Category::Struktur);
+        out.add(label + (counted ? counted->unbound : texts.unbound), Category::Struktur);
         co_return;
     }
-    if (live > 1) {
+    if (live > 1 && !counted) {
         out.add((texts.severalAfterLabel ? label : out.head()) + texts.several, Category::Struktur);
         co_return;
     }
@@ -197,7 +222,11 @@ QCoro::Task<void> checkMortgageLandRightLinks(EntryCheck check,
         out.sink().list->append(*f);
     if (failure)
         std::rethrow_exception(failure);
-    out.addPassed(label + texts.one, Category::Struktur);
+    if (counted)
+        out.addPassed(label + counted->bound + QString::number(live) + counted->boundEnd,
+                      Category::Struktur);
+    else
+        out.addPassed(label + texts.one, Category::Struktur);
 }
 
 void checkMortgageBookEntrySigner(EntryCheck& check, const std::optional<RegisterEntry>& bookEntry,
@@ -242,7 +271,8 @@ void checkMortgageEntryDeed(EntryCheck& check, const std::optional<QList<Deed>>&
         out.add(out.stemHead(s.numberLabel) + t.fieldMissing, Category::Kelengkapan);
     if (isMissingText(deed.TANGGAL))
         out.add(out.stemHead(s.dateLabel) + t.fieldMissing, Category::Kelengkapan);
-    const bool notary = s.maker == MortgageDeedMaker::Notary;
+    const bool notary = s.makerField ? *s.makerField == DeedSigner::NamaNotaris
+                                     : s.maker == MortgageDeedMaker::Notary;
     if (isMissingText(notary ? deed.NAMANOTARIS : deed.PEMBUATDOKUMENID))
         out.add(out.stemHead(s.makerLabel) + t.fieldMissing, Category::Kelengkapan);
     const QString type = deed.TIPE.value_or(QString());

@@ -2,6 +2,7 @@
 
 #include "models/MortgageRecords.h"
 #include "models/raw/SupportingRecords.h"
+#include "rules/kit/EntryBlocks.h"
 #include "rules/kit/EntryCheck.h"
 #include "rules/kit/OwnerCompleteness.h"
 
@@ -103,6 +104,13 @@ QCoro::Task<void> checkLandBookMortgageHolders(EntryCheck check, MortgageRight r
                                                std::optional<QString> typeText,
                                                std::function<void(const QList<Owner>&)> file,
                                                std::shared_ptr<QList<Finding>> sink);
+// The same, with a right without holders named by noHoldersText (absent: "Tanpa tipe ") in
+// place of typeText.
+QCoro::Task<void> checkMortgageRightHolders(EntryCheck check, MortgageRight right,
+                                           std::optional<QString> typeText,
+                                           std::optional<QString> noHoldersText,
+                                           std::function<void(const QList<Owner>&)> file,
+                                           std::shared_ptr<QList<Finding>> sink);
 
 // The routine's own tests of one mortgage right after its holder check.
 struct MortgageStepTests {
@@ -112,11 +120,27 @@ struct MortgageStepTests {
     bool startDate = false; // only off an electronic certificate book
 };
 
+// The mortgage book's link mode: every live link counts (label + URUTAN + ") terikat dengan "
+// + n + " hak tanggungan"), the holders of every right are checked whatever n is, and an absent
+// link list is a fault.
+struct CountedLinkTexts {
+    QString absent;  // ") tidak memiliki hak tanggungan"
+    QString unbound; // ") tidak terikat hak tanggungan"
+    QString bound;   // ") terikat dengan "
+    QString boundEnd; // " hak tanggungan"
+    static CountedLinkTexts mortgageRights();
+};
+
 struct MortgageLinkSettings {
     std::optional<QString> label;       // L; unset: the entry's type head
     std::optional<QString> recordLabel; // R: the record test (absent rights list)
     std::optional<MortgageStepTests> tests; // unset: the holder check alone
     std::optional<QString> holderTypeText;  // how the holder findings name the entry
+    // Set: the counted link mode with these texts; unset: exactly one live land-right link.
+    std::optional<CountedLinkTexts> counted;
+    // Set: how the finding on a right without holders names it (by the right); unset: as
+    // holderTypeText.
+    std::function<std::optional<QString>(const MortgageRight&)> noHoldersTypeOf;
 };
 
 // The links between the mortgage and the land rights it burdens; with exactly one live link,
@@ -154,6 +178,9 @@ struct MortgageDeedSettings {
     QString expectedType; // upper case
     QString mismatch;     // + TIPE as stored
     bool ppatTested = false; // type head + ") belum dilengkapi nama PPAT" without a PPAT list
+    // Set: where the maker is read whoever made the deed; unset: by `maker` (a notary's
+    // NAMANOTARIS, a PPAT's PEMBUATDOKUMENID).
+    std::optional<DeedSigner> makerField;
 };
 
 // The one deed of the entry. A deed without TIPE counts as a mismatch.

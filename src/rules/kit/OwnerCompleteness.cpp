@@ -43,9 +43,10 @@ OwnerCompleteness checkOwnerCompleteness(const QList<Owner>& owners, const Owner
     OwnerCompleteness result;
     QString& r = result.remarks;
     for (const Owner& o : owners) {
-        if (!o.TIPEPEMILIKID)
+        if (!o.TIPEPEMILIKID && !texts.gapsAsRemarks)
             throw std::runtime_error("owner without owner type");
-        const qint64 code = *o.TIPEPEMILIKID;
+        // No code is in no group.
+        const qint64 code = o.TIPEPEMILIKID.value_or(-1);
         const bool hasName = o.NAMA.has_value();
         const QString name = o.NAMA.value_or(QString());
         if (kPersonCodes.contains(code)) {
@@ -58,9 +59,10 @@ OwnerCompleteness checkOwnerCompleteness(const QList<Owner>& owners, const Owner
             if (hasName && o.KOTA && o.TANGGALLAHIR)
                 r += texts.legalBodyPrefix + name + QStringLiteral(" sudah terisi lengkap ");
         } else {
-            if (!hasName)
+            if (!hasName && !texts.gapsAsRemarks)
                 throw std::runtime_error("owner of no kind without a name");
-            r += texts.invalidTypePrefix + name + QStringLiteral(" (") + QString::number(code)
+            r += texts.invalidTypePrefix + name + QStringLiteral(" (")
+                 + (o.TIPEPEMILIKID ? QString::number(code) : QString())
                  + QStringLiteral(") tidak valid");
             result.valid = false;
         }

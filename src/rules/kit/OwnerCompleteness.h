@@ -16,6 +16,10 @@ struct OwnerTexts {
     QString fieldPrefix;       // "Pemilik " + name + ": tempat lahir belum diisi"
     QList<qint64> nameOnlyCodes;
     QString datePrefix = QStringLiteral("Kepemilikan "); // + name + ": tanggal lahir belum diisi"
+    // Set: an owner without TIPEPEMILIKID counts as one of an invalid type (its code written as
+    // the empty text), and one of an invalid type without NAMA is named by the empty text; unset:
+    // both make the check throw.
+    bool gapsAsRemarks = false;
 
     static OwnerTexts rightOwners();
     static OwnerTexts candidateOwners();
@@ -28,5 +32,6 @@ struct OwnerCompleteness {
     QString remarks; // the pieces of every owner, joined without separator
 };
 
-// Throws when an owner lacks TIPEPEMILIKID, or has a code of no kind and no NAMA.
+// Throws when an owner lacks TIPEPEMILIKID, or has a code of no kind and no NAMA (unless the
+// texts take such gaps as remarks).
 OwnerCompleteness checkOwnerCompleteness(const QList<Owner>& owners, const OwnerTexts& texts);

@@ -1,94 +1,35 @@
 #include "rules/landbook/BookRules.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookLevelRules.h"
 #include "rules/kit/BookRuleContext.h"
 #include "rules/kit/EntryFindings.h"
 #include "rules/landbook/ElectronicBook.h"
 #include "rules/landbook/KillingEntries.h"
 #include "rules/landbook/LandBookDates.h"
 
-#include <numeric>
 #include <stdexcept>
-
-namespace {
-
-qint64 sumBookIntegers(const QList<qint64>& values)
-{
-    return std::accumulate(values.begin(), values.end(), qint64(0));
-}
-
-} // namespace
 
 void checkLandBookIndexOrder(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const QList<RegisterEntry>& entries = detail.rawCatatan.value();
-    QList<qint64> indices;
-    QList<qint64> sequences;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        indices.append(i);
-        sequences.append(entries[i].URUTAN.value_or(0));
-    }
-    if (sumBookIntegers(sequences) == sumBookIntegers(indices))
-        out.add(QStringLiteral("Indeks catatan sudah berurutan"), Category::Struktur, true);
-    else
-        out.add(QStringLiteral("Indeks catatan belum berurutan"), Category::Struktur);
+    checkBookIndexOrder(detail.rawCatatan.value(), out);
 }
 
 // The right type of the book, for the end-of-right rule.
 QString landBookRightType(LandBookDetail& d)
 {
-    const bool live = !d.rawDokumenHak.value().VALIDSAMPAI;
-    const QList<LandRight>& rights = d.rawHakAtasTanah.value();
-    if (live && std::any_of(rights.begin(), rights.end(), [](const LandRight& r) {
-            return !r.VALIDSAMPAI && isNotDeletedRecord(r.STATUSHAPUS);
-        })) {
-        for (const LandRight& r : rights)
-            if (!r.VALIDSAMPAI)
-                return r.TIPE.value();
-    }
-    sortEntriesBySequenceDescending(d.rawCatatan.value());
-    for (const RegisterEntry& e : *d.rawCatatan) {
-        const LandRight* only = nullptr;
-        int n = 0;
-        for (const LandRight& r : rights)
-            if (r.HAKATASTANAHID == e.CATATANID) {
-                only = &r;
-                ++n;
-            }
-        if (n == 1)
-            return only->TIPE.value();
-    }
-    return QString();
+    return bookRightType(d);
 }
 
 void checkLandBookParentRights(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    for (const RightsDocument& parent : detail.rawHakInduk.value())
-        if (!parent.CATATANHAKINDUK || parent.CATATANHAKINDUK->isEmpty())
-            out.add(QStringLiteral("Catatan Hak Induk Tidak Memiliki Tipe"), Category::Kelengkapan);
+    checkBookParentRights(detail.rawHakInduk, out, AbsentParents::Fail);
 }
 
 void checkLandBookEndOfRight(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx, const QString& rightType)
 {
-    const std::optional<QString>& end = detail.rawDokumenHak.value().BERAKHIRHAK;
-    const FindingSink sink = out;
-    if (rightType == QLatin1String("Hak Milik") || rightType == QLatin1String("Hak Pengelolaan")
-        || rightType == QLatin1String("Hak Wakaf")) {
-        if (end)
-            sink.add(QStringLiteral("Buku tanah ini seharusnya tidak memiliki tanggal berakhirnya hak"), Category::Kelengkapan);
-        return;
-    }
-    if (ctx.exempt())
-        return;
-    if (!end) {
-        sink.add(QStringLiteral("Tanggal berakhirnya hak belum terisi"), Category::Kelengkapan);
-        return;
-    }
-    const QDateTime e = parseServiceDate(*end);
-    const QDateTime limit = ctx.now().addSecs(qint64(36500) * 24 * 3600);
-    const bool lastDay = e.date() == QDate(9999, 12, 31);
-    if (e > limit && (rightType == QLatin1String("Hak Guna Bangunan") || !lastDay))
-        sink.add(QStringLiteral("Tanggal berakhirnya melebihi 100 tahun"), Category::Kelengkapan);
+    checkBookEndOfRight(detail.rawDokumenHak.value(), out, ctx, rightType,
+                        EndOfRightOptions::landBook());
 }
 
 void checkLandBookLiveOrDead(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
@@ -102,10 +43,12 @@ void checkLandBookLiveOrDead(LandBookDetail& detail, FindingSink out, const Book
     const QString killsPrefix =
         QStringLiteral("Buku tanah masih berlaku namun ada catatan yang mematikan buku tanah ini yaitu ");
 
+    // Only waqf entries may end the book: the first entry that ends it is named then.
     auto firstPassing = [&](EntryTest test) -> QString {
-        for (const RegisterEntry& e : entries)
-            if (passesEntryTest(e, test, ctx.selectedRowProcessStatus))
-                return e.TIPE.value();
+        for (const EntryTest t : {test, EntryTest::Ending})
+            for (const RegisterEntry& e : entries)
+                if (passesEntryTest(e, t, ctx.selectedRowProcessStatus))
+                    return e.TIPE.value();
         throw std::runtime_error("no entry passes the ending test");
     };
     auto anyPassing = [&](EntryTest test) {
@@ -151,12 +94,7 @@ void checkLandBookLiveOrDead(LandBookDetail& detail, FindingSink out, const Book
 
 void checkLandBookRepeatedEnding(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const QList<RegisterEntry>& entries = detail.rawCatatan.value();
-    const auto registered = std::count_if(entries.begin(), entries.end(), isRegisteredEntry);
-    const auto killing = std::count_if(entries.begin(), entries.end(), [&](const RegisterEntry& e) {
+    checkBookRepeatedEnding(detail.rawCatatan.value(), out, [&](const RegisterEntry& e) {
         return passesEntryTest(e, EntryTest::KillingForLiveBook, ctx.selectedRowProcessStatus);
     });
-    if (registered > 1 && killing > 1)
-        out.add(QStringLiteral("Terdapat catatan pendaftaran yang mematikan hak berkali kali"), Category::Struktur);
 }
-

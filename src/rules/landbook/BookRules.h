@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/kit/BookLevelRules.h"
 #include "rules/kit/BookRuleContext.h"
 #include "rules/kit/FindingSink.h"
 
@@ -24,13 +25,6 @@ void checkLandBookActiveRights(LandBookDetail& detail, FindingSink out, const Bo
 void checkLandBookActiveAgreements(LandBookDetail& detail, FindingSink out,
                                    const BookRuleContext& ctx);
 
-// What the active-book rule learns besides its findings.
-struct ActiveBooksOutcome {
-    // Entries that issued an electronic book record (sent as the major version number).
-    qint64 electronicIssueCount = 0;
-    // The approval step of the book as the service last answered it (getesertipikatstep).
-    std::optional<QString> approvalStatus;
-};
 // Sends getesertipikatstep through ctx.service.
 QCoro::Task<ActiveBooksOutcome> checkLandBookActiveBooks(std::shared_ptr<LandBookDetail> detail,
                                                          FindingSink out, BookRuleContext ctx);

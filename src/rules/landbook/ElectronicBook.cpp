@@ -2,6 +2,7 @@
 
 #include "models/BookDetails.h"
 #include "models/BookEntryTable.h"
+#include "rules/kit/BookLevelRules.h"
 #include "rules/kit/EntryFindings.h"
 
 #include <algorithm>
@@ -48,17 +49,7 @@ bool typeIs(const RegisterEntry& entry, const char* upperName)
 
 bool isElectronicCertificateBook(LandBookDetail& d)
 {
-    QList<RegisterEntry>& entries = d.rawCatatan.value();
-    sortEntriesBySequenceDescending(entries);
-    if (entries.isEmpty())
-        throw std::runtime_error("book without register entries");
-    const bool latestIsRepair = typeIs(entries.first(), "PERBAIKAN DATA");
-    const auto& books = d.rawBukuTanah.value();
-    const auto electronic = std::count_if(books.begin(), books.end(), [](const LandBook& b) {
-        return !b.VALIDSAMPAI && isNotDeletedRecord(b.STATUSHAPUS) && b.PROSESESERTIPIKAT == 1
-               && b.ESERTIPIKAT == QStringLiteral("1");
-    });
-    return electronic == 1 && !latestIsRepair;
+    return isElectronicCertificateBookOf(d, NoEntries::Fail);
 }
 
 bool electronicBookExemption(LandBookDetail& detail, const QString& selectedRowProcessStatus)

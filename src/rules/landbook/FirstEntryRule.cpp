@@ -1,6 +1,7 @@
 #include "rules/landbook/BookRules.h"
 
 #include "rules/landbook/ElectronicBook.h"
+#include "rules/kit/BookLevelRules.h"
 #include "rules/kit/BookRuleContext.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryBlocks.h"
@@ -59,11 +60,6 @@ const QList<QPair<QString, QString>> kDecreeTypes{
     {QStringLiteral("SK12"), QStringLiteral("Surat Keputusan Pembatalan Hak")},
     {QStringLiteral("SK13"), QStringLiteral("Surat Keputusan Penetapan Tanah Musnah")},
     {QStringLiteral("SK14"), QStringLiteral("Surat Keputusan Penegasan Tanah Wakaf")}};
-
-bool isFirstEntry(const RegisterEntry& e)
-{
-    return e.URUTAN == 0 && e.STATUSHAPUS != QStringLiteral("1");
-}
 
 } // namespace
 
@@ -163,40 +159,12 @@ void checkLandBookFirstEntry(LandBookDetail& detail, FindingSink out, const Book
     LandBookDetail& d = detail;
     const FindingSink sink = out;
     const auto K = Category::Kelengkapan;
-    QList<RegisterEntry> firsts;
-    for (const RegisterEntry& e : d.rawCatatan.value())
-        if (isFirstEntry(e))
-            firsts.append(e);
-    if (firsts.isEmpty()) {
-        sink.add(QStringLiteral("Tidak memiliki catatan pertama"), Category::Struktur);
+    const std::optional<RegisterEntry> first = checkBookFirstEntryHead(d, sink);
+    if (!first)
         return;
-    }
-    if (firsts.size() > 1) {
-        sink.add(QStringLiteral("Ada beberapa catatan pertama"), Category::Struktur);
-        return;
-    }
-    const RegisterEntry F = firsts.first();
-    sink.add(QStringLiteral("Catatan pertama sudah terisi"), Category::Struktur, true);
-
-    std::optional<RegisterEntry> originEntry;
-    for (const RegisterEntry& e : d.rawCatatan.value())
-        if (e.URUTAN == 0) {
-            originEntry = e;
-            break;
-        }
-    const auto& books = d.rawBukuTanah.value();
-    const bool opened = std::any_of(books.begin(), books.end(), [&](const LandBook& b) {
-        return b.BUKUTANAHHATID == originEntry->CATATANID;
-    });
-    if (opened)
-        sink.add(QStringLiteral("Catatan pertama memiliki bukutanah"), K, true);
-    else
-        sink.add(QStringLiteral("Catatan pertama tidak memiliki buku tanah"), K);
-
-    if (!F.TIPE) {
-        sink.add(QStringLiteral("Asal hak belum terisi"), K);
-    } else {
-        const QString T = originEntry->TIPE.value();
+    const RegisterEntry& F = *first;
+    if (F.TIPE) {
+        const QString T = *F.TIPE;
         const QString fType = *F.TIPE;
         if (kOrigins.contains(T)) {
             sink.add(QStringLiteral("Asal hak telah terisi yaitu: ") + T, K, true);

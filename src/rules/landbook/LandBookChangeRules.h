@@ -43,6 +43,11 @@ void checkRestoration(EntryCheck& check, const PemulihanHakRawRecord& record,
 // Land use, blocks, seizures and status quo (Restrictions.cpp).
 void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check, const IzinPerubahanPenggunaanTanahRawRecord& record);
 void checkLandBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record);
+// The block body with its options: whether the letter that asked for the block is examined.
+struct BlokirOptions {
+    bool requestLetter = true;
+};
+void checkBlokir(EntryCheck& check, const BlokirRawRecord& record, const BlokirOptions& options);
 void checkLandBookEntryBlokirKementerian(EntryCheck& check, const BlokirRawRecord& record);
 void checkLandBookEntryPencabutanBlokir(EntryCheck& check, const PencabutanBlokirRawRecord& record);
 void checkLandBookEntryPencabutanBlokirKementerian(EntryCheck& check, const PencabutanBlokirRawRecord& record);

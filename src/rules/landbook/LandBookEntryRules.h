@@ -30,3 +30,10 @@ void checkLandBookEntryPenetapanTanahTerlantar(EntryCheck& check,
 void checkLandBookEntryPelunasanDokumen(EntryCheck& check, const DokumenTerhutangRawRecord& record);
 void checkLandBookEntryDokumenTerhutang(EntryCheck& check, const DokumenTerhutangRawRecord& record);
 void checkLandBookEntryPerkaraPertanahan(EntryCheck& check, const PerkaraPertanahanRawRecord& record);
+// The land-dispute body with its options: whether the case's level and its link to the earlier
+// case are examined after the case number.
+struct LandDisputeOptions {
+    bool caseLevel = true;
+};
+void checkLandDispute(EntryCheck& check, const PerkaraPertanahanRawRecord& record,
+                      const LandDisputeOptions& options);

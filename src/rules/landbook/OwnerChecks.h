@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/LandRights.h"
+#include "rules/kit/BookOwnerChecks.h"
 #include "rules/kit/BookRuleContext.h"
 #include "rules/kit/FindingSink.h"
 
@@ -16,7 +17,7 @@ struct LandBookDetail;
 // reordered. The sink's list must outlive the task.
 // The checks of one run share one set of look-ups by id (the book's entries, rights and
 // agreements): a scan per right would make the run grow with the square of the book.
-struct LandBookOwnerLookups;
+using LandBookOwnerLookups = BookOwnerLookups;
 std::shared_ptr<LandBookOwnerLookups> landBookOwnerLookups();
 
 QCoro::Task<void> checkLandBookRightOwners(

@@ -55,11 +55,19 @@ void checkLandBookEntryDokumenTerhutang(EntryCheck&, const DokumenTerhutangRawRe
 
 void checkLandBookEntryPerkaraPertanahan(EntryCheck& check, const PerkaraPertanahanRawRecord& record)
 {
+    checkLandDispute(check, record, LandDisputeOptions{});
+}
+
+void checkLandDispute(EntryCheck& check, const PerkaraPertanahanRawRecord& record,
+                      const LandDisputeOptions& options)
+{
     EntryFindings& out = check.out();
     if (!record.NOMORPERKARA || record.NOMORPERKARA->trimmed().isEmpty())
         out.add(out.head() + QString::fromUtf8(") tidak memiliki nomor perkara"), Category::Struktur);
     else
         out.addPassed(out.head() + QString::fromUtf8(") memiliki catatan perkara"), Category::Struktur);
+    if (!options.caseLevel)
+        return;
     const QString stem = out.stemHead(QString::fromUtf8("Catatan Perkara ("));
     if (!record.STATUS) {
         out.add(stem + QString::fromUtf8(") tidak memiliki tingkatan perkara"), Category::Struktur);

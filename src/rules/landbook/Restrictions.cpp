@@ -58,13 +58,18 @@ void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check,
 
 void checkLandBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record)
 {
+    checkBlokir(check, record, BlokirOptions{});
+}
+
+void checkBlokir(EntryCheck& check, const BlokirRawRecord& record, const BlokirOptions& options)
+{
     EntryFindings& out = check.out();
     checkRestrictionOpening(check, record.rawDaftarIsian);
     // The letter that asked for the block; its type is not examined.
-    if (!record.rawSurat) {
+    if (options.requestLetter && !record.rawSurat) {
         out.add(QStringLiteral("Blokir tidak berelasi dengan surat permintaan blokir"),
                 Category::Kelengkapan);
-    } else {
+    } else if (options.requestLetter) {
         out.addPassed(out.stemHead(QStringLiteral("Blokir (")) + QStringLiteral(") memiliki surat"),
                       Category::Kelengkapan);
         LetterTexts texts = check.textSet().basis.letters;

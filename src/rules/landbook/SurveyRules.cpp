@@ -2,6 +2,7 @@
 
 #include "rules/landbook/ElectronicBook.h"
 #include "rules/kit/BookRuleContext.h"
+#include "rules/kit/BookUnitRules.h"
 #include "models/BookDetails.h"
 #include "rules/kit/EntryFindings.h"
 
@@ -185,35 +186,19 @@ void checkLandBookMeasurementDocs(LandBookDetail& detail, FindingSink out, const
 
 void checkLandBookParcels(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const FindingSink sink = out;
     const LandBookDetail& d = detail;
-    const bool live = !d.rawDokumenHak.value().VALIDSAMPAI;
-    QList<Parcel> parcels;
-    for (const Parcel& p : d.rawPersil.value())
-        if (isNotDeletedRecord(p.STATUSHAPUS))
-            parcels.append(p);
-    if (parcels.size() >= 2) {
-        sink.add(QStringLiteral("Buku tanah memiliki beberapa persil"), Category::Struktur);
-        return;
-    }
-    if (parcels.isEmpty()) {
-        sink.add(QStringLiteral("Buku tanah tidak memiliki persil"), Category::Kelengkapan);
-        return;
-    }
-    const Parcel& p = parcels.first();
-    if (p.DIATASHAK == 1 && (!d.rawHakInduk || d.rawHakInduk->isEmpty()))
-        sink.add(QStringLiteral("Persil diatas hak namun buku tanah tidak memiliki relasi ke hak lain"), Category::Struktur);
-    if (live) {
-        if (!p.VALIDSAMPAI)
-            sink.add(QStringLiteral("Buku tanah masih berlaku hanya memiliki satu persil"), Category::Struktur, true);
-        else if (!ctx.exempt())
-            sink.add(QStringLiteral("Buku tanah masih berlaku hanya memiliki satu persil tetapi sudah tidak berlaku"), Category::Struktur);
-        return;
-    }
-    if (typeIsOneOf(latestTypedEntry(d), {"WAKAF", "PENINGKATAN HAK", "PENURUNAN HAK", "PERUBAHAN HAK"}))
-        return;
-    if (!p.VALIDSAMPAI)
-        sink.add(QStringLiteral("Buku tanah tidak berlaku namun masih memiliki satu persil yang masih berlaku"), Category::Struktur);
-    else
-        sink.add(QStringLiteral("Buku tanah tidak berlaku memiliki satu persil yang sudah tidak berlaku"), Category::Struktur, true);
+    const QList<Parcel>& parcels = d.rawPersil.value();
+    BookUnitOptions options;
+    options.texts = &BookUnitTexts::parcels();
+    options.single = [&](FindingSink sink) {
+        const auto kept = std::find_if(parcels.begin(), parcels.end(), [](const Parcel& p) {
+            return isNotDeletedRecord(p.STATUSHAPUS);
+        });
+        if (kept->DIATASHAK == 1 && (!d.rawHakInduk || d.rawHakInduk->isEmpty()))
+            sink.add(QStringLiteral("Persil diatas hak namun buku tanah tidak memiliki relasi ke hak lain"), Category::Struktur);
+    };
+    options.endedBookWaived = [&] {
+        return typeIsOneOf(latestTypedEntry(d), {"WAKAF", "PENINGKATAN HAK", "PENURUNAN HAK", "PERUBAHAN HAK"});
+    };
+    checkBookSingleUnit(parcels, !d.rawDokumenHak.value().VALIDSAMPAI, out, ctx, options);
 }

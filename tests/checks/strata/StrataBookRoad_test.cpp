@@ -113,7 +113,11 @@ protected:
     void verifyEveryEntry()
     {
         click("Verifikasi");
-        ASSERT_EQ(state().step, StrataBookStep::Verification);
+        QStringList failed;
+        for (const Finding& f : state().findings)
+            if (!f.passed)
+                failed.append(f.message);
+        ASSERT_EQ(state().step, StrataBookStep::Verification) << failed.join(" | ").toStdString();
         ASSERT_TRUE(view()->findChild<QListWidget*>("Entries"));
         const qsizetype total = state().entryTiles().size();
         for (int i = 0; i < total; ++i) {

@@ -1,5 +1,6 @@
 #include "checks/SearchDriver.h"
 #include "support/Await.h"
+#include "support/BookPageTest.h"
 #include "support/StandIn.h"
 
 #include "checks/book/BookCheckDetails.h"
@@ -30,36 +31,8 @@
 namespace {
 
 // The strata-title page against the stand-in, driven through its widgets as an officer does.
-class StrataBookRoadTest : public ::testing::Test {
+class StrataBookRoadTest : public BookPageTest<StrataBookCheckPage> {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
-    void SetUp() override
-    {
-        standIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
-        page = std::make_unique<StrataBookCheckPage>();
-        page->resize(1280, 800);
-        page->show();
-        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        QSettings().clear();
-    }
-
     StrataBookCheckState& state() const { return page->state(); }
     QWidget* view() const { return page->stepView(); }
     std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
@@ -137,13 +110,7 @@ protected:
             ASSERT_EQ(state().step, StrataBookStep::Verification);
         }
     }
-
-    static StandIn* standIn;
-    QTemporaryDir prefs;
-    std::unique_ptr<StrataBookCheckPage> page;
 };
-
-StandIn* StrataBookRoadTest::standIn = nullptr;
 
 TEST(StrataBookSamples, EverySampleBookReads)
 {

@@ -16,11 +16,13 @@
 #include "session/ui/Notices.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPdfView>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -182,8 +184,7 @@ TEST_F(StrataBookRoadTest, AnalogBookToTheCaptchaAndTheSavedScore)
 TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
 {
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
-    if (state().approvalStatus != QStringLiteral("TTE"))
-        GTEST_SKIP() << "the strata book rules do not ask the certificate step yet";
+    ASSERT_EQ(state().approvalStatus, QStringLiteral("TTE"));
     ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
     ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; }));
     click("Pengesahan");
@@ -193,6 +194,30 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     click("Cek Blok Data");
     ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings; }));
     EXPECT_EQ(count("getdetaildokumenmongo"), 1);
+}
+
+// The evaluation and the unit map of the electronic sample book, for the documentation, under Xvfb
+// (scripts/screenshots.sh).
+TEST_F(StrataBookRoadTest, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    const auto shoot = [&](const QString& name) {
+        QProcess import;
+        import.start("import", {"-window", "root", QDir(dir).filePath(name)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0) << name.toStdString();
+    };
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00001/1"));
+    spin(700);
+    shoot("strata-evaluation.png");
+    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+    tap("MapCheck", 0);
+    ASSERT_EQ(state().step, StrataBookStep::UnitMap);
+    spin(2000);
+    shoot("strata-unit-map.png");
 }
 
 } // namespace

@@ -196,6 +196,21 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     EXPECT_EQ(count("getdetaildokumenmongo"), 1);
 }
 
+// A record-page step with no entry chosen shows "Kosong", whose "Kembali" leads back to the
+// evaluation.
+TEST_F(StrataBookRoadTest, ARecordPageStepWithoutAPageGoesBackToTheEvaluation)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00001/1"));
+    state().setStep(StrataBookStep::RecordPage);
+    spin(10);
+    bool empty = false;
+    for (const QLabel* l : view()->findChildren<QLabel*>())
+        empty = empty || l->text() == QStringLiteral("Kosong");
+    ASSERT_TRUE(empty);
+    click("Kembali");
+    EXPECT_EQ(state().step, StrataBookStep::Evaluation);
+}
+
 // The evaluation and the unit map of the electronic sample book, for the documentation, under Xvfb
 // (scripts/screenshots.sh).
 TEST_F(StrataBookRoadTest, Screenshot)

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "session/ApiClient.h"
+#include "session/CredentialStore.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
 #include "session/SessionStore.h"
@@ -10,6 +11,11 @@
 #include <QUrl>
 
 namespace {
+// The token came but the desktop's credential store (its keyring) would not keep it.
+const QString credentialStoreRefusedNotice = QStringLiteral(
+    "Login berhasil, tetapi token tidak dapat disimpan di penyimpanan kredensial (keyring) komputer ini. "
+    "Pastikan layanan keyring berjalan dan tidak terkunci, lalu coba lagi.");
+
 // Its answer is not read and its failure not reported.
 QCoro::Task<void> sendAgreementAccepted(QString username)
 {
@@ -137,6 +143,10 @@ QCoro::Task<void> OtpFlow::loginWithOtp()
                 fetchOfficeList(office->kantorid, attempt);
             }
         }
+    } catch (const CredentialStoreError&) {
+        // The OTP was right: the token came and only keeping it failed, so say that.
+        if (self)
+            notify(NoticeKind::Failure, QStringLiteral("Kesalahan"), credentialStoreRefusedNotice);
     } catch (...) {
         if (self)
             notify(NoticeKind::Failure, QStringLiteral("Kesalahan"), QStringLiteral("OTP tidak sesuai"));

@@ -159,9 +159,14 @@ TEST_F(OtpFlowTest, RefusingCredentialStoreFailsTheLoginBeforeTheBearer)
     auto flow = makeFlow(false);
     flow->chooseOffice(flow->offices()[0]);
     await(flow->onOtpLoginPressed());
-    EXPECT_EQ(notices, (QList<Notice>{{NoticeKind::Failure, "Kesalahan", "OTP tidak sesuai"}}));
+    // Told as what it is: the OTP was right, the keyring would not keep the token.
+    EXPECT_EQ(notices, (QList<Notice>{{NoticeKind::Failure, "Kesalahan",
+                                       "Login berhasil, tetapi token tidak dapat disimpan di penyimpanan kredensial "
+                                       "(keyring) komputer ini. Pastikan layanan keyring berjalan dan tidak terkunci, "
+                                       "lalu coba lagi."}}));
     EXPECT_FALSE(ApiClient::instance().hasBearer());
     EXPECT_TRUE(service.sentTo("ambilkantorpns").isEmpty());
+    EXPECT_TRUE(preference("kantorid").isEmpty());
 }
 
 TEST_F(OtpFlowTest, OfficeListOutcomes)

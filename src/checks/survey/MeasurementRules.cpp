@@ -423,14 +423,6 @@ QCoro::Task<QList<Finding>> runStoredFloorPlanRules(FloorPlanDetail stored, bool
     co_return findings;
 }
 
-std::optional<QString> lastStoredVersion(QStringList versions)
-{
-    if (versions.isEmpty())
-        return std::nullopt;
-    std::sort(versions.begin(), versions.end());
-    return versions.last();
-}
-
 std::optional<QString> lastCurrentEditionId(const QList<MeasurementEdition>& editions)
 {
     QList<MeasurementEdition> current = withoutValidUntil(editions);

@@ -143,8 +143,5 @@ QCoro::Task<QList<Finding>> runStoredSurveyDocumentRules(SurveyDocumentDetail st
 // The units go through the live unit rules, exempt as the page's document is.
 QCoro::Task<QList<Finding>> runStoredFloorPlanRules(FloorPlanDetail stored, bool pageExempt);
 
-// The last of the stored version texts in text order; none for an empty list.
-std::optional<QString> lastStoredVersion(QStringList versions);
-
 // The id the saves write: the last current edition after ordering by VALIDSEJAK.
 std::optional<QString> lastCurrentEditionId(const QList<MeasurementEdition>& editions);

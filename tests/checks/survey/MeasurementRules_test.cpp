@@ -417,14 +417,6 @@ TEST(MeasurementRules, StoredFloorPlanRulesTakeTheLiveUnitRulesWithThePagesExemp
     EXPECT_EQ(await(runStoredFloorPlanRules(d, true)), editions);
 }
 
-TEST(MeasurementRules, LastStoredVersionInTextOrder)
-{
-    EXPECT_EQ(lastStoredVersion({"1.0", "1.1", "2.0"}), QStringLiteral("2.0"));
-    EXPECT_EQ(lastStoredVersion({"10.0", "9.0"}), QStringLiteral("9.0"));
-    EXPECT_EQ(lastStoredVersion({"2.0", "10.0"}), QStringLiteral("2.0"));
-    EXPECT_FALSE(lastStoredVersion({}).has_value());
-}
-
 TEST(MeasurementRules, TheSavedBlockIsTheLatestActiveEditionNotTheLastInAnswerOrder)
 {
     SurveyDocumentDetail d = cleanSurvey();

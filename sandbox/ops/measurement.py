@@ -3,16 +3,20 @@
 answered from data/measurement/<DOKUMENPENGUKURANID>.json with plain ids, enciphered on the way
 out. The repair gate, the electronic flag ("SU" / "GD") and "viewgambar" are shared with the
 land-book operations: for a measurement document they are answered here, for anything else by
-the land-book handlers."""
+the land-book handlers. Stored versions of kind "Surat Ukur" are the land-book stored versions."""
 
 import json
 
+from ops import stored
 from ops import _handlers, on_reset, op, BadRequest, Reply, dec_in, enc_out, fixture, state, state_lock
 
 _ID_KEYS = {"DOKUMENPENGUKURANID", "SURATUKURID", "GAMBARDENAHID", "PERSILID", "UNITRUMAHSUSUNID"}
 
-# Step of each edition; editions not named are "Mulai".
-_STEPS = {}
+# Step of each edition; editions not named are "Mulai". SU-3201-0003 is signed and has stored
+# versions in data/stored/.
+_STEPS = {"SU-3201-0003-E1": "TTE"}
+
+stored._KINDS.add("Surat Ukur")
 
 
 @on_reset

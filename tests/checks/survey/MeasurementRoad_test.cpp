@@ -158,4 +158,23 @@ TEST_F(MeasurementRoadTest, CleanFloorPlanFromSearchToAnAllPassingEvaluation)
     EXPECT_EQ(check().layers.originY, 2000);
 }
 
+// The approval card that carries "Cek Blok Data" is not drawn yet: the check is started on the
+// state, its findings are read from the page's step 9.
+TEST_F(MeasurementRoadTest, SignedSurveyDocumentStoredVersionCheck)
+{
+    open<SurveyDocumentCheckPage>();
+    searchByNibAndChoose(QStringLiteral("10010101000003"));
+    EXPECT_EQ(check().approvalStatus, QStringLiteral("TTE"));
+    auto run = check().loadStoredVersion();
+    ASSERT_TRUE(waitUntil([&] { return check().step == 9; })) << (notice() ? notice()->message.toStdString() : "");
+    spin(10);
+    EXPECT_EQ(shownFindings(), (QStringList{"Surat ukur yang aktif lebih dari satu",
+                                            "Surat Ukur belum dilengkapi tanggal penandatanganan",
+                                            "Surat Ukur memiliki beberapa edisi", "Surat Ukur hanya memiliki satu persil"}));
+    for (const Finding& f : check().findings)
+        EXPECT_TRUE(f.passed);
+    click("Kembali");
+    EXPECT_EQ(check().step, 6);
+}
+
 } // namespace

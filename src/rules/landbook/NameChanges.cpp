@@ -1,11 +1,13 @@
 #include "rules/landbook/LandBookChangeRules.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookParts.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -31,19 +33,26 @@ void checkJointRegulation(EntryCheck& check, const GantiNamaRawRecord& record)
         throw std::runtime_error("issue date of a name change is no date-time");
     if (when.date().year() <= 2009)
         return;
-    const auto& rights = check.book.as<LandBookDetail>().rawHakAtasTanah;
+    const auto& rights = bookLandRightsOf(check);
     if (!rights)
         return;
-    for (const LandRight& r : *rights) {
-        if (r.HAKATASTANAHID != out.entry().CATATANID)
-            continue;
-        if (r.RAWPEMILIK && r.RAWPEMILIK->size() == 1 && r.RAWPEMILIK->first().TIPEPEMILIKID
-            && QString::number(*r.RAWPEMILIK->first().TIPEPEMILIKID) == QLatin1String("2")
-            && !record.rawPeraturan)
-            out.add(out.stemHead(QStringLiteral("Ganti Nama (")) + QStringLiteral(") tidak berdasarkan peraturan bersama"),
-                    Category::Kelengkapan);
-        return;
+    // The first right of the entry: through the run's index when its view reads these rights.
+    const LandRight* r = nullptr;
+    if (check.rights.landRights() == &rights) {
+        r = check.rights.firstLandRight(out.entry().CATATANID);
+    } else {
+        const auto found = std::find_if(rights->cbegin(), rights->cend(), [&](const LandRight& l) {
+            return l.HAKATASTANAHID == out.entry().CATATANID;
+        });
+        r = found == rights->cend() ? nullptr : &*found;
     }
+    if (!r)
+        return;
+    if (r->RAWPEMILIK && r->RAWPEMILIK->size() == 1 && r->RAWPEMILIK->first().TIPEPEMILIKID
+        && QString::number(*r->RAWPEMILIK->first().TIPEPEMILIKID) == QLatin1String("2")
+        && !record.rawPeraturan)
+        out.add(out.stemHead(QStringLiteral("Ganti Nama (")) + QStringLiteral(") tidak berdasarkan peraturan bersama"),
+                Category::Kelengkapan);
 }
 
 } // namespace
@@ -64,7 +73,7 @@ void checkNameChange(EntryCheck& check, const GantiNamaRawRecord& record,
 {
     EntryFindings& out = check.out();
     if (options.landRightLink)
-        checkEntryLandRightLink(check, check.book.as<LandBookDetail>().rawHakAtasTanah);
+        checkEntryLandRightLink(check, bookLandRightsOf(check));
     checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));
     BasisSettings basis;
     basis.head = out.stemHead(QStringLiteral("Ganti Nama ("));
@@ -77,12 +86,13 @@ void checkNameChange(EntryCheck& check, const GantiNamaRawRecord& record,
         {BasisKind::Decrees, {BasisKind::Regulations}},
     };
     basis.severalTexts = {{BasisKind::Decrees, QStringLiteral(") memiliki alas hak lebih dari satu. ")}};
-    basis.noneText = QStringLiteral(
-        ") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan");
+    basis.noneText = options.changeNoneText.value_or(QStringLiteral(
+        ") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan"));
     // Signed by the notary in every family.
     basis.deedSigner = DeedSigner::NamaNotaris;
     checkBasisDocuments(check, basisDocumentsOf(record), basis);
-    checkJointRegulation(check, record);
+    if (options.jointRegulation)
+        checkJointRegulation(check, record);
 }
 
 void checkNameCorrection(EntryCheck& check, const RalatNamaRawRecord& record,
@@ -90,7 +100,7 @@ void checkNameCorrection(EntryCheck& check, const RalatNamaRawRecord& record,
 {
     EntryFindings& out = check.out();
     if (options.landRightLink)
-        checkEntryLandRightLink(check, check.book.as<LandBookDetail>().rawHakAtasTanah);
+        checkEntryLandRightLink(check, bookLandRightsOf(check));
     // A regulation, even an empty list of them, stands in for missing forms.
     if (!formsExemptByRegulation(record.rawDaftarIsian, record.rawPeraturan))
         checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));

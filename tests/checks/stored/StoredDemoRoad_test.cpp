@@ -78,7 +78,9 @@ protected:
         }
         state().approveLandBookVerification();
         ASSERT_EQ(state().step, LandBookStep::DraftApproval);
-        ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPushButton*>("Cek Blok Data") != nullptr; }));
+        // The view waits for the draft, which the stand-in makes as a PDF: slow under a loaded sanitizer run.
+        ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPushButton*>("Cek Blok Data") != nullptr; },
+                              60000));
     }
 
     static StandIn* storedStandIn;

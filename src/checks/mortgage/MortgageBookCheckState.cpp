@@ -22,9 +22,9 @@ const BookCheckKind& mortgageBookCheckKind()
         k.evaluationRefused = QStringLiteral(
             "Masih ada elemen data yang tidak valid. Cek kesesuaian belum dapat dilakukan sebelum seluruh elemen data valid");
         k.storedVersionKind = QStringLiteral("Buku Tanah");
-        k.statementTitle = QStringLiteral("3. Konfirmasi Kesesuaian Data");
+        k.statementTitle = QStringLiteral("3. DRAFT PENGESAHAN");
         k.statementCircles = 4;
-        k.draftTitle = QStringLiteral("3. Draft Pengesahan");
+        k.draftTitle = QStringLiteral("4. DRAFT PENGESAHAN");
         k.followUpLabel = QStringLiteral("Rekomendasi: ");
         return k;
     }();

@@ -2,15 +2,16 @@
 
 #include "checks/book/BookEntryDispatch.h"
 #include "models/BookDetails.h"
+#include "rules/strata/StrataBookPredicates.h"
 #include "rules/strata/StrataBookRules.h"
 
 namespace {
 
-// Whether the book is in electronic certificate issue. Not decided here yet: until the
-// strata-title predicate lands no rule of this run waives a finding for an electronic book.
+// isElectronicCertificateStrataBook of the run's detail, decided once per run; it sorts the
+// entries, highest first.
 bool strataRunIsElectronicCertificateBook(StrataBookRun& run)
 {
-    return decideOncePerDetail(run, [](StrataBookDetail&) { return false; });
+    return decideOncePerDetail(run, [](StrataBookDetail& d) { return isElectronicCertificateStrataBook(d); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "checks/SearchDriver.h"
 #include "support/Await.h"
+#include "support/BookPageTest.h"
 #include "support/StandIn.h"
 
 #include "checks/landbook/LandBookCheckState.h"
@@ -78,36 +79,8 @@ QList<Finding> findingsOf(int passed, int total)
 const QString sampleBook = QStringLiteral("BT-3201-0001");
 const QString repairedBook = QStringLiteral("BT-3201-0002");
 
-class LandBookCheckPageTest : public ::testing::Test {
+class LandBookCheckPageTest : public BookPageTest<LandBookCheckPage> {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
-    void SetUp() override
-    {
-        standIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
-        page = std::make_unique<LandBookCheckPage>();
-        page->resize(1280, 800);
-        page->show();
-        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        QSettings().clear();
-    }
-
     LandBookCheckState& state() const { return page->state(); }
 
     // A number search through the dialog the page opened, as an officer runs it.
@@ -184,13 +157,7 @@ protected:
         Q_EMIT w->itemClicked(w->item(index));
         spin(10);
     }
-
-    static StandIn* standIn;
-    QTemporaryDir prefs;
-    std::unique_ptr<LandBookCheckPage> page;
 };
-
-StandIn* LandBookCheckPageTest::standIn = nullptr;
 
 TEST(LandBookScore, RoundsHalvesAwayFromZero)
 {

@@ -1,5 +1,6 @@
 #include "checks/SearchDriver.h"
 #include "support/Await.h"
+#include "support/BookPageTest.h"
 #include "support/StandIn.h"
 
 #include "checks/book/BookCheckDetails.h"
@@ -15,11 +16,13 @@
 #include "session/ui/Notices.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPdfView>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -30,36 +33,8 @@
 namespace {
 
 // The strata-title page against the stand-in, driven through its widgets as an officer does.
-class StrataBookRoadTest : public ::testing::Test {
+class StrataBookRoadTest : public BookPageTest<StrataBookCheckPage> {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
-    void SetUp() override
-    {
-        standIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
-        page = std::make_unique<StrataBookCheckPage>();
-        page->resize(1280, 800);
-        page->show();
-        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        QSettings().clear();
-    }
-
     StrataBookCheckState& state() const { return page->state(); }
     QWidget* view() const { return page->stepView(); }
     std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
@@ -113,7 +88,11 @@ protected:
     void verifyEveryEntry()
     {
         click("Verifikasi");
-        ASSERT_EQ(state().step, StrataBookStep::Verification);
+        QStringList failed;
+        for (const Finding& f : state().findings)
+            if (!f.passed)
+                failed.append(f.message);
+        ASSERT_EQ(state().step, StrataBookStep::Verification) << failed.join(" | ").toStdString();
         ASSERT_TRUE(view()->findChild<QListWidget*>("Entries"));
         const qsizetype total = state().entryTiles().size();
         for (int i = 0; i < total; ++i) {
@@ -133,13 +112,7 @@ protected:
             ASSERT_EQ(state().step, StrataBookStep::Verification);
         }
     }
-
-    static StandIn* standIn;
-    QTemporaryDir prefs;
-    std::unique_ptr<StrataBookCheckPage> page;
 };
-
-StandIn* StrataBookRoadTest::standIn = nullptr;
 
 TEST(StrataBookSamples, EverySampleBookReads)
 {
@@ -211,8 +184,7 @@ TEST_F(StrataBookRoadTest, AnalogBookToTheCaptchaAndTheSavedScore)
 TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
 {
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
-    if (state().approvalStatus != QStringLiteral("TTE"))
-        GTEST_SKIP() << "the strata book rules do not ask the certificate step yet";
+    ASSERT_EQ(state().approvalStatus, QStringLiteral("TTE"));
     ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
     ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; }));
     click("Pengesahan");
@@ -222,6 +194,30 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     click("Cek Blok Data");
     ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings; }));
     EXPECT_EQ(count("getdetaildokumenmongo"), 1);
+}
+
+// The evaluation and the unit map of the electronic sample book, for the documentation, under Xvfb
+// (scripts/screenshots.sh).
+TEST_F(StrataBookRoadTest, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    const auto shoot = [&](const QString& name) {
+        QProcess import;
+        import.start("import", {"-window", "root", QDir(dir).filePath(name)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0) << name.toStdString();
+    };
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00001/1"));
+    spin(700);
+    shoot("strata-evaluation.png");
+    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+    tap("MapCheck", 0);
+    ASSERT_EQ(state().step, StrataBookStep::UnitMap);
+    spin(2000);
+    shoot("strata-unit-map.png");
 }
 
 } // namespace

@@ -131,7 +131,10 @@ TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
     tick->click();
     spin(10);
     EXPECT_EQ(state().entryRemarks.size(), 1);
-    click("Kembali");
+    auto* record = qobject_cast<RecordPageView*>(view());
+    ASSERT_TRUE(record);
+    QMetaObject::invokeMethod(record->backButton(), "click");
+    spin(10);
     ASSERT_EQ(state().step, MortgageBookStep::Verification);
     click("Lanjut Konfirmasi");
     ASSERT_EQ(state().step, MortgageBookStep::DraftApproval);

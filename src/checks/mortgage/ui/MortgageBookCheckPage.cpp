@@ -30,7 +30,8 @@ void MortgageBookCheckPage::openMortgageBookSearch()
 
 QList<SearchRowTile> MortgageBookCheckPage::rowTiles() const
 {
-    return tilesOf(search().rows, mortgageBookSearchRowTile);
+    // The frame's rows: a saved book leaves them, not the search's.
+    return tilesOf(m_state->searchRows(), mortgageBookSearchRowTile<LandBookSearchRow>);
 }
 
 QWidget* MortgageBookCheckPage::buildCheckStep()

@@ -2,6 +2,7 @@
 
 #include "models/BookDetails.h"
 #include "rules/kit/LiveRecords.h"
+#include "rules/kit/RecordPositions.h"
 #include "rules/landbook/LandBookDates.h"
 
 #include <algorithm>
@@ -53,12 +54,21 @@ bool isStoredActiveRecord(const R& r)
     return !r.VALIDSAMPAI && isNotDeletedRecord(r.STATUSHAPUS);
 }
 
-QList<RegisterEntry> storedLinkedEntries(const LandBookDetail& d, const QString& id)
+// The run's entry index, or one of the rule's own when the run made none.
+std::shared_ptr<RecordPositions<RegisterEntry>> storedEntryIndex(const BookRuleContext& ctx)
 {
-    QList<RegisterEntry> linked;
-    for (const RegisterEntry& e : d.rawCatatan.value())
-        if (e.CATATANID == id)
-            linked.append(e);
+    return ctx.entryPositions ? ctx.entryPositions
+                              : std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
+}
+
+// The entries whose CATATANID is the id, in list order.
+QList<const RegisterEntry*> storedLinkedEntries(const LandBookDetail& d, RecordPositions<RegisterEntry>& index,
+                                                const QString& id)
+{
+    const QList<RegisterEntry>& entries = d.rawCatatan.value();
+    QList<const RegisterEntry*> linked;
+    for (const qsizetype at : index.of(entries, id))
+        linked.append(&entries[at]);
     return linked;
 }
 
@@ -70,15 +80,16 @@ struct StoredLinkTexts {
 
 // Start date and link to its entry of every right or agreement that is not deleted.
 template <class R>
-void checkStoredRecordLinks(const LandBookDetail& d, FindingSink out, const QList<R>& records,
-                            QString R::*idMember, const StoredLinkTexts& texts)
+void checkStoredRecordLinks(const LandBookDetail& d, FindingSink out, const BookRuleContext& ctx,
+                            const QList<R>& records, QString R::*idMember, const StoredLinkTexts& texts)
 {
     const FindingSink sink = out.withSequence(-1);
+    const auto index = storedEntryIndex(ctx);
     for (const R& record : records) {
         if (record.STATUSHAPUS == QLatin1String("1"))
             continue;
-        const QList<RegisterEntry> linked = storedLinkedEntries(d, record.*idMember);
-        const QString firstType = linked.isEmpty() ? QString() : linked.first().TIPE.value_or(QString());
+        const QList<const RegisterEntry*> linked = storedLinkedEntries(d, *index, record.*idMember);
+        const QString firstType = linked.isEmpty() ? QString() : linked.first()->TIPE.value_or(QString());
         if (!record.VALIDSEJAK)
             sink.add(QStringLiteral("Tanggal permulaan ") + firstType + QStringLiteral(" belum terisi"),
                      Category::Kelengkapan);
@@ -120,26 +131,27 @@ void checkStoredSurveySigners(FindingSink sink, const SurveyDocument& s, bool fu
 
 } // namespace
 
-void checkStoredLandBookLandRights(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+void checkStoredLandBookLandRights(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    checkStoredRecordLinks(detail, out, detail.rawHakAtasTanah.value(), &LandRight::HAKATASTANAHID,
+    checkStoredRecordLinks(detail, out, ctx, detail.rawHakAtasTanah.value(), &LandRight::HAKATASTANAHID,
                            {"Hak atas tanah tidak tercatat pada catatan peralihan",
                             "Hak atas tanah berelasi dengan catatan, yaitu catatan ",
                             "Hak atas tanah tercatat di beberapa catatan peralihan"});
 }
 
-void checkStoredLandBookRightAgreements(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+void checkStoredLandBookRightAgreements(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    checkStoredRecordLinks(detail, out, detail.rawPerjanjianHakAtasTanah.value(),
+    checkStoredRecordLinks(detail, out, ctx, detail.rawPerjanjianHakAtasTanah.value(),
                            &LandRightAgreement::PERJANJIANHAKATASTANAHID,
                            {"Perjanjian hak atas tanah tidak tercatat pada catatan peralihan",
                             "Perjanjian hak atas tanah berelasi dengan catatan, yaitu catatan ",
                             "Perjanjian hak atas tanah tercatat di beberapa catatan peralihan"});
 }
 
-void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
 {
     const LandBookDetail& d = detail;
+    const auto index = storedEntryIndex(ctx);
     const bool live = isStoredLiveBook(d);
     const QList<LandBook>& books = d.rawBukuTanah.value();
     const auto active = std::count_if(books.begin(), books.end(), isStoredActiveRecord<LandBook>);
@@ -159,7 +171,7 @@ void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, con
             out.add(QStringLiteral("Buku Tanah belum dilengkapi tanggal penandatanganan"), K);
         if (withoutStart > 1)
             out.add(QStringLiteral("Tanggal permulaan Buku Tanah belum dilengkapi"), K);
-        const QList<RegisterEntry> linked = storedLinkedEntries(d, book.BUKUTANAHHATID);
+        const QList<const RegisterEntry*> linked = storedLinkedEntries(d, *index, book.BUKUTANAHHATID);
         const QString head = QStringLiteral("Buku Tanah No. Seri: ") + book.SERI.value_or(QStringLiteral("-"))
                              + QStringLiteral(" (")
                              + (book.VALIDSEJAK ? indonesianServiceDate(*book.VALIDSEJAK) : QString())
@@ -168,7 +180,7 @@ void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, con
                                                  : QStringLiteral(" sekarang"));
         if (linked.size() == 1)
             out.add(head + QStringLiteral(") berelasi dengan catatan, yaitu catatan ")
-                        + linked.first().TIPE.value_or(QString()),
+                        + linked.first()->TIPE.value_or(QString()),
                     Category::Struktur, true);
         else if (linked.size() > 1)
             out.add(QStringLiteral("Buku tanah tercatat di beberapa catatan peralihan"), Category::Struktur);

@@ -3,6 +3,7 @@
 #include "models/LandRights.h"
 #include "rules/kit/BookRuleContext.h"
 #include "rules/kit/FindingSink.h"
+#include "rules/kit/RecordPositions.h"
 
 struct LandBookDetail;
 
@@ -36,9 +37,12 @@ void checkStoredLandBookDi202(LandBookDetail& detail, FindingSink out, const Boo
 void checkStoredLandBookWakafBasis(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
 
 // The owners as stored in the records (nothing is fetched); one finding per right or agreement.
-void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink out, const LandRight& right);
+// A run passes its entry index; without one each call scans the entries.
+void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink out, const LandRight& right,
+                                    RecordPositions<RegisterEntry>* entryIndex = nullptr);
 void checkStoredLandBookCandidateOwners(const LandBookDetail& detail, FindingSink out,
-                                        const LandRightAgreement& agreement);
+                                        const LandRightAgreement& agreement,
+                                        RecordPositions<RegisterEntry>* entryIndex = nullptr);
 // The wakifs of the land right made by the entry with that sequence: one finding, SEQUENCE 0
 // whatever the sink's.
 void checkStoredLandBookWakifOwners(const LandBookDetail& detail, FindingSink out, qint64 sequence);

@@ -1,6 +1,7 @@
 #include "checks/stored/StoredBookRules.h"
 
 #include "models/BookDetails.h"
+#include "models/ListOf.h"
 #include "rules/kit/OwnerCompleteness.h"
 
 #include <algorithm>
@@ -40,12 +41,15 @@ OwnerCompleteness storedOwnerCompleteness(const QList<Owner>& owners, const Owne
     return all;
 }
 
-std::optional<RegisterEntry> storedLinkedEntry(const LandBookDetail& d, const QString& id)
+const RegisterEntry* storedLinkedEntry(const LandBookDetail& d, const QString& id,
+                                      RecordPositions<RegisterEntry>* index = nullptr)
 {
-    for (const RegisterEntry& e : d.rawCatatan.value_or(QList<RegisterEntry>()))
+    if (index)
+        return index->first(listOf(d.rawCatatan), id);
+    for (const RegisterEntry& e : listOf(d.rawCatatan))
         if (e.CATATANID == id)
-            return e;
-    return std::nullopt;
+            return &e;
+    return nullptr;
 }
 
 void addStoredOwnerSummary(FindingSink out, const char* validPrefix, const QString& entryType,
@@ -62,10 +66,11 @@ void addStoredOwnerSummary(FindingSink out, const char* validPrefix, const QStri
 
 } // namespace
 
-void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink out, const LandRight& right)
+void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink out, const LandRight& right,
+                                    RecordPositions<RegisterEntry>* entryIndex)
 {
     const FindingSink sink = out.withSequence(0);
-    const std::optional<RegisterEntry> entry = storedLinkedEntry(detail, right.HAKATASTANAHID);
+    const RegisterEntry* entry = storedLinkedEntry(detail, right.HAKATASTANAHID, entryIndex);
     if (!entry) {
         sink.add(QStringLiteral("Hak atas tanah tidak berelasi dengan catatan"), Category::Sistem);
         return;
@@ -87,10 +92,11 @@ void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink ou
 }
 
 void checkStoredLandBookCandidateOwners(const LandBookDetail& detail, FindingSink out,
-                                        const LandRightAgreement& agreement)
+                                        const LandRightAgreement& agreement,
+                                        RecordPositions<RegisterEntry>* entryIndex)
 {
     const FindingSink sink = out.withSequence(0);
-    const std::optional<RegisterEntry> entry = storedLinkedEntry(detail, agreement.PERJANJIANHAKATASTANAHID);
+    const RegisterEntry* entry = storedLinkedEntry(detail, agreement.PERJANJIANHAKATASTANAHID, entryIndex);
     if (!entry) {
         sink.add(QStringLiteral("Perjanjian hak atas tanah tidak berelasi dengan catatan"), Category::Sistem);
         return;
@@ -131,7 +137,7 @@ void checkStoredLandBookWakifOwners(const LandBookDetail& detail, FindingSink ou
                  Category::Kelengkapan);
         return;
     }
-    const std::optional<RegisterEntry> typed = storedLinkedEntry(detail, right->HAKATASTANAHID);
+    const RegisterEntry* typed = storedLinkedEntry(detail, right->HAKATASTANAHID);
     const QString type = typed && typed->TIPE ? *typed->TIPE : QStringLiteral("Tanpa tipe");
     addStoredOwnerSummary(sink, "Data pemilik pada catatan ", type,
                           storedOwnerCompleteness(right->RAWPEMILIK.value_or(QList<Owner>()),

@@ -101,6 +101,16 @@ QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout)
 
 } // namespace
 
+QScrollArea* findingListView(const QList<Finding>& findings, const QString& name, QWidget* parent)
+{
+    return findingList(findings, name, parent);
+}
+
+QWidget* stepHeaderColumn(const QString& title, int phase, QVBoxLayout** layout)
+{
+    return phaseView(title, phase, layout);
+}
+
 QWidget* buildEvaluationView(BookCheckState& state)
 {
     QVBoxLayout* layout = nullptr;

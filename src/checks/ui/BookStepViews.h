@@ -17,3 +17,11 @@ QWidget* buildVerificationView(BookCheckState& state);
 QWidget* buildStoredVersionFindingsView(BookCheckState& state);
 // A step whose content is not there: "Kosong" and a "Kembali" button.
 QWidget* buildEmptyStepView(std::function<void()> onBack);
+
+// The pieces the views above are made of, for the pages without a book: the findings, one
+// row each and scrolled, and a column under a step header.
+class QScrollArea;
+class QVBoxLayout;
+struct Finding;
+QScrollArea* findingListView(const QList<Finding>& findings, const QString& name, QWidget* parent);
+QWidget* stepHeaderColumn(const QString& title, int phase, QVBoxLayout** layout);

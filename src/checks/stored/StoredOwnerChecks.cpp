@@ -40,7 +40,8 @@ OwnerCompleteness storedOwnerCompleteness(const QList<Owner>& owners, const Owne
     return all;
 }
 
-std::optional<RegisterEntry> storedLinkedEntry(const LandBookDetail& d, const QString& id)
+template <class Detail>
+std::optional<RegisterEntry> storedLinkedEntry(const Detail& d, const QString& id)
 {
     for (const RegisterEntry& e : d.rawCatatan.value_or(QList<RegisterEntry>()))
         if (e.CATATANID == id)
@@ -62,7 +63,8 @@ void addStoredOwnerSummary(FindingSink out, const char* validPrefix, const QStri
 
 } // namespace
 
-void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink out, const LandRight& right)
+template <class Detail>
+void checkStoredLandBookRightOwners(const Detail& detail, FindingSink out, const LandRight& right)
 {
     const FindingSink sink = out.withSequence(0);
     const std::optional<RegisterEntry> entry = storedLinkedEntry(detail, right.HAKATASTANAHID);
@@ -86,7 +88,8 @@ void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink ou
                           storedOwnerCompleteness(*right.RAWPEMILIK, storedOwnerTexts(OwnerTexts::rightOwners())));
 }
 
-void checkStoredLandBookCandidateOwners(const LandBookDetail& detail, FindingSink out,
+template <class Detail>
+void checkStoredLandBookCandidateOwners(const Detail& detail, FindingSink out,
                                         const LandRightAgreement& agreement)
 {
     const FindingSink sink = out.withSequence(0);
@@ -110,7 +113,8 @@ void checkStoredLandBookCandidateOwners(const LandBookDetail& detail, FindingSin
                                                   storedOwnerTexts(OwnerTexts::candidateOwners())));
 }
 
-void checkStoredLandBookWakifOwners(const LandBookDetail& detail, FindingSink out, qint64 sequence)
+template <class Detail>
+void checkStoredLandBookWakifOwners(const Detail& detail, FindingSink out, qint64 sequence)
 {
     const FindingSink sink = out.withSequence(0);
     const QList<RegisterEntry> entries = detail.rawCatatan.value_or(QList<RegisterEntry>());
@@ -137,3 +141,13 @@ void checkStoredLandBookWakifOwners(const LandBookDetail& detail, FindingSink ou
                           storedOwnerCompleteness(right->RAWPEMILIK.value_or(QList<Owner>()),
                                                   storedOwnerTexts(OwnerTexts::wakifs())));
 }
+
+// Both families' stored checks judge their owners by these bodies.
+#define STORED_OWNER_CHECKS(Detail)                                                                \
+    template void checkStoredLandBookRightOwners<Detail>(const Detail&, FindingSink, const LandRight&); \
+    template void checkStoredLandBookCandidateOwners<Detail>(const Detail&, FindingSink,           \
+                                                             const LandRightAgreement&);          \
+    template void checkStoredLandBookWakifOwners<Detail>(const Detail&, FindingSink, qint64);
+STORED_OWNER_CHECKS(LandBookDetail)
+STORED_OWNER_CHECKS(StrataBookDetail)
+#undef STORED_OWNER_CHECKS

@@ -16,25 +16,25 @@ RegisterEntry strataLater(const char* name, qint64 sequence, const char* type)
     return entry(QString::fromUtf8(name), sequence, QString::fromUtf8(type));
 }
 
-const auto S = Category::Struktur;
-const auto K = Category::Kelengkapan;
+const auto runS = Category::Struktur;
+const auto runK = Category::Kelengkapan;
 
 TEST(StoredStrataRunner, SoundBookGivesEveryBookStepInOrder)
 {
     const CipherSettings cipher;
     const QList<Finding> expected{
-        strataRunFinding("Indeks catatan sudah berurutan", S, true),
-        strataRunFinding("Hak atas tanah berelasi dengan catatan, yaitu catatan Pendaftaran Hak Milik Satuan Rumah Susun (31 Januari 2020 - Sekarang)", K, true, -1),
-        strataRunFinding("Hanya satu hak atas tanah masih aktif", S, true),
-        strataRunFinding("Buku Tanah No. Seri: S1 (31 Januari 2020 -  sekarang) berelasi dengan catatan, yaitu catatan Pendaftaran Hak Milik Satuan Rumah Susun", S, true),
-        strataRunFinding("Hanya ada satu buku tanah yang aktif", S, true),
-        strataRunFinding("Buku tanah hanya memiliki satu dokumen pengukuran yang masih berlaku", S, true),
-        strataRunFinding("Buku tanah memiliki satu gambar denah yang masih berlaku", S, true),
-        strataRunFinding("Buku tanah masih berlaku hanya memiliki satu unit rumah susun", S, true),
-        strataRunFinding("Data pemilik pada catatan Pendaftaran Hak Milik Satuan Rumah Susun sudah valid", K, true),
-        strataRunFinding("Catatan pertama sudah terisi", S, true),
-        strataRunFinding("Catatan pertama memiliki bukutanah", K, true),
-        strataRunFinding("Asal hak telah terisi yaitu: Pendaftaran Hak Milik Satuan Rumah Susun", K, true),
+        strataRunFinding("Indeks catatan sudah berurutan", runS, true),
+        strataRunFinding("Hak atas tanah berelasi dengan catatan, yaitu catatan Pendaftaran Hak Milik Satuan Rumah Susun (31 Januari 2020 - Sekarang)", runK, true, -1),
+        strataRunFinding("Hanya satu hak atas tanah masih aktif", runS, true),
+        strataRunFinding("Buku Tanah No. Seri: S1 (31 Januari 2020 -  sekarang) berelasi dengan catatan, yaitu catatan Pendaftaran Hak Milik Satuan Rumah Susun", runS, true),
+        strataRunFinding("Hanya ada satu buku tanah yang aktif", runS, true),
+        strataRunFinding("Buku tanah hanya memiliki satu dokumen pengukuran yang masih berlaku", runS, true),
+        strataRunFinding("Buku tanah memiliki satu gambar denah yang masih berlaku", runS, true),
+        strataRunFinding("Buku tanah masih berlaku hanya memiliki satu unit rumah susun", runS, true),
+        strataRunFinding("Data pemilik pada catatan Pendaftaran Hak Milik Satuan Rumah Susun sudah valid", runK, true),
+        strataRunFinding("Catatan pertama sudah terisi", runS, true),
+        strataRunFinding("Catatan pertama memiliki bukutanah", runK, true),
+        strataRunFinding("Asal hak telah terisi yaitu: Pendaftaran Hak Milik Satuan Rumah Susun", runK, true),
     };
     EXPECT_EQ(storedStrataRunOf(soundStoredStrataBook()), expected);
 }
@@ -205,7 +205,7 @@ TEST(StoredStrataRunner, VersionWithoutAListGivesItsFindingAndTheRestRuns)
         const QList<Finding> got = storedStrataRunOf(std::move(d));
         const QStringList texts = messages(got);
         EXPECT_EQ(texts.count(QString::fromUtf8(missing)), 1) << name;
-        EXPECT_EQ(got.at(texts.indexOf(QString::fromUtf8(missing))), Finding(QString::fromUtf8(missing), S, false, 0)) << name;
+        EXPECT_EQ(got.at(texts.indexOf(QString::fromUtf8(missing))), Finding(QString::fromUtf8(missing), runS, false, 0)) << name;
         // The steps that do not read the list still run.
         EXPECT_TRUE(texts.contains(QStringLiteral("Buku tanah hanya memiliki satu dokumen pengukuran yang masih berlaku"))) << name;
         if (std::string(name) != "rawCatatan")

@@ -4,12 +4,14 @@ a book, "getdetaildokumenmongo" answers one of them.
 A book's versions are the blocks in data/stored/<plain DOKUMENHAKID>.json (a list of stored
 blocks whose ids are plain, enciphered on the way out as in a detail), followed by every
 version block the application sent with a saved draft or statement since the last reset (kept
-as received). Both requests name the book by its rights document ("groupid", deciphered as the
+as received, with the record id and time stamps the service's store adds to every block). Both requests name the book by its rights document ("groupid", deciphered as the
 service would) and the document kind ("tipe")."""
 
 import base64
 import binascii
+import datetime
 import json
+import os
 
 import ops
 from ops import op, on_reset, BadRequest, Reply, dec_in, enc_out, fixture, state, state_lock
@@ -43,8 +45,12 @@ def keep_version(block):
     book = _issued_plain(block.get("group_id", "")) if isinstance(block.get("group_id"), str) else None
     if book is None:
         return
+    # The store answers a block with its own record id and time stamps beside what was sent;
+    # the stored-version reader requires them.
+    now = {"$date": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%S.%f")[:-3] + "Z"}
+    stored = dict(block, _id=os.urandom(12).hex(), created_at=now, updated_at=dict(now))
     with state_lock:
-        state["stored_versions"].setdefault(book, []).append(block)
+        state["stored_versions"].setdefault(book, []).append(stored)
 
 
 def _book_of(req):

@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "app/QtTranslations.h"
 #include "app/ui/AppRoot.h"
 #include "app/ui/EarlyFonts.h"
 #include "app/Startup.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     EarlyFonts fonts;
     QApplication app(argc, argv);
+    QtTranslations::install(app);
     Startup::prepareProcess();
     AppConfig::startProduction();
 

@@ -13,7 +13,8 @@ MercatorPoint project(MapPosition position)
     const double lat = std::clamp(position.latitude, -maxLatitude, maxLatitude);
     const double phi = lat * std::numbers::pi / 180.0;
     const double lambda = position.longitude * std::numbers::pi / 180.0;
-    return {earthRadius * lambda, earthRadius * std::log(std::tan(std::numbers::pi / 4.0 + phi / 2.0))};
+    // atanh(sin(phi)) is ln(tan(pi/4 + phi/2)) without its rounding: the equator lands on 0.
+    return {earthRadius * lambda, earthRadius * std::atanh(std::sin(phi))};
 }
 
 MapPosition unproject(MercatorPoint point)
@@ -47,9 +48,10 @@ MercatorPoint fromWorldPixel(QPointF pixel, double zoom)
 
 MercatorBounds tileBounds(TileKey key)
 {
+    // The lower edge is the upper edge less one span.
     const double span = 2.0 * WebMercator::halfWorld / std::exp2(key.z);
-    return {-WebMercator::halfWorld + key.x * span, WebMercator::halfWorld - (key.y + 1) * span,
-            -WebMercator::halfWorld + (key.x + 1) * span, WebMercator::halfWorld - key.y * span};
+    const double maxY = WebMercator::halfWorld - key.y * span;
+    return {-WebMercator::halfWorld + key.x * span, maxY - span, -WebMercator::halfWorld + (key.x + 1) * span, maxY};
 }
 
 int tileZoomFor(double zoom, int maxNativeZoom)

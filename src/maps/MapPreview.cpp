@@ -2,20 +2,37 @@
 
 #include "maps/ParcelMap.h"
 #include "session/DocumentService.h"
+#include "session/FailureReason.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPointer>
+
+#include <stdexcept>
 
 namespace {
 
-QString previewFailureText(std::exception_ptr error)
+// Why no preview came, in the officer's words: the print job's own Indonesian text for a
+// parcel it cannot print, else the failure words every notice uses.
+QString previewFailureReason(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
+    } catch (const std::invalid_argument& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QString();
+        return FailureReason::of(error);
     }
+}
+
+// Only an answer that reads as an image is a preview: its header names a format and a size.
+bool previewAnswerIsImage(const QByteArray& body)
+{
+    QBuffer buffer;
+    buffer.setData(body);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
 }
 
 QList<MapPolygon> previewBoundaryPolygons(const GeoMultiPolygon& boundary, const Colour& fill, double width, bool dotted)
@@ -145,19 +162,20 @@ QCoro::Task<void> MapPreviewState::buildPreviewPrintJob()
         const ApiResponse answer = co_await DocumentService::current().postJson(operation, job, AnswerKind::Bytes);
         if (!self)
             co_return;
-        if (answer.ok()) {
+        if (answer.ok() && previewAnswerIsImage(answer.body)) {
             mapImage = answer.body;
             showMap = false;
             mapPrintBusy = false;
             Q_EMIT changed();
             co_return;
         }
-        failure = u'(' + QString::number(answer.status) + u')';
+        // A 200 answer that is not an image must not become the book's map.
+        failure = u'(' + (answer.ok() ? FailureReason::unreadableAnswer : QString::number(answer.status)) + u')';
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (!self)
             co_return;
-        failure = previewFailureText(error);
+        failure = u'(' + previewFailureReason(error) + u')';
     }
     mapPrintBusy = false;
     Q_EMIT changed();

@@ -1,6 +1,7 @@
 #include "maps/MapPrintClient.h"
 
 #include "session/DocumentService.h"
+#include "session/FailureReason.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -24,6 +25,6 @@ QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByt
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        throw RequestFailed("no response from the print server");
+        throw RequestFailed(FailureReason::noResponse.toStdString());
     co_return PrintAnswer{status.toInt(), reply->readAll()};
 }

@@ -368,8 +368,9 @@ RecordPageContent LandBookWakafRecordPage(const RecordPageInput<NoRecord, LandBo
     frame.text = RecordFrames::separatorsSpaced(QStringLiteral("\nTanggal pencatatan: "));
     frame.screen = RecordFrames::separatorsWithColons(QStringLiteral("Tanggal Pencatatan: "));
     RecordPageBuilder page(frame, in.entry, in.checked);
-    // The book keeps one waqf record, whichever waqf entry it was fetched for.
-    const WakafRawRecord* waqf = in.detail ? in.detail->entryRecords.written<WakafRawRecord>("catatanWakaf") : nullptr;
+    // The entry's own record, as on every other page: two waqf entries never show one record.
+    const WakafRawRecord* waqf =
+        in.detail ? in.detail->entryRecords.find<WakafRawRecord>("catatanWakaf", in.entry.CATATANID) : nullptr;
     const QList<Deed> deeds = waqf ? liveDeedsOf(waqf->rawAkta) : QList<Deed>();
     QList<OfficialReport> reports;
     if (waqf)

@@ -49,9 +49,13 @@ QCoro::Task<RegionAnswer> loadRegionList(QString level, bool serverNotice)
             if (serverNotice)
                 result.notice = regionServerFault(FailureReason::unreadableAnswer);
         }
+    } catch (const RequestFailed&) {
+        // No response: the list stays as it was, and the officer is told the server is not
+        // answering (otherwise the empty list would read as a village that does not exist).
+        result.regions.reset();
+        result.notice = regionServerFault(FailureReason::noResponse);
     } catch (...) {
-        // No response or an office id that cannot be deciphered: the list stays as it was
-        // and nothing is said.
+        // An office id that cannot be deciphered: the list stays as it was and nothing is said.
         result.regions.reset();
     }
     co_return result;

@@ -31,8 +31,9 @@ struct RegionAnswer {
     bool succeeded() const { return regions.has_value(); }
 };
 
-// Sends one region load and reads its answer; never throws. A request without response or an
-// office id that cannot be deciphered give neither list nor notice.
+// Sends one region load and reads its answer; never throws. A request without response gives
+// the failure notice with the program's words for it; an office id that cannot be deciphered
+// gives neither list nor notice.
 // serverNotice: whether a status other than 200 and 401, or an unreadable list, gives the
 // failure notice.
 QCoro::Task<RegionAnswer> loadRegionList(QString level, bool serverNotice);

@@ -49,5 +49,6 @@ constexpr int buttonHeight = 35;
 constexpr int maxTextLength = 50;
 constexpr int popupMaxHeight = 350;
 constexpr int searchDelayMs = 1000;
-inline const QString emptyListText = QStringLiteral("No data found");
+// Indonesian, as every text the officer reads.
+inline const QString emptyListText = QStringLiteral("Data tidak ditemukan");
 } // namespace SearchDialogShape

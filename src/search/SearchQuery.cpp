@@ -1,6 +1,7 @@
 #include "search/SearchQuery.h"
 
 #include "search/OfficeIdParam.h"
+#include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
 namespace {
@@ -67,14 +68,20 @@ SearchFailed::SearchFailed(int status)
 Notice searchFailureNotice(std::exception_ptr error)
 {
     bool expired = false;
+    bool unanswered = false;
     try {
         if (error)
             std::rethrow_exception(error);
     } catch (const SearchFailed& failed) {
         expired = failed.status == 401;
+    } catch (const RequestFailed&) {
+        unanswered = true;
     } catch (...) {
     }
+    const QString serverFault = QStringLiteral("Terjadi kesalahan pada server");
+    // A server that does not answer is told as such, not as an answer it gave.
     return Notice{NoticeKind::Warning, QStringLiteral("Perhatian"),
-                  expired ? QStringLiteral("Sessi anda sudah berakhir, silahkan logout dan login kembali")
-                          : QStringLiteral("Terjadi kesalahan pada server")};
+                  expired      ? QStringLiteral("Sessi anda sudah berakhir, silahkan logout dan login kembali")
+                  : unanswered ? serverFault + QStringLiteral(" (") + FailureReason::noResponse + u')'
+                               : serverFault};
 }

@@ -1,4 +1,5 @@
 #include "session/ApiClient.h"
+#include "session/FailureReason.h"
 
 #include "app/AppConfig.h"
 #include "app/OnWorker.h"
@@ -314,7 +315,8 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        throw RequestFailed("no response from the server");
+        // In the officer's words: some pages show a failure's description as it stands.
+        throw RequestFailed(FailureReason::noResponse.toStdString());
 
     ApiResponse response;
     response.status = status.toInt();

@@ -86,6 +86,21 @@ QCoro::Task<void> LoginFlow::checkAppVersion()
 
 QCoro::Task<void> LoginFlow::loginWithPassword(QString username, QString password)
 {
+    if (m_loginBusy)
+        co_return;
+    m_loginBusy = true;
+    QPointer<LoginFlow> self(this);
+    auto step = passwordStep(std::move(username), std::move(password));
+    const std::optional<OtpHandOver> values = co_await std::move(step);
+    if (!self)
+        co_return;
+    m_loginBusy = false;
+    if (values)
+        Q_EMIT otpStepReady(*values);
+}
+
+QCoro::Task<std::optional<OtpHandOver>> LoginFlow::passwordStep(QString username, QString password)
+{
     QPointer<LoginFlow> self(this);
     LoginOffices offices;
     try {
@@ -105,10 +120,10 @@ QCoro::Task<void> LoginFlow::loginWithPassword(QString username, QString passwor
         if (self)
             notify(NoticeKind::Failure, QStringLiteral("Kesalahan"),
                    QStringLiteral("Username atau password yang anda masukkan tidak sesuai"));
-        co_return;
+        co_return std::nullopt;
     }
     if (!self)
-        co_return;
+        co_return std::nullopt;
 
     UserAgreement agreement;
     try {
@@ -123,9 +138,9 @@ QCoro::Task<void> LoginFlow::loginWithPassword(QString username, QString passwor
         if (self)
             notify(NoticeKind::Failure, QStringLiteral("Kesalahan"),
                    QStringLiteral("Tidak berhasil mengakses perjanjian pengguna"));
-        co_return;
+        co_return std::nullopt;
     }
     if (!self)
-        co_return;
-    Q_EMIT otpStepReady(OtpHandOver{offices.kantor, username, password, agreement.sa, agreement.au});
+        co_return std::nullopt;
+    co_return OtpHandOver{offices.kantor, username, password, agreement.sa, agreement.au};
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QCoroTask>
 
+#include <optional>
+
 // What the first login step hands to the second.
 struct OtpHandOver {
     QList<Office> offices;
@@ -35,8 +37,10 @@ public:
     // The version gate alone; throws when the request obtains no response or the answer is
     // not a text.
     QCoro::Task<void> checkAppVersion();
-    // The Login button; never throws. On success otpStepReady is emitted.
+    // The Login button; never throws. On success otpStepReady is emitted. One attempt at a
+    // time: a press while an attempt runs sends nothing.
     QCoro::Task<void> loginWithPassword(QString username, QString password);
+    bool loginBusy() const { return m_loginBusy; }
 
 Q_SIGNALS:
     void changed();
@@ -44,8 +48,11 @@ Q_SIGNALS:
 
 private:
     void notify(NoticeKind kind, const QString& title, const QString& message);
+    // The two requests of the first step; none when a notice told why not.
+    QCoro::Task<std::optional<OtpHandOver>> passwordStep(QString username, QString password);
 
     QString m_statusText;
     bool m_loginEnabled = false;
+    bool m_loginBusy = false;
     NoticeSink m_notice;
 };

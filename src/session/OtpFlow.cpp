@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "session/ApiClient.h"
+#include "session/CredentialStore.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
 #include "session/SessionStore.h"
@@ -10,6 +11,17 @@
 #include <QUrl>
 
 namespace {
+// The token came but the desktop's credential store (its keyring) would not keep it.
+const QString credentialStoreRefusedNotice = QStringLiteral(
+    "Login berhasil, tetapi token tidak dapat disimpan di penyimpanan kredensial (keyring) komputer ini. "
+    "Pastikan layanan keyring berjalan dan tidak terkunci, lalu coba lagi.");
+
+// The office list's failure notice: the status, or the failure in the program's own words.
+QString officeListFailureText(const QString& reason)
+{
+    return QStringLiteral("Terdapat kendala pada server (") + reason + u')';
+}
+
 // Its answer is not read and its failure not reported.
 QCoro::Task<void> sendAgreementAccepted(QString username)
 {
@@ -137,6 +149,10 @@ QCoro::Task<void> OtpFlow::loginWithOtp()
                 fetchOfficeList(office->kantorid, attempt);
             }
         }
+    } catch (const CredentialStoreError&) {
+        // The OTP was right: the token came and only keeping it failed, so say that.
+        if (self)
+            notify(NoticeKind::Failure, QStringLiteral("Kesalahan"), credentialStoreRefusedNotice);
     } catch (...) {
         if (self)
             notify(NoticeKind::Failure, QStringLiteral("Kesalahan"), QStringLiteral("OTP tidak sesuai"));
@@ -153,7 +169,10 @@ QCoro::Task<void> OtpFlow::fetchOfficeList(QString chosenOfficeId, int attempt)
     try {
         response = co_await DocumentService::current().get(QStringLiteral("ambilkantorpns"));
     } catch (...) {
-        co_return; // no response: the login stops here without a notice
+        // No response: the login stops here, and the officer is told so.
+        if (self && m_sessionAttempt == attempt && !m_signedIn)
+            notify(NoticeKind::Failure, QStringLiteral("Gagal"), officeListFailureText(FailureReason::of(std::current_exception())));
+        co_return;
     }
     // The list of an attempt that another one overtook finishes nothing.
     if (self && m_sessionAttempt == attempt)
@@ -165,8 +184,7 @@ void OtpFlow::onOfficeListLoaded(const ApiResponse& response, const QString& cho
     if (m_signedIn)
         return;
     if (!response.ok()) {
-        notify(NoticeKind::Failure, QStringLiteral("Gagal"),
-               QStringLiteral("Terdapat kendala pada server (") + QString::number(response.status) + u')');
+        notify(NoticeKind::Failure, QStringLiteral("Gagal"), officeListFailureText(QString::number(response.status)));
         return;
     }
     try {
@@ -180,8 +198,7 @@ void OtpFlow::onOfficeListLoaded(const ApiResponse& response, const QString& cho
         }
     } catch (...) {
         // A list of another shape, or an id before the match that does not decipher.
-        notify(NoticeKind::Failure, QStringLiteral("Gagal"),
-               QStringLiteral("Terdapat kendala pada server (") + FailureReason::unreadableAnswer + u')');
+        notify(NoticeKind::Failure, QStringLiteral("Gagal"), officeListFailureText(FailureReason::unreadableAnswer));
         return;
     }
     // No office of the list is the chosen one: the login stops here without a notice.

@@ -228,13 +228,13 @@ TEST_F(CheckPageSearchTest, FailedSearchesWarnAndEmptyResultsShowTheBackground)
     search(found);
     ASSERT_EQ(rowTitles(page.get()), QStringList{"00001/1"});
 
-    // No answer at all keeps the rows.
+    // No answer at all keeps the rows, and says that the server did not answer.
     standIn->setRules(QJsonArray{QJsonObject{{"op", "querybukutanahhmsrs"}, {"drop", true}}});
     page->searchMenu()->actions()[0]->trigger();
     search(found);
     EXPECT_EQ(rowTitles(page.get()), QStringList{"00001/1"});
     ASSERT_TRUE(notice());
-    EXPECT_EQ(*notice(), (Notice{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server"}));
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server (tidak ada jawaban dari server)"}));
 
     struct Case {
         QJsonObject rule;
@@ -344,7 +344,8 @@ TEST_F(CheckPageSearchTest, UnreadableRegionListsFailAsServerFaults)
          {{"op", "ambildesa"}, {"status", 200}, {"body", R"([{"WilayahId":"1"}])"}}, unreadable},
         {"survey dialog: no notice", DocumentKind::SurveyDocument, {{"op", "ambildesa"}, {"malformed", true}},
          std::nullopt},
-        {"dropped: no notice", DocumentKind::LandBook, {{"op", "ambildesa"}, {"drop", true}}, std::nullopt},
+        {"dropped: the server is not answering", DocumentKind::LandBook, {{"op", "ambildesa"}, {"drop", true}},
+         Notice{NoticeKind::Failure, "Gagal", "Terjadi kendala di server (tidak ada jawaban dari server)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,27 +7,29 @@
 
 namespace {
 
-// Reference values of `cs2cs -f %.9f EPSG:4326 EPSG:3857` (input latitude, longitude).
+// Reference values of `cs2cs -f %.17g EPSG:4326 EPSG:3857` (input latitude, longitude), in full:
+// the closed form meets them to the last few units of the last place (EXPECT_DOUBLE_EQ, four
+// at most), not within a tolerance in metres.
 struct ProjectionCase {
     double latitude, longitude, x, y;
 };
 const ProjectionCase projectionCases[] = {
-    {-8.646043, 115.23293, 12827671.090216937, -966146.845760749},
+    {-8.646043, 115.23293, 12827671.090216937, -966146.84576074919},
     {0, 0, 0, 0},
     {85, 180, 20037508.342789244, 19971868.880408566},
     {-85, -180, -20037508.342789244, -19971868.880408566},
-    {45, -90, -10018754.171394622, 5621521.486192066},
+    {45, -90, -10018754.171394622, 5621521.4861920662},
     {-33.8688, 151.2093, 16832542.279207341, -4011198.647307572},
-    {51.5074, -0.1278, -14226.630923380, 6711542.475587634},
-    {10.5, -0.0001, -11.131949079, 1175452.608593430},
+    {51.5074, -0.1278, -14226.630923380362, 6711542.4755876344},
+    {10.5, -0.0001, -11.131949079327358, 1175452.6085934301},
 };
 
 TEST(WebMercator, ProjectsAsTheReferenceDoes)
 {
     for (const ProjectionCase& c : projectionCases) {
         const MercatorPoint m = WebMercator::project({c.latitude, c.longitude});
-        EXPECT_NEAR(m.x, c.x, 1e-6) << c.latitude << " " << c.longitude;
-        EXPECT_NEAR(m.y, c.y, 1e-6) << c.latitude << " " << c.longitude;
+        EXPECT_DOUBLE_EQ(m.x, c.x) << c.latitude << " " << c.longitude;
+        EXPECT_DOUBLE_EQ(m.y, c.y) << c.latitude << " " << c.longitude;
         const MapPosition back = WebMercator::unproject({c.x, c.y});
         EXPECT_NEAR(back.latitude, c.latitude, 1e-9);
         EXPECT_NEAR(back.longitude, c.longitude, 1e-9);
@@ -63,6 +65,26 @@ TEST(TileMath, TileBoundsInMetres)
     EXPECT_GE(b.maxX, 12827671.090216937);
     EXPECT_LE(b.minY, -966146.845760749);
     EXPECT_GE(b.maxY, -966146.845760749);
+}
+
+// The tile pyramid of 256-pixel tiles whose zoom-0 resolution is 156543.03392804097 metres
+// per pixel: a tile's upper edge is half the world less y spans, its lower edge the upper
+// edge less one span; exact figures, not a tolerance.
+TEST(TileMath, TileBoundsAreThePyramidsFiguresExactly)
+{
+    const double halfWorld = 128 * 156543.03392804097;
+    EXPECT_EQ(WebMercator::halfWorld, halfWorld);
+    const double span = 256 * 156543.03392804097 / (1 << 18);
+    EXPECT_EQ(span, 152.8740565703525);
+    const double top = halfWorld - 137391 * span;
+    const MercatorBounds expected{-halfWorld + 214982 * span, top - span, -halfWorld + 214983 * span, top};
+    EXPECT_EQ(TileMath::tileBounds({18, 214982, 137391}), expected);
+    EXPECT_EQ(TileMath::tileBounds({18, 214982, 137391}),
+              (MercatorBounds{12827662.086818278, -966164.0375246295, 12827814.960874848, -966011.1634680592}));
+    EXPECT_TRUE(wmsGetMapUrl(QStringLiteral("https://h/verval/api/Document/getmap?"),
+                             {QStringLiteral("petaorvanta:PersilBerdasarkanStatusPendaftaran")},
+                             TileMath::tileBounds({18, 214982, 137391}), 256, 256)
+                    .endsWith("&bbox=12827662.086818278,-966164.0375246295,12827814.960874848,-966011.1634680592"));
 }
 
 TEST(TileMath, WmsGetMapOfATile)

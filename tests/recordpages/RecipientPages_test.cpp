@@ -295,7 +295,7 @@ LandBookDetail waqfBook(const RegisterEntry& first, const RegisterEntry& second,
     Deed old;
     old.NOMOR = QStringLiteral("AIW-0");
     earlier.rawAkta = QList<Deed>{old};
-    d.entryRecords.store(first, earlier);
+    d.entryRecords.store(second, earlier);
     WakafRawRecord later;
     Deed gone;
     gone.NOMOR = QStringLiteral("AIW-X");
@@ -311,7 +311,7 @@ LandBookDetail waqfBook(const RegisterEntry& first, const RegisterEntry& second,
     OfficialReport deleted = report;
     deleted.STATUSHAPUS = QStringLiteral("1");
     later.rawBeritaAcara = QList<OfficialReport>{report, deleted};
-    d.entryRecords.store(second, later);
+    d.entryRecords.store(first, later);
     return d;
 }
 
@@ -340,12 +340,13 @@ TEST(WakafPage, TheBooksWaqfRecordWithAdministratorsAndDonors)
                            "Nama : Fauzi, Tempat lahir : Arunika, Tanggal lahir : 01 Januari 1960 (Perorangan)", "",
                            "Status kepemilikan: Belum berakhir", ""}));
 
-    // Another book form names no donor in the remark; the second entry shows the same record
+    // Another book form names no donor in the remark; the second entry shows its own record
     // with its own (absent) land right.
     const LandBookDetail plain = waqfBook(first, second, QStringLiteral("BT1"));
     EXPECT_TRUE(LandBookWakafRecordPage({first, nullptr, &plain, false, {}}).pageText.endsWith("Belum berakhir\nWakif:"));
     const RecordPageContent other = LandBookWakafRecordPage({second, nullptr, &detail, false, {}});
-    EXPECT_TRUE(other.pageText.endsWith("Tanggal: -\nNadzir:\nStatus kepemilikan: Belum berakhir\nWakif:")) << other.pageText.toStdString();
+    EXPECT_TRUE(other.pageText.endsWith("\nNomor Akta: AIW-0, Tanggal: -, Dibuat oleh: \nNadzir:\nStatus kepemilikan: Belum berakhir\nWakif:"))
+        << other.pageText.toStdString();
 
     const LandBookDetail none;
     const RecordPageContent bare = LandBookWakafRecordPage({bareEntry(QStringLiteral("WAKAF")), nullptr, &none, false, {}});

@@ -107,7 +107,7 @@ TEST_F(SearchDialogTest, LandBookDialogFromTypingToHandOver)
     // The region pop-up is empty until the list arrives.
     region->openPopup();
     EXPECT_TRUE(region->popup()->emptyText()->isVisibleTo(region->popup()));
-    EXPECT_EQ(region->popup()->emptyText()->text(), "No data found");
+    EXPECT_EQ(region->popup()->emptyText()->text(), "Data tidak ditemukan");
     region->popup()->close();
     ASSERT_TRUE(waitUntil([&] { return dialog->form().regions().size() == 3; }));
 

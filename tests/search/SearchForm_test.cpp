@@ -162,7 +162,9 @@ TEST_F(SearchFormTest, RegionFailuresTellTheirNoticeAndKeepTheList)
         {SearchDialogKind::LandBook, {200, "[{\"WilayahId\": \"1\"}]"}, unreadable},
         {SearchDialogKind::StrataBook, {200, "[{\"WilayahId\": \"1\", \"Nama\""}, unreadable},
         {SearchDialogKind::SurveyDocument, {200, "{}"}, std::nullopt},
-        {SearchDialogKind::LandBook, {200, "", 0, true}, std::nullopt},
+        // No answer at all is told as such, whichever dialog asked.
+        {SearchDialogKind::LandBook, {200, "", 0, true}, Notice{NoticeKind::Failure, "Gagal", "Terjadi kendala di server (tidak ada jawaban dari server)"}},
+        {SearchDialogKind::SurveyDocument, {200, "", 0, true}, Notice{NoticeKind::Failure, "Gagal", "Terjadi kendala di server (tidak ada jawaban dari server)"}},
     };
     for (const Case& c : cases) {
         rec.notices.clear();

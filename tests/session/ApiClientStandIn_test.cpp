@@ -2,6 +2,7 @@
 #include "support/StandIn.h"
 
 #include "session/ApiClient.h"
+#include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
 #include <QFile>
@@ -197,6 +198,14 @@ TEST(ApiClientStandIn, StatusesReachTheCallerAndDroppedConnectionsFail)
 
     EXPECT_THROW(await(client().get("gone")), RequestFailed);
     EXPECT_THROW(await(client().postJson("gone", "{}")), RequestFailed);
+    // Even where a page shows the failure's own description, the officer reads Indonesian.
+    try {
+        await(client().get("gone"));
+        ADD_FAILURE() << "a dropped connection is a failure";
+    } catch (const RequestFailed& e) {
+        EXPECT_STREQ(e.what(), "tidak ada jawaban dari server");
+        EXPECT_EQ(FailureReason::of(std::current_exception()), "tidak ada jawaban dari server");
+    }
     EXPECT_EQ(await(client().get("ping")).status, 200) << "the client still works afterwards";
 }
 

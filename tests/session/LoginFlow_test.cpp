@@ -3,6 +3,7 @@
 #include "ScriptedService.h"
 #include "SessionFixture.h"
 #include "support/Await.h"
+#include "support/FakeDocumentService.h"
 #include "support/StandIn.h"
 
 #include <QCoreApplication>
@@ -174,6 +175,33 @@ TEST_F(LoginFlowTest, PasswordStepFailures)
     }
     // Empty fields still go out as empty form fields.
     EXPECT_EQ(service.sentTo("token").first().formBody.first(), (QPair<QString, QString>{"username", ""}));
+}
+
+// A second press while the token request is under way sends nothing: one token request and
+// one hand-over to the second step.
+TEST_F(LoginFlowTest, PasswordStepRunsOneAttemptAtATime)
+{
+    FakeDocumentService slow;
+    DocumentService::setCurrent(&slow);
+    slow.answerJson(QString(), R"({"kantor":[{"kantorid":7,"kantorname":"Kantor Tujuh"}]})");
+    slow.answerJson(QStringLiteral("getuseragreement"), R"({"sa":false})");
+    slow.holdOnly({QString()});
+    int handOvers = 0;
+    QObject::connect(&flow, &LoginFlow::otpStepReady, [&handOvers](const OtpHandOver&) { ++handOvers; });
+    auto first = flow.loginWithPassword("petugas", "rahasia");
+    auto second = flow.loginWithPassword("petugas", "rahasia");
+    EXPECT_TRUE(flow.loginBusy());
+    await(std::move(second));
+    EXPECT_EQ(slow.requests().size(), 1) << "one token request";
+    slow.releaseAll();
+    await(std::move(first));
+    EXPECT_FALSE(flow.loginBusy());
+    EXPECT_EQ(handOvers, 1);
+    // Once the attempt has ended, Login can be pressed again.
+    slow.holdOnly({});
+    await(flow.loginWithPassword("petugas", "rahasia"));
+    EXPECT_EQ(handOvers, 2);
+    DocumentService::setCurrent(&service);
 }
 
 } // namespace

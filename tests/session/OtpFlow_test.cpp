@@ -159,9 +159,14 @@ TEST_F(OtpFlowTest, RefusingCredentialStoreFailsTheLoginBeforeTheBearer)
     auto flow = makeFlow(false);
     flow->chooseOffice(flow->offices()[0]);
     await(flow->onOtpLoginPressed());
-    EXPECT_EQ(notices, (QList<Notice>{{NoticeKind::Failure, "Kesalahan", "OTP tidak sesuai"}}));
+    // Told as what it is: the OTP was right, the keyring would not keep the token.
+    EXPECT_EQ(notices, (QList<Notice>{{NoticeKind::Failure, "Kesalahan",
+                                       "Login berhasil, tetapi token tidak dapat disimpan di penyimpanan kredensial "
+                                       "(keyring) komputer ini. Pastikan layanan keyring berjalan dan tidak terkunci, "
+                                       "lalu coba lagi."}}));
     EXPECT_FALSE(ApiClient::instance().hasBearer());
     EXPECT_TRUE(service.sentTo("ambilkantorpns").isEmpty());
+    EXPECT_TRUE(preference("kantorid").isEmpty());
 }
 
 TEST_F(OtpFlowTest, OfficeListOutcomes)
@@ -214,14 +219,15 @@ TEST_F(OtpFlowTest, SignsInOnceAndThenIgnoresLogin)
     EXPECT_TRUE(notices.isEmpty());
 }
 
-TEST_F(OtpFlowTest, OfficeListWithoutResponseStopsAfterTheTokenIsKept)
+TEST_F(OtpFlowTest, OfficeListWithoutResponseIsToldAfterTheTokenIsKept)
 {
     service.answer("token", 200, goodToken);
     service.fail("ambilkantorpns");
     auto flow = makeFlow(false);
     flow->chooseOffice(flow->offices()[0]);
     await(flow->onOtpLoginPressed());
-    EXPECT_TRUE(notices.isEmpty());
+    // The officer is told that the server did not answer, in the program's own words.
+    EXPECT_EQ(notices, (QList<Notice>{{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (tidak ada jawaban dari server)"}}));
     EXPECT_EQ(signedIn, 0);
     EXPECT_EQ(store.secrets.value("access_token"), "tok.en.value");
     EXPECT_EQ(preference("kantorid"), IdCipher::encryptOfficeId("K1"));

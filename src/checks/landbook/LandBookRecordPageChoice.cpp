@@ -43,7 +43,7 @@ const QList<RecordPageRow<LandBookDetail>>& landBookRecordPageRows()
         byId<PutusanPengadilanRawRecord, D>({QStringLiteral("PENETAPAN/PUTUSAN PENGADILAN")}, "catatanPutusanPengadilan", "LandBookPutusanPengadilanRecordPage", LandBookPutusanPengadilanRecordPage),
         byId<JualBeliRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH")}, "catatanPengampunanPajakPerjanjianHibah", "LandBookJualBeliRecordPage", LandBookJualBeliRecordPage),
         byId<JualBeliRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI")}, "catatanPengampunanPajakPerjanjianJualBeli", "LandBookJualBeliRecordPage", LandBookJualBeliRecordPage),
-        byId<TukarMenukarRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - TUKAR MENUKAR")}, "catatanPengampunanPajakPerjanjianTukarMenukar", "LandBookTukarMenukarRecordPage", LandBookTukarMenukarRecordPage),
+        byId<TukarMenukarRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK - TUKAR MENUKAR"), QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR")}, "catatanPengampunanPajakPerjanjianTukarMenukar", "LandBookTukarMenukarRecordPage", LandBookTukarMenukarRecordPage),
         byId<LelangRawRecord, D>({QStringLiteral("PERALIHAN PENGAMPUNAN PAJAK")}, "catatanPengampunanPajak", "LandBookPeralihanHakAtasTanahRecordPage", LandBookPeralihanHakAtasTanahRecordPage),
         byId<HakTanggunganRawRecord, D>({QStringLiteral("HAK TANGGUNGAN"), QStringLiteral("HAK TANGGUNGAN ONLINE")}, "catatanHakTanggungan", "LandBookHakTanggunganRecordPage", LandBookHakTanggunganRecordPage),
         byId<HakTanggunganRawRecord, D>({QStringLiteral("HIPOTIK")}, "catatanHipotik", "LandBookHakTanggunganRecordPage", LandBookHakTanggunganRecordPage),

@@ -57,6 +57,9 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
             m_overlayValid = false;
         update();
     });
+    m_clock.start();
+    m_tileRetry.setSingleShot(true);
+    connect(&m_tileRetry, &QTimer::timeout, this, [this] { requestVisibleTiles(); });
 }
 
 MapView::~MapView()
@@ -121,6 +124,28 @@ void MapView::setTileCacheLimit(qsizetype bytes)
     m_cacheLimit = bytes;
     for (auto& layer : m_layers)
         layer->cache->setMaxCost(bytes);
+}
+
+void MapView::setTileRetry(int pauseMs, int attempts)
+{
+    m_tileRetryPauseMs = std::max(0, pauseMs);
+    m_tileAttempts = std::max(1, attempts);
+}
+
+void MapView::tileFailed(Layer* layer, TileKey key)
+{
+    FailedTile& failed = layer->failed[key];
+    ++failed.failures;
+    const qint64 pause = qint64(m_tileRetryPauseMs) * failed.failures;
+    failed.retryAtMs = m_clock.elapsed() + pause;
+    if (failed.failures < m_tileAttempts)
+        retryTilesIn(pause);
+}
+
+void MapView::retryTilesIn(qint64 ms)
+{
+    if (!m_tileRetry.isActive() || m_tileRetry.remainingTime() > ms)
+        m_tileRetry.start(int(std::min<qint64>(ms, 600000)));
 }
 
 void MapView::setPolygons(const QList<MapPolygon>& polygons)
@@ -213,11 +238,20 @@ void MapView::requestVisibleTiles()
             it = layer->pending.erase(it);
         }
         for (const TileKey& key : wanted) {
-            if (layer->cache->contains(key) || layer->pending.contains(key) || layer->failed.contains(key))
+            if (layer->cache->contains(key) || layer->pending.contains(key))
                 continue;
+            if (const auto failed = layer->failed.constFind(key); failed != layer->failed.cend()) {
+                if (failed->failures >= m_tileAttempts)
+                    continue;
+                const qint64 wait = failed->retryAtMs - m_clock.elapsed();
+                if (wait > 0) {
+                    retryTilesIn(wait);
+                    continue;
+                }
+            }
             QNetworkReply* reply = layer->client ? layer->client->get(layer->source.tileUrl(key), layer->source.headers) : nullptr;
             if (!reply) {
-                layer->failed.insert(key);
+                tileFailed(layer, key);
                 continue;
             }
             ++m_started;
@@ -240,8 +274,9 @@ void MapView::onTileAnswer(Layer* layer, TileKey key, QNetworkReply* reply)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const auto cost = image.sizeInBytes();
         layer->cache->insert(key, new QImage(std::move(image)), cost);
+        layer->failed.remove(key);
     } else {
-        layer->failed.insert(key);
+        tileFailed(layer, key);
     }
     update();
 }

@@ -3,6 +3,7 @@
 #include "maps/MapLayers.h"
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
@@ -31,7 +32,8 @@ struct MapGestures {
 // A map in EPSG:3857: raster tile layers (XYZ templates or WMS GetMap per tile) under the
 // polygon, polyline and marker layers, drawn around a camera with fractional zoom and
 // rotation. Only the tiles on screen are asked for; a tile that scrolled away before its
-// answer came is cancelled; answers are kept in a cache with a bound per layer.
+// answer came is cancelled; answers are kept in a cache with a bound per layer. A tile that
+// failed (no answer, or no image) is asked again a few times after a pause, layer by layer.
 class MapView : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +52,9 @@ public:
     void clearTileLayers();
     // The bound of each layer's cache, in bytes of decoded images.
     void setTileCacheLimit(qsizetype bytes);
+    // A tile that failed is asked for again while in view once the pause (growing with each
+    // failure) has passed, until it has failed `attempts` times.
+    void setTileRetry(int pauseMs, int attempts);
 
     void setPolygons(const QList<MapPolygon>& polygons);
     void setPolylines(const QList<MapPolyline>& polylines);
@@ -85,13 +90,17 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    struct FailedTile {
+        int failures = 0;
+        qint64 retryAtMs = 0; // on m_clock
+    };
     struct Layer {
         TileLayer source;
         TileClient* client = nullptr;
         std::unique_ptr<QCache<TileKey, QImage>> cache;
         // Guarded: a client that goes first takes its replies with it.
         QHash<TileKey, QPointer<QNetworkReply>> pending;
-        QSet<TileKey> failed;
+        QHash<TileKey, FailedTile> failed;
     };
     struct PolygonShape {
         QList<QPolygonF> rings; // world pixels at zoom 0: the outline, then the holes
@@ -102,6 +111,8 @@ private:
 
     void requestVisibleTiles();
     void onTileAnswer(Layer* layer, TileKey key, QNetworkReply* reply);
+    void tileFailed(Layer* layer, TileKey key);
+    void retryTilesIn(qint64 ms);
     void zoomAround(QPointF screen, double newZoom);
     void moveCamera(const MapCamera& camera);
     bool handleGesture(QGestureEvent* event);
@@ -127,6 +138,10 @@ private:
     MapCamera m_overlayCamera;
     bool m_overlayValid = false;
     QTimer m_settle;
+    QTimer m_tileRetry;
+    QElapsedTimer m_clock;
+    int m_tileRetryPauseMs = 2000;
+    int m_tileAttempts = 3;
     QList<MapPolyline> m_polylines;
     QList<MapMarker> m_markers;
     bool m_ready = false;

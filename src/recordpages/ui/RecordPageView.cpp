@@ -27,6 +27,7 @@ public:
         setFixedSize(60, 60);
         setCursor(Qt::PointingHandCursor);
         setToolTip(QStringLiteral("Kembali"));
+        setAccessibleName(QStringLiteral("Kembali"));
     }
 
 protected:
@@ -66,6 +67,9 @@ QLabel* recordText(const QString& text, QWidget* parent)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // An empty text has nothing to select: no stop for the focus.
+    if (text.isEmpty())
+        label->setFocusPolicy(Qt::NoFocus);
     return label;
 }
 
@@ -111,6 +115,7 @@ QWidget* recordKolomBox(int column, const QString& text, QWidget* parent)
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(1, 1, 1, 1);
     auto* scroll = new QScrollArea(box);
+    scroll->setAccessibleName(QStringLiteral("Kolom %1").arg(column));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -156,6 +161,7 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     if (m_content.kolom) {
         auto* row = new QScrollArea(card);
         row->setObjectName(QStringLiteral("KolomRow"));
+        row->setAccessibleName(QStringLiteral("Kolom 1 sampai 4"));
         row->setFixedHeight(200);
         row->setFrameShape(QFrame::NoFrame);
         row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -188,6 +194,7 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     m_checkBox->setChecked(m_content.checked);
     auto* checkLabel = new QLabel(m_content.checkboxLabel, details);
     checkLabel->setObjectName(QStringLiteral("RecordCheckLabel"));
+    checkLabel->setBuddy(m_checkBox);
     checkRow->addWidget(m_checkBox, 0, Qt::AlignVCenter);
     checkRow->addWidget(checkLabel, 1, Qt::AlignVCenter);
     detailColumn->addLayout(checkRow);
@@ -195,6 +202,7 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     if (m_content.detailsScroll) {
         auto* scroll = new QScrollArea(card);
         scroll->setObjectName(QStringLiteral("RecordDetailsScroll"));
+        scroll->setAccessibleName(QStringLiteral("Rincian catatan"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -60,6 +60,30 @@ QString markColour(RowMark mark)
     return QString();
 }
 
+// What a screen reader says for a mark: its colour, as the officer sees it.
+QString markSpoken(RowMark mark)
+{
+    switch (mark) {
+    case RowMark::Blue:
+        return QStringLiteral("tanda biru");
+    case RowMark::Green:
+        return QStringLiteral("tanda hijau");
+    case RowMark::Red:
+        return QStringLiteral("tanda merah");
+    }
+    return QString();
+}
+
+// The row's texts in the order the tile shows them: the row's name for a screen reader, since
+// the tile is drawn by a widget over an item that has no text of its own.
+QString rowTileSpoken(const SearchRowTile& tile)
+{
+    QStringList parts{markSpoken(tile.leading), tile.title, tile.subtitle,
+                      tile.trailing ? markSpoken(*tile.trailing) : tile.trailingText};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
 QLabel* markLabel(RowMark mark, QWidget* parent)
 {
     auto* label = new QLabel(markText(mark), parent);
@@ -94,6 +118,16 @@ QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent)
     return widget;
 }
 
+QListWidgetItem* addRowTileItem(QListWidget* list, const SearchRowTile& tile)
+{
+    auto* item = new QListWidgetItem(list);
+    item->setData(Qt::AccessibleTextRole, rowTileSpoken(tile));
+    QWidget* widget = rowTileWidget(tile, list);
+    item->setSizeHint(widget->sizeHint());
+    list->setItemWidget(item, widget);
+    return item;
+}
+
 QWidget* helpView(const QStringList& lines)
 {
     auto* help = new QWidget;
@@ -117,6 +151,8 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
 {
     setObjectName(QStringLiteral("CheckPage"));
     setFocusProxy(m_layer);
+    // The layer holds the focus while no input does: a screen reader names the page then.
+    m_layer->setAccessibleName(titlePrefix);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_layer);
@@ -132,6 +168,7 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     const QString glyphStyle = QStringLiteral("color: white; background: transparent; border: none; font-size: 20px;");
     auto* back = new QPushButton(QStringLiteral("\u2190"), bar);
     back->setObjectName(QStringLiteral("Back"));
+    back->setAccessibleName(QStringLiteral("Kembali"));
     back->setStyleSheet(glyphStyle);
     back->setFocusPolicy(Qt::NoFocus);
     connect(back, &QPushButton::clicked, this, [this] {
@@ -143,6 +180,7 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     auto* menuButton = new QToolButton(bar);
     menuButton->setObjectName(QStringLiteral("SearchMenu"));
     menuButton->setText(QStringLiteral("\u22EE"));
+    menuButton->setAccessibleName(QStringLiteral("Menu"));
     menuButton->setStyleSheet(glyphStyle);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     menuButton->setMenu(m_menu);
@@ -164,6 +202,7 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     auto* contentLayout = new QHBoxLayout(content);
     m_rows->setParent(content);
     m_rows->setObjectName(QStringLiteral("SearchRows"));
+    m_rows->setAccessibleName(QStringLiteral("Hasil pencarian"));
     m_rows->setFixedWidth(400);
     contentLayout->addWidget(m_rows);
     QWidget* help = helpView(helpLines);
@@ -255,10 +294,7 @@ void CheckPageFrame::redrawRows()
     m_rows->clear();
     const QList<SearchRowTile> tiles = rowTiles();
     for (const SearchRowTile& tile : tiles) {
-        auto* item = new QListWidgetItem(m_rows);
-        QWidget* widget = rowTileWidget(tile, m_rows);
-        item->setSizeHint(widget->sizeHint());
-        m_rows->setItemWidget(item, widget);
+        addRowTileItem(m_rows, tile);
     }
     showBody(!tiles.isEmpty());
 }
@@ -296,6 +332,7 @@ QCoro::Task<void> CheckPageFrame::start(std::function<void()> open)
     if (!self)
         co_return;
     self->m_title->setText(self->m_titlePrefix + profile.officeName);
+    self->m_layer->setAccessibleName(self->m_title->text());
     open();
 }
 

@@ -76,6 +76,7 @@ void SearchDialog::build()
     auto* scroll = new QScrollArea(m_card);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* inputs = new QWidget(scroll);
     auto* layout = new QVBoxLayout(inputs);
     layout->setSpacing(SearchDialogShape::inputGap);
@@ -109,9 +110,15 @@ void SearchDialog::build()
             auto* box = new QWidget(inputs);
             auto* boxLayout = new QVBoxLayout(box);
             boxLayout->setContentsMargins(0, 0, 0, 0);
-            if (!in.label.isEmpty())
-                boxLayout->addWidget(new QLabel(in.label, box));
             auto* edit = new QLineEdit(box);
+            if (!in.label.isEmpty()) {
+                auto* caption = new QLabel(in.label, box);
+                caption->setBuddy(edit);
+                boxLayout->addWidget(caption);
+            } else {
+                // The hint alone stands in the field: it is the field's name too.
+                edit->setAccessibleName(in.hint);
+            }
             edit->setMaxLength(SearchDialogShape::maxTextLength);
             edit->setPlaceholderText(in.hint);
             const SearchInput which = in.input;

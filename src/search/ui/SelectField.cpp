@@ -22,6 +22,13 @@ SelectPopup::SelectPopup(bool searchable, QWidget* parent)
     if (searchable) {
         m_search = new QLineEdit(this);
         m_search->setObjectName(QStringLiteral("SelectSearch"));
+        // Typing may still be waiting for its narrowing: the keys act on the rows the text gives.
+        new FilterListKeys(m_search, m_list, [this](QListWidgetItem* item) { pickRow(item); }, [this] {
+            if (m_delay->isActive()) {
+                m_delay->stop();
+                narrow();
+            }
+        });
         layout->addWidget(m_search);
         m_delay->setSingleShot(true);
         m_delay->setInterval(SearchDialogShape::searchDelayMs);
@@ -31,14 +38,19 @@ SelectPopup::SelectPopup(bool searchable, QWidget* parent)
     m_empty->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_list);
     layout->addWidget(m_empty);
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int row = m_list->row(item);
-        if (row < 0 || row >= m_shown.size())
-            return;
-        const int index = m_shown.at(row);
-        close();
-        Q_EMIT picked(index);
-    });
+    connect(m_list, &QListWidget::itemClicked, this, &SelectPopup::pickRow);
+    connect(m_list, &QListWidget::itemActivated, this, &SelectPopup::pickRow);
+}
+
+// A click and the activation of the same row pick once: the first closes the popup.
+void SelectPopup::pickRow(QListWidgetItem* item)
+{
+    const int row = m_list->row(item);
+    if (!isVisible() || row < 0 || row >= m_shown.size())
+        return;
+    const int index = m_shown.at(row);
+    close();
+    Q_EMIT picked(index);
 }
 
 void SelectPopup::fill(const QStringList& rows, const QStringList& matchTexts, const std::function<bool(int)>& isMarked)
@@ -68,16 +80,61 @@ void SelectPopup::narrow()
     m_empty->setVisible(m_shown.isEmpty());
 }
 
+SelectFieldButton::SelectFieldButton(SelectField* owner)
+    : QPushButton(owner)
+{
+    Accessibility::install();
+}
+
+SelectField* SelectFieldButton::owner() const
+{
+    return qobject_cast<SelectField*>(parentWidget());
+}
+
+QStringList SelectFieldButton::choiceTexts() const
+{
+    return owner() ? owner()->rows() : QStringList();
+}
+
+QString SelectFieldButton::chosenChoiceText() const
+{
+    return owner() ? owner()->chosenText() : QString();
+}
+
+bool SelectFieldButton::isChosenChoice(int index) const
+{
+    return owner() && owner()->isMarked(index);
+}
+
+void SelectFieldButton::chooseChoice(int index)
+{
+    if (owner())
+        owner()->choose(index);
+}
+
+void SelectFieldButton::openChoices()
+{
+    if (owner())
+        owner()->openPopup();
+}
+
 SelectField::SelectField(const QString& label, const QString& hint, bool searchable, QWidget* parent)
     : QWidget(parent)
+    , m_label(label)
     , m_hint(hint)
     , m_searchable(searchable)
-    , m_field(new QPushButton(this))
+    , m_field(new SelectFieldButton(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (!label.isEmpty())
-        layout->addWidget(new QLabel(label, this));
+    if (!label.isEmpty()) {
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(m_field);
+        layout->addWidget(caption);
+    } else {
+        m_field->setAccessibleName(hint);
+    }
+    m_field->setAccessibleDescription(hint);
     m_field->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
     layout->addWidget(m_field);
     setChosenText(QString());
@@ -94,12 +151,24 @@ void SelectField::setItems(const QStringList& rows, const QStringList& matchText
 
 void SelectField::setChosenText(const QString& text)
 {
+    const bool changed = text != m_chosen;
     m_chosen = text;
     m_field->setText(text.isEmpty() ? m_hint : text);
     QPalette p = m_field->palette();
     p.setColor(QPalette::ButtonText, text.isEmpty() ? palette().color(QPalette::PlaceholderText)
                                                     : palette().color(QPalette::ButtonText));
     m_field->setPalette(p);
+    if (changed)
+        Accessibility::announceValue(m_field, text);
+}
+
+void SelectField::choose(int index)
+{
+    if (index < 0 || index >= m_rows.size())
+        return;
+    if (m_popup)
+        m_popup->close();
+    Q_EMIT picked(index);
 }
 
 void SelectField::openPopup()
@@ -112,7 +181,12 @@ void SelectField::openPopup()
     m_popup->resize(m_field->width(), SearchDialogShape::popupMaxHeight);
     m_popup->setMaximumHeight(SearchDialogShape::popupMaxHeight);
     m_popup->move(m_field->mapToGlobal(QPoint(0, m_field->height())));
+    m_popup->list()->setAccessibleName(m_label.isEmpty() ? m_hint : m_label);
     m_popup->show();
-    if (m_popup->searchBox())
-        m_popup->searchBox()->setFocus();
+    if (QLineEdit* search = m_popup->searchBox()) {
+        search->setAccessibleName(QStringLiteral("Cari ") + (m_label.isEmpty() ? m_hint : m_label));
+        search->setFocus();
+    } else {
+        m_popup->list()->setFocus();
+    }
 }

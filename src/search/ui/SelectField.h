@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/ui/Accessibility.h"
+
 #include <QFrame>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -10,7 +13,24 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
+class QListWidgetItem;
+class SelectField;
+
+// The field of a SelectField; assistive technology sees it as the combo box of the items.
+class SelectFieldButton : public QPushButton, public AccessibleChooser {
+    Q_OBJECT
+public:
+    explicit SelectFieldButton(SelectField* owner);
+
+    QStringList choiceTexts() const override;
+    QString chosenChoiceText() const override;
+    bool isChosenChoice(int index) const override;
+    void chooseChoice(int index) override;
+    void openChoices() override;
+
+private:
+    SelectField* owner() const;
+};
 class QTimer;
 
 // The pop-up list of a SelectField: an optional search box, the rows, the empty-list text.
@@ -32,6 +52,7 @@ Q_SIGNALS:
 
 private:
     void narrow();
+    void pickRow(QListWidgetItem* item);
 
     QLineEdit* m_search = nullptr;
     QListWidget* m_list;
@@ -57,6 +78,10 @@ public:
     QString chosenText() const { return m_chosen; }
 
     void openPopup();
+    // Chooses item `index` of the rows as a click on its row does.
+    void choose(int index);
+    const QStringList& rows() const { return m_rows; }
+    bool isMarked(int index) const { return m_isMarked && m_isMarked(index); }
     SelectPopup* popup() const { return m_popup; }
     QPushButton* field() const { return m_field; }
 
@@ -64,6 +89,7 @@ Q_SIGNALS:
     void picked(int index);
 
 private:
+    QString m_label;
     QString m_hint;
     bool m_searchable;
     QString m_chosen;

@@ -1,5 +1,7 @@
 #include "session/ui/CaptchaBox.h"
 
+#include "app/ui/Accessibility.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,35 +78,31 @@ QString CaptchaPainter::paint(QPainter& p, const QSizeF& canvas) const
     return drawn;
 }
 
-class CaptchaBox::Canvas : public QWidget {
-public:
-    explicit Canvas(CaptchaBox* box)
-        : QWidget(box)
-        , m_box(box)
-    {
-        setFixedSize(int(CaptchaDrawing::width), int(CaptchaDrawing::height));
-    }
+CaptchaCanvas::CaptchaCanvas(CaptchaBox* box)
+    : QWidget(box)
+    , m_box(box)
+{
+    setFixedSize(int(CaptchaDrawing::width), int(CaptchaDrawing::height));
+    Accessibility::setRole(this, QAccessible::Graphic);
+    setAccessibleName(QStringLiteral("Gambar captcha"));
+    setAccessibleDescription(QStringLiteral("Ketik enam karakter yang tampak pada gambar"));
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 10, 10);
-        p.fillPath(path, palette().color(QPalette::Mid));
-        // The drawing itself was made once per generation.
-        p.drawPixmap(0, 0, m_box->m_image);
-    }
-
-private:
-    CaptchaBox* m_box;
-};
+void CaptchaCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 10, 10);
+    p.fillPath(path, palette().color(QPalette::Mid));
+    // The drawing itself was made once per generation.
+    p.drawPixmap(0, 0, m_box->image());
+}
 
 CaptchaBox::CaptchaBox(std::function<void(const QString&)> onCaptchaGenerated, QWidget* parent)
     : QWidget(parent)
     , m_onGenerated(std::move(onCaptchaGenerated))
-    , m_canvas(new Canvas(this))
+    , m_canvas(new CaptchaCanvas(this))
     , m_refresh(new QToolButton(this))
 {
     setObjectName(QStringLiteral("CaptchaBox"));
@@ -119,6 +117,7 @@ CaptchaBox::CaptchaBox(std::function<void(const QString&)> onCaptchaGenerated, Q
     m_refresh->setIcon(refreshIcon());
     m_refresh->setAutoRaise(true);
     m_refresh->setCursor(Qt::PointingHandCursor);
+    m_refresh->setAccessibleName(QStringLiteral("Muat ulang captcha"));
     row->addWidget(m_refresh);
     row->addStretch();
     connect(m_refresh, &QToolButton::clicked, this, &CaptchaBox::generateCaptcha);

@@ -23,6 +23,21 @@ private:
     const CaptchaDrawing& m_drawing;
 };
 
+class CaptchaBox;
+
+// The captcha picture; assistive technology reads it as a picture to copy, never its text.
+class CaptchaCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit CaptchaCanvas(CaptchaBox* box);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CaptchaBox* m_box;
+};
+
 // Six random characters, distorted and crossed by noise lines, with a refresh button. It tells
 // its owner each new text; the owner compares what the officer types.
 class CaptchaBox : public QWidget {
@@ -42,12 +57,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    class Canvas;
-
     std::function<void(const QString&)> m_onGenerated;
     CaptchaDrawing m_drawing;
     QString m_paintedText;
     QPixmap m_image;
-    Canvas* m_canvas;
+    CaptchaCanvas* m_canvas;
     QToolButton* m_refresh;
 };

@@ -19,6 +19,8 @@ void layOut(QWidget* page, QWidget* left, int leftStretch, QVBoxLayout* column, 
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("loginColumn"));
+    // Only a frame for the fields: Tab goes to them, never to the column itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

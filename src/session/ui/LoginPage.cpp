@@ -26,6 +26,9 @@ LoginPage::LoginPage(QWidget* parent)
     m_userName->setObjectName(QStringLiteral("userName"));
     m_password->setObjectName(QStringLiteral("password"));
     m_password->setEchoMode(QLineEdit::Password);
+    // No label stands beside the two fields: their names are for assistive technology.
+    m_userName->setAccessibleName(QStringLiteral("Nama pengguna"));
+    m_password->setAccessibleName(QStringLiteral("Password"));
     LoginForm::styleField(m_userName);
     LoginForm::styleField(m_password);
     m_login->setFixedSize(200, 35);
@@ -58,6 +61,12 @@ LoginPage::LoginPage(QWidget* parent)
     // Each press starts its own attempt; the button stays active meanwhile.
     connect(m_login, &QPushButton::clicked, this,
             [this] { m_flow->loginWithPassword(m_userName->text(), m_password->text()); });
+    // Enter in either field presses Login, once Login is offered.
+    for (QLineEdit* field : {m_userName, m_password})
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (m_login->isVisible())
+                m_login->click();
+        });
     redraw();
 }
 

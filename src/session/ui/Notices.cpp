@@ -1,5 +1,7 @@
 #include "session/ui/Notices.h"
 
+#include "app/ui/Accessibility.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,6 +64,7 @@ NoticeOverlay::NoticeOverlay(QWidget* window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setAttribute(Qt::WA_TranslucentBackground);
+    Accessibility::setRole(this, QAccessible::AlertMessage);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(12);
@@ -92,10 +95,14 @@ void NoticeOverlay::present(const Notice& notice)
     m_title->setText(notice.title);
     m_message->setText(notice.message);
     m_message->setVisible(!notice.message.isEmpty());
+    setAccessibleName(notice.title);
+    setAccessibleDescription(notice.message);
     m_icon->setPixmap(style()->standardIcon(iconOf(notice.kind)).pixmap(28, 28));
     place();
     show();
     raise();
+    // A screen reader reads the notice as it appears, without moving the officer's focus.
+    Accessibility::announceAlert(this);
     m_timer->start(durationMs);
 }
 

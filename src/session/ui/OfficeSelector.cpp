@@ -25,33 +25,60 @@ OfficeSelector::OfficeSelector(std::function<QList<Office>(const QString&)> matc
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(40);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Accessibility::install();
+    setAccessibleDescription(hint);
 
     m_menu->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(m_menu);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
     m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName(QStringLiteral("Cari kantor"));
+    new FilterListKeys(m_search, m_rows, [this](QListWidgetItem* item) { pick(item); });
+    m_rows->setAccessibleName(QStringLiteral("Kantor"));
     layout->addWidget(m_search);
     layout->addWidget(m_rows);
     m_rows->setUniformItemSizes(true);
     connect(m_search, &QLineEdit::textChanged, this, &OfficeSelector::fillRows);
-    // A click and the activation of the same row choose once: the menu is closed by the first.
-    auto pick = [this](QListWidgetItem* item) {
-        const int row = m_rows->row(item);
-        if (!m_menu->isVisible() || row < 0 || row >= m_shown.size())
-            return;
-        const Office office = m_shown.at(row);
-        m_menu->hide();
-        Q_EMIT officeChosen(office);
-    };
-    connect(m_rows, &QListWidget::itemActivated, this, pick);
-    connect(m_rows, &QListWidget::itemClicked, this, pick);
+    connect(m_rows, &QListWidget::itemActivated, this, &OfficeSelector::pick);
+    connect(m_rows, &QListWidget::itemClicked, this, &OfficeSelector::pick);
+}
+
+// A click and the activation of the same row choose once: the menu is closed by the first.
+void OfficeSelector::pick(QListWidgetItem* item)
+{
+    const int row = m_rows->row(item);
+    if (!m_menu->isVisible() || row < 0 || row >= m_shown.size())
+        return;
+    const Office office = m_shown.at(row);
+    m_menu->hide();
+    Q_EMIT officeChosen(office);
 }
 
 void OfficeSelector::setChosen(const std::optional<Office>& office)
 {
+    const bool changed = shownText() != (office ? office->kantorname : QString());
     m_chosen = office;
     update();
+    if (changed)
+        Accessibility::announceValue(this, shownText());
+}
+
+QStringList OfficeSelector::choiceTexts() const
+{
+    QStringList texts;
+    for (const Office& office : m_matching(QString()))
+        texts.append(office.kantorname);
+    return texts;
+}
+
+void OfficeSelector::chooseChoice(int index)
+{
+    const QList<Office> offices = m_matching(QString());
+    if (index < 0 || index >= offices.size())
+        return;
+    m_menu->hide();
+    Q_EMIT officeChosen(offices.at(index));
 }
 
 QString OfficeSelector::shownText() const
@@ -79,7 +106,7 @@ void OfficeSelector::fillRows()
         auto* item = new QListWidgetItem(office.kantorname, m_rows);
         // Offices with equal names count as the same entry.
         if (m_chosen && m_chosen->kantorname == office.kantorname)
-            item->setSelected(true);
+            m_rows->setCurrentItem(item);
     }
 }
 

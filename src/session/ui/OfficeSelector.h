@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/Accessibility.h"
 #include "session/LoginRecords.h"
 
 #include <QWidget>
@@ -9,10 +10,12 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 // The office field of the second login step: shows the chosen office and opens a menu with a
-// search box over the offices.
-class OfficeSelector : public QWidget {
+// search box over the offices. Down leads from the search box into the rows, Enter chooses;
+// assistive technology sees a combo box of the offices.
+class OfficeSelector : public QWidget, public AccessibleChooser {
     Q_OBJECT
 public:
     static constexpr int menuMaxHeight = 350;
@@ -28,6 +31,11 @@ public:
     QListWidget* rows() const { return m_rows; }
     QString shownText() const;
 
+    QStringList choiceTexts() const override;
+    QString chosenChoiceText() const override { return shownText(); }
+    void chooseChoice(int index) override;
+    void openChoices() override { openMenu(); }
+
 Q_SIGNALS:
     void officeChosen(const Office& office);
 
@@ -38,6 +46,7 @@ protected:
 
 private:
     void fillRows();
+    void pick(QListWidgetItem* item);
 
     std::function<QList<Office>(const QString&)> m_matching;
     std::optional<Office> m_chosen;

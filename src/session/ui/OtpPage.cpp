@@ -55,6 +55,7 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     m_pdfView->setPageMode(QPdfView::PageMode::MultiPage);
     m_pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_pdfView->setDocument(m_pdf);
+    m_pdfView->setAccessibleName(QStringLiteral("Perjanjian Penggunaan Aplikasi"));
     agreementLayout->addWidget(m_pdfView, 1);
     auto* tickRow = new QHBoxLayout;
     tickRow->addStretch();
@@ -72,6 +73,8 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     LoginForm::styleCaption(officeLabel);
     auto* otpLabel = new QLabel(QStringLiteral("OTP-Authenticator"));
     LoginForm::styleCaption(otpLabel);
+    officeLabel->setBuddy(m_offices);
+    otpLabel->setBuddy(m_otp);
     m_otp->setObjectName(QStringLiteral("otp"));
     m_otp->setPlaceholderText(QStringLiteral("Isi OTP Authenticator"));
     m_otp->setMaxLength(OtpFlow::otpLength);
@@ -103,6 +106,8 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     connect(m_otp, &QLineEdit::textChanged, m_flow, &OtpFlow::setOtp);
     connect(m_tick, &QCheckBox::toggled, m_flow, &OtpFlow::setAgreementTicked);
     connect(m_login, &QPushButton::clicked, this, [this] { m_flow->onOtpLoginPressed(); });
+    // Enter in the OTP field presses Login.
+    connect(m_otp, &QLineEdit::returnPressed, m_login, &QPushButton::click);
     redraw();
 }
 

@@ -22,9 +22,9 @@ WakafRawRecord waqfChoiceRecord(const QString& deedNumber)
     return r;
 }
 
-// Both waqf entries of a book open their page on the one record the book keeps, the later
-// entry's; an entry whose record the run did not keep has none.
-TEST(WaqfRecordPageChoice, EveryWaqfEntryShowsTheBooksLastRecord)
+// Each waqf entry of a book opens its page on its own record, as the other single-record rows
+// do; an entry whose record the run did not keep has none.
+TEST(WaqfRecordPageChoice, EveryWaqfEntryShowsItsOwnRecord)
 {
     LandBookDetail d;
     d.rawCatatan = QList<RegisterEntry>{waqfChoiceEntry(QStringLiteral("w1"), 1), waqfChoiceEntry(QStringLiteral("w2"), 2),
@@ -35,7 +35,9 @@ TEST(WaqfRecordPageChoice, EveryWaqfEntryShowsTheBooksLastRecord)
         const std::optional<RecordPageContent> page = makeLandBookRecordPage(d, QString::fromLatin1(id), {});
         ASSERT_TRUE(page) << id;
         EXPECT_EQ(page->title, "CATATAN PENDAFTARAN : WAKAF");
-        EXPECT_TRUE(page->pageText.contains("\nNomor Akta: AIW-2, Tanggal: -, Dibuat oleh: \nNadzir:")) << page->pageText.toStdString();
+        const QString own = id == QLatin1String("w1") ? QStringLiteral("AIW-1") : QStringLiteral("AIW-2");
+        EXPECT_TRUE(page->pageText.contains("\nNomor Akta: " + own + ", Tanggal: -, Dibuat oleh: \nNadzir:"))
+            << page->pageText.toStdString();
     }
     EXPECT_FALSE(makeLandBookRecordPage(d, QStringLiteral("w3"), {}));
 }

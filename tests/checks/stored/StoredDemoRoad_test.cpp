@@ -5,6 +5,9 @@
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "documents/CheckResults.h"
+#include "documents/StoredVersions.h"
+#include "models/StoredVersion.h"
+#include "session/DocumentService.h"
 #include "session/IdCipher.h"
 
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -61,6 +65,8 @@ protected:
     // The signed sample book checked, its entries verified and its signed-book view shown.
     void openSignedBook()
     {
+        if (!SearchDialog::openOver(page.get()))
+            page->openLandBookSearch();
         fillSearchDialog(SearchDialog::openOver(page.get()), {"Desa Sukamaju", "", "30"});
         ASSERT_TRUE(waitUntil([&] { return page->showsRows() && page->rowList()->count() == 1; }));
         Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
@@ -114,6 +120,45 @@ TEST_F(StoredDemoRoadTest, SignedBookReachesTheStoredFindings)
 
     page->stepView()->findChild<QPushButton*>("Kembali")->click();
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+}
+
+// A draft saved in this run is the version "Cek Blok Data" reads back: the stand-in keeps the
+// block the save sent, and the stored-version reader takes it as the service answers it.
+TEST_F(StoredDemoRoadTest, SavedDraftIsReadBackAsTheStoredVersion)
+{
+    openSignedBook();
+    ASSERT_TRUE(state().results().draftPdf);
+    const qsizetype entries = state().detail->rawCatatan->size();
+    const QString groupId = IdCipher::reencipher(state().detail->rawDokumenHak->DOKUMENHAKID);
+    await(state().results().saveDraftBook());
+    ASSERT_EQ(state().step, LandBookStep::Help) << "a saved book leaves the page";
+    QJsonObject sent;
+    for (const StandInRequest& r : storedStandIn->requests())
+        if (r.op == QStringLiteral("saveDraft"))
+            sent = QJsonDocument::fromJson(r.parts.value(0).data).array().at(0).toObject();
+    ASSERT_FALSE(sent.isEmpty());
+    const QString versi = sent.value("versi").toString();
+
+    const QueryParams query{{QStringLiteral("groupid"), groupId},
+                            {QStringLiteral("tipe"), QStringLiteral("Buku Tanah")},
+                            {QStringLiteral("versi"), versi}};
+    const ApiResponse answer = await(DocumentService::current().get(QStringLiteral("getdetaildokumenmongo"), query));
+    ASSERT_EQ(answer.status, 200);
+    const StoredDocumentDetail<LandBookDetail> stored = parseStoredDetail<LandBookDetail>(answer.body);
+    EXPECT_EQ(stored.data.id, sent.value("id").toString());
+    ASSERT_TRUE(stored.data.konten.rawCatatan);
+    EXPECT_EQ(stored.data.konten.rawCatatan->size(), entries);
+
+    // The same through the page: the book found again, its signed view, "Cek Blok Data".
+    openSignedBook();
+    page->stepView()->findChild<QPushButton*>("Cek Blok Data")->click();
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
+    QByteArray asked;
+    for (const StandInRequest& r : storedStandIn->requests())
+        if (r.op == QStringLiteral("getdetaildokumenmongo"))
+            asked = r.query;
+    EXPECT_TRUE(asked.contains("versi=" + QUrl::toPercentEncoding(versi))) << asked.toStdString();
+    EXPECT_FALSE(state().storedFindings.isEmpty());
 }
 
 TEST_F(StoredDemoRoadTest, ScreenshotStoredCheck)

@@ -1,3 +1,4 @@
+#include "maps/ParcelMap.h"
 #include "maps/TileClient.h"
 #include "maps/ui/MapView.h"
 #include "support/Await.h"
@@ -134,6 +135,44 @@ TEST_F(MapViewTest, FailedTilesStayEmptyAndPublicServersGetNoToken)
     EXPECT_EQ(int(tileRequests().size()), asked) << "a refused tile is not asked again";
     for (const StandInRequest& r : tileRequests())
         EXPECT_FALSE(r.hasHeader("Authorization")) << "the token belongs to the document service";
+}
+
+// Tiles that failed (refused, or lost to dropped connections) are asked for again after a
+// pause, and the other layer keeps its own tiles; a tile that keeps failing is asked a bounded
+// number of times.
+TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
+{
+    const auto count = [](const char* op) {
+        int n = 0;
+        for (const StandInRequest& r : standIn->requests())
+            n += r.op == QLatin1String(op);
+        return n;
+    };
+    const int n = int(visible().size());
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "getmap"}, {"status", 503}, {"times", n}},
+                                 QJsonObject{{"op", "getbasemap"}, {"drop", true}, {"times", 2}}});
+    CertificateTileClient tiles;
+    map->setTileRetry(200, 3);
+    map->addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
+    map->addTileLayer(documentWmsLayer(QStringLiteral("uji-token"), {QStringLiteral("petaorvanta:PersilBerdasarkanStatusPendaftaran")}), &tiles);
+    map->show();
+    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == 2 * n; }, 15000))
+        << map->cachedTiles() << " of " << 2 * n << " tiles";
+    EXPECT_EQ(count("getmap"), 2 * n) << "each refused tile asked once more";
+
+    // Refused every time: each tile is asked three times, then left empty.
+    standIn->reset();
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "getbasemap"}, {"status", 500}}});
+    MapView refused;
+    refused.resize(512, 512);
+    refused.setCamera(camera);
+    refused.setTileRetry(50, 3);
+    refused.addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
+    refused.show();
+    ASSERT_TRUE(waitFor([&] { return count("getbasemap") == 3 * n; })) << count("getbasemap");
+    spin(400);
+    EXPECT_EQ(count("getbasemap"), 3 * n);
+    EXPECT_EQ(refused.cachedTiles(), 0);
 }
 
 TEST_F(MapViewTest, DragPansAndTheWheelZoomsAroundThePointer)

@@ -237,6 +237,21 @@ TEST_F(LoginPages, SecondStepFailures)
     }
 }
 
+// Login pressed twice while the token request is under way: one request, one OTP page.
+TEST_F(LoginPages, DoublePressSendsOneTokenRequest)
+{
+    LoginPage* page = app.open();
+    app.standIn.setRules({rule("token", {{"delay_ms", 600}})});
+    page->userNameField()->setText(TestUsers::officer);
+    page->passwordField()->setText(TestUsers::officerPassword);
+    page->loginButton()->click();
+    page->loginButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return app.otpPage() != nullptr; }));
+    spin(800);
+    EXPECT_EQ(app.requestsTo("token").size(), 1);
+    EXPECT_EQ(app.root->stack()->depth(), 2) << "the login page and one OTP page";
+}
+
 TEST_F(LoginPages, OfficeListFailures)
 {
     const Notice unreadable{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (jawaban tidak dapat dibaca)"};
@@ -250,7 +265,7 @@ TEST_F(LoginPages, OfficeListFailures)
         {"not an array", {{"status", 200}, {"body", R"({"kantorid":"x"})"}, {"content_type", "application/json"}}, unreadable},
         {"truncated", {{"malformed", true}}, unreadable},
         {"no matching office", {{"status", 200}, {"body", "[]"}, {"content_type", "application/json"}}, std::nullopt},
-        {"dropped", {{"drop", true}}, std::nullopt},
+        {"dropped", {{"drop", true}}, Notice{NoticeKind::Failure, "Gagal", "Terdapat kendala pada server (tidak ada jawaban dari server)"}},
     };
     for (const auto& c : cases) {
         app.standIn.reset();

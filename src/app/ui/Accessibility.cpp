@@ -1,0 +1,267 @@
+#include "app/ui/Accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+const char* const accessibleRoleProperty = "lumoraAccessibleRole";
+
+AccessibleChooser* chooserBehind(QObject* object)
+{
+    return object ? dynamic_cast<AccessibleChooser*>(object) : nullptr;
+}
+
+// One choice of a chooser: a list item without an object of its own.
+class ChooserChoiceInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ChooserChoiceInterface(QWidget* field, int index)
+        : m_field(field)
+        , m_index(index)
+    {
+    }
+
+    bool isValid() const override
+    {
+        AccessibleChooser* chooser = chooserBehind(m_field);
+        return chooser && m_index < chooser->choiceTexts().size();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_field ? m_field->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_field ? QAccessible::queryAccessibleInterface(m_field) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        AccessibleChooser* chooser = chooserBehind(m_field);
+        if (t != QAccessible::Name || !chooser)
+            return QString();
+        return chooser->choiceTexts().value(m_index);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        AccessibleChooser* chooser = chooserBehind(m_field);
+        s.selectable = true;
+        s.selected = chooser && chooser->isChosenChoice(m_index);
+        s.invisible = !m_field || !m_field->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && isValid())
+            chooserBehind(m_field)->chooseChoice(m_index);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> m_field;
+    int m_index;
+};
+
+// The chooser's field: a combo box whose children are the choices.
+class ChooserInterface : public QAccessibleWidget {
+public:
+    explicit ChooserInterface(QWidget* field)
+        : QAccessibleWidget(field, QAccessible::ComboBox)
+    {
+    }
+    ~ChooserInterface() override { dropChoices(); }
+
+    int childCount() const override
+    {
+        sync();
+        return int(m_texts.size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        sync();
+        if (index < 0 || index >= m_ids.size())
+            return nullptr;
+        if (!m_ids.at(index))
+            m_ids[index] = QAccessible::registerAccessibleInterface(new ChooserChoiceInterface(widget(), index));
+        return QAccessible::accessibleInterface(m_ids.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < m_ids.size(); ++i)
+            if (m_ids.at(i) && QAccessible::accessibleInterface(m_ids.at(i)) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // As Qt's own combo box on Linux: the name is the chosen text (the label is the relation
+    // of its buddy), the label's text while nothing is chosen.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value || t == QAccessible::Name) {
+            AccessibleChooser* chooser = chooserBehind(object());
+            const QString chosen = chooser ? chooser->chosenChoiceText() : QString();
+            if (t == QAccessible::Value || !chosen.isEmpty())
+                return chosen;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.hasPopup = true;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        AccessibleChooser* chooser = chooserBehind(object());
+        if (chooser && (name == showMenuAction() || name == pressAction()))
+            chooser->openChoices();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    // The children follow the choices: a changed list gets new ones.
+    void sync() const
+    {
+        AccessibleChooser* chooser = chooserBehind(object());
+        const QStringList texts = chooser ? chooser->choiceTexts() : QStringList();
+        if (texts == m_texts)
+            return;
+        const_cast<ChooserInterface*>(this)->dropChoices();
+        m_texts = texts;
+        m_ids.fill(0, texts.size());
+    }
+    void dropChoices()
+    {
+        for (QAccessible::Id id : std::as_const(m_ids))
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        m_ids.clear();
+        m_texts.clear();
+    }
+
+    mutable QStringList m_texts;
+    mutable QList<QAccessible::Id> m_ids;
+};
+
+QAccessibleInterface* lumoraAccessibleFactory(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (chooserBehind(object))
+        return new ChooserInterface(widget);
+    const QVariant role = object->property(accessibleRoleProperty);
+    if (role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    return nullptr;
+}
+
+bool lumoraAccessibilityInstalled = false;
+
+} // namespace
+
+namespace Accessibility {
+
+void install()
+{
+    if (lumoraAccessibilityInstalled)
+        return;
+    lumoraAccessibilityInstalled = true;
+    QAccessible::installFactory(lumoraAccessibleFactory);
+}
+
+void setRole(QWidget* widget, QAccessible::Role role)
+{
+    install();
+    widget->setProperty(accessibleRoleProperty, int(role));
+}
+
+// Qt drops the events itself while no assistive technology listens.
+void announceValue(QWidget* chooser, const QString& text)
+{
+    QAccessibleValueChangeEvent event(chooser, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceAlert(QWidget* widget)
+{
+    QAccessibleEvent event(widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace Accessibility
+
+FilterListKeys::FilterListKeys(QLineEdit* filter, QListWidget* list, std::function<void(QListWidgetItem*)> pick,
+                               std::function<void()> beforeListKey)
+    : QObject(filter)
+    , m_filter(filter)
+    , m_list(list)
+    , m_pick(std::move(pick))
+    , m_beforeListKey(std::move(beforeListKey))
+{
+    filter->installEventFilter(this);
+    list->installEventFilter(this);
+}
+
+bool FilterListKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    if (watched == m_filter) {
+        const bool onRows = key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (!onRows)
+            return false;
+        if (m_beforeListKey)
+            m_beforeListKey();
+        QListWidgetItem* target = m_list->currentItem() ? m_list->currentItem() : m_list->item(0);
+        if (key == Qt::Key_Down) {
+            if (target) {
+                m_list->setCurrentItem(target);
+                m_list->setFocus();
+            }
+        } else if (target) {
+            m_pick(target);
+        }
+        return true;
+    }
+    if (watched == m_list) {
+        if (key == Qt::Key_Up && m_list->currentRow() <= 0) {
+            m_filter->setFocus();
+            return true;
+        }
+        // Typing goes on in the filter, as the officer expects of a search box.
+        const QString text = press->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            m_filter->setFocus();
+            QCoreApplication::sendEvent(m_filter, event);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAccessible>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+
+// A chooser the application draws itself (a field that opens a filtered list). Assistive
+// technology sees the widget that implements this as a combo box whose children are the
+// choices, each readable and choosable; its label is its buddy (or accessibleName), its value
+// the chosen text.
+class AccessibleChooser {
+public:
+    virtual ~AccessibleChooser() = default;
+    // All choices, unfiltered, in the order the list shows them.
+    virtual QStringList choiceTexts() const = 0;
+    // The chosen choice's text; empty for none.
+    virtual QString chosenChoiceText() const = 0;
+    // Whether the choice is the chosen one (by default: its text is the chosen text).
+    virtual bool isChosenChoice(int index) const
+    {
+        return !chosenChoiceText().isEmpty() && choiceTexts().value(index) == chosenChoiceText();
+    }
+    // Chooses as a click on the choice's row does.
+    virtual void chooseChoice(int index) = 0;
+    virtual void openChoices() = 0;
+};
+
+namespace Accessibility {
+
+// Installs the application's accessibility factory (choosers, roles set by setRole); idempotent.
+// Call before the first interface of such a widget is asked for (its constructor does).
+void install();
+
+// Gives a plain widget a role of its own (a picture, a notice); set in its constructor.
+void setRole(QWidget* widget, QAccessible::Role role);
+
+// Tells assistive technology that a chooser's value changed.
+void announceValue(QWidget* chooser, const QString& text);
+
+// Tells assistive technology to read a widget that just appeared (a notice).
+void announceAlert(QWidget* widget);
+
+} // namespace Accessibility
+
+// The keys between a chooser's filter and its list: Down in the filter moves the focus into
+// the list (at the current row, else the first), Up on the list's first row and any typed
+// text in the list go back to the filter, Return or Enter in the filter picks the current row
+// (else the first). The list itself picks on activation, as its owner connects it.
+class FilterListKeys : public QObject {
+public:
+    // `beforeListKey` runs before a key that acts on the rows (a pending narrowing, for one).
+    FilterListKeys(QLineEdit* filter, QListWidget* list, std::function<void(QListWidgetItem*)> pick,
+                   std::function<void()> beforeListKey = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_filter;
+    QListWidget* m_list;
+    std::function<void(QListWidgetItem*)> m_pick;
+    std::function<void()> m_beforeListKey;
+};

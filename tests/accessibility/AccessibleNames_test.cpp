@@ -1,0 +1,461 @@
+#include "search/SearchFixture.h"
+
+#include "app/ui/CheckPages.h"
+#include "search/ui/CheckPageFrame.h"
+#include "search/ui/SearchDialog.h"
+#include "search/ui/SelectField.h"
+#include "recordpages/ui/RecordPageView.h"
+#include "session/LoginFlow.h"
+#include "session/ScriptedService.h"
+#include "session/ui/CaptchaBox.h"
+#include "session/ui/HomePage.h"
+#include "session/ui/LoginPage.h"
+#include "session/ui/Notices.h"
+#include "session/ui/OfficeSelector.h"
+#include "session/ui/OtpPage.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a screen reader says for a control: at least one letter.
+bool sayable(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+bool isControlRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Walks the interface and its children as assistive technology does, and lists every
+// focusable control, field or button whose name a screen reader could not say.
+void collectNameless(QAccessibleInterface* iface, const QString& path, QStringList& nameless, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    const QString name = iface->text(QAccessible::Name);
+    QObject* object = iface->object();
+    const QString here = path + u'/'
+        + (object ? QString::fromLatin1(object->metaObject()->className())
+                  + (object->objectName().isEmpty() ? QString() : u'#' + object->objectName())
+                  : QStringLiteral("role %1").arg(int(iface->role())));
+    if ((iface->state().focusable || isControlRole(iface->role())) && !sayable(name))
+        nameless.append(here + QStringLiteral(" [role %1, name \"%2\"]").arg(int(iface->role())).arg(name));
+    const int count = iface->childCount();
+    for (int i = 0; i < count; ++i)
+        collectNameless(iface->child(i), here, nameless, depth + 1);
+}
+
+// The window's pages and views over the fake service, the office kept as login keeps it and
+// a credential store in memory.
+class AccessiblePages : public SearchTest {
+public:
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        service.handler = [](const ApiRequest& r) {
+            if (r.operation == "ambilkabupaten")
+                return HandlerDocumentService::Reply{200, regionsJson({{"K1", "Kabupaten Utara"}})};
+            return HandlerDocumentService::Reply{
+                200, regionsJson({{"V1", "Kelurahan Desa Baru"}, {"V2", "Desa Lama"}, {"V3", "Desa Tengah"}})};
+        };
+        host = std::make_unique<QWidget>();
+        host->resize(1280, 800);
+        host->show();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        SearchTest::TearDown();
+    }
+
+    // A page of the window, shown in the host as the window shows it.
+    template <class Page>
+    Page* place(Page* page)
+    {
+        page->setParent(host.get());
+        page->resize(host->size());
+        page->show();
+        return page;
+    }
+
+    // A page made but never shown: its start (certificate, agreement download) stays off.
+    QWidget* unshown(QWidget* page)
+    {
+        page->setParent(host.get());
+        return page;
+    }
+
+    SearchDialog* searchCard(SearchDialogKind kind)
+    {
+        SearchDialog* dialog = SearchDialog::open(
+            host.get(), kind, [this](const QStringList& values) { searches.append(values); },
+            [](NoticeKind, const QString&, const QString&) {});
+        // The card with its region list filled, as the officer meets it.
+        waitUntil([&] {
+            return !dialog->form().definition().has(SearchInput::Region)
+                || !dialog->selector(SearchInput::Region)->rows().isEmpty();
+        });
+        return dialog;
+    }
+
+    static OtpHandOver handOver(bool agreement)
+    {
+        OtpHandOver values;
+        values.offices = {{"K-1", "Kantor Pertanahan Kota Arunika"},
+                          {"K-2", "Kantor Pertanahan Kabupaten Belantara"},
+                          {"K-3", "Kantor Wilayah Cendana"}};
+        values.username = QStringLiteral("petugas");
+        values.sa = agreement;
+        return values;
+    }
+
+    static RecordPageContent recordPage()
+    {
+        RecordPageContent content;
+        content.title = QStringLiteral("CATATAN PENDAFTARAN : JUAL BELI");
+        content.kolom = std::array<QString, 4>{"Kolom satu", "dua", "", "empat"};
+        content.details = {{ScreenBlock::Kind::Line, QStringLiteral("Tanggal Pencatatan: 05 Maret 2021"), {}},
+                           {ScreenBlock::Kind::Forms, QStringLiteral("Daftar Isian"), {"DI 208 1/2021"}}};
+        content.checkboxLabel = QStringLiteral("Isian catatan ini sudah sesuai");
+        return content;
+    }
+
+    MemoryCredentialStore store;
+    std::unique_ptr<QWidget> host;
+    QList<QStringList> searches;
+};
+
+// The pages and views of the window; another page joins with one row.
+struct PageCase {
+    const char* name;
+    std::function<QWidget*(AccessiblePages&)> make;
+};
+
+std::function<QWidget*(AccessiblePages&)> searchCardOf(SearchDialogKind kind)
+{
+    return [kind](AccessiblePages& t) -> QWidget* { return t.searchCard(kind); };
+}
+
+// The check pages' shared frame with rows found, each drawn by a tile widget.
+class RowsFoundFrame : public CheckPageFrame {
+public:
+    RowsFoundFrame()
+        : CheckPageFrame(QStringLiteral("Validasi Buku Tanah "), {QStringLiteral("Tekan Ctrl+Shift+L")})
+    {
+        redrawRows();
+    }
+
+protected:
+    QList<SearchRowTile> rowTiles() const override
+    {
+        return {{RowMark::Red, "00008", "Desa Lama", std::nullopt, "Masih Berlaku"},
+                {RowMark::Blue, "00009", "", RowMark::Green, ""}};
+    }
+};
+
+// A check page as it opens: the app bar, the help and the first search card over it.
+std::function<QWidget*(AccessiblePages&)> checkPageOf(DocumentKind kind)
+{
+    return [kind](AccessiblePages& t) -> QWidget* {
+        QWidget* page = t.place(makeCheckPage(kind));
+        waitUntil([&] { return SearchDialog::openOver(page) != nullptr; });
+        spin(50);
+        return page;
+    };
+}
+
+const QList<PageCase> accessiblePages{
+    {"login", [](AccessiblePages& t) { return t.unshown(new LoginPage); }},
+    {"otp", [](AccessiblePages& t) -> QWidget* { return t.place(new OtpPage(AccessiblePages::handOver(false))); }},
+    {"otp with the agreement", [](AccessiblePages& t) { return t.unshown(new OtpPage(AccessiblePages::handOver(true))); }},
+    {"home", [](AccessiblePages& t) -> QWidget* { return t.place(new HomePage); }},
+    {"land-book search", searchCardOf(SearchDialogKind::LandBook)},
+    {"strata-book search", searchCardOf(SearchDialogKind::StrataBook)},
+    {"mortgage-book search", searchCardOf(SearchDialogKind::MortgageBook)},
+    {"survey-document search", searchCardOf(SearchDialogKind::SurveyDocument)},
+    {"floor-plan search", searchCardOf(SearchDialogKind::FloorPlan)},
+    {"land-book NIB search", searchCardOf(SearchDialogKind::LandBookNib)},
+    {"floor-plan NIB search", searchCardOf(SearchDialogKind::FloorPlanNib)},
+    {"land-book check page", checkPageOf(DocumentKind::LandBook)},
+    {"strata-book check page", checkPageOf(DocumentKind::StrataBook)},
+    {"mortgage-book check page", checkPageOf(DocumentKind::MortgageBook)},
+    {"survey-document check page", checkPageOf(DocumentKind::SurveyDocument)},
+    {"floor-plan check page", checkPageOf(DocumentKind::FloorPlan)},
+    {"check page with rows", [](AccessiblePages& t) -> QWidget* { return t.place(new RowsFoundFrame); }},
+    {"record page", [](AccessiblePages& t) -> QWidget* {
+         return t.place(new RecordPageView(AccessiblePages::recordPage(), {}, {}));
+     }},
+    {"captcha", [](AccessiblePages& t) -> QWidget* { return t.place(new CaptchaBox({})); }},
+};
+
+} // namespace
+
+TEST_F(AccessiblePages, EveryControlHasANameAScreenReaderCanSay)
+{
+    for (const PageCase& c : accessiblePages) {
+        SCOPED_TRACE(c.name);
+        QWidget* page = c.make(*this);
+        ASSERT_TRUE(page);
+        spin(20);
+        QStringList nameless;
+        collectNameless(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), nameless);
+        EXPECT_TRUE(nameless.isEmpty()) << nameless.join(u'\n').toStdString();
+        delete page;
+    }
+}
+
+TEST_F(AccessiblePages, NamesComeFromTheLabelsBesideTheFields)
+{
+    struct Named {
+        QWidget* widget;
+        QString name;
+    };
+    // A field's label is its name; a combo box names its choice and is labelled by its label.
+    auto expectNames = [](const QList<Named>& cases) {
+        for (const Named& n : cases) {
+            SCOPED_TRACE(n.name.toStdString());
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(n.widget);
+            QStringList labels;
+            for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+                labels.append(label->text(QAccessible::Name));
+            if (iface->role() == QAccessible::ComboBox)
+                EXPECT_EQ(labels, QStringList{n.name});
+            else
+                EXPECT_EQ(iface->text(QAccessible::Name), n.name);
+        }
+    };
+    auto* login = static_cast<LoginPage*>(unshown(new LoginPage));
+    OtpPage* otp = place(new OtpPage(handOver(true)));
+    RecordPageView* record = place(new RecordPageView(recordPage(), {}, {}));
+    expectNames({
+        {login->userNameField(), "Nama pengguna"},
+        {login->passwordField(), "Password"},
+        {otp->officeSelector(), "Pilih Sebuah Kantor"},
+        {otp->otpField(), "OTP-Authenticator"},
+        {otp->agreementBox(), "Saya telah membaca isi perjanjian diatas dan setuju"},
+        {record->checkBox(), "Isian catatan ini sudah sesuai"},
+        {record->backButton(), "Kembali"},
+    });
+    // One card at a time: a card opened over the page closes the one before.
+    SearchDialog* mortgage = searchCard(SearchDialogKind::MortgageBook);
+    expectNames({
+        {mortgage->textInput(SearchInput::Number), "Nomor Hak Tanggungan"},
+        {mortgage->textInput(SearchInput::Year), "Tahun Hak Tanggungan"},
+    });
+    SearchDialog* land = searchCard(SearchDialogKind::LandBook);
+    expectNames({
+        {land->selector(SearchInput::RightType)->field(), "Jenis Hak"},
+        {land->selector(SearchInput::Region)->field(), "Nama Desa"},
+        {land->textInput(SearchInput::Number), "Nomor Hak"},
+    });
+}
+
+TEST_F(AccessiblePages, ResultRowsReadTheirTilesAndTheAppBarNamesItsGlyphs)
+{
+    auto* frame = place(new RowsFoundFrame);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(frame->rowList());
+    QStringList rows;
+    for (int i = 0; i < list->childCount(); ++i)
+        rows.append(list->child(i)->text(QAccessible::Name));
+    EXPECT_EQ(rows, (QStringList{"tanda merah, 00008, Desa Lama, Masih Berlaku", "tanda biru, 00009, tanda hijau"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("Back"))->text(QAccessible::Name),
+              "Kembali");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("SearchMenu"))->text(QAccessible::Name),
+              "Menu");
+}
+
+TEST_F(AccessiblePages, TheCaptchaIsAPictureWhoseDescriptionNeverHoldsItsText)
+{
+    CaptchaBox* box = place(new CaptchaBox({}));
+    spin(20);
+    const QString text = box->drawing().captchaText;
+    ASSERT_EQ(text.size(), 6);
+    QAccessibleInterface* picture = nullptr;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (iface->child(i)->role() == QAccessible::Graphic)
+            picture = iface->child(i);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(sayable(picture->text(QAccessible::Name)));
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        EXPECT_FALSE(picture->text(t).contains(text, Qt::CaseInsensitive)) << picture->text(t).toStdString();
+    box->generateCaptcha();
+    EXPECT_FALSE(picture->text(QAccessible::Description).contains(box->drawing().captchaText));
+}
+
+TEST_F(AccessiblePages, ANoticeIsAnAlertThatReadsItsTitleAndMessage)
+{
+    showNotice(host.get(), NoticeKind::Warning, QStringLiteral("Perhatian"), QStringLiteral("Nomor dan tahun harus diisi"));
+    auto* overlay = host->findChild<NoticeOverlay*>();
+    ASSERT_TRUE(overlay);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(overlay);
+    EXPECT_EQ(iface->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Perhatian");
+    EXPECT_EQ(iface->text(QAccessible::Description), "Nomor dan tahun harus diisi");
+    EXPECT_FALSE(iface->state().invisible);
+}
+
+namespace {
+
+QStringList childNames(QAccessibleInterface* iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names.append(iface->child(i)->text(QAccessible::Name));
+    return names;
+}
+
+void pressChild(QAccessibleInterface* combo, int index)
+{
+    QAccessibleInterface* choice = combo->child(index);
+    ASSERT_TRUE(choice);
+    ASSERT_TRUE(choice->actionInterface());
+    choice->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+} // namespace
+
+TEST_F(AccessiblePages, TheOfficeChooserIsAComboBoxOfTheOffices)
+{
+    OtpPage* page = place(new OtpPage(handOver(false)));
+    OfficeSelector* selector = page->officeSelector();
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(selector);
+    EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+    EXPECT_EQ(combo->text(QAccessible::Value), "");
+    EXPECT_EQ(combo->text(QAccessible::Name), "Pilih Sebuah Kantor") << "the label while none is chosen";
+    EXPECT_EQ(combo->text(QAccessible::Description), "Pilih kantor anda");
+    EXPECT_EQ(childNames(combo), (QStringList{"Kantor Pertanahan Kota Arunika", "Kantor Pertanahan Kabupaten Belantara",
+                                              "Kantor Wilayah Cendana"}));
+    for (int i = 0; i < combo->childCount(); ++i) {
+        EXPECT_EQ(combo->child(i)->role(), QAccessible::ListItem);
+        EXPECT_EQ(combo->child(i)->parent(), combo);
+        EXPECT_EQ(combo->indexOfChild(combo->child(i)), i);
+    }
+
+    // Chosen through the accessibility interface: the page takes it.
+    pressChild(combo, 1);
+    EXPECT_EQ(selector->shownText(), "Kantor Pertanahan Kabupaten Belantara");
+    EXPECT_EQ(combo->text(QAccessible::Value), "Kantor Pertanahan Kabupaten Belantara");
+    EXPECT_EQ(combo->text(QAccessible::Name), "Kantor Pertanahan Kabupaten Belantara");
+    EXPECT_TRUE(combo->child(1)->state().selected);
+    EXPECT_FALSE(combo->child(0)->state().selected);
+
+    // The menu opens by the combo box's action; its filter is a named field.
+    combo->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    ASSERT_TRUE(selector->menu()->isVisible());
+    EXPECT_TRUE(sayable(QAccessible::queryAccessibleInterface(selector->searchBox())->text(QAccessible::Name)));
+
+    // Down leads from the filter into the rows, at the chosen office; Down again and Enter
+    // choose the next one.
+    auto key = [&](int k) { pressKey(selector->menu()->focusWidget(), k, Qt::NoModifier); };
+    key(Qt::Key_Down);
+    EXPECT_EQ(selector->menu()->focusWidget(), selector->rows());
+    EXPECT_EQ(selector->rows()->currentRow(), 1);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(selector->menu()->isVisible());
+    EXPECT_EQ(selector->shownText(), "Kantor Wilayah Cendana");
+
+    // Typed filter, then Enter: the first office left is chosen.
+    selector->openMenu();
+    typeText(selector->searchBox(), "kota");
+    ASSERT_EQ(selector->rows()->count(), 1);
+    pressKey(selector->searchBox(), Qt::Key_Enter, Qt::NoModifier);
+    EXPECT_EQ(selector->shownText(), "Kantor Pertanahan Kota Arunika");
+
+    // Up on the first row goes back to the filter; text typed in the rows goes on in the filter.
+    selector->openMenu();
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(selector->menu()->focusWidget(), selector->searchBox());
+    key(Qt::Key_Down);
+    typeText(selector->menu()->focusWidget(), "cen");
+    EXPECT_EQ(selector->searchBox()->text(), "cen");
+    EXPECT_EQ(selector->menu()->focusWidget(), selector->searchBox());
+    key(Qt::Key_Return);
+    EXPECT_EQ(selector->shownText(), "Kantor Wilayah Cendana");
+}
+
+TEST_F(AccessiblePages, TheVillageChooserIsAComboBoxWhoseChoiceTheSearchSends)
+{
+    SearchDialog* dialog = searchCard(SearchDialogKind::LandBook);
+    SelectField* region = dialog->selector(SearchInput::Region);
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(region->field());
+    EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+    EXPECT_EQ(combo->text(QAccessible::Name), "Nama Desa");
+    EXPECT_EQ(combo->text(QAccessible::Description), "Pilih desa sesuai buku tanah");
+    EXPECT_EQ(childNames(combo), (QStringList{"Kelurahan Desa Baru", "Desa Lama", "Desa Tengah"}));
+
+    // The right type is a combo box of the same kind.
+    QAccessibleInterface* types = QAccessible::queryAccessibleInterface(dialog->selector(SearchInput::RightType)->field());
+    EXPECT_EQ(types->role(), QAccessible::ComboBox);
+    ASSERT_GT(types->childCount(), 1);
+    EXPECT_TRUE(types->child(0)->state().selected) << "the preset type";
+
+    pressChild(combo, 1);
+    EXPECT_TRUE(combo->child(1)->state().selected);
+    EXPECT_TRUE(sayable(combo->text(QAccessible::Value)));
+    dialog->textInput(SearchInput::Number)->setText("1-10");
+    dialog->searchButton()->click();
+    ASSERT_EQ(searches.size(), 1);
+    EXPECT_EQ(searches[0].value(0), "V2");
+}
+
+TEST_F(AccessiblePages, TheVillageChooserTakesDownAndEnterFromItsFilter)
+{
+    SearchDialog* dialog = searchCard(SearchDialogKind::StrataBook);
+    SelectField* region = dialog->selector(SearchInput::Region);
+    region->openPopup();
+    SelectPopup* popup = region->popup();
+    ASSERT_TRUE(popup->searchBox());
+    EXPECT_TRUE(sayable(QAccessible::queryAccessibleInterface(popup->searchBox())->text(QAccessible::Name)));
+    auto key = [&](int k) { pressKey(popup->focusWidget(), k, Qt::NoModifier); };
+    key(Qt::Key_Down);
+    EXPECT_EQ(popup->focusWidget(), popup->list());
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(!region->popup() || !region->popup()->isVisible());
+    EXPECT_EQ(dialog->form().chosenRegion()->name, "Desa Lama");
+
+    // Typed text not yet narrowed: Enter takes the first row the text leaves.
+    region->openPopup();
+    typeText(region->popup()->searchBox(), "tengah");
+    pressKey(region->popup()->searchBox(), Qt::Key_Enter, Qt::NoModifier);
+    EXPECT_EQ(dialog->form().chosenRegion()->name, "Desa Tengah");
+
+    // The list without a filter takes Enter on its current row.
+    SearchDialog* land = searchCard(SearchDialogKind::LandBook);
+    SelectField* types = land->selector(SearchInput::RightType);
+    types->openPopup();
+    QListWidget* list = types->popup()->list();
+    list->setCurrentRow(2);
+    pressKey(list, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(land->form().rightTypeIndex(), 2);
+}

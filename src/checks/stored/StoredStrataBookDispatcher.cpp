@@ -1,6 +1,7 @@
 #include "checks/stored/StoredStrataBookDispatcher.h"
 
 #include "checks/stored/StoredLandBookDispatcher.h"
+#include "checks/stored/StoredStrataEntryRules.h"
 #include "models/BookEntryTable.h"
 
 #include <stdexcept>
@@ -8,13 +9,26 @@
 namespace {
 
 // One row of the strata table: its names, its routine's name, the land-book type whose stored
-// body it binds, and whether a land right must carry the entry's id.
+// body it binds (none: the strata body `own`), and whether a land right must carry the entry's id.
 struct StoredStrataRowSpec {
     QStringList names;
     const char* routineName;
     const char* landBookType;
     bool landRightLink;
+    EntryRunner own = {};
 };
+
+// The cessie row's body for every name of its row: an inheritance of a mortgage is looked for
+// among the cessie records too, so a version without one reports it missing rather than reading
+// the inheritance record as a cessie.
+EntryRunner storedStrataCessieRunner()
+{
+    const EntryRunner cessie = storedLandBookDispatchRow(QStringLiteral("CESSIE"))->run;
+    return [cessie](EntryCheck check) {
+        check.record.row = strataBookEntryTable().rowFor(QStringLiteral("CESSIE"));
+        return cessie(std::move(check));
+    };
+}
 
 constexpr bool Link = true;
 
@@ -49,7 +63,7 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryHakTanggungan", "HAK TANGGUNGAN", false},
         {{"HIPOTIK"}, "checkStoredStrataBookEntryHipotik", "HIPOTIK", false},
         {{"CREDIT VERBAND"}, "checkStoredStrataBookEntryCreditVerband", "CREDIT VERBAND", false},
-        {{"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE", "CESSIE", "CESSIE ONLINE"}, "checkStoredStrataBookEntryCessie", "CESSIE", false},
+        {{"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE", "CESSIE", "CESSIE ONLINE"}, "checkStoredStrataBookEntryCessie", nullptr, false, storedStrataCessieRunner()},
         {{"SUBROGASI", "SUBROGASI ONLINE"}, "checkStoredStrataBookEntrySubrogasi", "SUBROGASI", false},
         {{"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryMergerHakTanggungan", "MERGER HAK TANGGUNGAN", false},
         {{"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, "checkStoredStrataBookEntryPeleburanKreditor", "PELEBURAN KREDITOR", false},
@@ -60,8 +74,8 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"PEMECAHAN"}, "checkStoredStrataBookEntryPemecahan", "PEMECAHAN", false},
         {{"PEMISAHAN"}, "checkStoredStrataBookEntryPemisahan", "PEMISAHAN", false},
         {{"PENGGABUNGAN"}, "checkStoredStrataBookEntryPenggabungan", "PENGGABUNGAN", false},
-        {{"PERPANJANGAN HAK TANAH BERSAMA"}, "checkStoredStrataBookEntryPerpanjanganHakTanahBersama", "PERPANJANGAN HAK TANAH BERSAMA", false},
-        {{"PEMBARUAN HAK TANAH BERSAMA"}, "checkStoredStrataBookEntryPembaruanHakTanahBersama", "PEMBARUAN HAK TANAH BERSAMA", false},
+        {{"PERPANJANGAN HAK TANAH BERSAMA"}, "checkStoredStrataBookEntryPerpanjanganHakTanahBersama", nullptr, false, entryBody(checkStoredStrataBookEntryPerpanjanganHakTanahBersama)},
+        {{"PEMBARUAN HAK TANAH BERSAMA"}, "checkStoredStrataBookEntryPembaruanHakTanahBersama", nullptr, false, entryBody(checkStoredStrataBookEntryPembaruanHakTanahBersama)},
         {{"GANTI DESA", "GANTI WILAYAH KABUPATEN/KOTA"}, "checkStoredStrataBookEntryGantiDesa", "GANTI DESA", false},
         {{"PENGGANTIAN SERTIPIKAT"}, "checkStoredStrataBookEntryGantiSertipikat", "PENGGANTIAN SERTIPIKAT", false},
         {{"BLOKIR"}, "checkStoredStrataBookEntryBlokir", "BLOKIR", false},
@@ -71,7 +85,7 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"SITA"}, "checkStoredStrataBookEntrySita", "SITA", false},
         {{"PENGANGKATAN SITA"}, "checkStoredStrataBookEntryPengangkatanSita", "PENGANGKATAN SITA", false},
         {{"STATUS QUO"}, "checkStoredStrataBookEntryStatusQuo", "STATUS QUO", false},
-        {{"GANTI BLANKO", "PENATAAN BATAS"}, "checkStoredStrataBookEntryGantiBlanko", "GANTI BLANKO", false},
+        {{"GANTI BLANKO", "PENATAAN BATAS"}, "checkStoredStrataBookEntryGantiBlanko", nullptr, false, entryBody(checkStoredStrataBookEntryGantiBlanko)},
         {{"GANTI BLANKO HT"}, "checkStoredStrataBookEntryGantiBlankoHakTanggungan", "GANTI BLANKO HT", false},
         {{"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, "checkStoredStrataBookEntryIppt", "IZIN PERUBAHAN PENGGUNAAN TANAH", false},
         {{"PELEPASAN SEBAGIAN HAK"}, "checkStoredStrataBookEntryPelepasanSebagian", "PELEPASAN SEBAGIAN HAK", false},
@@ -96,10 +110,14 @@ const QList<EntryDispatchRow>& storedStrataBookDispatchTable()
     static const QList<EntryDispatchRow> table = [] {
         QList<EntryDispatchRow> t;
         for (const StoredStrataRowSpec& s : storedStrataRowSpecs()) {
-            const EntryDispatchRow* shared = storedLandBookDispatchRow(QString::fromUtf8(s.landBookType));
-            if (!shared)
-                throw std::logic_error("stored strata row without its land-book body");
-            t.append(dispatchRow(strataBookEntryTable(), s.names, s.routineName, shared->run,
+            EntryRunner run = s.own;
+            if (s.landBookType) {
+                const EntryDispatchRow* shared = storedLandBookDispatchRow(QString::fromUtf8(s.landBookType));
+                if (!shared)
+                    throw std::logic_error("stored strata row without its land-book body");
+                run = shared->run;
+            }
+            t.append(dispatchRow(strataBookEntryTable(), s.names, s.routineName, std::move(run),
                                  s.landRightLink, QString()));
         }
         return t;

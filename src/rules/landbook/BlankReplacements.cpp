@@ -3,13 +3,9 @@
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 
-namespace {
-
-// A land-right blank replacement (and its cancellation): the land-right rule, the restriction
-// form rule with DI 301 and DI 208 under "Ganti Blanko (", and the replacement certificate.
-void checkLandRightBlankReplacement(EntryCheck& check,
-                                    const std::optional<QList<RegistryFormRef>>& forms,
-                                    const std::optional<LandBook>& replacement)
+template <class Book>
+void checkBlankReplacementOf(EntryCheck& check, const std::optional<QList<RegistryFormRef>>& forms,
+                             const std::optional<Book>& replacement)
 {
     EntryFindings& out = check.out();
     checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
@@ -31,11 +27,14 @@ void checkLandRightBlankReplacement(EntryCheck& check,
     }
 }
 
-} // namespace
+template void checkBlankReplacementOf<LandBook>(EntryCheck&, const std::optional<QList<RegistryFormRef>>&,
+                                                const std::optional<LandBook>&);
+template void checkBlankReplacementOf<StrataBook>(EntryCheck&, const std::optional<QList<RegistryFormRef>>&,
+                                                  const std::optional<StrataBook>&);
 
 void checkLandBookEntryGantiBlanko(EntryCheck& check, const GantiBlankoRawRecord& record)
 {
-    checkLandRightBlankReplacement(check, record.rawDaftarIsian, record.rawBukuTanahHAT);
+    checkBlankReplacementOf(check, record.rawDaftarIsian, record.rawBukuTanahHAT);
 }
 
 void checkLandBookEntryGantiBlankoHakTanggungan(EntryCheck& check,
@@ -59,7 +58,7 @@ void checkLandBookEntryGantiBlankoHakTanggungan(EntryCheck& check,
 void checkLandBookEntryPembatalanPenggantianSertipikat(
     EntryCheck& check, const PembatalanPenggantianSertipikatRawRecord& record)
 {
-    checkLandRightBlankReplacement(check, record.rawDaftarIsian, record.rawBukuTanahHAT);
+    checkBlankReplacementOf(check, record.rawDaftarIsian, record.rawBukuTanahHAT);
     // The replacement entry it cancels; not looked up.
     EntryFindings& out = check.out();
     if (record.rawCatatanRelasi)

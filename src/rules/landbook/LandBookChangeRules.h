@@ -57,6 +57,12 @@ void checkLandBookEntryStatusQuo(EntryCheck& check, const BlokirRawRecord& recor
 
 // Blank replacements and their cancellation (BlankReplacements.cpp).
 void checkLandBookEntryGantiBlanko(EntryCheck& check, const GantiBlankoRawRecord& record);
+// A blank replacement (and its cancellation) with the book record it issued (Book: LandBook or
+// StrataBook): the land-right rule, the restriction form rule with DI 301 and DI 208 under
+// "Ganti Blanko (", and the replacement certificate.
+template <class Book>
+void checkBlankReplacementOf(EntryCheck& check, const std::optional<QList<RegistryFormRef>>& forms,
+                             const std::optional<Book>& replacement);
 void checkLandBookEntryGantiBlankoHakTanggungan(EntryCheck& check, const GantiBlankoHtRawRecord& record);
 void checkLandBookEntryPembatalanPenggantianSertipikat(EntryCheck& check, const PembatalanPenggantianSertipikatRawRecord& record);
 

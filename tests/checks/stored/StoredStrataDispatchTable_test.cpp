@@ -110,3 +110,29 @@ TEST(StoredStrataDispatchTable, LandBookOnlyTypesHaveNoRow)
 }
 
 } // namespace
+
+namespace {
+
+// Every type of the table on a strata-title version that holds no record of it: the entry's
+// record is reported missing, and no body trips over the strata-title detail.
+TEST(StoredStrataDispatchTable, EveryTypeWithoutItsRecordIsReportedMissing)
+{
+    const CipherSettings cipher;
+    // These read no record of their own.
+    const QStringList recordless{"BLOKIR KEMENTERIAN", "TANAH TERINDIKASI TERLANTAR", "PERBAIKAN DATA"};
+    for (const StrataTableRow& row : storedStrataExpectedRows)
+        for (const QString& type : row.names) {
+            if (recordless.contains(type))
+                continue;
+            StrataBookDetail d = soundStoredStrataBook({entry(QStringLiteral("e1"), 1, type)});
+            // The transfers' guard holds: a land right carries the entry's id.
+            *d.rawHakAtasTanah += landRight(QStringLiteral("e1"));
+            const QStringList got = messages(storedStrataRunOf(std::move(d)));
+            const QString missing = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak ditemukan pada blok data");
+            const QString unreadable = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak dapat dibaca pada blok data");
+            EXPECT_FALSE(got.contains(unreadable)) << type.toStdString();
+            EXPECT_TRUE(got.contains(missing)) << type.toStdString();
+        }
+}
+
+} // namespace

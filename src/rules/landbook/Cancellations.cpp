@@ -1,6 +1,7 @@
 #include "rules/landbook/LandBookChangeRules.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookLists.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/RenewalBlocks.h"
@@ -52,11 +53,6 @@ BasisSettings rightDeletionBasis(const EntryFindings& out, const QString& stem)
 
 namespace {
 
-const LandBookDetail& cancellationBookOf(const EntryCheck& check)
-{
-    return check.book.as<LandBookDetail>();
-}
-
 // The register entry that a restoration brings back: the first relation's, looked up in the
 // book. One that the book does not hold has restored nothing.
 void checkRestoredEntry(EntryCheck& check, const std::optional<QList<EntryRelation>>& relations)
@@ -70,7 +66,7 @@ void checkRestoredEntry(EntryCheck& check, const std::optional<QList<EntryRelati
     out.addPassed(stem + QStringLiteral(") terikat catatan yang dipulihkan"), Category::Struktur);
     const QString restoredId = relations->first().REFERENSI;
     const RegisterEntry* restored =
-        check.firstBookEntry(cancellationBookOf(check).rawCatatan, restoredId);
+        check.firstBookEntry(bookEntriesOf(check.book), restoredId);
     if (!restored || isNotDeletedRecord(restored->STATUSPEMULIHAN)) {
         // Absent or "0": the mark of an entry that was not restored.
         out.add(stem + QStringLiteral(") belum memulihkan catatan"), Category::Struktur);
@@ -88,7 +84,7 @@ void checkLandBookEntryPembatalanPeralihanHak(EntryCheck& check,
                                               const PembatalanPeralihanHakRawRecord& record)
 {
     EntryFindings& out = check.out();
-    checkEntryLandRightLink(check, cancellationBookOf(check).rawHakAtasTanah);
+    checkEntryLandRightLink(check, bookLandRightsOf(check.book));
     checkRegistryFormList(out.sink(), record.rawDaftarIsian,
                           cancellationForms(check, QStringLiteral("Daftar isian ")));
     BasisSettings basis = transferCancellationBasis(out, QStringLiteral("Pembatalan Peralihan Hak ("));
@@ -101,7 +97,7 @@ void checkRestoration(EntryCheck& check, const PemulihanHakRawRecord& record,
                       const QString& emptyFormsPrefix)
 {
     EntryFindings& out = check.out();
-    checkEntryLandRightLink(check, cancellationBookOf(check).rawHakAtasTanah);
+    checkEntryLandRightLink(check, bookLandRightsOf(check.book));
     checkRegistryFormList(out.sink(), record.rawDaftarIsian,
                           cancellationForms(check, emptyFormsPrefix));
     checkBasisDocuments(check, basisDocumentsOf(record),

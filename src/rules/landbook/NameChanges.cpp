@@ -1,6 +1,7 @@
 #include "rules/landbook/LandBookChangeRules.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookLists.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 
@@ -31,7 +32,7 @@ void checkJointRegulation(EntryCheck& check, const GantiNamaRawRecord& record)
         throw std::runtime_error("issue date of a name change is no date-time");
     if (when.date().year() <= 2009)
         return;
-    const auto& rights = check.book.as<LandBookDetail>().rawHakAtasTanah;
+    const auto& rights = bookLandRightsOf(check.book);
     if (!rights)
         return;
     for (const LandRight& r : *rights) {
@@ -64,7 +65,7 @@ void checkNameChange(EntryCheck& check, const GantiNamaRawRecord& record,
 {
     EntryFindings& out = check.out();
     if (options.landRightLink)
-        checkEntryLandRightLink(check, check.book.as<LandBookDetail>().rawHakAtasTanah);
+        checkEntryLandRightLink(check, bookLandRightsOf(check.book));
     checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));
     BasisSettings basis;
     basis.head = out.stemHead(QStringLiteral("Ganti Nama ("));
@@ -90,7 +91,7 @@ void checkNameCorrection(EntryCheck& check, const RalatNamaRawRecord& record,
 {
     EntryFindings& out = check.out();
     if (options.landRightLink)
-        checkEntryLandRightLink(check, check.book.as<LandBookDetail>().rawHakAtasTanah);
+        checkEntryLandRightLink(check, bookLandRightsOf(check.book));
     // A regulation, even an empty list of them, stands in for missing forms.
     if (!formsExemptByRegulation(record.rawDaftarIsian, record.rawPeraturan))
         checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));

@@ -335,8 +335,8 @@ const BookEntryTable& strataBookEntryTable()
         rows += sharedNoteRows();
         rows += QList<EntryTypeRow>{
             row<PerbaikanDataRawRecord>("PERBAIKAN DATA", "catatanPerbaikanData", List, Written, nullptr, Once),
-            row<PemecahanRawRecord>("HAK MILIK RUMAH SUSUN", "catatanHakMilikRumahSusun", List, Written, "getrawdatahmsrs", Once),
-            row<IzinPerubahanPenggunaanTanahRawRecord>("IZIN PERUBAHAN PENGGUNAAN TANAH", "catatanIPPT", List, Written, "getrawdataIPPT", Twice),
+            row<PemecahanRawRecord>("HAK MILIK RUMAH SUSUN", "catatanHakMilikRumahSusun", List, InMemory, "getrawdatahmsrs", Once),
+            row<IzinPerubahanPenggunaanTanahRawRecord>("IZIN PERUBAHAN PENGGUNAAN TANAH", "catatanIPPT", List, InMemory, "getrawdataIPPT", Twice),
         };
         return rows;
     }());

@@ -2,7 +2,7 @@
 
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
-#include "rules/landbook/LandBookChangeRules.h"
+#include "rules/strata/StrataChangeRules.h"
 
 namespace {
 
@@ -59,5 +59,5 @@ void checkStoredStrataBookEntryPerpanjanganHakTanahBersama(
 
 void checkStoredStrataBookEntryGantiBlanko(EntryCheck& check, const GantiBlankoHmsrsRawRecord& record)
 {
-    checkBlankReplacementOf(check, record.rawDaftarIsian, record.rawBukuTanahHMSRS);
+    checkStrataBookEntryGantiBlanko(check, record);
 }

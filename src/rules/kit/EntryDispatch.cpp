@@ -1,7 +1,9 @@
 #include "rules/kit/EntryDispatch.h"
 
 #include "models/BookEntryTable.h"
+#include "models/ModelError.h"
 #include "rules/kit/EntryBlocks.h"
+#include "session/DocumentService.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,7 +18,11 @@ QCoro::Task<void> runFileRecordOnly(EntryCheck check)
 
 QCoro::Task<void> runRecordlessBody(EntryCheck check, void (*body)(EntryCheck&))
 {
-    body(check);
+    try {
+        body(check);
+    } catch (...) {
+        rethrowAsBodyFailure();
+    }
     co_return;
 }
 
@@ -59,7 +65,37 @@ void handEntryFindingsOver(EntryFindings& findings, QList<Finding>& runFindings)
     runFindings.append(findings.takeFindings());
 }
 
+// Inside the dispatcher's handler: whether a row's body threw on its record.
+bool failedInBody()
+{
+    try {
+        throw;
+    } catch (const EntryBodyFailed&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
+
+void rethrowAsBodyFailure()
+{
+    try {
+        throw;
+    } catch (const RequestFailed&) {
+        throw;
+    } catch (const ModelError&) {
+        throw; // an answer of the body's own request that does not read
+    } catch (...) {
+        throw EntryBodyFailed();
+    }
+}
+
+QString bodyFailureText(const EntryFindings& out)
+{
+    return QStringLiteral("Data catatan ") + out.label() + QStringLiteral(" tidak dapat diperiksa");
+}
 
 QCoro::Task<void> FileRecordOnly::operator()(EntryCheck check) const
 {
@@ -129,6 +165,8 @@ QCoro::Task<void> dispatchEntry(EntryCheck check, const QList<EntryDispatchRow>*
         // A defect of this entry's data or answer: one finding for it, the run goes on.
         if (policy.failureFindingOf) {
             policy.failureFindingOf(*findings);
+        } else if (failedInBody()) {
+            findings->add(bodyFailureText(*findings), Category::Struktur);
         } else {
             const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
                                                                        : findings->type();

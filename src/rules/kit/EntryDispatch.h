@@ -32,13 +32,30 @@ using EntryBody = std::function<void(EntryCheck&, const R&)>;
 template <RawRecordClass R>
 using AsyncEntryBody = std::function<QCoro::Task<void>(EntryCheck, R)>;
 
+// A body that throws on the record it was given (a data gap it cannot judge), as opposed to a
+// fetch that failed: thrown on by the binders below, in place of what the body threw.
+struct EntryBodyFailed : std::exception {
+    const char* what() const noexcept override { return "entry body failed on its record"; }
+};
+// Inside a handler: a request of the body that got no answer, or whose answer does not read,
+// stays what it is (a failed fetch); anything else the body threw becomes EntryBodyFailed.
+[[noreturn]] void rethrowAsBodyFailure();
+
+// "Data catatan " + TIPE + " (" + URUTAN + ") tidak dapat diperiksa"
+QString bodyFailureText(const EntryFindings& out);
+
 template <RawRecordClass R>
 QCoro::Task<void> runEntryBody(EntryCheck check, EntryBody<R> body)
 {
     auto obtain = obtainEntryRecord<R>(check.records, check.findings, check.record);
     const std::optional<R> record = co_await std::move(obtain);
-    if (record)
+    if (!record)
+        co_return;
+    try {
         body(check, *record);
+    } catch (...) {
+        rethrowAsBodyFailure();
+    }
 }
 
 template <RawRecordClass R>
@@ -48,8 +65,12 @@ QCoro::Task<void> runAsyncEntryBody(EntryCheck check, AsyncEntryBody<R> body)
     std::optional<R> record = co_await std::move(obtain);
     if (!record)
         co_return;
-    auto checks = body(std::move(check), std::move(*record));
-    co_await std::move(checks);
+    try {
+        auto checks = body(std::move(check), std::move(*record));
+        co_await std::move(checks);
+    } catch (...) {
+        rethrowAsBodyFailure();
+    }
 }
 
 // Binds a body (a function, or a lambda holding a family's options) as a row's runner.
@@ -101,11 +122,13 @@ const EntryDispatchRow* findDispatchRow(const QList<EntryDispatchRow>& table,
 struct EntryDispatchPolicy {
     // Whether the entry's own signer fields are checked, given its upper-cased TIPE.
     std::function<bool(const QString& upperType)> signerChecked;
-    // Live: a routine that throws (an answer that does not read, no answer) leaves one "Sistem"
-    // finding with the row's failure word and the run goes on. Off: the failure reaches the run.
+    // Live: a fetch that throws (an answer that does not read, no answer) leaves one "Sistem"
+    // finding with the row's failure word, and a body that throws on its record keeps what it
+    // found and adds the "tidak dapat diperiksa" finding ("Struktur"); the run goes on. Off: the
+    // failure reaches the run.
     bool failureFinding = true;
-    // Set: the finding a routine that throws leaves in place of the fetch-failure one (a family
-    // that fetches nothing names the entry's data instead).
+    // Set: the finding a routine that throws leaves in place of both (a family that fetches
+    // nothing names the entry's data instead).
     std::function<void(EntryFindings& out)> failureFindingOf;
     // Live: a book without a right list cannot pass the transfer guard (the routine fails).
     // Off: no list means no right carries the entry, which the guard reports.

@@ -3,21 +3,24 @@
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 
-template <class Book>
-void checkBlankReplacementOf(EntryCheck& check, const std::optional<QList<RegistryFormRef>>& forms,
-                             const std::optional<Book>& replacement)
+void checkLandRightBlankReplacement(EntryCheck& check,
+                                    const std::optional<QList<RegistryFormRef>>& forms,
+                                    ReplacementCertificate replacement, bool formsFirst)
 {
     EntryFindings& out = check.out();
-    checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
+    if (!formsFirst)
+        checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
     checkRegistryFormList(out.sink(), forms,
                           restrictionFormSection(out.stemHead(QStringLiteral("Ganti Blanko (")),
                                                  FormCode::DI301, Category::Kelengkapan,
                                                  FormCode::DI208, Category::Struktur,
                                                  check.exemption));
-    if (!replacement) {
+    if (formsFirst)
+        checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
+    if (!replacement.present) {
         out.add(out.stemHead(QStringLiteral("Ganti Blanko (")) + QStringLiteral(") tidak memiliki Sertipikat Pengganti"),
                 Category::Kelengkapan);
-    } else if (replacement->VALIDSEJAK) {
+    } else if (replacement.dated) {
         out.addPassed(out.stemHead(QStringLiteral("Sertipikat Pengganti (")) + QStringLiteral(") telah terisi"),
                       Category::Kelengkapan);
     } else if (!check.exempt()) {
@@ -27,38 +30,40 @@ void checkBlankReplacementOf(EntryCheck& check, const std::optional<QList<Regist
     }
 }
 
-template void checkBlankReplacementOf<LandBook>(EntryCheck&, const std::optional<QList<RegistryFormRef>>&,
-                                                const std::optional<LandBook>&);
-template void checkBlankReplacementOf<StrataBook>(EntryCheck&, const std::optional<QList<RegistryFormRef>>&,
-                                                  const std::optional<StrataBook>&);
-
 void checkLandBookEntryGantiBlanko(EntryCheck& check, const GantiBlankoRawRecord& record)
 {
-    checkBlankReplacementOf(check, record.rawDaftarIsian, record.rawBukuTanahHAT);
+    checkLandRightBlankReplacement(check, record.rawDaftarIsian,
+                                   replacementCertificateOf(record.rawBukuTanahHAT), false);
+}
+
+void checkMortgageBlankReplacement(EntryCheck& check, const GantiBlankoHtRawRecord& record,
+                                   const MortgageBlankOptions& options)
+{
+    EntryFindings& out = check.out();
+    checkRegistryFormListPresent(out, record.rawDaftarIsian, out.head());
+    checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
+    RegistryFormSection forms = restrictionFormSection(out.head(), FormCode::DI301, Category::Struktur,
+                                                       FormCode::DI208, Category::Struktur,
+                                                       check.exemption);
+    forms.codes[1].exempt = options.secondFormExempt;
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian, forms);
+    if (record.rawBukuTanahHT)
+        out.addPassed(out.stemHead(options.bookStem) + QStringLiteral(") telah terisi"), Category::Struktur);
+    else
+        out.add(out.head() + options.bookMissing, Category::Struktur);
 }
 
 void checkLandBookEntryGantiBlankoHakTanggungan(EntryCheck& check,
                                                 const GantiBlankoHtRawRecord& record)
 {
-    EntryFindings& out = check.out();
-    checkRegistryFormListPresent(out, record.rawDaftarIsian, out.head());
-    checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
-    checkRegistryFormList(out.sink(), record.rawDaftarIsian,
-                          restrictionFormSection(out.head(), FormCode::DI301, Category::Struktur,
-                                                 FormCode::DI208, Category::Struktur,
-                                                 check.exemption));
-    if (record.rawBukuTanahHT)
-        out.addPassed(out.stemHead(QStringLiteral("Buku Tanah Hak Tanggungan (")) + QStringLiteral(") telah terisi"),
-                      Category::Struktur);
-    else
-        out.add(out.head() + QStringLiteral(") tidak memiliki Buku Tanah Hak Tanggungan"),
-                Category::Struktur);
+    checkMortgageBlankReplacement(check, record, {});
 }
 
 void checkLandBookEntryPembatalanPenggantianSertipikat(
     EntryCheck& check, const PembatalanPenggantianSertipikatRawRecord& record)
 {
-    checkBlankReplacementOf(check, record.rawDaftarIsian, record.rawBukuTanahHAT);
+    checkLandRightBlankReplacement(check, record.rawDaftarIsian,
+                                   replacementCertificateOf(record.rawBukuTanahHAT), false);
     // The replacement entry it cancels; not looked up.
     EntryFindings& out = check.out();
     if (record.rawCatatanRelasi)

@@ -1,7 +1,7 @@
 #include "rules/landbook/LandBookChangeRules.h"
 
 #include "models/BookDetails.h"
-#include "rules/kit/BookLists.h"
+#include "rules/kit/BookParts.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/RenewalBlocks.h"
@@ -66,7 +66,7 @@ void checkRestoredEntry(EntryCheck& check, const std::optional<QList<EntryRelati
     out.addPassed(stem + QStringLiteral(") terikat catatan yang dipulihkan"), Category::Struktur);
     const QString restoredId = relations->first().REFERENSI;
     const RegisterEntry* restored =
-        check.firstBookEntry(bookEntriesOf(check.book), restoredId);
+        check.firstBookEntry(bookEntriesOf(check), restoredId);
     if (!restored || isNotDeletedRecord(restored->STATUSPEMULIHAN)) {
         // Absent or "0": the mark of an entry that was not restored.
         out.add(stem + QStringLiteral(") belum memulihkan catatan"), Category::Struktur);
@@ -80,24 +80,34 @@ void checkRestoredEntry(EntryCheck& check, const std::optional<QList<EntryRelati
 
 } // namespace
 
+void checkTransferCancellation(EntryCheck& check, const PembatalanPeralihanHakRawRecord& record,
+                               const TransferCancellationOptions& options)
+{
+    EntryFindings& out = check.out();
+    checkEntryLandRightLink(check, bookLandRightsOf(check));
+    if (options.formsPresenceOnly)
+        checkRegistryFormListPresent(out, record.rawDaftarIsian, out.head());
+    else
+        checkRegistryFormList(out.sink(), record.rawDaftarIsian,
+                              cancellationForms(check, QStringLiteral("Daftar isian ")));
+    BasisSettings basis = transferCancellationBasis(out, QStringLiteral("Pembatalan Peralihan Hak ("));
+    if (options.doubledLetterHead)
+        basis.confirmationHeads = {
+            {BasisKind::Letters, out.stemHead(QStringLiteral("Pembatalan Peralihan Hak Hak ("))}};
+    checkBasisDocuments(check, basisDocumentsOf(record), basis);
+}
+
 void checkLandBookEntryPembatalanPeralihanHak(EntryCheck& check,
                                               const PembatalanPeralihanHakRawRecord& record)
 {
-    EntryFindings& out = check.out();
-    checkEntryLandRightLink(check, bookLandRightsOf(check.book));
-    checkRegistryFormList(out.sink(), record.rawDaftarIsian,
-                          cancellationForms(check, QStringLiteral("Daftar isian ")));
-    BasisSettings basis = transferCancellationBasis(out, QStringLiteral("Pembatalan Peralihan Hak ("));
-    basis.confirmationHeads = {
-        {BasisKind::Letters, out.stemHead(QStringLiteral("Pembatalan Peralihan Hak Hak ("))}};
-    checkBasisDocuments(check, basisDocumentsOf(record), basis);
+    checkTransferCancellation(check, record, {});
 }
 
 void checkRestoration(EntryCheck& check, const PemulihanHakRawRecord& record,
                       const QString& emptyFormsPrefix)
 {
     EntryFindings& out = check.out();
-    checkEntryLandRightLink(check, bookLandRightsOf(check.book));
+    checkEntryLandRightLink(check, bookLandRightsOf(check));
     checkRegistryFormList(out.sink(), record.rawDaftarIsian,
                           cancellationForms(check, emptyFormsPrefix));
     checkBasisDocuments(check, basisDocumentsOf(record),
@@ -129,16 +139,23 @@ void checkLandBookEntryPenghapusanHakDiatasHak(EntryCheck& check,
                         rightDeletionBasis(out, QStringLiteral("Penghapusan Hak Diatas Hak (")));
 }
 
-void checkLandBookEntryPenghapusanHak(EntryCheck& check, const PenghapusanHakRawRecord& record)
+void checkRightDeletion(EntryCheck& check, const PenghapusanHakRawRecord& record,
+                        const RightDeletionOptions& options)
 {
     EntryFindings& out = check.out();
     // A regulation, even an empty list of them, stands in for missing forms.
     if (!formsExemptByRegulation(record.rawDaftarIsian, record.rawPeraturan))
         checkRegistryFormList(out.sink(), record.rawDaftarIsian,
                               cancellationForms(check, QStringLiteral("Daftar isian "),
-                                                FormCode::DI301OrDI300));
-    checkBasisDocuments(check, basisDocumentsOf(record),
-                        rightDeletionBasis(out, QStringLiteral("Penghapusan Hak (")));
+                                                options.firstForm));
+    BasisSettings basis = rightDeletionBasis(out, QStringLiteral("Penghapusan Hak ("));
+    basis.noneText = options.noneText;
+    checkBasisDocuments(check, basisDocumentsOf(record), basis);
+}
+
+void checkLandBookEntryPenghapusanHak(EntryCheck& check, const PenghapusanHakRawRecord& record)
+{
+    checkRightDeletion(check, record, {});
 }
 
 void checkLandBookEntryPelepasanSebagianHak(EntryCheck& check,

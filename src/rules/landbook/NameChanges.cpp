@@ -1,7 +1,7 @@
 #include "rules/landbook/LandBookChangeRules.h"
 
 #include "models/BookDetails.h"
-#include "rules/kit/BookLists.h"
+#include "rules/kit/BookParts.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 
@@ -32,7 +32,7 @@ void checkJointRegulation(EntryCheck& check, const GantiNamaRawRecord& record)
         throw std::runtime_error("issue date of a name change is no date-time");
     if (when.date().year() <= 2009)
         return;
-    const auto& rights = bookLandRightsOf(check.book);
+    const auto& rights = bookLandRightsOf(check);
     if (!rights)
         return;
     for (const LandRight& r : *rights) {
@@ -65,7 +65,7 @@ void checkNameChange(EntryCheck& check, const GantiNamaRawRecord& record,
 {
     EntryFindings& out = check.out();
     if (options.landRightLink)
-        checkEntryLandRightLink(check, bookLandRightsOf(check.book));
+        checkEntryLandRightLink(check, bookLandRightsOf(check));
     checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));
     BasisSettings basis;
     basis.head = out.stemHead(QStringLiteral("Ganti Nama ("));
@@ -78,12 +78,13 @@ void checkNameChange(EntryCheck& check, const GantiNamaRawRecord& record,
         {BasisKind::Decrees, {BasisKind::Regulations}},
     };
     basis.severalTexts = {{BasisKind::Decrees, QStringLiteral(") memiliki alas hak lebih dari satu. ")}};
-    basis.noneText = QStringLiteral(
-        ") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan");
+    basis.noneText = options.changeNoneText.value_or(QStringLiteral(
+        ") tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan"));
     // Signed by the notary in every family.
     basis.deedSigner = DeedSigner::NamaNotaris;
     checkBasisDocuments(check, basisDocumentsOf(record), basis);
-    checkJointRegulation(check, record);
+    if (options.jointRegulation)
+        checkJointRegulation(check, record);
 }
 
 void checkNameCorrection(EntryCheck& check, const RalatNamaRawRecord& record,
@@ -91,7 +92,7 @@ void checkNameCorrection(EntryCheck& check, const RalatNamaRawRecord& record,
 {
     EntryFindings& out = check.out();
     if (options.landRightLink)
-        checkEntryLandRightLink(check, bookLandRightsOf(check.book));
+        checkEntryLandRightLink(check, bookLandRightsOf(check));
     // A regulation, even an empty list of them, stands in for missing forms.
     if (!formsExemptByRegulation(record.rawDaftarIsian, record.rawPeraturan))
         checkRegistryFormList(out.sink(), record.rawDaftarIsian, nameChangeForms(check));

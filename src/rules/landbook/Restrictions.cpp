@@ -44,16 +44,23 @@ void checkRestrictionLifting(EntryCheck& check, const PencabutanBlokirRawRecord&
 
 } // namespace
 
-void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check,
-                                                const IzinPerubahanPenggunaanTanahRawRecord& record)
+void checkLandUsePermit(EntryCheck& check, const IzinPerubahanPenggunaanTanahRawRecord& record,
+                        const RestrictionOptions& options)
 {
     EntryFindings& out = check.out();
     checkRestrictionOpening(check, record.rawDaftarIsian);
-    checkRegistryFormList(out.sink(), record.rawDaftarIsian,
-                          restrictionFormSection(out.stemHead(QStringLiteral("IPPT (")),
-                                                 FormCode::DI301, Category::Struktur,
-                                                 FormCode::DI307, Category::Struktur,
-                                                 check.exemption));
+    RegistryFormSection forms = restrictionFormSection(out.stemHead(QStringLiteral("IPPT (")),
+                                                       options.landUseFirstForm, Category::Struktur,
+                                                       FormCode::DI307, Category::Struktur,
+                                                       check.exemption);
+    forms.codes[1].exempt = options.secondFormExempt;
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian, forms);
+}
+
+void checkLandBookEntryPerubahanPenggunaanTanah(EntryCheck& check,
+                                                const IzinPerubahanPenggunaanTanahRawRecord& record)
+{
+    checkLandUsePermit(check, record, {});
 }
 
 void checkLandBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record)
@@ -123,7 +130,19 @@ void checkLandBookEntryPengangkatanSita(EntryCheck& check, const PencabutanBloki
                         QStringLiteral("Pencabutan Sita terikat dengan beberapa Catatan Sita")});
 }
 
+void checkStatusQuo(EntryCheck& check, const BlokirRawRecord& record, const RestrictionOptions& options)
+{
+    EntryFindings& out = check.out();
+    checkRestrictionOpening(check, record.rawDaftarIsian);
+    RegistryFormSection forms = restrictionFormSection(out.stemHead(QStringLiteral("Status Quo (")),
+                                                       FormCode::DI303, Category::Struktur,
+                                                       FormCode::DI307, Category::Struktur,
+                                                       check.exemption);
+    forms.codes[1].exempt = options.secondFormExempt;
+    checkRegistryFormList(out.sink(), record.rawDaftarIsian, forms);
+}
+
 void checkLandBookEntryStatusQuo(EntryCheck& check, const BlokirRawRecord& record)
 {
-    checkRestriction(check, record.rawDaftarIsian, QStringLiteral("Status Quo ("), Category::Struktur);
+    checkStatusQuo(check, record, {});
 }

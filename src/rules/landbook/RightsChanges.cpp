@@ -62,9 +62,16 @@ void checkLandBookEntryPendaftaranHakMilikSatuanRumahSusun(EntryCheck& check,
 void checkLandBookEntryPenggantianSertipikat(EntryCheck& check,
                                              const PenggantianSertipikatRawRecord& record)
 {
+    checkCertificateReplacement(check, record, true);
+}
+
+void checkCertificateReplacement(EntryCheck& check, const PenggantianSertipikatRawRecord& record,
+                                 bool registryForms)
+{
     EntryFindings& out = check.out();
     checkEntryHasNoRight(check, out.head(), LiveRecordRule::AbsentOrZero);
-    checkRightsChangeForms(check, record.rawDaftarIsian);
+    if (registryForms)
+        checkRightsChangeForms(check, record.rawDaftarIsian);
     checkEntryResultDocuments(out, record.rawDokumenHak, out.stemHead(QStringLiteral("Ganti Desa (")) + QStringLiteral(") tidak terikat dengan hasil ganti desanya"));
 }
 

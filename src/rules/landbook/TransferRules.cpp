@@ -37,13 +37,12 @@ void checkTransferFrame(EntryCheck& check, const std::optional<QList<RegistryFor
 
 // The letter members of the tax amnesty: the three variants share their texts, the plain one
 // speaks of supporting letters.
-enum class AmnestyLetters { Variant, Plain };
-
-TransferDocumentSettings amnestyLetterSettings(const EntryFindings& out, AmnestyLetters kind)
+TransferDocumentSettings amnestyLetterSettings(const EntryFindings& out, AmnestyKind kind,
+                                               const TransferOptions& options)
 {
     TransferDocumentSettings s;
-    if (kind == AmnestyLetters::Variant) {
-        s.missingList = out.stemHead(QStringLiteral("Lelang (")) + QStringLiteral(") tidak memiliki surat");
+    if (kind == AmnestyKind::Letters) {
+        s.missingList = out.stemHead(options.amnestyLetterHead) + QStringLiteral(") tidak memiliki surat");
         s.emptyList = out.stemHead(QStringLiteral("Surat (")) + QStringLiteral(") harus terisi");
         s.numberLabel = QStringLiteral("Nomor Surat (");
         s.dateLabel = QStringLiteral("Tanggal Surat (");
@@ -60,59 +59,85 @@ TransferDocumentSettings amnestyLetterSettings(const EntryFindings& out, Amnesty
     return s;
 }
 
-void checkAmnestyLetters(EntryCheck& check, const LelangRawRecord& record, AmnestyLetters kind)
-{
-    checkTransferFrame(check, record.rawDaftarIsian);
-    checkTransferDocuments(check.out(), record.rawSurat, amnestyLetterSettings(check.out(), kind));
-}
-
 // The deed members of the tax amnesty.
-enum class AmnestyDeeds { TukarMenukar, JualBeli, Hibah };
-
-TransferDocumentSettings amnestyDeedSettings(const EntryFindings& out, AmnestyDeeds kind)
+TransferDocumentSettings amnestyDeedSettings(const EntryFindings& out, AmnestyKind kind,
+                                             const TransferOptions& options)
 {
     TransferDocumentSettings s;
-    if (kind == AmnestyDeeds::TukarMenukar) {
+    if (kind == AmnestyKind::TukarMenukar) {
         s.missingList = out.stemHead(QStringLiteral("Peralihan Tukar Menukar (")) + QStringLiteral(") tidak memiliki akta");
         s.emptyList = out.stemHead(QStringLiteral("Akta Peralihan (")) + QStringLiteral(") harus terisi");
         s.numberLabel = QStringLiteral("Nomor Akta (");
         s.dateLabel = QStringLiteral("Tanggal Akta (");
         s.makerLabel = QStringLiteral("Pembuat Akta Peralihan (");
     } else {
-        s.missingList = out.stemHead(QStringLiteral("Peralihan Jual Beli (")) + QStringLiteral(") tidak memiliki akta");
-        s.emptyList = out.stemHead(QStringLiteral("Akta Peralihan Jual Beli (")) + QStringLiteral(") harus terisi");
+        const bool gift = kind == AmnestyKind::Hibah;
+        s.missingList = out.stemHead(gift ? options.amnestyGiftDeedsHead : QStringLiteral("Peralihan Jual Beli ("))
+                        + QStringLiteral(") tidak memiliki akta");
+        s.emptyList = out.stemHead(gift ? options.amnestyGiftDeedListHead : QStringLiteral("Akta Peralihan Jual Beli ("))
+                      + QStringLiteral(") harus terisi");
         s.numberLabel = QStringLiteral("Nomor Akta Peralihan (");
         s.dateLabel = QStringLiteral("Tanggal Akta Peralihan (");
         s.makerLabel = QStringLiteral("PPAT pembuat Akta Peralihan (");
     }
-    s.typeMissing = kind == AmnestyDeeds::Hibah
+    s.typeMissing = kind == AmnestyKind::Hibah
                         ? out.stemHead(QStringLiteral("Akta (")) + QStringLiteral(") tidak memiliki tipe ")
                         : out.stemHead(QStringLiteral("Akta (")) + QStringLiteral(") tidak tidak memiliki tipe ");
     return s;
 }
 
 template <class Record>
-void checkAmnestyDeeds(EntryCheck& check, const Record& record, AmnestyDeeds kind)
+void checkAmnestyDeeds(EntryCheck& check, const Record& record, AmnestyKind kind,
+                       const TransferOptions& options)
 {
     checkTransferFrame(check, record.rawDaftarIsian);
     // The land-deed officials (and the exchanged rights documents) are kept, not tested.
     checkTransferDocuments(check.out(), record.rawAkta, DocumentMaker::PembuatDokumenId, true,
-                           amnestyDeedSettings(check.out(), kind));
+                           amnestyDeedSettings(check.out(), kind, options));
+}
+
+// The registry forms of a transfer of the options' family: all of them, or their presence.
+TransferForms transferFormsOf(const TransferOptions& options, QString emptyPrefix = QStringLiteral("Daftar Isian "))
+{
+    return {std::move(emptyPrefix), options.formsPresenceOnly};
 }
 
 } // namespace
 
-void checkTransferPengampunanPajakAhliWaris(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
-void checkTransferPengampunanPajakDibawahTangan(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
-void checkTransferPengampunanPajakNominee(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Variant); }
-void checkTransferPengampunanPajak(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetters(c, r, AmnestyLetters::Plain); }
-void checkTransferPengampunanPajakTukarMenukar(EntryCheck& c, const TukarMenukarRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::TukarMenukar); }
-void checkTransferPengampunanPajakJualBeli(EntryCheck& c, const JualBeliRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::JualBeli); }
-void checkTransferPengampunanPajakHibah(EntryCheck& c, const JualBeliRawRecord& r) { checkAmnestyDeeds(c, r, AmnestyDeeds::Hibah); }
+void checkAmnestyLetterTransfer(EntryCheck& check, const LelangRawRecord& record, AmnestyKind kind,
+                                const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian);
+    checkTransferDocuments(check.out(), record.rawSurat, amnestyLetterSettings(check.out(), kind, options));
+}
+void checkAmnestyDeedTransfer(EntryCheck& check, const TukarMenukarRawRecord& record,
+                              const TransferOptions& options)
+{
+    checkAmnestyDeeds(check, record, AmnestyKind::TukarMenukar, options);
+}
+void checkAmnestyDeedTransfer(EntryCheck& check, const JualBeliRawRecord& record, AmnestyKind kind,
+                              const TransferOptions& options)
+{
+    checkAmnestyDeeds(check, record, kind, options);
+}
+
+void checkTransferPengampunanPajakAhliWaris(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetterTransfer(c, r, AmnestyKind::Letters, {}); }
+void checkTransferPengampunanPajakDibawahTangan(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetterTransfer(c, r, AmnestyKind::Letters, {}); }
+void checkTransferPengampunanPajakNominee(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetterTransfer(c, r, AmnestyKind::Letters, {}); }
+void checkTransferPengampunanPajak(EntryCheck& c, const LelangRawRecord& r) { checkAmnestyLetterTransfer(c, r, AmnestyKind::Plain, {}); }
+void checkTransferPengampunanPajakTukarMenukar(EntryCheck& c, const TukarMenukarRawRecord& r) { checkAmnestyDeedTransfer(c, r, {}); }
+void checkTransferPengampunanPajakJualBeli(EntryCheck& c, const JualBeliRawRecord& r) { checkAmnestyDeedTransfer(c, r, AmnestyKind::JualBeli, {}); }
+void checkTransferPengampunanPajakHibah(EntryCheck& c, const JualBeliRawRecord& r) { checkAmnestyDeedTransfer(c, r, AmnestyKind::Hibah, {}); }
 
 void checkTransferGantiNadzir(EntryCheck& check, const GantiNadzirRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian);
+    checkNadzirChangeTransfer(check, record, {});
+}
+
+void checkNadzirChangeTransfer(EntryCheck& check, const GantiNadzirRawRecord& record,
+                               const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
     s.missingList = out.stemHead(QStringLiteral("Ganti Nadzir (")) + QStringLiteral(") tidak memiliki surat ganti nadzir");
@@ -130,7 +155,13 @@ void checkTransferGantiNadzir(EntryCheck& check, const GantiNadzirRawRecord& rec
 
 void checkTransferPewarisan(EntryCheck& check, const PewarisanRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian);
+    checkInheritanceTransfer(check, record, {});
+}
+
+void checkInheritanceTransfer(EntryCheck& check, const PewarisanRawRecord& record,
+                              const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options));
     BasisDocuments docs;
     docs.letters = record.rawSurat;
     docs.deeds = record.rawAkta;
@@ -140,7 +171,13 @@ void checkTransferPewarisan(EntryCheck& check, const PewarisanRawRecord& record)
 
 void checkTransferPutusanPengadilan(EntryCheck& check, const PutusanPengadilanRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian, {QString()});
+    checkCourtOrderTransfer(check, record, {});
+}
+
+void checkCourtOrderTransfer(EntryCheck& check, const PutusanPengadilanRawRecord& record,
+                             const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options, QString()));
     BasisDocuments docs;
     docs.courtRulings = record.rawAmarPengadilan;
     docs.decrees = record.rawSuratKeputusan;
@@ -173,7 +210,12 @@ void checkTransferPemisahanPersero(EntryCheck& check,
 
 void checkTransferLelang(EntryCheck& check, const LelangRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian);
+    checkAuctionTransfer(check, record, {});
+}
+
+void checkAuctionTransfer(EntryCheck& check, const LelangRawRecord& record, const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
     s.missingList = out.head() + QStringLiteral(") tidak memiliki risalah lelang");
@@ -191,7 +233,13 @@ void checkTransferLelang(EntryCheck& check, const LelangRawRecord& record)
 
 void checkTransferPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian);
+    checkJointDivisionTransfer(check, record, {});
+}
+
+void checkJointDivisionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
+                                const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
     s.missingList = out.head() + QStringLiteral(") tidak memiliki akta");
@@ -210,7 +258,13 @@ void checkTransferPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord
 
 void checkTransferInbreng(EntryCheck& check, const JualBeliRawRecord& record)
 {
-    checkTransferFrame(check, record.rawDaftarIsian, {QString()});
+    checkCapitalContributionTransfer(check, record, {});
+}
+
+void checkCapitalContributionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
+                                      const TransferOptions& options)
+{
+    checkTransferFrame(check, record.rawDaftarIsian, transferFormsOf(options, QString()));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
     s.missingList = out.stemHead(QStringLiteral("Inbreng (")) + QStringLiteral(") tidak memiliki akta");

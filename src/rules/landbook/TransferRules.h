@@ -45,3 +45,30 @@ void checkTransferLelang(EntryCheck& check, const LelangRawRecord& record);
 void checkTransferPembagianHakBersama(EntryCheck& check, const JualBeliRawRecord& record);
 void checkTransferInbreng(EntryCheck& check, const JualBeliRawRecord& record);
 void checkTransferPeleburan(EntryCheck& check, const PeleburanPerseroRawRecord& record);
+
+// What the strata-title book's transfers differ in: registry forms asked only to be present, and
+// the heads of the tax-amnesty findings that the land book words after the auction and the sale.
+struct TransferOptions {
+    bool formsPresenceOnly = false;
+    QString amnestyLetterHead = QStringLiteral("Lelang (");
+    QString amnestyGiftDeedsHead = QStringLiteral("Peralihan Jual Beli (");
+    QString amnestyGiftDeedListHead = QStringLiteral("Akta Peralihan Jual Beli (");
+};
+enum class AmnestyKind { Plain, Letters, TukarMenukar, JualBeli, Hibah };
+void checkAmnestyLetterTransfer(EntryCheck& check, const LelangRawRecord& record, AmnestyKind kind,
+                                const TransferOptions& options);
+void checkAmnestyDeedTransfer(EntryCheck& check, const TukarMenukarRawRecord& record,
+                              const TransferOptions& options);
+void checkAmnestyDeedTransfer(EntryCheck& check, const JualBeliRawRecord& record, AmnestyKind kind,
+                              const TransferOptions& options);
+void checkInheritanceTransfer(EntryCheck& check, const PewarisanRawRecord& record,
+                              const TransferOptions& options);
+void checkNadzirChangeTransfer(EntryCheck& check, const GantiNadzirRawRecord& record,
+                               const TransferOptions& options);
+void checkCourtOrderTransfer(EntryCheck& check, const PutusanPengadilanRawRecord& record,
+                             const TransferOptions& options);
+void checkAuctionTransfer(EntryCheck& check, const LelangRawRecord& record, const TransferOptions& options);
+void checkJointDivisionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
+                                const TransferOptions& options);
+void checkCapitalContributionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
+                                      const TransferOptions& options);

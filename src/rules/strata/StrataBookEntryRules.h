@@ -3,6 +3,7 @@
 #include "models/Finding.h"
 #include "models/RegisterEntry.h"
 #include "rules/kit/EntryCheck.h"
+#include "rules/kit/EntryDispatch.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 
 class DocumentService;
 struct StrataBookDetail;
+struct EntryTexts;
 
 // What a strata-title run hands to the checks of its entries: one per run, shared by all of them.
 struct StrataEntryRunContext {
@@ -28,6 +30,9 @@ struct StrataEntryRunContext {
     std::shared_ptr<RecordPositions<RegisterEntry>> entryPositions;
     // Whether the book is in electronic certificate issue, decided once per run.
     std::function<bool()> electronicCertificateBook;
+    // The wakif-data step of a waqf entry (the rights document's enciphered id, the entry's
+    // sequence); unset: a waqf entry asks for no wakifs.
+    std::function<QCoro::Task<void>(QString documentId, qint64 sequence)> wakifData;
 };
 
 // The context of one entry's check in a strata-title run.
@@ -36,3 +41,14 @@ EntryCheck strataBookEntryCheck(const StrataEntryRunContext& run, RegisterEntry 
 // One entry through the strata-title dispatcher: signer checks, the type test, the guard and the
 // row's routine; its findings reach the run's list.
 QCoro::Task<void> checkStrataBookEntry(EntryCheck check, std::function<bool()> electronicCertificateBook);
+
+// The live strata-title family: its dispatcher table in dispatch order (the first row naming a
+// type takes it) and its policy.
+const QList<EntryDispatchRow>& strataBookDispatchTable();
+const EntryDispatchRow* strataBookDispatchRow(const QString& upperType);
+// The signer rule of the live land book; a book without land rights has none that carries a
+// transfer entry (the guard's finding, not a failure).
+EntryDispatchPolicy strataBookDispatchPolicy(std::function<bool()> electronicCertificateBook);
+
+// The strata-title family's texts.
+const EntryTexts& strataEntryTexts();

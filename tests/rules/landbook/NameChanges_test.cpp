@@ -86,8 +86,9 @@ TEST_F(NameChanges, GantiNamaIssueDateThatIsNoDateEndsTheEntry)
     const QList<Finding> f = check("GANTI NAMA", "getrawdatagantinama",
                                    answer({{"rawDaftarIsian", kNameForms}, {"rawPeraturan", QJsonArray()}}),
                                    ownedByType(2), false, issuedOn(QStringLiteral("kemarin")));
+    // The record arrived: what the entry found stays, and the entry is named as not checkable.
     EXPECT_EQ(described(f), described({KP("Ganti Nama (5) memiliki peraturan"),
-                                       Sys("Gagal mengambil data jual beli dari server. Cobalah beberapa saat lagi")}));
+                                       S("Data catatan GANTI NAMA (5) tidak dapat diperiksa")}));
 }
 
 TEST_F(NameChanges, RalatNama)

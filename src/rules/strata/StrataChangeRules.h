@@ -1,0 +1,16 @@
+#pragma once
+
+#include "models/raw/RawRecords.h"
+#include "rules/kit/EntryCheck.h"
+
+// The strata-title bodies of rights changes, restrictions and register notes whose logic is the
+// land book's with other settings: one-line bindings of the shared bodies.
+void checkStrataBookEntryGantiNama(EntryCheck& check, const GantiNamaRawRecord& record);
+void checkStrataBookEntryPembatalanPeralihanHak(EntryCheck& check, const PembatalanPeralihanHakRawRecord& record);
+void checkStrataBookEntryPenghapusanHak(EntryCheck& check, const PenghapusanHakRawRecord& record);
+void checkStrataBookEntryPerubahanPenggunaanTanah(EntryCheck& check, const IzinPerubahanPenggunaanTanahRawRecord& record);
+void checkStrataBookEntryGantiBlankoHakTanggungan(EntryCheck& check, const GantiBlankoHtRawRecord& record);
+void checkStrataBookEntryGantiBlanko(EntryCheck& check, const GantiBlankoHmsrsRawRecord& record);
+void checkStrataBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record);
+void checkStrataBookEntryStatusQuo(EntryCheck& check, const BlokirRawRecord& record);
+void checkStrataBookEntryPenggantianSertipikat(EntryCheck& check, const PenggantianSertipikatRawRecord& record);

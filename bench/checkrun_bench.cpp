@@ -4,6 +4,7 @@
 // same number of connections (Qt opens 6 per host), the floor those requests allow, and the longest the UI loop is
 // held while a run goes on.
 #include "BenchBook.h"
+#include "LoopGaps.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
 
@@ -272,13 +273,6 @@ void BM_CheckRun300EntriesFloor(benchmark::State& state)
     state.counters["rounds"] = double(rounds);
 }
 
-qint64 mainThreadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 // The longest gap between the ticks of a 1 ms timer while a run goes on with a fresh client:
 // how long the UI loop waits at most. Beside it, the most CPU time the UI thread spent between
 // two ticks: the part of a gap that is the run's own work, not the machine's other load.
@@ -288,47 +282,22 @@ void BM_CheckRun300EntriesLongestTimerGap(benchmark::State& state)
     restartStandIn();
     const LandBookDetail detail = book();
     const QByteArray bundle = certificateBundle();
-    std::vector<double> gaps;
-    std::vector<double> busy;
+    LoopGapRuns runs;
     for (auto _ : state) {
         state.PauseTiming();
         auto client = freshClient(bundle);
         auto run = newRun(detail, client.get());
-        QTimer ticks;
-        ticks.setTimerType(Qt::PreciseTimer);
-        ticks.setInterval(1);
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 lastCpu = 0;
-        qint64 longestNs = 0;
-        qint64 busiestNs = 0;
-        const auto tick = [&] {
-            const qint64 now = clock.nsecsElapsed();
-            const qint64 cpu = mainThreadCpuNs();
-            longestNs = std::max(longestNs, now - last);
-            busiestNs = std::max(busiestNs, cpu - lastCpu);
-            last = now;
-            lastCpu = cpu;
-        };
-        QObject::connect(&ticks, &QTimer::timeout, tick);
-        ticks.start();
-        clock.start();
-        lastCpu = mainThreadCpuNs();
+        LoopGaps loop;
+        loop.start();
         state.ResumeTiming();
         await(runLandBookRules(run), 120000);
-        // The stretch from the last tick to the run's end counts too.
-        tick();
+        loop.stop();
         state.PauseTiming();
-        ticks.stop();
         client.reset();
-        gaps.push_back(double(longestNs) / 1e6);
-        busy.push_back(double(busiestNs) / 1e6);
+        runs.add(loop);
         state.ResumeTiming();
     }
-    state.counters["longest_gap_ms"] = *std::max_element(gaps.begin(), gaps.end());
-    std::sort(gaps.begin(), gaps.end());
-    state.counters["median_run_gap_ms"] = gaps[gaps.size() / 2];
-    state.counters["longest_busy_ms"] = *std::max_element(busy.begin(), busy.end());
+    runs.report(state);
     restartStandIn();
 }
 

@@ -36,7 +36,9 @@ def _enciphered(value, keys=_ID_KEYS):
 
 
 def _search_row(book_id):
-    for row in json.loads(fixture("search.json"))["landBooks"]:
+    # Strata-title books take the same repair gate, electronic flag and revision.
+    rows = json.loads(fixture("search.json"))
+    for row in rows["landBooks"] + rows["strataBooks"]:
         if row["DOKUMENHAKID"] == book_id:
             return row
     return None
@@ -46,6 +48,8 @@ def _detail(book_id):
     if "/" in book_id or book_id.startswith("."):
         raise BadRequest("unexpected identifier")
     data = fixture("landbook/" + book_id + ".json")
+    if data is None and book_id.startswith("SRS-"):
+        data = fixture("strata/" + book_id + ".json")
     return json.loads(data) if data is not None else None
 
 

@@ -121,16 +121,19 @@ def polygons_of(geometry):
 
 
 def sample_parcels():
-    """(PERSILID, boundary polygons) of every parcel of the sample books."""
+    """(id, boundary polygons) of every parcel of the sample land books and every unit of the
+    sample strata-title books: both lie in the same parcel layer."""
     out = []
     data_dir = ops._data_dir or ""
-    for path in sorted(glob.glob(os.path.join(data_dir, "landbook", "*.json"))):
-        with open(path, encoding="utf-8") as f:
-            detail = json.load(f)
-        for parcel in detail.get("rawPersil") or []:
-            if parcel.get("STATUSHAPUS") == "1":
-                continue
-            out.append((parcel.get("PERSILID"), polygons_of(parcel.get("BATASBIDANG"))))
+    for folder, member, key in (("landbook", "rawPersil", "PERSILID"),
+                                ("strata", "rawUnitRumahSusun", "UNITRUMAHSUSUNID")):
+        for path in sorted(glob.glob(os.path.join(data_dir, folder, "*.json"))):
+            with open(path, encoding="utf-8") as f:
+                detail = json.load(f)
+            for record in detail.get(member) or []:
+                if record.get("STATUSHAPUS") == "1":
+                    continue
+                out.append((record.get(key), polygons_of(record.get("BATASBIDANG"))))
     return out
 
 

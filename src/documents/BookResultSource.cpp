@@ -1,5 +1,7 @@
 #include "documents/BookResultSource.h"
 
+#include "models/ListOf.h"
+
 #include <algorithm>
 
 QString findBlockEntryId(QList<RegisterEntry>& entries, const QStringList& bookRecordIds)
@@ -34,7 +36,7 @@ template <class Record, class Id>
 QStringList idsOf(const std::optional<QList<Record>>& records, Id id)
 {
     QStringList ids;
-    for (const Record& r : records.value_or(QList<Record>()))
+    for (const Record& r : listOf(records))
         ids.append(r.*id);
     return ids;
 }

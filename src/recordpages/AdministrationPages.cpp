@@ -3,6 +3,7 @@
 #include "recordpages/HolderLines.h"
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RegistryFormLines.h"
+#include "models/ListOf.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ RecordPageContent newBlankPage(const RecordPageInput<Record, Detail>& in, const 
 QStringList administrationProductLines(const std::optional<QList<RightsDocument>>& documents)
 {
     QStringList lines;
-    for (const RightsDocument& d : documents.value_or(QList<RightsDocument>()))
+    for (const RightsDocument& d : listOf(documents))
         lines.append(d.NOMOR.value_or(QString()) + u' ' + d.NAMAWILAYAH.value_or(QString()));
     return lines;
 }
@@ -158,7 +159,7 @@ NameHolders nameHolders(const Detail& detail, const RegisterEntry& entry, OwnerT
     const LandRight* right = findEntryLandRight(detail.rawHakAtasTanah, entry);
     if (!right)
         return out;
-    for (const Owner& o : right->RAWPEMILIK.value_or(QList<Owner>())) {
+    for (const Owner& o : listOf(right->RAWPEMILIK)) {
         out.text.append(formatHolderLine(o, HolderLabelSets::set1(), suffix));
         out.screen.append(formatHolderLine(o, HolderLabelSets::set3(), suffix));
     }

@@ -4,6 +4,7 @@
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RegistryFormLines.h"
 #include "recordpages/RightsChangePages.h"
+#include "models/ListOf.h"
 
 #include <functional>
 
@@ -20,7 +21,7 @@ RecordFrame agreementPageFrame()
 QList<Deed> agreementLiveDeeds(const std::optional<QList<Deed>>& deeds)
 {
     QList<Deed> live;
-    for (const Deed& d : deeds.value_or(QList<Deed>()))
+    for (const Deed& d : listOf(deeds))
         if (isLive(d))
             live.append(d);
     return live;
@@ -158,7 +159,7 @@ template <class Detail>
 QString agreementDeletedText(const PenghapusanPerjanjianUmumRawRecord& record, const Detail& detail)
 {
     QString text;
-    for (const EntryRelation& relation : record.rawCatatanRelasi.value_or(QList<EntryRelation>())) {
+    for (const EntryRelation& relation : listOf(record.rawCatatanRelasi)) {
         const PerjanjianUmumRawRecord* agreement = detail.entryRecords.template find<PerjanjianUmumRawRecord>(
             "catatanPerjanjianUmum", relation.REFERENSI);
         if (!agreement || !agreement->rawAkta || agreement->rawAkta->isEmpty())

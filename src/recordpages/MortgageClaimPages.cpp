@@ -4,6 +4,7 @@
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RecordTexts.h"
 #include "recordpages/RegistryFormLines.h"
+#include "models/ListOf.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ RecordPageContent claimTransferPage(const RecordPageInput<CessieRawRecord, Detai
     if (spaced)
         page.gap();
     // Every deed is listed on the screen, deleted ones too.
-    for (const Deed& d : record.rawAkta.value_or(QList<Deed>()))
+    for (const Deed& d : listOf(record.rawAkta))
         page.line(formatMortgageDeedLine(d, QStringLiteral("Nomor Akta : "), QStringLiteral(", Tanggal : "),
                                          QStringLiteral(", Dibuat oleh: ")));
     page.divider();
@@ -121,7 +122,7 @@ RecordPageContent claimMergerPage(const RecordPageInput<CessieRawRecord, Detail>
     const CessieRawRecord& record = *in.record;
     const MortgageRight* right = claimRelatedRight(record, in.entry);
     QList<Decree> decrees;
-    for (const Decree& d : record.rawSuratKeputusan.value_or(QList<Decree>()))
+    for (const Decree& d : listOf(record.rawSuratKeputusan))
         if (isLive(d))
             decrees.append(d);
     claimTextOpening(page, record);
@@ -166,7 +167,7 @@ RecordPageContent claimGantiNamaPage(const RecordPageInput<CessieRawRecord, Deta
     page.gap();
     addRegistryFormBlock(page, record.rawDaftarIsian);
     page.gap().recordingLine().gap();
-    for (const Deed& d : record.rawAkta.value_or(QList<Deed>()))
+    for (const Deed& d : listOf(record.rawAkta))
         page.line(formatMortgageDeedLine(d, QStringLiteral("Nomor Akta : "), QStringLiteral(", Tanggal : "),
                                          QStringLiteral(", Nama Notaris: ")));
     page.divider().gap();
@@ -230,7 +231,7 @@ RecordPageContent claimPewarisanPage(const RecordPageInput<PewarisanHakTanggunga
     for (const Letter& l : letters)
         page.line(claimMadeLine(l, l.PEMBUATDOKUMEN, dash));
     page.gap();
-    for (const Deed& d : record.rawAkta.value_or(QList<Deed>()))
+    for (const Deed& d : listOf(record.rawAkta))
         page.line(claimMadeLine(d, d.NAMANOTARIS, QString()));
     page.gap();
     claimScreenHolders(page, right, preset);
@@ -362,7 +363,7 @@ RecordPageContent MortgageBookGantiNamaPemegangHakTanggunganRecordPage(
     page.gap();
     addRegistryFormBlock(page, record.rawDaftarIsian);
     page.gap().recordingLine().gap();
-    for (const Deed& d : record.rawAkta.value_or(QList<Deed>()))
+    for (const Deed& d : listOf(record.rawAkta))
         page.line(formatMortgageDeedLine(d, QStringLiteral("Nomor Akta : "), QStringLiteral(", Tanggal : ")));
     page.divider().gap();
     for (const QString& line : mortgageHolderLines(right, {MortgageHolderLabels::screen()}))

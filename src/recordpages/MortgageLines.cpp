@@ -1,6 +1,7 @@
 #include "recordpages/MortgageLines.h"
 
 #include "recordpages/RecordTexts.h"
+#include "models/ListOf.h"
 
 const MortgageRight* findMortgageRight(const std::optional<QList<MortgageRight>>& rights, const QString& id)
 {
@@ -139,7 +140,7 @@ QString formatMortgageDeedLine(const Deed& deed, const QString& numberLabel, con
 QList<Deed> liveDeeds(const std::optional<QList<Deed>>& deeds)
 {
     QList<Deed> live;
-    for (const Deed& d : deeds.value_or(QList<Deed>()))
+    for (const Deed& d : listOf(deeds))
         if (isLive(d))
             live.append(d);
     return live;
@@ -148,6 +149,6 @@ QList<Deed> liveDeeds(const std::optional<QList<Deed>>& deeds)
 void addMortgageCertificateLines(RecordPageBuilder& page, const std::optional<QList<MortgageDocument>>& documents)
 {
     page.line(QStringLiteral("SERTIPIKAT HAK TANGGUNGAN:"));
-    for (const MortgageDocument& d : documents.value_or(QList<MortgageDocument>()))
+    for (const MortgageDocument& d : listOf(documents))
         page.line(QStringLiteral("Nomor : ") + d.NOMOR.value_or(QStringLiteral("-")));
 }

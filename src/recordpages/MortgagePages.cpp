@@ -2,6 +2,7 @@
 
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RegistryFormLines.h"
+#include "models/ListOf.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ template <class Detail>
 QString mortgageCancelledList(const RoyaRawRecord& record, const Detail& detail)
 {
     QString list;
-    for (const EntryRelation& relation : record.rawCatatanRelasi.value_or(QList<EntryRelation>())) {
+    for (const EntryRelation& relation : listOf(record.rawCatatanRelasi)) {
         QString type = QStringLiteral("-");
-        for (const RegisterEntry& e : detail.rawCatatan.value_or(QList<RegisterEntry>())) {
+        for (const RegisterEntry& e : listOf(detail.rawCatatan)) {
             if (e.CATATANID == relation.REFERENSI) {
                 type = e.TIPE.value_or(QStringLiteral("-"));
                 break;

@@ -1,5 +1,7 @@
 #include "recordpages/NumberRanges.h"
 
+#include "models/ListOf.h"
+
 #include <algorithm>
 
 namespace {
@@ -109,7 +111,7 @@ QString formatProductBooks(const std::optional<QList<RightsDocument>>& documents
 {
     QList<NumberRow> rights;
     QList<NumberRow> plain;
-    for (const RightsDocument& d : documents.value_or(QList<RightsDocument>())) {
+    for (const RightsDocument& d : listOf(documents)) {
         const NumberRow row{d.NOMOR.value_or(QString()), d.NAMAWILAYAH.value_or(QString())};
         if (d.NIBEL && d.NIBEL == d.NOMOR)
             plain.append(row);

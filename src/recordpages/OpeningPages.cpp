@@ -4,6 +4,7 @@
 #include "recordpages/NumberRanges.h"
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RecordPageChoice.h"
+#include "models/ListOf.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ template <class T>
 QList<T> openingLive(const std::optional<QList<T>>& list)
 {
     QList<T> live;
-    for (const T& r : list.value_or(QList<T>()))
+    for (const T& r : listOf(list))
         if (isLive(r))
             live.append(r);
     return live;
@@ -211,7 +212,7 @@ QString openingHolderLine(const Owner& o)
 QList<Owner> openingOwnersWithStatus(const std::optional<QList<Owner>>& owners, const QStringList& statuses)
 {
     QList<Owner> out;
-    for (const Owner& o : owners.value_or(QList<Owner>()))
+    for (const Owner& o : listOf(owners))
         if (o.STATUS && statuses.contains(*o.STATUS))
             out.append(o);
     return out;
@@ -331,7 +332,7 @@ RecordPageContent LandBookOpeningRecordPage(const RecordPageInput<NoRecord, Land
     const LandRight* right = findEntryLandRight(d.rawHakAtasTanah, entry);
     QList<Owner> owners;
     if (right)
-        for (const Owner& o : right->RAWPEMILIK.value_or(QList<Owner>()))
+        for (const Owner& o : listOf(right->RAWPEMILIK))
             if (o.STATUS == QStringLiteral("PEMILIK"))
                 owners.append(o);
     const std::optional<QString> endLine = openingEndOfRightLine(d.rawDokumenHak);
@@ -793,7 +794,7 @@ RecordPageContent MortgageBookOpeningRecordPage(const RecordPageInput<NoRecord, 
         page.line(openingFormLine(f));
     page.gap();
     page.line(QStringLiteral("Bidang yang ditanggungkan:"));
-    for (const RightsDocument& r : d.rawDokumenHakDiagunkan.value_or(QList<RightsDocument>()))
+    for (const RightsDocument& r : listOf(d.rawDokumenHakDiagunkan))
         page.line(openingValue(r.NOMOR) + u' ' + openingValue(r.NAMAWILAYAH));
     page.gap();
     page.line(QStringLiteral("Pemegang Hak:"));

@@ -1,5 +1,7 @@
 #include "recordpages/RegistryFormLines.h"
 
+#include "models/ListOf.h"
+
 QString formatRegistryFormLine(const RegistryFormRef& form, const QString& prefix,
                                const QString& dateLabel, FormDate date)
 {
@@ -13,7 +15,7 @@ QStringList registryFormLines(const std::optional<QList<RegistryFormRef>>& forms
                               const QString& dateLabel, FormDate date, FormsListed listed)
 {
     QStringList lines;
-    for (const RegistryFormRef& f : forms.value_or(QList<RegistryFormRef>()))
+    for (const RegistryFormRef& f : listOf(forms))
         if (listed == FormsListed::All || isLive(f))
             lines.append(formatRegistryFormLine(f, prefix, dateLabel, date));
     return lines;

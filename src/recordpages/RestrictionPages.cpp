@@ -2,6 +2,7 @@
 
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RegistryFormLines.h"
+#include "models/ListOf.h"
 
 #include <algorithm>
 
@@ -140,7 +141,7 @@ RecordPageContent restrictionLiftingPage(const RecordPageInput<PencabutanBlokirR
                            in.entry, in.checked);
     const PencabutanBlokirRawRecord& record = *in.record;
     QList<Letter> lifted;
-    for (const Letter& letter : record.rawSuratRelasi.value_or(QList<Letter>()))
+    for (const Letter& letter : listOf(record.rawSuratRelasi))
         if (isLive(letter))
             lifted.append(letter);
     const auto letterText = [](const QString& label, const Letter& letter) {
@@ -329,7 +330,7 @@ template <class Detail>
 QString landCaseReferenceText(const PerkaraPertanahanRawRecord& record, const Detail& detail)
 {
     QString text = QStringLiteral("No Perkara referensi:  ");
-    for (const EntryRelation& relation : record.rawCatatanRelasi.value_or(QList<EntryRelation>())) {
+    for (const EntryRelation& relation : listOf(record.rawCatatanRelasi)) {
         const RegisterEntry* referenced = nullptr;
         if (detail.rawCatatan)
             for (const RegisterEntry& e : *detail.rawCatatan)

@@ -4,6 +4,7 @@
 #include "recordpages/NumberRanges.h"
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RegistryFormLines.h"
+#include "models/ListOf.h"
 
 RecordPageContent LandBookPerubahanPenggunaanTanahRecordPage(
     const RecordPageInput<IzinPerubahanPenggunaanTanahRawRecord, LandBookDetail>& in)
@@ -84,7 +85,7 @@ RecordPageContent StrataBookPemecahanRecordPage(const RecordPageInput<PemecahanR
     RecordPageBuilder page(frame, in.entry, in.checked);
     // The strata-title book lists its products one per line, as they came.
     QStringList listed;
-    for (const RightsDocument& b : in.record->rawDokumenHak.value_or(QList<RightsDocument>()))
+    for (const RightsDocument& b : listOf(in.record->rawDokumenHak))
         listed.append(b.NOMOR.value_or(QString()) + u' ' + b.NAMAWILAYAH.value_or(QString()));
     page.recordingText();
     page.text(QStringLiteral("\nProduk Buku Tanah:"));
@@ -172,7 +173,7 @@ RecordPageContent LandBookPemberianHakDiatasHakRecordPage(
     const RecordPageInput<PemberianHakDiatasHakRawRecord, LandBookDetail>& in)
 {
     HakDiatasHakExtra extra;
-    for (const Decree& d : in.record->rawSuratKeputusan.value_or(QList<Decree>())) {
+    for (const Decree& d : listOf(in.record->rawSuratKeputusan)) {
         extra.text.append(grantDecreeTextLine(d));
         extra.screen.append(grantDecreeScreenLine(d));
     }
@@ -183,7 +184,7 @@ RecordPageContent LandBookPendaftaranHakDiatasHakRecordPage(
     const RecordPageInput<PendaftaranHakDiatasHakRawRecord, LandBookDetail>& in)
 {
     HakDiatasHakExtra extra;
-    for (const Deed& d : in.record->rawAkta.value_or(QList<Deed>())) {
+    for (const Deed& d : listOf(in.record->rawAkta)) {
         if (!isLive(d))
             continue;
         const QString rest = d.NOMOR.value_or(QString()) + QStringLiteral(", Tanggal: ") + formatRecordDate(d.TANGGAL)

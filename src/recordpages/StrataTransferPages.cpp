@@ -5,6 +5,7 @@
 #include "recordpages/RegistryFormLines.h"
 #include "recordpages/RightsChangePages.h"
 #include "recordpages/TransferPages.h"
+#include "models/ListOf.h"
 
 #include <functional>
 
@@ -114,7 +115,7 @@ template <class T>
 void strataTransferAppend(QStringList& out, const std::optional<QList<T>>& items,
                           const std::function<QString(const T&)>& line, bool liveOnly = false)
 {
-    for (const T& item : items.value_or(QList<T>()))
+    for (const T& item : listOf(items))
         if (!liveOnly || isLive(item))
             out.append(line(item));
 }
@@ -315,7 +316,7 @@ RecordPageContent StrataBookWakafRecordPage(const RecordPageInput<WakafRawRecord
     QList<Owner> nadzir;
     QList<Owner> wakif;
     if (right)
-        for (const Owner& o : right->RAWPEMILIK.value_or(QList<Owner>())) {
+        for (const Owner& o : listOf(right->RAWPEMILIK)) {
             if (o.STATUS == QStringLiteral("NADZIR") || o.STATUS == QStringLiteral("PEMILIK"))
                 nadzir.append(o);
             else if (o.STATUS == QStringLiteral("WAKIF"))
@@ -323,11 +324,11 @@ RecordPageContent StrataBookWakafRecordPage(const RecordPageInput<WakafRawRecord
         }
     const bool waqfBook = in.detail->rawDokumenHak.TIPEDOKUMENID == QStringLiteral("BT8");
     QList<Deed> deeds;
-    for (const Deed& d : r.rawAkta.value_or(QList<Deed>()))
+    for (const Deed& d : listOf(r.rawAkta))
         if (isLive(d))
             deeds.append(d);
     QList<OfficialReport> reports;
-    for (const OfficialReport& b : r.rawBeritaAcara.value_or(QList<OfficialReport>()))
+    for (const OfficialReport& b : listOf(r.rawBeritaAcara))
         if (isLive(b))
             reports.append(b);
     const auto reportLine = [](const OfficialReport& b) {

@@ -4,6 +4,7 @@
 #include "recordpages/RecordPageBuilder.h"
 #include "recordpages/RegistryFormLines.h"
 #include "recordpages/RightsChangePages.h"
+#include "models/ListOf.h"
 
 #include <QRegularExpression>
 
@@ -39,7 +40,7 @@ TransferHolders transferHoldersOf(const LandBookDetail* detail, const RegisterEn
 QList<Deed> liveDeedsOf(const std::optional<QList<Deed>>& deeds)
 {
     QList<Deed> out;
-    for (const Deed& d : deeds.value_or(QList<Deed>()))
+    for (const Deed& d : listOf(deeds))
         if (isLive(d))
             out.append(d);
     return out;
@@ -271,7 +272,7 @@ RecordPageContent LandBookPutusanPengadilanRecordPage(const RecordPageInput<Putu
     TransferDocuments docs;
     QStringList rulingLines;
     QStringList decreeLines;
-    for (const CourtRuling& c : r.rawAmarPengadilan.value_or(QList<CourtRuling>())) {
+    for (const CourtRuling& c : listOf(r.rawAmarPengadilan)) {
         const QString head = QStringLiteral("Nama Pengadilan: ") + c.NAMAPENGADILAN.value_or(QStringLiteral("-")) + QStringLiteral(" Nomor ")
             + c.TIPE.value_or(QString()) + QStringLiteral(": ") + c.NOMOR.value_or(QString());
         docs.text.append(u'\n' + head + QStringLiteral(", Ditandatangani oleh: ") + signerOrUnknown(c.PEMBUATDOKUMEN)
@@ -279,7 +280,7 @@ RecordPageContent LandBookPutusanPengadilanRecordPage(const RecordPageInput<Putu
         rulingLines.append(head + QStringLiteral(", Tanggal : ") + formatRecordDate(c.TANGGAL) + QStringLiteral(", Dibuat oleh: ")
                            + signerOrUnknown(c.PEMBUATDOKUMEN));
     }
-    for (const Decree& d : r.rawSuratKeputusan.value_or(QList<Decree>())) {
+    for (const Decree& d : listOf(r.rawSuratKeputusan)) {
         docs.text.append(QStringLiteral("\nNomor SK: ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Ditandatangani oleh: ")
                          + signerOrUnknown(d.NAMAPEGAWAI) + QStringLiteral(", Tanggal: ") + formatRecordDate(d.TANGGAL));
         decreeLines.append(QStringLiteral("Nomor Surat Keputusan : ") + d.NOMOR.value_or(QString()) + QStringLiteral(", Tanggal : ")
@@ -303,7 +304,7 @@ RecordPageContent LandBookPeralihanHakAtasTanahRecordPage(const RecordPageInput<
 {
     TransferDocuments docs;
     QStringList screen;
-    for (const Letter& l : in.record->rawSurat.value_or(QList<Letter>())) {
+    for (const Letter& l : listOf(in.record->rawSurat)) {
         const QString head = l.TIPE.value_or(QStringLiteral("Tipe Surat Tidak tercatat")) + QStringLiteral(" Nomor: ")
             + letterPart(l.NOMOR) + QStringLiteral(", Ditandatangani oleh: ") + letterPart(l.PEMBUATDOKUMEN);
         docs.text.append(u'\n' + head + QStringLiteral(", Tanggal: ") + formatRecordDate(l.TANGGAL));
@@ -318,7 +319,7 @@ RecordPageContent LandBookGantiNadzirRecordPage(const RecordPageInput<GantiNadzi
     TransferDocuments docs;
     QStringList screen;
     // The letter's kind is not shown here.
-    for (const Letter& l : in.record->rawSurat.value_or(QList<Letter>())) {
+    for (const Letter& l : listOf(in.record->rawSurat)) {
         const QString rest = letterPart(l.NOMOR) + QStringLiteral(", Ditandatangani oleh: ") + letterPart(l.PEMBUATDOKUMEN);
         docs.text.append(QStringLiteral("\nNomor: ") + rest + QStringLiteral(", Tanggal: ") + formatRecordDate(l.TANGGAL));
         screen.append(QStringLiteral("Nomor Surat: ") + rest + QStringLiteral(", Tanggal : ") + formatRecordDate(l.TANGGAL));
@@ -374,7 +375,7 @@ RecordPageContent LandBookWakafRecordPage(const RecordPageInput<NoRecord, LandBo
     const QList<Deed> deeds = waqf ? liveDeedsOf(waqf->rawAkta) : QList<Deed>();
     QList<OfficialReport> reports;
     if (waqf)
-        for (const OfficialReport& b : waqf->rawBeritaAcara.value_or(QList<OfficialReport>()))
+        for (const OfficialReport& b : listOf(waqf->rawBeritaAcara))
             if (isLive(b))
                 reports.append(b);
     const TransferHolders holders = transferHoldersOf(in.detail, in.entry);

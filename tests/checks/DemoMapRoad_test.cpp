@@ -29,7 +29,7 @@ TEST(DemoMapRoad, BookWithoutPictureShowsItsParcelAndItsDataQualityMap)
     ASSERT_EQ(state.step, LandBookStep::Evaluation);
     const QStringList failed = failedFindings(state.findings);
     ASSERT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
-    EXPECT_FALSE(state.hasParcelPicture) << "no measurement picture";
+    EXPECT_FALSE(state.measurementHasImage) << "no measurement picture";
 
     page->stepView()->findChild<QPushButton*>("Verifikasi")->click();
     ASSERT_EQ(state.step, LandBookStep::Verification);

@@ -1,5 +1,6 @@
 #include "checks/landbook/LandBookRun.h"
 
+#include "checks/book/BookEntryDispatch.h"
 #include "models/BookDetails.h"
 #include "rules/kit/AwaitAll.h"
 #include "rules/kit/EntryTexts.h"
@@ -17,38 +18,13 @@ FindingSink bookFindings(LandBookRun& run)
 
 bool runIsElectronicCertificateBook(LandBookRun& run)
 {
-    if (!run.electronicBook || run.electronicBookOf != run.detail) {
-        run.electronicBook.reset();
-        const bool electronic = isElectronicCertificateBook(*run.detail);
-        run.electronicBook = electronic;
-        run.electronicBookOf = run.detail;
-    }
-    return *run.electronicBook;
+    return decideOncePerDetail(run, [](LandBookDetail& d) { return isElectronicCertificateBook(d); });
 }
-
-namespace {
-void prepareRunIndexes(LandBookRun& run)
-{
-    if (run.indexesOf == run.detail)
-        return;
-    run.rights = RightsView::landRightsOf(run.detail);
-    run.entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
-    run.indexesOf = run.detail;
-}
-} // namespace
 
 BookRuleContext landBookRuleContext(const std::shared_ptr<LandBookRun>& run)
 {
-    BookRuleContext ctx;
-    const QString rowStatus = run->selectedRowProcessStatus;
     // As electronicBookExemption, with the run's one decision.
-    ctx.exemption = [run, rowStatus] {
-        return runIsElectronicCertificateBook(*run) && rowStatus == QLatin1String("Elektronik");
-    };
-    ctx.selectedRowProcessStatus = rowStatus;
-    ctx.now = run->now;
-    ctx.service = run->service;
-    return ctx;
+    return bookRunRuleContext(run, [run] { return runIsElectronicCertificateBook(*run); });
 }
 
 EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterEntry entry)
@@ -57,7 +33,7 @@ EntryCheck landBookEntryCheck(const std::shared_ptr<LandBookRun>& run, RegisterE
     check.findings = std::make_shared<EntryFindings>(std::move(entry));
     check.runFindings = std::shared_ptr<QList<Finding>>(run, &run->findings);
     check.records = RecordSource::live(run->service, RecordSource::slotsOf(run->detail));
-    prepareRunIndexes(*run);
+    prepareBookRunIndexes(*run);
     check.rights = run->rights;
     check.bookEntries = run->entryPositions;
     check.exemption = landBookRuleContext(run).exemption;
@@ -155,26 +131,6 @@ QCoro::Task<void> runLandBookRules(std::shared_ptr<LandBookRun> run)
 
     checkLandBookFirstEntry(d, out, ctx);
 
-    // The entries as they stand now, by value: the routines run while others re-sort the list.
-    const QList<RegisterEntry> entries = d.rawCatatan.value();
-    const auto zeros = std::count_if(entries.begin(), entries.end(),
-                                     [](const RegisterEntry& e) { return e.URUTAN == 0; });
-    if (zeros != 1) {
-        out.add(QString::fromUtf8("Catatan ke 0 tidak ditemukan"), Category::Struktur);
-        co_return;
-    }
-    // Started a slice at a time, so that a long book never holds the UI loop for long.
-    std::vector<QCoro::Task<void>> routines;
-    StartSlices slices(&run->findings, run->startSliceMs);
-    for (const RegisterEntry& e : entries) {
-        if (!e.URUTAN || *e.URUTAN <= 0)
-            continue;
-        routines.push_back(checkLandBookEntry(run, e));
-        if (slices.due()) {
-            auto pause = slices.pause();
-            co_await std::move(pause);
-        }
-    }
-    slices.finish();
-    co_await awaitAll(std::move(routines));
+    auto dispatch = dispatchBookEntries(run, [run](const RegisterEntry& e) { return checkLandBookEntry(run, e); });
+    co_await std::move(dispatch);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checks/book/BookRun.h"
 #include "models/Finding.h"
 #include "models/RegisterEntry.h"
 #include "rules/kit/BookRuleContext.h"
@@ -18,35 +19,8 @@
 class DocumentService;
 struct LandBookDetail;
 
-// Everything one check run of one chosen land book works on. The run owns it: the page takes
-// the findings and the detail over only when the run it is waiting for ends, so answers that
-// arrive for an earlier book or a closed page change nothing on screen.
-struct LandBookRun {
-    DocumentService* service = nullptr;
-    std::shared_ptr<LandBookDetail> detail;
-    QList<Finding> findings;
-    bool electronicDocument = false;
-    // STATUSPROSES of the chosen search row ("Elektronik" marks an electronic book).
-    QString selectedRowProcessStatus;
-    // The approval step of the book as the service last answered it (getesertipikatstep); the
-    // page starts every run with "Mulai".
-    QString approvalStatus = QStringLiteral("Mulai");
-    // Entries that issued an electronic book record; sent as the major version number.
-    qint64 electronicIssueCount = 0;
-    // The clock of the run; rules never read the system time themselves.
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    // The electronic-book decision, made the first time a rule asks and kept for the detail it
-    // was made on: each decision sorts the whole entry list, and every entry asks.
-    std::optional<bool> electronicBook;
-    std::shared_ptr<const LandBookDetail> electronicBookOf;
-    // How long the run starts owner checks and entry routines before it lets the UI loop run.
-    qint64 startSliceMs = StartSlices::kSliceMs;
-    // The land rights as every entry of the run sees them and the book's entries by id: one
-    // index of each for all the run's entries, made for the detail they read.
-    RightsView rights;
-    std::shared_ptr<RecordPositions<RegisterEntry>> entryPositions;
-    std::shared_ptr<const LandBookDetail> indexesOf;
-};
+// One check run of one chosen land book (see BookRun).
+using LandBookRun = BookRun<LandBookDetail>;
 
 // isElectronicCertificateBook of the run's detail, decided once per run (a decision that
 // throws is not kept). Leaves the entries sorted, highest first, as the decision does.

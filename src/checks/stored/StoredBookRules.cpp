@@ -3,6 +3,7 @@
 #include "models/BookDetails.h"
 #include "rules/kit/BookAccess.h"
 #include "rules/kit/LiveRecords.h"
+#include "rules/kit/RecordPositions.h"
 #include "rules/landbook/LandBookDates.h"
 
 #include <algorithm>
@@ -56,13 +57,22 @@ bool isStoredActiveRecord(const R& r)
     return !r.VALIDSAMPAI && isNotDeletedRecord(r.STATUSHAPUS);
 }
 
-template <class Detail>
-QList<RegisterEntry> storedLinkedEntries(const Detail& d, const QString& id)
+// The run's entry index, or one of the rule's own when the run made none.
+std::shared_ptr<RecordPositions<RegisterEntry>> storedEntryIndex(const BookRuleContext& ctx)
 {
-    QList<RegisterEntry> linked;
-    for (const RegisterEntry& e : d.rawCatatan.value())
-        if (e.CATATANID == id)
-            linked.append(e);
+    return ctx.entryPositions ? ctx.entryPositions
+                              : std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
+}
+
+// The entries whose CATATANID is the id, in list order.
+template <class Detail>
+QList<const RegisterEntry*> storedLinkedEntries(const Detail& d, RecordPositions<RegisterEntry>& index,
+                                                const QString& id)
+{
+    const QList<RegisterEntry>& entries = d.rawCatatan.value();
+    QList<const RegisterEntry*> linked;
+    for (const qsizetype at : index.of(entries, id))
+        linked.append(&entries[at]);
     return linked;
 }
 
@@ -74,15 +84,16 @@ struct StoredLinkTexts {
 
 // Start date and link to its entry of every right or agreement that is not deleted.
 template <class Detail, class R>
-void checkStoredRecordLinks(const Detail& d, FindingSink out, const QList<R>& records,
-                            QString R::*idMember, const StoredLinkTexts& texts)
+void checkStoredRecordLinks(const Detail& d, FindingSink out, const BookRuleContext& ctx,
+                            const QList<R>& records, QString R::*idMember, const StoredLinkTexts& texts)
 {
     const FindingSink sink = out.withSequence(-1);
+    const auto index = storedEntryIndex(ctx);
     for (const R& record : records) {
         if (record.STATUSHAPUS == QLatin1String("1"))
             continue;
-        const QList<RegisterEntry> linked = storedLinkedEntries(d, record.*idMember);
-        const QString firstType = linked.isEmpty() ? QString() : linked.first().TIPE.value_or(QString());
+        const QList<const RegisterEntry*> linked = storedLinkedEntries(d, *index, record.*idMember);
+        const QString firstType = linked.isEmpty() ? QString() : linked.first()->TIPE.value_or(QString());
         if (!record.VALIDSEJAK)
             sink.add(QStringLiteral("Tanggal permulaan ") + firstType + QStringLiteral(" belum terisi"),
                      Category::Kelengkapan);
@@ -125,18 +136,18 @@ void checkStoredSurveySigners(FindingSink sink, const SurveyDocument& s, bool fu
 } // namespace
 
 template <class Detail>
-void checkStoredLandBookLandRights(Detail& detail, FindingSink out, const BookRuleContext&)
+void checkStoredLandBookLandRights(Detail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    checkStoredRecordLinks(detail, out, detail.rawHakAtasTanah.value(), &LandRight::HAKATASTANAHID,
+    checkStoredRecordLinks(detail, out, ctx, detail.rawHakAtasTanah.value(), &LandRight::HAKATASTANAHID,
                            {"Hak atas tanah tidak tercatat pada catatan peralihan",
                             "Hak atas tanah berelasi dengan catatan, yaitu catatan ",
                             "Hak atas tanah tercatat di beberapa catatan peralihan"});
 }
 
 template <class Detail>
-void checkStoredLandBookRightAgreements(Detail& detail, FindingSink out, const BookRuleContext&)
+void checkStoredLandBookRightAgreements(Detail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    checkStoredRecordLinks(detail, out, detail.rawPerjanjianHakAtasTanah.value(),
+    checkStoredRecordLinks(detail, out, ctx, detail.rawPerjanjianHakAtasTanah.value(),
                            &LandRightAgreement::PERJANJIANHAKATASTANAHID,
                            {"Perjanjian hak atas tanah tidak tercatat pada catatan peralihan",
                             "Perjanjian hak atas tanah berelasi dengan catatan, yaitu catatan ",
@@ -144,9 +155,10 @@ void checkStoredLandBookRightAgreements(Detail& detail, FindingSink out, const B
 }
 
 template <class Detail>
-void checkStoredLandBookActiveBooks(Detail& detail, FindingSink out, const BookRuleContext&)
+void checkStoredLandBookActiveBooks(Detail& detail, FindingSink out, const BookRuleContext& ctx)
 {
     const Detail& d = detail;
+    const auto index = storedEntryIndex(ctx);
     const bool live = isStoredLiveBook(d);
     const auto& books = bookRecordsOf(d).value();
     using Book = typename std::decay_t<decltype(books)>::value_type;
@@ -167,7 +179,7 @@ void checkStoredLandBookActiveBooks(Detail& detail, FindingSink out, const BookR
             out.add(QStringLiteral("Buku Tanah belum dilengkapi tanggal penandatanganan"), K);
         if (withoutStart > 1)
             out.add(QStringLiteral("Tanggal permulaan Buku Tanah belum dilengkapi"), K);
-        const QList<RegisterEntry> linked = storedLinkedEntries(d, bookRecordId(book));
+        const QList<const RegisterEntry*> linked = storedLinkedEntries(d, *index, bookRecordId(book));
         const QString head = QStringLiteral("Buku Tanah No. Seri: ") + book.SERI.value_or(QStringLiteral("-"))
                              + QStringLiteral(" (")
                              + (book.VALIDSEJAK ? indonesianServiceDate(*book.VALIDSEJAK) : QString())
@@ -176,7 +188,7 @@ void checkStoredLandBookActiveBooks(Detail& detail, FindingSink out, const BookR
                                                  : QStringLiteral(" sekarang"));
         if (linked.size() == 1)
             out.add(head + QStringLiteral(") berelasi dengan catatan, yaitu catatan ")
-                        + linked.first().TIPE.value_or(QString()),
+                        + linked.first()->TIPE.value_or(QString()),
                     Category::Struktur, true);
         else if (linked.size() > 1)
             out.add(QStringLiteral("Buku tanah tercatat di beberapa catatan peralihan"), Category::Struktur);

@@ -3,6 +3,7 @@
 #include "models/LandRights.h"
 #include "rules/kit/BookRuleContext.h"
 #include "rules/kit/FindingSink.h"
+#include "rules/kit/RecordPositions.h"
 
 struct LandBookDetail;
 
@@ -42,12 +43,15 @@ void checkStoredLandBookDi202(LandBookDetail& detail, FindingSink out, const Boo
 void checkStoredLandBookWakafBasis(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
 
 // The owners as stored in the records (nothing is fetched); one finding per right or agreement.
-// Detail: LandBookDetail or StrataBookDetail (they read the entries and land rights only).
+// A run passes its entry index; without one each call scans the entries. Detail: LandBookDetail
+// or StrataBookDetail (they read the entries and land rights only).
 template <class Detail>
-void checkStoredLandBookRightOwners(const Detail& detail, FindingSink out, const LandRight& right);
+void checkStoredLandBookRightOwners(const Detail& detail, FindingSink out, const LandRight& right,
+                                    RecordPositions<RegisterEntry>* entryIndex = nullptr);
 template <class Detail>
 void checkStoredLandBookCandidateOwners(const Detail& detail, FindingSink out,
-                                        const LandRightAgreement& agreement);
+                                        const LandRightAgreement& agreement,
+                                        RecordPositions<RegisterEntry>* entryIndex = nullptr);
 // The wakifs of the land right made by the entry with that sequence: one finding, SEQUENCE 0
 // whatever the sink's.
 template <class Detail>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Finding.h"
+#include "rules/kit/StartSlices.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -18,6 +19,8 @@ class StoredLandBookValidator {
 public:
     // The run's clock; rules never read the system time themselves.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // How long the run works before it lets the UI loop turn (StartSlices).
+    qint64 sliceMs = StartSlices::kSliceMs;
 
     // Runs every step over the detail and returns the run's findings. Throws when the detail
     // lacks a list the check needs, or when a rule fails: such a run has no findings to show.
@@ -30,7 +33,9 @@ private:
     std::shared_ptr<QList<Finding>> m_findings = std::make_shared<QList<Finding>>();
 };
 
-// The run itself, with the working list it fills and the clock it uses.
+// The run itself, with the working list it fills and the clock it uses. Nothing is fetched, so
+// it lets the UI loop turn whenever it has worked for sliceMs.
 QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
                                          std::shared_ptr<QList<Finding>> findings,
-                                         std::function<QDateTime()> now);
+                                         std::function<QDateTime()> now,
+                                         qint64 sliceMs = StartSlices::kSliceMs);

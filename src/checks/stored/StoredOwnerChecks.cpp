@@ -1,6 +1,7 @@
 #include "checks/stored/StoredBookRules.h"
 
 #include "models/BookDetails.h"
+#include "models/ListOf.h"
 #include "rules/kit/OwnerCompleteness.h"
 
 #include <algorithm>
@@ -41,12 +42,15 @@ OwnerCompleteness storedOwnerCompleteness(const QList<Owner>& owners, const Owne
 }
 
 template <class Detail>
-std::optional<RegisterEntry> storedLinkedEntry(const Detail& d, const QString& id)
+const RegisterEntry* storedLinkedEntry(const Detail& d, const QString& id,
+                                      RecordPositions<RegisterEntry>* index = nullptr)
 {
-    for (const RegisterEntry& e : d.rawCatatan.value_or(QList<RegisterEntry>()))
+    if (index)
+        return index->first(listOf(d.rawCatatan), id);
+    for (const RegisterEntry& e : listOf(d.rawCatatan))
         if (e.CATATANID == id)
-            return e;
-    return std::nullopt;
+            return &e;
+    return nullptr;
 }
 
 void addStoredOwnerSummary(FindingSink out, const char* validPrefix, const QString& entryType,
@@ -64,10 +68,11 @@ void addStoredOwnerSummary(FindingSink out, const char* validPrefix, const QStri
 } // namespace
 
 template <class Detail>
-void checkStoredLandBookRightOwners(const Detail& detail, FindingSink out, const LandRight& right)
+void checkStoredLandBookRightOwners(const Detail& detail, FindingSink out, const LandRight& right,
+                                    RecordPositions<RegisterEntry>* entryIndex)
 {
     const FindingSink sink = out.withSequence(0);
-    const std::optional<RegisterEntry> entry = storedLinkedEntry(detail, right.HAKATASTANAHID);
+    const RegisterEntry* entry = storedLinkedEntry(detail, right.HAKATASTANAHID, entryIndex);
     if (!entry) {
         sink.add(QStringLiteral("Hak atas tanah tidak berelasi dengan catatan"), Category::Sistem);
         return;
@@ -90,10 +95,11 @@ void checkStoredLandBookRightOwners(const Detail& detail, FindingSink out, const
 
 template <class Detail>
 void checkStoredLandBookCandidateOwners(const Detail& detail, FindingSink out,
-                                        const LandRightAgreement& agreement)
+                                        const LandRightAgreement& agreement,
+                                        RecordPositions<RegisterEntry>* entryIndex)
 {
     const FindingSink sink = out.withSequence(0);
-    const std::optional<RegisterEntry> entry = storedLinkedEntry(detail, agreement.PERJANJIANHAKATASTANAHID);
+    const RegisterEntry* entry = storedLinkedEntry(detail, agreement.PERJANJIANHAKATASTANAHID, entryIndex);
     if (!entry) {
         sink.add(QStringLiteral("Perjanjian hak atas tanah tidak berelasi dengan catatan"), Category::Sistem);
         return;
@@ -135,7 +141,7 @@ void checkStoredLandBookWakifOwners(const Detail& detail, FindingSink out, qint6
                  Category::Kelengkapan);
         return;
     }
-    const std::optional<RegisterEntry> typed = storedLinkedEntry(detail, right->HAKATASTANAHID);
+    const RegisterEntry* typed = storedLinkedEntry(detail, right->HAKATASTANAHID);
     const QString type = typed && typed->TIPE ? *typed->TIPE : QStringLiteral("Tanpa tipe");
     addStoredOwnerSummary(sink, "Data pemilik pada catatan ", type,
                           storedOwnerCompleteness(right->RAWPEMILIK.value_or(QList<Owner>()),
@@ -144,9 +150,11 @@ void checkStoredLandBookWakifOwners(const Detail& detail, FindingSink out, qint6
 
 // Both families' stored checks judge their owners by these bodies.
 #define STORED_OWNER_CHECKS(Detail)                                                                \
-    template void checkStoredLandBookRightOwners<Detail>(const Detail&, FindingSink, const LandRight&); \
+    template void checkStoredLandBookRightOwners<Detail>(const Detail&, FindingSink, const LandRight&, \
+                                                         RecordPositions<RegisterEntry>*);        \
     template void checkStoredLandBookCandidateOwners<Detail>(const Detail&, FindingSink,           \
-                                                             const LandRightAgreement&);          \
+                                                             const LandRightAgreement&,           \
+                                                             RecordPositions<RegisterEntry>*);    \
     template void checkStoredLandBookWakifOwners<Detail>(const Detail&, FindingSink, qint64);
 STORED_OWNER_CHECKS(LandBookDetail)
 STORED_OWNER_CHECKS(StrataBookDetail)

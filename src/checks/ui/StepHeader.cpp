@@ -54,7 +54,9 @@ QWidget* joiningLine(QWidget* parent)
 
 } // namespace
 
-StepHeader::StepHeader(const QString& title, int phase, QWidget* parent) : QWidget(parent), m_phase(phase)
+StepHeader::StepHeader(const QString& title, int phase, QWidget* parent, int circles)
+    : QWidget(parent)
+    , m_phase(phase)
 {
     setObjectName(QStringLiteral("StepHeader"));
     auto* layout = new QVBoxLayout(this);
@@ -68,7 +70,7 @@ StepHeader::StepHeader(const QString& title, int phase, QWidget* parent) : QWidg
     layout->addWidget(label, 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    for (int number = 1; number <= 3; ++number) {
+    for (int number = 1; number <= circles; ++number) {
         if (number > 1)
             row->addWidget(joiningLine(this), 0, Qt::AlignVCenter);
         row->addWidget(new StepCircle(number, number == phase, this));

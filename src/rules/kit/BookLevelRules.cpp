@@ -1,6 +1,7 @@
 #include "rules/kit/BookLevelRules.h"
 
 #include "models/BookDetails.h"
+#include "models/ListOf.h"
 #include "rules/kit/BookAccess.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/LiveRecords.h"
@@ -11,6 +12,7 @@
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -388,16 +390,18 @@ QString bookRightType(Detail& d)
                 return r.TIPE.value();
     }
     sortEntriesBySequenceDescending(d.rawCatatan.value());
-    for (const RegisterEntry& e : *d.rawCatatan) {
-        const LandRight* only = nullptr;
-        int n = 0;
-        for (const LandRight& r : rights)
-            if (r.HAKATASTANAHID == e.CATATANID) {
-                only = &r;
-                ++n;
-            }
-        if (n == 1)
-            return only->TIPE.value();
+    // The rights of each id counted once: a scan of the rights per entry grows with the square
+    // of the book.
+    QHash<QString, std::pair<int, const LandRight*>> rightsById;
+    for (const LandRight& r : rights) {
+        auto& [n, only] = rightsById[r.HAKATASTANAHID];
+        ++n;
+        only = &r;
+    }
+    for (const RegisterEntry& e : std::as_const(*d.rawCatatan)) {
+        const auto found = rightsById.constFind(e.CATATANID);
+        if (found != rightsById.cend() && found->first == 1)
+            return found->second->TIPE.value();
     }
     return QString();
 }
@@ -407,7 +411,7 @@ void checkBookParentRights(const std::optional<QList<RightsDocument>>& parents, 
 {
     if (!parents && absent == AbsentParents::Fail)
         throw std::runtime_error("book without parent-right list");
-    for (const RightsDocument& parent : parents.value_or(QList<RightsDocument>()))
+    for (const RightsDocument& parent : listOf(parents))
         if (!parent.CATATANHAKINDUK || parent.CATATANHAKINDUK->isEmpty())
             out.add(QStringLiteral("Catatan Hak Induk Tidak Memiliki Tipe"), Category::Kelengkapan);
 }

@@ -4,8 +4,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class DocumentService;
+struct RegisterEntry;
+template <class Record>
+class RecordPositions;
 
 // What a family's book-level rules read besides the detail and the finding sink: each family's
 // run builds it, so the rules that families share run over a live or a stored detail alike.
@@ -21,6 +25,9 @@ struct BookRuleContext {
     // The service of the live rules that send requests (owners, wakifs, the certificate step);
     // null in stored checks.
     DocumentService* service = nullptr;
+    // The run's index of the book's entries by CATATANID, made before the book rules so that a
+    // rule asking once per right or book does not scan the entries each time; null: none made.
+    std::shared_ptr<RecordPositions<RegisterEntry>> entryPositions;
 
     bool exempt() const { return exemption && exemption(); }
 };

@@ -64,6 +64,13 @@ qsizetype RightsView::countOf(const QString& entryId) const
     return 0;
 }
 
+const LandRight* RightsView::firstLandRight(const QString& entryId) const
+{
+    if (!m_land || !m_land->has_value())
+        return nullptr;
+    return m_landPositions->first(**m_land, entryId);
+}
+
 bool RightsView::liveRightOf(const QString& entryId, LiveRecordRule rule) const
 {
     if (m_land)

@@ -75,6 +75,8 @@ public:
     qsizetype countOf(const QString& entryId) const;
     // Whether a live right (by the given meaning) has the id entryId.
     bool liveRightOf(const QString& entryId, LiveRecordRule rule) const;
+    // The first land right whose id is entryId; null when none is, or without land rights.
+    const LandRight* firstLandRight(const QString& entryId) const;
 
     const RightsTexts& texts() const { return m_texts; }
 

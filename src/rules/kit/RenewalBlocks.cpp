@@ -218,10 +218,13 @@ RenewalTexts RenewalTexts::stored()
 }
 
 const RegisterEntry* relatedEntryAt(const std::optional<QList<RegisterEntry>>& bookEntries,
-                                    const QList<EntryRelation>& relations, qsizetype i)
+                                    const QList<EntryRelation>& relations, qsizetype i,
+                                    RecordPositions<RegisterEntry>* entryIndex)
 {
     if (!bookEntries || i < 0 || i >= relations.size())
         return nullptr;
+    if (entryIndex)
+        return entryIndex->first(*bookEntries, relations[i].REFERENSI);
     for (const RegisterEntry& e : *bookEntries)
         if (e.CATATANID == relations[i].REFERENSI)
             return &e;
@@ -229,9 +232,10 @@ const RegisterEntry* relatedEntryAt(const std::optional<QList<RegisterEntry>>& b
 }
 
 const RegisterEntry* firstRelatedEntry(const std::optional<QList<RegisterEntry>>& bookEntries,
-                                       const QList<EntryRelation>& relations)
+                                       const QList<EntryRelation>& relations,
+                                       RecordPositions<RegisterEntry>* entryIndex)
 {
-    return relatedEntryAt(bookEntries, relations, 0);
+    return relatedEntryAt(bookEntries, relations, 0, entryIndex);
 }
 
 namespace {
@@ -252,7 +256,8 @@ QString relatedEntryType(const RegisterEntry* related)
 void checkContinuedRelations(EntryFindings& out,
                              const std::optional<QList<EntryRelation>>& relations,
                              const std::optional<QList<RegisterEntry>>& bookEntries,
-                             const ContinuedRelationTexts& texts)
+                             const ContinuedRelationTexts& texts,
+                             RecordPositions<RegisterEntry>* entryIndex)
 {
     if (!relations) {
         out.add(texts.relationsAbsent, Category::Kelengkapan);
@@ -265,7 +270,7 @@ void checkContinuedRelations(EntryFindings& out,
     if (!bookEntries)
         throw ModelError(QStringLiteral("the book has no entry list"));
     if (relations->size() == 1) {
-        const QString type = relatedEntryType(firstRelatedEntry(bookEntries, *relations));
+        const QString type = relatedEntryType(firstRelatedEntry(bookEntries, *relations, entryIndex));
         if (type != texts.continuedType)
             out.add(texts.wrongTypePrefix + type + texts.wrongTypeSuffix, Category::Struktur);
         return;
@@ -273,7 +278,7 @@ void checkContinuedRelations(EntryFindings& out,
     qsizetype continued = 0;
     qsizetype second = 0;
     for (qsizetype i = 0; i < relations->size(); ++i) {
-        const QString type = relatedEntryType(relatedEntryAt(bookEntries, *relations, i));
+        const QString type = relatedEntryType(relatedEntryAt(bookEntries, *relations, i, entryIndex));
         if (type == texts.continuedType)
             ++continued;
         else if (type == texts.secondType)

@@ -3,6 +3,7 @@
 #include "models/RightsDocuments.h"
 #include "models/raw/SupportingRecords.h"
 #include "rules/kit/EntryFindings.h"
+#include "rules/kit/RecordPositions.h"
 
 // The blocks of the renewal, extension and rights-change entry rules, with their texts as
 // presets: a stored-version family passes its own.
@@ -84,16 +85,20 @@ struct RenewalTexts {
 };
 
 // The book's entry that the i-th relation refers to (its CATATANID is the relation's
-// REFERENSI); null when there is none or the book has no entry list.
+// REFERENSI); null when there is none or the book has no entry list. With the run's entry
+// index the entry is looked up there rather than scanned for.
 const RegisterEntry* relatedEntryAt(const std::optional<QList<RegisterEntry>>& bookEntries,
-                                    const QList<EntryRelation>& relations, qsizetype i);
+                                    const QList<EntryRelation>& relations, qsizetype i,
+                                    RecordPositions<RegisterEntry>* entryIndex = nullptr);
 // The same for the first relation.
 const RegisterEntry* firstRelatedEntry(const std::optional<QList<RegisterEntry>>& bookEntries,
-                                       const QList<EntryRelation>& relations);
+                                       const QList<EntryRelation>& relations,
+                                       RecordPositions<RegisterEntry>* entryIndex = nullptr);
 
 // Every finding "Struktur" but the absent list ("Kelengkapan"), all with the entry's URUTAN.
 // A relation to no entry of the book, or to one without a type, throws ModelError.
 void checkContinuedRelations(EntryFindings& out,
                              const std::optional<QList<EntryRelation>>& relations,
                              const std::optional<QList<RegisterEntry>>& bookEntries,
-                             const ContinuedRelationTexts& texts);
+                             const ContinuedRelationTexts& texts,
+                             RecordPositions<RegisterEntry>* entryIndex = nullptr);

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -35,16 +36,23 @@ void checkJointRegulation(EntryCheck& check, const GantiNamaRawRecord& record)
     const auto& rights = bookLandRightsOf(check);
     if (!rights)
         return;
-    for (const LandRight& r : *rights) {
-        if (r.HAKATASTANAHID != out.entry().CATATANID)
-            continue;
-        if (r.RAWPEMILIK && r.RAWPEMILIK->size() == 1 && r.RAWPEMILIK->first().TIPEPEMILIKID
-            && QString::number(*r.RAWPEMILIK->first().TIPEPEMILIKID) == QLatin1String("2")
-            && !record.rawPeraturan)
-            out.add(out.stemHead(QStringLiteral("Ganti Nama (")) + QStringLiteral(") tidak berdasarkan peraturan bersama"),
-                    Category::Kelengkapan);
-        return;
+    // The first right of the entry: through the run's index when its view reads these rights.
+    const LandRight* r = nullptr;
+    if (check.rights.landRights() == &rights) {
+        r = check.rights.firstLandRight(out.entry().CATATANID);
+    } else {
+        const auto found = std::find_if(rights->cbegin(), rights->cend(), [&](const LandRight& l) {
+            return l.HAKATASTANAHID == out.entry().CATATANID;
+        });
+        r = found == rights->cend() ? nullptr : &*found;
     }
+    if (!r)
+        return;
+    if (r->RAWPEMILIK && r->RAWPEMILIK->size() == 1 && r->RAWPEMILIK->first().TIPEPEMILIKID
+        && QString::number(*r->RAWPEMILIK->first().TIPEPEMILIKID) == QLatin1String("2")
+        && !record.rawPeraturan)
+        out.add(out.stemHead(QStringLiteral("Ganti Nama (")) + QStringLiteral(") tidak berdasarkan peraturan bersama"),
+                Category::Kelengkapan);
 }
 
 } // namespace

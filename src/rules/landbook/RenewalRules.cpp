@@ -41,7 +41,7 @@ void checkContinuedRenewalEntry(EntryCheck& check, const Record& record,
     checkRenewalEntry(check, record, RenewalLandRight::MadeNone, decrees);
     checkEntryResultDocuments(check.out(), record.rawDokumenHak, unbound);
     checkContinuedRelations(check.out(), record.rawCatatanRelasi,
-                            check.book.as<LandBookDetail>().rawCatatan, relations);
+                            check.book.as<LandBookDetail>().rawCatatan, relations, check.bookEntries.get());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "checks/SearchDriver.h"
 #include "support/Await.h"
+#include "support/BookPageTest.h"
 #include "support/StandIn.h"
 
 #include "checks/landbook/LandBookCheckState.h"
@@ -78,36 +79,8 @@ QList<Finding> findingsOf(int passed, int total)
 const QString sampleBook = QStringLiteral("BT-3201-0001");
 const QString repairedBook = QStringLiteral("BT-3201-0002");
 
-class LandBookCheckPageTest : public ::testing::Test {
+class LandBookCheckPageTest : public BookPageTest<LandBookCheckPage> {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
-    void SetUp() override
-    {
-        standIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
-        page = std::make_unique<LandBookCheckPage>();
-        page->resize(1280, 800);
-        page->show();
-        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        QSettings().clear();
-    }
-
     LandBookCheckState& state() const { return page->state(); }
 
     // A number search through the dialog the page opened, as an officer runs it.
@@ -184,13 +157,7 @@ protected:
         Q_EMIT w->itemClicked(w->item(index));
         spin(10);
     }
-
-    static StandIn* standIn;
-    QTemporaryDir prefs;
-    std::unique_ptr<LandBookCheckPage> page;
 };
-
-StandIn* LandBookCheckPageTest::standIn = nullptr;
 
 TEST(LandBookScore, RoundsHalvesAwayFromZero)
 {
@@ -229,7 +196,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     ASSERT_EQ(state().step, LandBookStep::Evaluation);
     EXPECT_FALSE(page->showsSpinner());
     EXPECT_TRUE(state().electronicDocument);
-    EXPECT_TRUE(state().hasParcelPicture);
+    EXPECT_TRUE(state().measurementHasImage);
     QFile png(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png"));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
     EXPECT_EQ(state().results().mapImage, png.readAll());
@@ -875,7 +842,7 @@ protected:
         state().setRunRules(cannedRules(findingsOf(1, 1)));
         searchNumber("1");
         choose(0);
-        state().hasParcelPicture = false;
+        state().measurementHasImage = false;
         state().openLandBookMapCheck();
         return page->findChild<ParcelMapView*>();
     }
@@ -898,10 +865,10 @@ TEST_F(LandBookMapStepsTest, MapCheckDrawsTheParcelOverTheServiceTiles)
     state().setRunRules(cannedRules(findingsOf(1, 1)));
     searchNumber("1");
     choose(0);
-    ASSERT_TRUE(state().hasParcelPicture) << "the sample's measurement document has its picture";
+    ASSERT_TRUE(state().measurementHasImage) << "the sample's measurement document has its picture";
     state().openLandBookMapCheck();
     EXPECT_EQ(state().step, LandBookStep::ParcelPicture);
-    state().hasParcelPicture = false;
+    state().measurementHasImage = false;
     state().openLandBookMapCheck();
     ASSERT_EQ(state().step, LandBookStep::MapCheck);
 

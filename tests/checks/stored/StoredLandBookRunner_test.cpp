@@ -1,5 +1,9 @@
 #include "checks/stored/StoredRunnerFixture.h"
 
+#include <QTimer>
+
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +221,39 @@ TEST(StoredLandBookRunner, EachRunHasItsOwnList)
     EXPECT_EQ(first, storedRunOf(soundStoredBook()));
     EXPECT_EQ(validator.workingFindings(), second);
     EXPECT_TRUE(messages(second).contains(QStringLiteral("Buku tanah tidak memiliki catatan pendaftaran")));
+}
+
+// The run lets the UI loop turn between its steps, and a run cut into the smallest slices makes
+// the same findings in the same order as one that never pauses.
+TEST(StoredLandBookRunner, SlicedRunLetsTheLoopTurnAndKeepsItsFindings)
+{
+    const CipherSettings storedCipher;
+    QList<RegisterEntry> later;
+    const QStringList types{QStringLiteral("PEMECAHAN"), QStringLiteral("JUAL BELI"), QStringLiteral("CATATAN"),
+                            QStringLiteral("WAKAF"), QStringLiteral("PEMBARUAN HAK"), QStringLiteral("BLOKIR")};
+    for (int i = 1; i <= 12; ++i)
+        later.append(storedLater(qPrintable(QStringLiteral("s%1").arg(i)), i, qPrintable(types[i % types.size()])));
+    LandBookDetail book = soundStoredBook(later);
+    book.rawHakAtasTanah->append(landRight(QStringLiteral("s1")));
+
+    const auto runWithSlice = [&](qint64 sliceMs, int* turns) {
+        StoredLandBookValidator validator;
+        validator.now = storedTestNow;
+        validator.sliceMs = sliceMs;
+        QTimer ticks;
+        ticks.setInterval(0);
+        QObject::connect(&ticks, &QTimer::timeout, [turns] { ++*turns; });
+        ticks.start();
+        return await(validator.checkStoredLandBookVersion(std::make_shared<LandBookDetail>(book)));
+    };
+    int unslicedTurns = 0;
+    const QList<Finding> unsliced = runWithSlice(std::numeric_limits<qint64>::max(), &unslicedTurns);
+    int slicedTurns = 0;
+    const QList<Finding> sliced = runWithSlice(0, &slicedTurns);
+    EXPECT_EQ(sliced, unsliced);
+    ASSERT_GT(unsliced.size(), 20);
+    // One pause after the book rules, one after each owner check, one after each entry started.
+    EXPECT_GE(slicedTurns, 12);
 }
 
 } // namespace

@@ -1,19 +1,25 @@
 #pragma once
 
-#include <QStringList>
+#include "checks/landbook/LandBookCheckState.h"
+#include "checks/ui/BookApprovalViews.h"
+#include "checks/ui/BookStepViews.h"
 
-#include <functional>
+// The step views of the land-book page under their own names: the shared views over its state.
 
-class LandBookCheckState;
-class QWidget;
-
-// The step views of the land-book page, built afresh from the state on every redraw; their
-// buttons call the state.
-QWidget* buildLandBookEvaluationView(LandBookCheckState& state);
-// The report's PDF, or a spinner while it is on its way.
-QWidget* buildLandBookReportView(LandBookCheckState& state);
-QWidget* buildLandBookVerificationView(LandBookCheckState& state);
-// Step 10: the findings of the stored-version check and "Kembali" to the approval step.
-QWidget* buildStoredVersionFindingsView(LandBookCheckState& state);
-// A step whose content is not there: "Kosong" and a "Kembali" button.
-QWidget* buildEmptyStepView(std::function<void()> onBack);
+inline QWidget* buildLandBookEvaluationView(LandBookCheckState& state) { return buildEvaluationView(state); }
+inline QWidget* buildLandBookReportView(LandBookCheckState& state) { return buildReportView(state); }
+inline QWidget* buildLandBookVerificationView(LandBookCheckState& state) { return buildVerificationView(state); }
+inline QWidget* buildLandBookCaptchaView(LandBookCheckState& state, CaptchaBox* captcha)
+{
+    return buildCaptchaView(state, captcha);
+}
+inline QWidget* buildLandBookDraftApprovalView(LandBookCheckState& state, ApprovalDocument document)
+{
+    return buildDraftApprovalView(state, document);
+}
+inline QWidget* buildLandBookStatusView(LandBookCheckState& state) { return buildStatusView(state); }
+inline QWidget* buildLandBookApprovalView(LandBookCheckState& state, std::function<void()> pickScan)
+{
+    return buildSignedBookView(state, std::move(pickScan));
+}
+inline QWidget* buildLandBookUploadView(LandBookCheckState& state) { return buildUploadView(state); }

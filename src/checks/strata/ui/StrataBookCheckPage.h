@@ -1,23 +1,28 @@
 #pragma once
 
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/BookCheckPage.h"
 
+class StrataBookCheckState;
 class StrataBookSearch;
 
-// The strata-title check page: so far its frame and its search road.
-class StrataBookCheckPage : public CheckPageFrame {
+// The strata-title check page: the book check frame with its search road, and the step view
+// of the book under check (steps 0 to 9), drawn from StrataBookCheckState on every change.
+class StrataBookCheckPage : public BookCheckPage {
     Q_OBJECT
 public:
     explicit StrataBookCheckPage(QWidget* parent = nullptr);
 
-    StrataBookSearch& search() const { return *m_search; }
+    StrataBookCheckState& state() const { return *m_state; }
+    StrataBookSearch& search() const;
 
     void openStrataBookNumberSearch();
     void openStrataBookNibSearch();
 
 protected:
-    QList<SearchRowTile> rowTiles() const override;
+    QWidget* buildCheckStep() override;
 
 private:
-    StrataBookSearch* m_search;
+    QWidget* buildStrataBookCheckStep();
+
+    StrataBookCheckState* m_state;
 };

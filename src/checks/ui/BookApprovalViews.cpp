@@ -1,6 +1,6 @@
-#include "checks/landbook/ui/LandBookApprovalViews.h"
+#include "checks/ui/BookApprovalViews.h"
 
-#include "checks/landbook/LandBookCheckState.h"
+#include "checks/book/BookCheckState.h"
 #include "checks/ui/StepHeader.h"
 #include "checks/ui/StepWidgets.h"
 #include "documents/CheckResults.h"
@@ -48,17 +48,17 @@ QPushButton* wideButton(const QString& text, QWidget* parent, std::function<void
     return b;
 }
 
-QWidget* approvalPhase(const QString& title, QVBoxLayout** layout)
+QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles = 3)
 {
     auto* view = new QWidget;
     *layout = new QVBoxLayout(view);
-    (*layout)->addWidget(new StepHeader(title, 3, view));
+    (*layout)->addWidget(new StepHeader(title, 3, view, circles));
     return view;
 }
 
 } // namespace
 
-QWidget* buildLandBookCaptchaView(LandBookCheckState& state, CaptchaBox* captcha)
+QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
 {
     QVBoxLayout* column = nullptr;
     QWidget* view = approvalCard(&column);
@@ -71,34 +71,36 @@ QWidget* buildLandBookCaptchaView(LandBookCheckState& state, CaptchaBox* captcha
     input->setObjectName(QStringLiteral("CaptchaInput"));
     input->setPlaceholderText(QStringLiteral("Enter captcha"));
     input->setFixedWidth(200);
-    LandBookCheckState* s = &state;
+    BookCheckState* s = &state;
     QObject::connect(input, &QLineEdit::textChanged, card, [s](const QString& text) { s->captchaInput = text; });
     column->addWidget(approvalLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card), 0,
                       Qt::AlignCenter);
     column->addWidget(input, 0, Qt::AlignCenter);
     column->addSpacing(10);
-    column->addWidget(wideButton(QStringLiteral("Validasi Buku Tanah"), card, [s] { s->checkLandBookCaptcha(); }), 0,
+    column->addWidget(wideButton(QStringLiteral("Validasi Buku Tanah"), card, [s] { s->checkCaptcha(); }), 0,
                       Qt::AlignCenter);
     return view;
 }
 
-QWidget* buildLandBookDraftApprovalView(LandBookCheckState& state, ApprovalDocument document)
+QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document)
 {
     CheckResults& results = state.results();
     const std::optional<QByteArray>& pdf = document == ApprovalDocument::Draft ? results.draftPdf : results.statementPdf;
     if (!pdf)
         return stepSpinnerView();
     QVBoxLayout* layout = nullptr;
-    QWidget* view = approvalPhase(QStringLiteral("3. DRAFT PENGESAHAN"), &layout);
+    QWidget* view = document == ApprovalDocument::Draft
+                          ? approvalPhase(state.kind().draftTitle, &layout)
+                          : approvalPhase(state.kind().statementTitle, &layout, state.kind().statementCircles);
     layout->addWidget(pdfStepView(*pdf, document == ApprovalDocument::Draft ? QStringLiteral("DraftPdf")
                                                                             : QStringLiteral("StatementPdf"),
                                   view),
                       1);
     auto* buttons = new QHBoxLayout;
-    LandBookCheckState* s = &state;
+    BookCheckState* s = &state;
     CheckResults* r = &results;
     if (document == ApprovalDocument::Draft)
-        buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->leaveLandBookDraft(); }));
+        buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->leaveDraft(); }));
     else
         buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [r] { r->leaveStatement(); }));
     buttons->addStretch();
@@ -112,7 +114,7 @@ QWidget* buildLandBookDraftApprovalView(LandBookCheckState& state, ApprovalDocum
     return view;
 }
 
-QWidget* buildLandBookStatusView(LandBookCheckState& state)
+QWidget* buildStatusView(BookCheckState& state)
 {
     QVBoxLayout* column = nullptr;
     QWidget* view = approvalCard(&column);
@@ -121,7 +123,7 @@ QWidget* buildLandBookStatusView(LandBookCheckState& state)
     return view;
 }
 
-QWidget* buildLandBookApprovalView(LandBookCheckState& state, std::function<void()> pickScan)
+QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan)
 {
     if (!state.results().draftPdf)
         return stepSpinnerView();
@@ -140,11 +142,11 @@ QWidget* buildLandBookApprovalView(LandBookCheckState& state, std::function<void
     }
     column->addWidget(approvalLine(summary.status, QStringLiteral("ApprovalStatus"), content));
     if (summary.isSigned) {
-        LandBookCheckState* s = &state;
+        BookCheckState* s = &state;
         column->addSpacing(10);
         auto* actions = new QHBoxLayout;
         actions->addWidget(wideButton(QStringLiteral("Unggah Buku Tanah"), content, std::move(pickScan)));
-        actions->addWidget(wideButton(QStringLiteral("Cek Blok Data"), content, [s] { s->openStoredLandBookCheck(); }));
+        actions->addWidget(wideButton(QStringLiteral("Cek Blok Data"), content, [s] { s->openStoredCheck(); }));
         actions->addStretch();
         column->addLayout(actions);
         column->addSpacing(50);
@@ -153,7 +155,7 @@ QWidget* buildLandBookApprovalView(LandBookCheckState& state, std::function<void
         serial->setObjectName(QStringLiteral("BlankSerial"));
         serial->setPlaceholderText(QStringLiteral("Isi Nomor Seri Blanko"));
         serial->setAlignment(Qt::AlignCenter);
-        serial->setMaxLength(15);
+        serial->setMaxLength(state.kind().blankSerialMaxLength);
         serial->setFixedWidth(200);
         QObject::connect(serial, &QLineEdit::textChanged, content,
                          [s](const QString& text) { s->blankSerialInput = text; });
@@ -167,7 +169,7 @@ QWidget* buildLandBookApprovalView(LandBookCheckState& state, std::function<void
     return view;
 }
 
-QWidget* buildLandBookUploadView(LandBookCheckState& state)
+QWidget* buildUploadView(BookCheckState& state)
 {
     CheckResults& results = state.results();
     if (!results.scanBytes)
@@ -176,9 +178,9 @@ QWidget* buildLandBookUploadView(LandBookCheckState& state)
     auto* layout = new QVBoxLayout(view);
     layout->addWidget(pdfStepView(*results.scanBytes, QStringLiteral("ScanPdf"), view), 1);
     auto* buttons = new QHBoxLayout;
-    LandBookCheckState* s = &state;
+    BookCheckState* s = &state;
     CheckResults* r = &results;
-    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::DraftApproval); }));
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(s->steps().draftApproval); }));
     buttons->addStretch();
     buttons->addWidget(stepButton(QStringLiteral("Unggah"), view, [r] { r->uploadAnalogScan(); }));
     layout->addLayout(buttons);

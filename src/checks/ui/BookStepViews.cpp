@@ -1,6 +1,6 @@
-#include "checks/landbook/ui/LandBookStepViews.h"
+#include "checks/ui/BookStepViews.h"
 
-#include "checks/landbook/LandBookCheckState.h"
+#include "checks/book/BookCheckState.h"
 #include "checks/ui/StepHeader.h"
 #include "checks/ui/StepWidgets.h"
 #include <QPdfView>
@@ -101,7 +101,7 @@ QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout)
 
 } // namespace
 
-QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
+QWidget* buildEvaluationView(BookCheckState& state)
 {
     QVBoxLayout* layout = nullptr;
     QWidget* view = phaseView(QStringLiteral("1. VALIDASI"), 1, &layout);
@@ -120,8 +120,8 @@ QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
     layout->addWidget(findingList(state.findings, QStringLiteral("Findings"), view), 1);
 
     auto* buttons = new QHBoxLayout;
-    LandBookCheckState* s = &state;
-    buttons->addWidget(stepButton(QStringLiteral("Laporan"), view, [s] { s->setStep(LandBookStep::Report); }));
+    BookCheckState* s = &state;
+    buttons->addWidget(stepButton(QStringLiteral("Laporan"), view, [s] { s->setStep(BookStep::Report); }));
     if (state.offersRevision()) {
         if (state.revisionBusy) {
             auto* spinner = new BusySpinner(view);
@@ -129,46 +129,46 @@ QWidget* buildLandBookEvaluationView(LandBookCheckState& state)
             spinner->setFixedSize(24, 24);
             buttons->addWidget(spinner);
         } else {
-            buttons->addWidget(stepButton(QStringLiteral("Revisi"), view, [s] { s->openLandBookForEdit(); }));
+            buttons->addWidget(stepButton(QStringLiteral("Revisi"), view, [s] { s->openForEdit(); }));
         }
     }
     buttons->addStretch();
-    buttons->addWidget(stepButton(QStringLiteral("Verifikasi"), view, [s] { s->confirmLandBookEvaluation(); }));
+    buttons->addWidget(stepButton(QStringLiteral("Verifikasi"), view, [s] { s->confirmEvaluation(); }));
     layout->addLayout(buttons);
     return view;
 }
 
-QWidget* buildLandBookReportView(LandBookCheckState& state)
+QWidget* buildReportView(BookCheckState& state)
 {
     if (!state.results().reportPdf)
         return stepSpinnerView();
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
     layout->addWidget(pdfStepView(*state.results().reportPdf, QStringLiteral("ReportPdf"), view), 1);
-    LandBookCheckState* s = &state;
+    BookCheckState* s = &state;
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::Evaluation); }));
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(BookStep::Evaluation); }));
     buttons->addStretch();
     layout->addLayout(buttons);
     return view;
 }
 
-QWidget* buildLandBookVerificationView(LandBookCheckState& state)
+QWidget* buildVerificationView(BookCheckState& state)
 {
     QVBoxLayout* layout = nullptr;
     QWidget* view = phaseView(QStringLiteral("2. VERIFIKASI"), 2, &layout);
-    LandBookCheckState* s = &state;
+    BookCheckState* s = &state;
     QListWidget* map = tileList({state.mapCheckTile()}, QStringLiteral("MapCheck"), view,
-                                [s](const QString&) { s->openLandBookMapCheck(); });
+                                [s](const QString&) { s->openMapCheck(); });
     map->setFixedHeight(map->sizeHintForRow(0) + 2 * map->frameWidth());
     layout->addWidget(map);
     layout->addWidget(tileList(state.entryTiles(), QStringLiteral("Entries"), view,
-                               [s](const QString& id) { s->openLandBookEntry(id); }),
+                               [s](const QString& id) { s->openEntry(id); }),
                       1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::Evaluation); }));
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(BookStep::Evaluation); }));
     buttons->addStretch();
-    buttons->addWidget(stepButton(QStringLiteral("Pengesahan"), view, [s] { s->approveLandBookVerification(); }));
+    buttons->addWidget(stepButton(QStringLiteral("Pengesahan"), view, [s] { s->approveVerification(); }));
     layout->addLayout(buttons);
     return view;
 }
@@ -184,13 +184,13 @@ QWidget* buildEmptyStepView(std::function<void()> onBack)
     return view;
 }
 
-QWidget* buildStoredVersionFindingsView(LandBookCheckState& state)
+QWidget* buildStoredVersionFindingsView(BookCheckState& state)
 {
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
     layout->addWidget(findingList(state.storedFindings, QStringLiteral("StoredFindings"), view), 1);
-    LandBookCheckState* s = &state;
-    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(LandBookStep::DraftApproval); }),
+    BookCheckState* s = &state;
+    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(s->steps().draftApproval); }),
                       0, Qt::AlignLeft);
     return view;
 }

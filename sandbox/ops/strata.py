@@ -1,0 +1,41 @@
+"""The strata-title check: the raw detail "getrawdetailbthmsrs", answered from data/strata/.
+
+A book's detail lives in data/strata/<DOKUMENHAKID>.json with plain ids, enciphered on the way
+out as the service hands them out (the land-book members plus the strata book records, units,
+agreements and deeds of separation). The repair gate, the electronic flag, the measurement
+picture and "openedit" are the land-book operations, which know the strata books of
+data/search.json too. SRS-3201-0003 is signed ("TTE") and has a stored version in
+data/stored/."""
+
+import json
+
+from ops import op, BadRequest, Reply, dec_in, fixture
+from ops import landbook_raw
+from ops.landbook import _enciphered, _ID_KEYS
+
+STRATA_ID_KEYS = _ID_KEYS | {
+    "BUKUTANAHHMSRSID", "UNITRUMAHSUSUNID", "PERJANJIANHAKATASTANAHID", "AKTAPEMISAHANID",
+    "HAKATASTANAHID", "PEMILIKID",
+}
+
+landbook_raw._SIGNED_BOOKS.add("SRS-3201-0003")
+
+
+def strata_detail(book_id):
+    if "/" in book_id or book_id.startswith("."):
+        raise BadRequest("unexpected identifier")
+    data = fixture("strata/" + book_id + ".json")
+    return json.loads(data) if data is not None else None
+
+
+@op("getrawdetailbthmsrs", method="GET")
+def getrawdetailbthmsrs(req):
+    issued = req.param("dokumenid")
+    # The id travels encoded twice: decoded once it still holds its escapes, never a bare
+    # "+", "/" or "=" of its Base64 text.
+    if issued is None or any(c in issued for c in "+/="):
+        raise BadRequest("dokumenid must be encoded twice")
+    detail = strata_detail(dec_in(issued))
+    if detail is None:
+        return Reply(404, b'{"message":"dokumen tidak ditemukan"}')
+    return _enciphered(detail, STRATA_ID_KEYS)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "models/BookDetails.h"
+
+#include <QByteArray>
+
+// What the book check frame reads of each detail type under one name.
+
+inline const RightsDocument* bookRightsDocument(const LandBookDetail& d)
+{
+    return d.rawDokumenHak ? &*d.rawDokumenHak : nullptr;
+}
+
+inline const std::optional<QList<LandBook>>& bookRecordsOf(const LandBookDetail& d)
+{
+    return d.rawBukuTanah;
+}
+
+// The reader of a detail answer's text.
+template <class Detail>
+struct BookDetailText;
+
+template <>
+struct BookDetailText<LandBookDetail> {
+    static LandBookDetail read(const QByteArray& json) { return parseLandBookDetail(json); }
+};
+
+inline const RightsDocument* bookRightsDocument(const StrataBookDetail& d)
+{
+    return &d.rawDokumenHak;
+}
+
+inline const std::optional<QList<StrataBook>>& bookRecordsOf(const StrataBookDetail& d)
+{
+    return d.rawBukuTanahHMSRS;
+}
+
+template <>
+struct BookDetailText<StrataBookDetail> {
+    static StrataBookDetail read(const QByteArray& json)
+    {
+        return readRecordFromText<StrataBookDetail>(json, "StrataBookDetail");
+    }
+};

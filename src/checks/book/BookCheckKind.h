@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+struct CheckResultKind;
+
+// The steps every check page numbers alike; any value the page does not know shows the help.
+namespace BookStep {
+constexpr int Help = 0;
+constexpr int Evaluation = 1;
+constexpr int Report = 2;
+constexpr int Verification = 3;
+constexpr int RecordPage = 4;
+} // namespace BookStep
+
+// The steps whose numbers differ between the pages (-1: the page has no such step).
+struct BookCheckSteps {
+    int mapCheck = 5;
+    int parcelPicture = -1;
+    int approval = 6;
+    int draftApproval = 7;
+    int scanUpload = 8;
+    int storedFindings = 9;
+};
+
+// What differs between the book check pages only by data.
+struct BookCheckKind {
+    const CheckResultKind* results = nullptr;
+    // The detail operation of the run ("dokumenid" encoded twice).
+    QString detailOperation;
+    BookCheckSteps steps;
+    // "Verifikasi" refused while a finding failed.
+    QString evaluationRefused;
+    // "Pengesahan" of an electronic book before its picture arrived.
+    QString mapImageMissing;
+    // "tipe" of the stored-version requests.
+    QString storedVersionKind;
+    // The titles of the conformity-statement and draft views.
+    QString statementTitle;
+    // The circles of the statement view's header (the third marked).
+    int statementCircles = 3;
+    QString draftTitle;
+    // "Nomor Seri Blanko": its longest text.
+    int blankSerialMaxLength = 15;
+};

@@ -1,0 +1,302 @@
+#include "checks/book/BookCheckState.h"
+
+#include "checks/book/BookCheckEntries.h"
+#include "documents/CheckResults.h"
+#include "recordpages/RecordTexts.h"
+#include "session/DocumentService.h"
+#include "session/FailureReason.h"
+#include "session/IdCipher.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace BookCheckEntries;
+
+namespace {
+
+const QString perhatian = QStringLiteral("Perhatian");
+const QString kesalahan = QStringLiteral("Kesalahan");
+const QString gagal = QStringLiteral("Gagal");
+
+} // namespace
+
+int validityScore(qsizetype passed, qsizetype total)
+{
+    if (total <= 0)
+        return 0;
+    return static_cast<int>(std::lround(static_cast<double>(passed) / static_cast<double>(total) * 100.0));
+}
+
+BookCheckState::BookCheckState(const BookCheckKind& kind, QObject* parent)
+    : QObject(parent)
+    , m_kind(kind)
+{
+}
+
+void BookCheckState::attachResults(CheckResults* results)
+{
+    m_results = results;
+    connect(m_results, &CheckResults::changed, this, &BookCheckState::changed);
+    connect(m_results, &CheckResults::noticeRequested, this, &BookCheckState::noticeRequested);
+    connect(m_results, &CheckResults::stepRequested, this, &BookCheckState::setStep);
+    connect(m_results, &CheckResults::bookSaved, this, &BookCheckState::resetAfterSave);
+}
+
+const LandBookSearchRow* BookCheckState::selectedRow() const
+{
+    return m_chosenRow ? &*m_chosenRow : nullptr;
+}
+
+void BookCheckState::notify(NoticeKind kind, const QString& title, const QString& message)
+{
+    Q_EMIT noticeRequested(kind, title, message);
+}
+
+void BookCheckState::setStep(int newStep)
+{
+    step = newStep;
+    Q_EMIT changed();
+}
+
+void BookCheckState::endRow(int toStep)
+{
+    step = toStep;
+    loading = false;
+    m_runPending = false;
+    Q_EMIT changed();
+    Q_EMIT runEnded();
+}
+
+void BookCheckState::endWithServerFault(const QString& reason)
+{
+    endRow(BookStep::Help);
+    notify(NoticeKind::Failure, kesalahan, QStringLiteral("Maaf terjadi kesalahan pada server (") + reason + u')');
+}
+
+void BookCheckState::failRun()
+{
+    endRow(BookStep::Help);
+    notify(NoticeKind::Failure, kesalahan,
+           QStringLiteral("Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."));
+}
+
+void BookCheckState::chooseRow(int index, const LandBookSearchRow& row)
+{
+    m_results->startCheck(row.documentId);
+    selectedRowIndex = index;
+    m_chosenRow = row;
+    approvalStatus = QStringLiteral("Mulai");
+    electronicDocument = false;
+    Q_EMIT changed();
+}
+
+void BookCheckState::finishRun()
+{
+    m_runPending = false;
+    Q_EMIT runEnded();
+}
+
+bool BookCheckState::offersRevision() const
+{
+    const QList<RegisterEntry>* list = entries();
+    if (!list || list->isEmpty())
+        return false;
+    return upper(list->first().TIPE) == QStringLiteral("PERBAIKAN DATA");
+}
+
+void BookCheckState::confirmEvaluation()
+{
+    if (const QList<RegisterEntry>* list = entries()) {
+        for (const RegisterEntry& entry : *list) {
+            const QString type = upper(entry.TIPE);
+            if (type != QStringLiteral("ALIH MEDIA") && type != QStringLiteral("PERBAIKAN DATA"))
+                continue;
+            entryRemarks.insert(entry.URUTAN.value_or(0),
+                                QStringLiteral("Kolom 1: ") + cleanKolomText(entry.KOLOM1)
+                                    + QStringLiteral("\nKolom 2: ") + cleanKolomText(entry.KOLOM2)
+                                    + QStringLiteral("\nKolom 3: ") + cleanKolomText(entry.KOLOM3)
+                                    + QStringLiteral("\nKolom 4: ") + cleanKolomText(entry.KOLOM4));
+        }
+    }
+    if (passedCount(findings) == findings.size()) {
+        setStep(BookStep::Verification);
+        return;
+    }
+    notify(NoticeKind::Warning, perhatian, m_kind.evaluationRefused);
+}
+
+QCoro::Task<void> BookCheckState::openForEdit()
+{
+    if (revisionBusy)
+        co_return;
+    QPointer<BookCheckState> self(this);
+    revisionBusy = true;
+    Q_EMIT changed();
+    try {
+        const LandBookSearchRow* row = selectedRow();
+        if (!row)
+            throw FailureReason::Described(QStringLiteral("baris pencarian tidak ditemukan"));
+        QJsonObject request;
+        request.insert(QString::fromLatin1("dokumenid"), IdCipher::reencipher(row->documentId));
+        const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
+        const ApiResponse answer = co_await DocumentService::current().postJson(QString::fromLatin1("openedit"), body);
+        if (!self)
+            co_return;
+        revisionBusy = false;
+        if (answer.ok()) {
+            setStep(BookStep::Help);
+            notify(NoticeKind::Success, QStringLiteral("Sukses"), QStringLiteral("Buku tanah berhasil dibuka"));
+        } else {
+            Q_EMIT changed();
+        }
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self)
+            co_return;
+        revisionBusy = false;
+        Q_EMIT changed();
+        notify(NoticeKind::Failure, gagal,
+               QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureReason::of(error) + u')');
+    }
+}
+
+QCoro::Task<void> BookCheckState::createValidationReport()
+{
+    return m_results->createValidationReport();
+}
+
+QList<VerificationTile> BookCheckState::entryTiles() const
+{
+    QList<VerificationTile> tiles;
+    const QList<RegisterEntry>* list = entries();
+    if (!list)
+        return tiles;
+    for (const RegisterEntry& entry : *list) {
+        VerificationTile tile;
+        tile.catatanId = entry.CATATANID;
+        tile.done = isVerifiedEntry(entry);
+        tile.title = (entry.URUTAN ? QString::number(*entry.URUTAN) : QString()) + QStringLiteral(". ")
+                     + entry.TIPE.value_or(QStringLiteral("tidak ada tipe catatan"));
+        tile.subtitle = entry.TANGGALPENERBITAN ? indonesianDate(*entry.TANGGALPENERBITAN)
+                                                : QStringLiteral("Tanggal pencatatan tidak terdata");
+        tiles.append(tile);
+    }
+    return tiles;
+}
+
+const RegisterEntry* BookCheckState::selectedEntry() const
+{
+    const QList<RegisterEntry>* list = entries();
+    if (!list)
+        return nullptr;
+    for (const RegisterEntry& entry : *list)
+        if (entry.CATATANID == selectedEntryId)
+            return &entry;
+    return nullptr;
+}
+
+void BookCheckState::openEntry(const QString& catatanId)
+{
+    const QList<RegisterEntry>* list = entries();
+    if (!list)
+        return;
+    for (const RegisterEntry& entry : *list) {
+        if (entry.CATATANID != catatanId)
+            continue;
+        if (entry.VERIFIKASI == QStringLiteral("1")) {
+            notify(NoticeKind::Warning, perhatian, QStringLiteral("Catatan tersebut sudah diverifikasi"));
+            return;
+        }
+        selectedEntryId = catatanId;
+        setStep(BookStep::RecordPage);
+        return;
+    }
+}
+
+void BookCheckState::approveVerification()
+{
+    const QList<RegisterEntry>* list = entries();
+    const qsizetype total = list ? list->size() : 0;
+    if (list && std::count_if(list->begin(), list->end(), isVerifiedEntry) != total) {
+        notify(NoticeKind::Warning, perhatian, QStringLiteral("Masih ada elemen data yang belum diverifikasi"));
+        return;
+    }
+    const LandBookSearchRow* row = selectedRow();
+    if (row && row->processStatus == QStringLiteral("Elektronik") && approvalStatus != QStringLiteral("Persiapan")) {
+        if (m_results->mapImage.size() <= 200) {
+            notify(NoticeKind::Warning, perhatian, m_kind.mapImageMissing);
+            return;
+        }
+        setStep(m_kind.steps.draftApproval);
+        return;
+    }
+    setStep(m_kind.steps.approval);
+}
+
+void BookCheckState::onEntryChecked(bool checked, const QString& pageText)
+{
+    if (recordEntryCheck(selectedEntryId, checked, pageText))
+        Q_EMIT changed();
+}
+
+bool BookCheckState::recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText)
+{
+    QList<RegisterEntry>* list = entries();
+    if (!list)
+        return false;
+    for (RegisterEntry& entry : *list) {
+        if (entry.CATATANID != catatanId)
+            continue;
+        const qint64 sequence = entry.URUTAN.value_or(0);
+        if (checked)
+            entryRemarks.insert(sequence, pageText);
+        else
+            entryRemarks.remove(sequence);
+        entry.checked = checked;
+        return true;
+    }
+    return false;
+}
+
+void BookCheckState::startApprovalDocument(ApprovalRoad road)
+{
+    if (road == ApprovalRoad::Draft || road == ApprovalRoad::SignedBook)
+        m_results->generateDraftBook();
+    else if (road == ApprovalRoad::Statement)
+        m_results->createConformityStatement();
+}
+
+void BookCheckState::checkCaptcha()
+{
+    if (captchaInput.trimmed() == captchaText && !captchaText.isEmpty()) {
+        m_results->saveValidationScore();
+        return;
+    }
+    notify(NoticeKind::Warning, perhatian, QStringLiteral("Captcha tidak sesuai"));
+}
+
+void BookCheckState::leaveDraft()
+{
+    const LandBookSearchRow* row = selectedRow();
+    setStep(row && row->processStatus == QStringLiteral("Elektronik") ? BookStep::Verification
+                                                                       : m_kind.steps.approval);
+}
+
+void BookCheckState::resetAfterSave()
+{
+    // The book that was checked leaves the list, wherever a later search put it.
+    QList<LandBookSearchRow>& rows = mutableSearchRows();
+    if (m_chosenRow) {
+        const QString checked = m_chosenRow->documentId;
+        rows.removeIf([&](const LandBookSearchRow& r) { return r.documentId == checked; });
+    }
+    selectedRowIndex = 0;
+    approvalStatus = QStringLiteral("Mulai");
+    step = BookStep::Help;
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
+}

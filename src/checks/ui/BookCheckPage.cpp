@@ -1,0 +1,82 @@
+#include "checks/ui/BookCheckPage.h"
+
+#include "checks/book/BookCheckState.h"
+#include "checks/ui/BookApprovalViews.h"
+#include "documents/CheckResults.h"
+#include "documents/ui/PdfPrinting.h"
+#include "search/SearchRowTile.h"
+#include "session/ui/Notices.h"
+
+#include <QFileDialog>
+
+BookCheckPage::BookCheckPage(const QString& title, const QStringList& helpLines, QWidget* parent)
+    : CheckPageFrame(title, helpLines, parent)
+{
+}
+
+void BookCheckPage::attachState(BookCheckState* state)
+{
+    m_bookState = state;
+    connect(this, &CheckPageFrame::rowTapped, this, [state](int index) { state->startCheck(index); });
+    connect(state, &BookCheckState::changed, this, &BookCheckPage::redraw);
+    connect(state, &BookCheckState::noticeRequested, this,
+            [this](NoticeKind kind, const QString& title, const QString& message) {
+                showNotice(this, kind, title, message);
+            });
+    connect(state, &BookCheckState::rowsChanged, this, &BookCheckPage::redrawRows);
+    m_captcha = new CaptchaBox([state](const QString& code) { state->captchaText = code; }, this);
+    m_captcha->hide();
+    m_scanPicker = [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Pilih file"), QString(),
+                                                          QStringLiteral("*.pdf"));
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    };
+    m_printer = [this](const QByteArray& pdf) { printPdfWithDialog(this, pdf); };
+    connect(&state->results(), &CheckResults::printPermitted, this, [this, state] {
+        if (state->results().draftPdf)
+            m_printer(*state->results().draftPdf);
+    });
+}
+
+void BookCheckPage::pickScan()
+{
+    const QStringList files = m_scanPicker();
+    m_bookState->results().setPickedFiles(files.isEmpty() ? std::nullopt : std::optional<QStringList>(files));
+}
+
+QList<SearchRowTile> BookCheckPage::rowTiles() const
+{
+    return tilesOf(m_bookState->searchRows(), bookSearchRowTile<LandBookSearchRow>);
+}
+
+void BookCheckPage::redraw()
+{
+    // The captcha box outlives the view it sits in.
+    if (m_captcha && m_captcha->parentWidget() != this) {
+        m_captcha->hide();
+        m_captcha->setParent(this);
+    }
+    setBusy(m_bookState->loading);
+    setStepView(buildCheckStep());
+}
+
+QWidget* BookCheckPage::buildApprovalStep()
+{
+    BookCheckState* s = m_bookState;
+    const ApprovalRoad road = s->routeApproval();
+    // Started after this redraw, like the report: their answers redraw the page themselves.
+    QMetaObject::invokeMethod(s, [s, road] { s->startApprovalDocument(road); }, Qt::QueuedConnection);
+    switch (road) {
+    case ApprovalRoad::Captcha:
+        return buildCaptchaView(*s, m_captcha);
+    case ApprovalRoad::Draft:
+        return buildDraftApprovalView(*s, ApprovalDocument::Draft);
+    case ApprovalRoad::Statement:
+        return buildDraftApprovalView(*s, ApprovalDocument::Statement);
+    case ApprovalRoad::SignedBook:
+        return buildSignedBookView(*s, [this] { pickScan(); });
+    case ApprovalRoad::StatusLine:
+        return buildStatusView(*s);
+    }
+    return buildStatusView(*s);
+}

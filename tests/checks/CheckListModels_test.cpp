@@ -1,0 +1,65 @@
+#include "checks/CheckListModels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ListModelTile {
+    QString catatanId;
+    bool done = false;
+    QString title;
+    QString subtitle;
+};
+
+TEST(FindingListModel, RowsAreTheFindingsInOrderWithTheirParts)
+{
+    FindingListModel model;
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QList<Finding> findings;
+    for (int i = 0; i < 6900; ++i)
+        findings.append(Finding(QStringLiteral("Temuan %1").arg(i), i % 2 ? Category::Kelengkapan : Category::Struktur,
+                                i % 3 == 0, i / 3));
+    model.setFindings(findings);
+    EXPECT_EQ(resets, 1);
+    ASSERT_EQ(model.rowCount(), 6900);
+    EXPECT_EQ(model.rowCount(model.index(0)), 0);
+    const QModelIndex last = model.index(6899);
+    EXPECT_EQ(model.data(last).toString(), QStringLiteral("Temuan 6899"));
+    EXPECT_EQ(model.data(last, FindingListModel::CategoryRole).toString(), QStringLiteral("Kelengkapan"));
+    EXPECT_EQ(model.data(last, FindingListModel::PassedRole).toBool(), false);
+    EXPECT_EQ(model.data(model.index(3), FindingListModel::PassedRole).toBool(), true);
+    EXPECT_EQ(model.data(last, FindingListModel::SequenceRole).toLongLong(), 2299);
+    EXPECT_FALSE(model.data(model.index(6900)).isValid());
+    EXPECT_EQ(model.roleNames().value(FindingListModel::MessageRole), QByteArray("message"));
+
+    model.setFindings({});
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(TileListModel, TilesAndOneChangedInPlace)
+{
+    TileListModel<ListModelTile> model;
+    model.setTiles({{QString(), false, QStringLiteral("Cek Peta"), QString()},
+                    {QStringLiteral("c1"), true, QStringLiteral("Jual Beli"), QStringLiteral("Catatan ke 1")}});
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0)).toString(), QStringLiteral("Cek Peta"));
+    EXPECT_EQ(model.data(model.index(0), TileListModel<ListModelTile>::IdRole).toString(), QString());
+    EXPECT_EQ(model.data(model.index(1), TileListModel<ListModelTile>::SubtitleRole).toString(),
+              QStringLiteral("Catatan ke 1"));
+    EXPECT_TRUE(model.data(model.index(1), TileListModel<ListModelTile>::DoneRole).toBool());
+
+    QList<int> changedRows;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         for (int r = from.row(); r <= to.row(); ++r)
+                             changedRows.append(r);
+                     });
+    model.setTile(0, {QString(), true, QStringLiteral("Cek Peta"), QString()});
+    model.setTile(5, {});
+    EXPECT_EQ(changedRows, QList<int>{0});
+    EXPECT_TRUE(model.data(model.index(0), TileListModel<ListModelTile>::DoneRole).toBool());
+}
+
+} // namespace

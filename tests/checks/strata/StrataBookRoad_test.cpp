@@ -1,0 +1,238 @@
+#include "checks/SearchDriver.h"
+#include "support/Await.h"
+#include "support/BookPageTest.h"
+#include "support/StandIn.h"
+
+#include "checks/book/BookCheckDetails.h"
+#include "checks/strata/StrataBookCheckState.h"
+#include "checks/strata/ui/StrataBookCheckPage.h"
+#include "checks/ui/StepHeader.h"
+#include "documents/CheckResults.h"
+#include "maps/ui/UnitMapView.h"
+#include "recordpages/ui/RecordPageView.h"
+#include "search/ui/SearchDialog.h"
+#include "session/IdCipher.h"
+#include "session/ui/CaptchaBox.h"
+#include "session/ui/Notices.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPdfView>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The strata-title page against the stand-in, driven through its widgets as an officer does.
+class StrataBookRoadTest : public BookPageTest<StrataBookCheckPage> {
+protected:
+    StrataBookCheckState& state() const { return page->state(); }
+    QWidget* view() const { return page->stepView(); }
+    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
+    QPushButton* button(const QString& name) const { return view()->findChild<QPushButton*>(name); }
+    void click(const QString& name)
+    {
+        QPushButton* b = button(name);
+        ASSERT_TRUE(b) << name.toStdString();
+        b->click();
+        spin(10);
+    }
+    void tap(const char* list, int index)
+    {
+        auto* w = view()->findChild<QListWidget*>(list);
+        ASSERT_TRUE(w && index < w->count());
+        Q_EMIT w->itemClicked(w->item(index));
+        spin(10);
+    }
+    int count(const QString& op) const
+    {
+        int n = 0;
+        for (const StandInRequest& r : standIn->requests())
+            n += r.op == op;
+        return n;
+    }
+
+    // The book found by its number through the dialog the page opened, then chosen.
+    void searchAndChoose(const QString& number)
+    {
+        SearchDialog* d = SearchDialog::openOver(page.get());
+        if (!d) {
+            page->openStrataBookNumberSearch();
+            d = SearchDialog::openOver(page.get());
+        }
+        bool finished = false;
+        auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
+        fillSearchDialog(d, {"Kelurahan Cibinong", QString(), number});
+        ASSERT_TRUE(waitUntil([&] { return finished; }));
+        QObject::disconnect(c);
+        ASSERT_EQ(rowTitles(page.get()), QStringList{number});
+        QListWidget* rows = page->rowList();
+        Q_EMIT rows->itemClicked(rows->item(0));
+        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
+        spin(20);
+        ASSERT_EQ(state().step, StrataBookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
+    }
+
+    RecordPageView* recordPage() const { return qobject_cast<RecordPageView*>(view()); }
+
+    // Evaluation to the verification list, every entry ticked on its record page.
+    void verifyEveryEntry()
+    {
+        click("Verifikasi");
+        QStringList failed;
+        for (const Finding& f : state().findings)
+            if (!f.passed)
+                failed.append(f.message);
+        ASSERT_EQ(state().step, StrataBookStep::Verification) << failed.join(" | ").toStdString();
+        ASSERT_TRUE(view()->findChild<QListWidget*>("Entries"));
+        const qsizetype total = state().entryTiles().size();
+        for (int i = 0; i < total; ++i) {
+            if (state().entryTiles().at(i).done)
+                continue;
+            tap("Entries", i);
+            ASSERT_EQ(state().step, StrataBookStep::RecordPage);
+            auto* record = recordPage();
+            ASSERT_TRUE(record) << "entry " << i;
+            record->checkBox()->click();
+            spin(10);
+            record = recordPage();
+            ASSERT_TRUE(record);
+            EXPECT_TRUE(record->checkBox()->isChecked());
+            QMetaObject::invokeMethod(record->backButton(), "click");
+            spin(10);
+            ASSERT_EQ(state().step, StrataBookStep::Verification);
+        }
+    }
+};
+
+TEST(StrataBookSamples, EverySampleBookReads)
+{
+    for (const QString book : {"SRS-3201-0001", "SRS-3201-0002", "SRS-3201-0003"}) {
+        QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/strata/") + book + QStringLiteral(".json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << book.toStdString();
+        try {
+            const StrataBookDetail d = BookDetailText<StrataBookDetail>::read(file.readAll());
+            EXPECT_EQ(d.rawCatatan->size(), 1);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << book.toStdString() << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(StrataBookRoadTest, ElectronicBookFromSearchToSelesai)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00001/1"));
+    EXPECT_EQ(view()->findChild<QLabel*>("Heading")->text(),
+              "Evaluasi Validitas Buku Tanah: 00001/1, Desa/Kelurahan: Kelurahan Cibinong");
+
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    click("Kembali");
+    ASSERT_EQ(state().step, StrataBookStep::Evaluation);
+
+    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+    // The unit map, with its tick, and back.
+    tap("MapCheck", 0);
+    ASSERT_EQ(state().step, StrataBookStep::UnitMap);
+    auto* map = view()->findChild<QCheckBox*>("LocationConfirmed");
+    ASSERT_TRUE(map);
+    map->click();
+    spin(10);
+    EXPECT_TRUE(view()->findChild<QCheckBox*>("LocationConfirmed")->isChecked());
+    EXPECT_EQ(state().unitPolygons.size(), 1);
+    click("Kembali");
+    ASSERT_EQ(state().step, StrataBookStep::Verification);
+
+    ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; }));
+    click("Pengesahan");
+    ASSERT_EQ(state().step, StrataBookStep::DraftApproval);
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; }));
+    EXPECT_EQ(view()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(), "3. Draft Pengesahan");
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::Help; }));
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(notice()->message, "Buku tanah telah disimpan");
+    EXPECT_TRUE(rowTitles(page.get()).isEmpty()) << "the saved book left the list";
+    EXPECT_EQ(count("getrawdetailbthmsrs"), 1);
+}
+
+TEST_F(StrataBookRoadTest, AnalogBookToTheCaptchaAndTheSavedScore)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00002/1"));
+    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+    click("Pengesahan");
+    ASSERT_EQ(state().step, StrataBookStep::Approval);
+    auto* input = view()->findChild<QLineEdit*>("CaptchaInput");
+    ASSERT_TRUE(input);
+    input->setText(" " + page->captchaBox()->drawing().captchaText + " ");
+    click("Validasi Buku Tanah");
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; }));
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(count("savekelengkapanbt"), 1);
+    EXPECT_EQ(state().step, StrataBookStep::Approval) << "the view stays";
+}
+
+TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
+    ASSERT_EQ(state().approvalStatus, QStringLiteral("TTE"));
+    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+    ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; }));
+    click("Pengesahan");
+    ASSERT_EQ(state().step, StrataBookStep::DraftApproval);
+    ASSERT_TRUE(waitUntil([&] { return button("Cek Blok Data") != nullptr; }));
+    EXPECT_EQ(view()->findChild<QLineEdit*>("BlankSerial")->maxLength(), 30);
+    click("Cek Blok Data");
+    ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings; }));
+    EXPECT_EQ(count("getdetaildokumenmongo"), 1);
+}
+
+// A record-page step with no entry chosen shows "Kosong", whose "Kembali" leads back to the
+// evaluation.
+TEST_F(StrataBookRoadTest, ARecordPageStepWithoutAPageGoesBackToTheEvaluation)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00001/1"));
+    state().setStep(StrataBookStep::RecordPage);
+    spin(10);
+    bool empty = false;
+    for (const QLabel* l : view()->findChildren<QLabel*>())
+        empty = empty || l->text() == QStringLiteral("Kosong");
+    ASSERT_TRUE(empty);
+    click("Kembali");
+    EXPECT_EQ(state().step, StrataBookStep::Evaluation);
+}
+
+// The evaluation and the unit map of the electronic sample book, for the documentation, under Xvfb
+// (scripts/screenshots.sh).
+TEST_F(StrataBookRoadTest, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    const auto shoot = [&](const QString& name) {
+        QProcess import;
+        import.start("import", {"-window", "root", QDir(dir).filePath(name)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0) << name.toStdString();
+    };
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00001/1"));
+    spin(700);
+    shoot("strata-evaluation.png");
+    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+    tap("MapCheck", 0);
+    ASSERT_EQ(state().step, StrataBookStep::UnitMap);
+    spin(2000);
+    shoot("strata-unit-map.png");
+}
+
+} // namespace

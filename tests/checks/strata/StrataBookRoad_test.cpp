@@ -203,6 +203,10 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     const QList<QLabel*> rows = list->findChildren<QLabel*>("FindingMessage");
     ASSERT_EQ(rows.size(), state().storedFindings.size());
     EXPECT_EQ(rows.first()->text(), state().storedFindings.first().message);
+    // The version's book record is the one its first entry made.
+    for (const Finding& f : state().storedFindings)
+        EXPECT_TRUE(f.passed || !f.message.contains(QStringLiteral("buku tanah"), Qt::CaseInsensitive))
+            << f.message.toStdString();
 }
 
 // A record-page step with no entry chosen shows "Kosong", whose "Kembali" leads back to the

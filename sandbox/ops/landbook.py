@@ -41,6 +41,10 @@ def _search_row(book_id):
     for row in rows["landBooks"] + rows["strataBooks"]:
         if row["DOKUMENHAKID"] == book_id:
             return row
+    # Mortgage books take them too.
+    for row in rows["mortgageBooks"]:
+        if row["DOKUMENHTID"] == book_id:
+            return row
     return None
 
 

@@ -145,7 +145,8 @@ StandIn::StandIn(const Options& options)
         throw std::runtime_error("stand-in: python3 did not start");
 
     QByteArray line;
-    QDeadlineTimer deadline(15000);
+    // A loaded machine can take many seconds to start a Python process.
+    QDeadlineTimer deadline(60000);
     while (!line.contains('\n')) {
         if (deadline.hasExpired() || m_process.state() != QProcess::Running)
             throw std::runtime_error("stand-in: no LISTENING line");

@@ -42,3 +42,21 @@ struct BookDetailText<StrataBookDetail> {
         return readRecordFromText<StrataBookDetail>(json, "StrataBookDetail");
     }
 };
+
+inline const RightsDocument* bookRightsDocument(const MortgageBookDetail& d)
+{
+    return &d.rawDokumenHak;
+}
+
+inline const std::optional<QList<MortgageBook>>& bookRecordsOf(const MortgageBookDetail& d)
+{
+    return d.rawBukuTanahHT;
+}
+
+template <>
+struct BookDetailText<MortgageBookDetail> {
+    static MortgageBookDetail read(const QByteArray& json)
+    {
+        return readRecordFromText<MortgageBookDetail>(json, "MortgageBookDetail");
+    }
+};

@@ -174,6 +174,14 @@ template <class Detail>
 QCoro::Task<void> BookCheck<Detail>::loadMeasurementImage(std::shared_ptr<Run> run)
 {
     QPointer<BookCheck<Detail>> self(this);
+    if constexpr (!requires { run->detail->rawDokumenPengukuran; }) {
+        // A book without measurement documents has no picture to wait for or to gate approval.
+        loading = false;
+        step = BookStep::Evaluation;
+        measurementHasImage = true;
+        Q_EMIT changed();
+        co_return;
+    } else {
     const auto isCurrentDocument = [](const MeasurementDocument& d) {
         return isNotDeletedRecord(d.STATUSHAPUS) && !d.VALIDSAMPAI;
     };
@@ -216,6 +224,7 @@ QCoro::Task<void> BookCheck<Detail>::loadMeasurementImage(std::shared_ptr<Run> r
     // as "peta.png".
     if (picture.ok())
         results().mapImage = picture.body;
+    }
 }
 
 template <class Detail>
@@ -232,7 +241,7 @@ EvaluationSummary BookCheck<Detail>::evaluationSummary() const
     s.recap = QStringLiteral("Rekap: ") + QString::number(s.passed) + QStringLiteral(" item sudah valid dari sejumlah ")
               + QString::number(s.total) + QStringLiteral(" item yang dievaluasi");
     s.scoreLine = QStringLiteral("Skor validitas: ") + QString::number(s.score) + u'%';
-    s.followUp = QStringLiteral("Tindak Lanjut: ")
+    s.followUp = kind().followUpLabel
                  + (s.passed == s.total ? QStringLiteral("Lanjutkan kepada pengecekan kesesuaian data")
                                         : QStringLiteral("Perbaiki item yang belum valid"));
     return s;

@@ -42,4 +42,6 @@ struct BookCheckKind {
     QString draftTitle;
     // "Nomor Seri Blanko": its longest text.
     int blankSerialMaxLength = 15;
+    // The head of the evaluation's last line.
+    QString followUpLabel = QStringLiteral("Tindak Lanjut: ");
 };

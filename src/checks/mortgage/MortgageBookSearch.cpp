@@ -7,14 +7,6 @@ MortgageBookSearchRow parseMortgageBookSearchRow(const QJsonObject& object)
     return readRecord<MortgageBookSearchRow>(object);
 }
 
-SearchRowTile mortgageBookSearchRowTile(const MortgageBookSearchRow& row)
-{
-    SearchRowTile tile = bookSearchRowTile(row);
-    tile.trailing.reset();
-    tile.trailingText = row.processStatus.value_or(QString());
-    return tile;
-}
-
 QCoro::Task<void> MortgageBookSearch::findMortgageBooks(QString year, QString number)
 {
     co_await fetchSearchRows(QPointer<QObject>(this), &rows, SearchQueries::mortgageBooks(year, number));

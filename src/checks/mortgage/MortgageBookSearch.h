@@ -34,8 +34,16 @@ Q_DECLARE_TYPEINFO(MortgageBookSearchRow, Q_RELOCATABLE_TYPE);
 
 MortgageBookSearchRow parseMortgageBookSearchRow(const QJsonObject& object);
 
-// Its tile shows the process status as text where the other books show a mark.
-SearchRowTile mortgageBookSearchRowTile(const MortgageBookSearchRow& row);
+// Its tile shows the process status as text where the other books show a mark (also over the
+// frame's copy of the rows, which a saved book leaves).
+template <class Row>
+SearchRowTile mortgageBookSearchRowTile(const Row& row)
+{
+    SearchRowTile tile = bookSearchRowTile(row);
+    tile.trailing.reset();
+    tile.trailingText = row.processStatus.value_or(QString());
+    return tile;
+}
 
 // The search road of the mortgage-book page.
 class MortgageBookSearch : public QObject {

@@ -154,8 +154,11 @@ QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickSc
         BookCheckState* s = &state;
         column->addSpacing(10);
         auto* actions = new QHBoxLayout;
-        actions->addWidget(wideButton(QStringLiteral("Unggah Buku Tanah"), content, std::move(pickScan)));
-        actions->addWidget(wideButton(QStringLiteral("Cek Blok Data"), content, [s] { s->openStoredCheck(); }));
+        // A page without a scan or stored-version step offers neither.
+        if (state.steps().scanUpload >= 0)
+            actions->addWidget(wideButton(QStringLiteral("Unggah Buku Tanah"), content, std::move(pickScan)));
+        if (state.steps().storedFindings >= 0)
+            actions->addWidget(wideButton(QStringLiteral("Cek Blok Data"), content, [s] { s->openStoredCheck(); }));
         actions->addStretch();
         column->addLayout(actions);
         column->addSpacing(50);

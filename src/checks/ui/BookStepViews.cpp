@@ -101,7 +101,17 @@ QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout)
 
 } // namespace
 
-QWidget* buildEvaluationView(BookCheckState& state)
+QScrollArea* findingListView(const QList<Finding>& findings, const QString& name, QWidget* parent)
+{
+    return findingList(findings, name, parent);
+}
+
+QWidget* stepHeaderColumn(const QString& title, int phase, QVBoxLayout** layout)
+{
+    return phaseView(title, phase, layout);
+}
+
+QWidget* buildEvaluationView(BookCheckState& state, const QString& nextText, std::function<void()> onNext)
 {
     QVBoxLayout* layout = nullptr;
     QWidget* view = phaseView(QStringLiteral("1. VALIDASI"), 1, &layout);
@@ -133,7 +143,9 @@ QWidget* buildEvaluationView(BookCheckState& state)
         }
     }
     buttons->addStretch();
-    buttons->addWidget(stepButton(QStringLiteral("Verifikasi"), view, [s] { s->confirmEvaluation(); }));
+    if (!onNext)
+        onNext = [s] { s->confirmEvaluation(); };
+    buttons->addWidget(stepButton(nextText.isEmpty() ? QStringLiteral("Verifikasi") : nextText, view, std::move(onNext)));
     layout->addLayout(buttons);
     return view;
 }
@@ -169,6 +181,25 @@ QWidget* buildVerificationView(BookCheckState& state)
     buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(BookStep::Evaluation); }));
     buttons->addStretch();
     buttons->addWidget(stepButton(QStringLiteral("Pengesahan"), view, [s] { s->approveVerification(); }));
+    layout->addLayout(buttons);
+    return view;
+}
+
+QWidget* buildEntryVerificationView(BookCheckState& state, const QString& heading,
+                                    const QList<std::pair<QString, std::function<void()>>>& leftButtons,
+                                    const QString& nextText, std::function<void()> onNext)
+{
+    QVBoxLayout* layout = nullptr;
+    QWidget* view = phaseView(heading, 2, &layout);
+    BookCheckState* s = &state;
+    layout->addWidget(tileList(state.entryTiles(), QStringLiteral("Entries"), view,
+                               [s](const QString& id) { s->openEntry(id); }),
+                      1);
+    auto* buttons = new QHBoxLayout;
+    for (const auto& [text, action] : leftButtons)
+        buttons->addWidget(stepButton(text, view, action));
+    buttons->addStretch();
+    buttons->addWidget(stepButton(nextText, view, std::move(onNext)));
     layout->addLayout(buttons);
     return view;
 }

@@ -16,6 +16,10 @@ inline const RightsDocument& bookRightsDocument(const StrataBookDetail& d)
 {
     return d.rawDokumenHak;
 }
+inline const RightsDocument& bookRightsDocument(const MortgageBookDetail& d)
+{
+    return d.rawDokumenHak;
+}
 
 // In force: the rights document has no VALIDSAMPAI.
 template <class Detail>
@@ -38,7 +42,13 @@ inline const std::optional<QList<StrataBook>>& bookRecordsOf(const StrataBookDet
 {
     return d.rawBukuTanahHMSRS;
 }
+inline std::optional<QList<MortgageBook>>& bookRecordsOf(MortgageBookDetail& d) { return d.rawBukuTanahHT; }
+inline const std::optional<QList<MortgageBook>>& bookRecordsOf(const MortgageBookDetail& d)
+{
+    return d.rawBukuTanahHT;
+}
 
 // A book record's id, the CATATANID of the entry that made it.
 inline const QString& bookRecordId(const LandBook& b) { return b.BUKUTANAHHATID; }
 inline const QString& bookRecordId(const StrataBook& b) { return b.BUKUTANAHHMSRSID; }
+inline const QString& bookRecordId(const MortgageBook& b) { return b.BUKUTANAHHTID; }

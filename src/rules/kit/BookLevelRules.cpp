@@ -536,5 +536,6 @@ std::optional<RegisterEntry> checkBookFirstEntryHead(Detail& d, FindingSink sink
 
 LUMORA_BOOK_LEVEL_RULES(LandBookDetail)
 LUMORA_BOOK_LEVEL_RULES(StrataBookDetail)
+template std::optional<RegisterEntry> checkBookFirstEntryHead<MortgageBookDetail>(MortgageBookDetail&, FindingSink);
 
 #undef LUMORA_BOOK_LEVEL_RULES

@@ -33,6 +33,14 @@ OwnerTexts OwnerTexts::mortgageHolders()
             QStringLiteral("Kepemilikan hak tanggungan ")};
 }
 
+OwnerTexts OwnerTexts::mortgageBookHolders()
+{
+    OwnerTexts texts = rightOwners();
+    texts.nameOnlyCodes = {2, 21, 22};
+    texts.gapsAsRemarks = true;
+    return texts;
+}
+
 namespace {
 const QList<qint64> kPersonCodes{1, 11, 12};
 const QList<qint64> kLegalBodyCodes{3, 31, 32, 33, 34, 35};

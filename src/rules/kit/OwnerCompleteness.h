@@ -25,6 +25,9 @@ struct OwnerTexts {
     static OwnerTexts candidateOwners();
     static OwnerTexts wakifs();
     static OwnerTexts mortgageHolders();
+    // The holders of a mortgage book's rights: the right owners' texts without code 36, an
+    // owner without type a remark rather than a failed run.
+    static OwnerTexts mortgageBookHolders();
 };
 
 struct OwnerCompleteness {

@@ -14,3 +14,10 @@ void checkStrataBookEntryGantiBlanko(EntryCheck& check, const GantiBlankoHmsrsRa
 void checkStrataBookEntryBlokir(EntryCheck& check, const BlokirRawRecord& record);
 void checkStrataBookEntryStatusQuo(EntryCheck& check, const BlokirRawRecord& record);
 void checkStrataBookEntryPenggantianSertipikat(EntryCheck& check, const PenggantianSertipikatRawRecord& record);
+
+// The renewal and extension of the joint land right: the strata entry mirrors the land book's
+// entry of the joint land right, so it is tested for its tie and pointer to that book.
+void checkStrataBookEntryPembaruanHakTanahBersama(EntryCheck& check,
+                                                  const PembaruanHakTanahBersamaHmsrsRawRecord& record);
+void checkStrataBookEntryPerpanjanganHakTanahBersama(EntryCheck& check,
+                                                     const PerpanjanganHakTanahBersamaHmsrsRawRecord& record);

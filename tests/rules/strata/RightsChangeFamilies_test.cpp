@@ -357,4 +357,64 @@ TEST_F(FamilyCaseTest, ReplacementsVillageChangesSplitsAndMerges)
     }
 }
 
+TEST_F(FamilyCaseTest, JointLandRenewalAndExtension)
+{
+    const QJsonArray forms = list({di("DI301")});
+    const QJsonArray relations = list({relation()});
+    const QJsonObject current = rightsDoc(nullptr);
+    const QJsonObject deleted = rightsDoc("1");
+    const QJsonObject complete{{"rawDaftarIsian", forms}, {"rawCatatanRelasi", relations},
+                               {"rawDokumenHak", list({current})}, {"rawSuratKeputusan", list({decree()})}};
+    const auto full = [&](Members changes) {
+        return QJsonDocument(with(complete, changes)).toJson(QJsonDocument::Compact);
+    };
+    expectStrata("PEMBARUAN HAK TANAH BERSAMA", "getrawdatapembaruanhakbersamahmsrs", {
+        {"a complete record", full({}), {}, QList<Finding>{SP("Catatan Pembaruan Hak Rumah Susun (5) terikat dengan catatan pembaruan SHAT")}},
+        {"an empty relation list", full({{"rawCatatanRelasi", QJsonArray()}}), {},
+         QList<Finding>{SP("Catatan Pembaruan Hak Rumah Susun (5) terikat dengan catatan pembaruan SHAT")}},
+        {"two deleted documents", full({{"rawDokumenHak", list({deleted, deleted})}}), {},
+         QList<Finding>{SP("Catatan Pembaruan Hak Rumah Susun (5) terikat dengan catatan pembaruan SHAT")}},
+        {"one deleted document", full({{"rawDokumenHak", list({deleted})}}), {},
+         QList<Finding>{SP("Catatan Pembaruan Hak Rumah Susun (5) terikat dengan catatan pembaruan SHAT"),
+                        K("Catatan Pembaruan Hak Rumah Susun (5) terkait dengan Buku Tanah SHAT yang telah dihapus")}},
+        {"three decrees, two deleted, one marked 0", full({{"rawSuratKeputusan", list({decree({{"STATUSHAPUS", "1"}}), decree({{"STATUSHAPUS", "0"}}), decree({{"STATUSHAPUS", "1"}})})}}), {},
+         QList<Finding>{SP("Catatan Pembaruan Hak Rumah Susun (5) terikat dengan catatan pembaruan SHAT"),
+                        K("Surat Keputusan Pembaruan Hak (5) belum ada"), K("Surat Keputusan Pembaruan Hak (5) belum ada")}},
+        {"an empty decree list", full({{"rawSuratKeputusan", QJsonArray()}}), {},
+         QList<Finding>{SP("Catatan Pembaruan Hak Rumah Susun (5) terikat dengan catatan pembaruan SHAT")}},
+        {"nothing, a live right of the entry", "{}", {},
+         QList<Finding>{S("PEMBARUAN HAK TANAH BERSAMA (5) tidak memiliki daftar isian"),
+                        S("PEMBARUAN HAK TANAH BERSAMA (5) memiliki Hak Atas Tanah"),
+                        S("Catatan Pembaruan Hak Rumah Susun (5) tidak terikat catatan pembaruan SHAT"),
+                        K("Catatan Pembaruan Hak Rumah Susun (5) tidak terkait dengan Buku Tanah SHAT"),
+                        K("Pembaruan Hak (5) tidak memiliki Surat Keputusan")},
+         rightsOfX()},
+        {"no land-right list", full({}), {},
+         QList<Finding>{SP("Catatan Pembaruan Hak Rumah Susun (5) terikat dengan catatan pembaruan SHAT")},
+         [](BookParts& b) { b.noRightList = true; }},
+    });
+    EXPECT_EQ(lastStrata->detail().entryRecords.entryIds("catatanPembaruanHakTanahBersama"), QStringList{serviceId("x")});
+
+    const QJsonObject otherDeleted = rightsDoc("1", {{"CATATANHAKINDUK", "HAK GUNA BANGUNAN"}});
+    const QJsonObject strataCurrent = rightsDoc(nullptr, {{"CATATANHAKINDUK", "Hak Milik Satuan Rumah Susun"}});
+    expectStrata("PERPANJANGAN HAK TANAH BERSAMA", "getrawdataperpanjanganhakbersamahmsrs", {
+        {"a deleted other document before the strata one", full({{"rawDokumenHak", list({otherDeleted, strataCurrent})}}), {},
+         QList<Finding>{SP("Catatan Perpanjangan Hak Rumah Susun (5) terikat dengan catatan perpanjangan SHAT"),
+                        K("Catatan Perpanjangan Hak Rumah Susun (5) terkait dengan Buku Tanah SHAT yang telah dihapus")}},
+        {"the strata document first", full({{"rawDokumenHak", list({strataCurrent, otherDeleted})}}), {},
+         QList<Finding>{SP("Catatan Perpanjangan Hak Rumah Susun (5) terikat dengan catatan perpanjangan SHAT")}},
+        {"a deleted document without a parent type", full({{"rawDokumenHak", list({deleted})}}), {},
+         QList<Finding>{SP("Catatan Perpanjangan Hak Rumah Susun (5) terikat dengan catatan perpanjangan SHAT")}},
+        {"a deleted decree", full({{"rawSuratKeputusan", list({decree({{"STATUSHAPUS", "1"}})})}}), {},
+         QList<Finding>{SP("Catatan Perpanjangan Hak Rumah Susun (5) terikat dengan catatan perpanjangan SHAT"),
+                        K("Surat Keputusan Perpanjangan Hak (5) belum ada")}},
+        {"nothing", "{}", {},
+         QList<Finding>{S("PERPANJANGAN HAK TANAH BERSAMA (5) tidak memiliki daftar isian"),
+                        S("Catatan Perpanjangan Hak Rumah Susun (5) tidak terikat catatan perpanjangan SHAT"),
+                        K("Catatan Perpanjangan Hak Rumah Susun (5) tidak terkait dengan Buku Tanah SHAT"),
+                        K("Perpanjangan Hak (5) tidak memiliki Surat Keputusan")}},
+    });
+    EXPECT_EQ(lastStrata->detail().entryRecords.entryIds("catatanPerpanjanganTanahBersama"), QStringList{serviceId("x")});
+}
+
 } // namespace

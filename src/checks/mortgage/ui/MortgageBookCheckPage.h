@@ -1,22 +1,29 @@
 #pragma once
 
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/BookCheckPage.h"
 
+class MortgageBookCheckState;
 class MortgageBookSearch;
 
-// The mortgage-book check page: so far its frame and its search road (no NIB search).
-class MortgageBookCheckPage : public CheckPageFrame {
+// The mortgage-book check page: the book check frame with its search road (no NIB search), and
+// the step view of the book under check (steps 0 to 4, 6 and 7), drawn from
+// MortgageBookCheckState on every change.
+class MortgageBookCheckPage : public BookCheckPage {
     Q_OBJECT
 public:
     explicit MortgageBookCheckPage(QWidget* parent = nullptr);
 
-    MortgageBookSearch& search() const { return *m_search; }
+    MortgageBookCheckState& state() const { return *m_state; }
+    MortgageBookSearch& search() const;
 
     void openMortgageBookSearch();
 
 protected:
+    QWidget* buildCheckStep() override;
     QList<SearchRowTile> rowTiles() const override;
 
 private:
-    MortgageBookSearch* m_search;
+    QWidget* buildMortgageBookCheckStep();
+
+    MortgageBookCheckState* m_state;
 };

@@ -2,14 +2,16 @@
 
 #include "search/ui/CheckPageFrame.h"
 
+class MeasurementCheck;
 class MeasurementDocumentSearch;
 
-// What the measurement-document and floor-plan pages have in common: the same frame and
-// search road, told apart by the floor-plan flag.
+// What the measurement-document and floor-plan pages have in common: the same frame, search
+// road and check state, told apart by the floor-plan flag.
 class MeasurementCheckPage : public CheckPageFrame {
     Q_OBJECT
 public:
     MeasurementDocumentSearch& search() const { return *m_search; }
+    MeasurementCheck& check() const { return *m_check; }
 
 protected:
     MeasurementCheckPage(bool floorPlan, QWidget* parent);
@@ -19,6 +21,13 @@ protected:
     QList<SearchRowTile> rowTiles() const override;
 
 private:
+    void redraw();
+    QWidget* buildCheckStep();
+    QWidget* buildEvaluation();
+    QWidget* buildStoredFindings();
+
     bool m_floorPlan;
+    QStringList m_helpLines;
     MeasurementDocumentSearch* m_search;
+    MeasurementCheck* m_check;
 };

@@ -1,0 +1,171 @@
+#include "checks/SearchDriver.h"
+#include "support/Await.h"
+#include "support/StandIn.h"
+
+#include "checks/mortgage/MortgageBookCheckState.h"
+#include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "documents/CheckResults.h"
+#include "recordpages/ui/RecordPageView.h"
+#include "search/ui/SearchDialog.h"
+#include "session/IdCipher.h"
+#include "session/ui/Notices.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPdfView>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The mortgage-book page against the stand-in, driven through its widgets as an officer does.
+class MortgageBookRoadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        standIn = new StandIn;
+        standIn->configureApp();
+    }
+    static void TearDownTestSuite()
+    {
+        delete standIn;
+        standIn = nullptr;
+    }
+    void SetUp() override
+    {
+        standIn->reset();
+        ASSERT_TRUE(prefs.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
+        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+        page = std::make_unique<MortgageBookCheckPage>();
+        page->resize(1280, 800);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        QSettings().clear();
+    }
+
+    MortgageBookCheckState& state() const { return page->state(); }
+    QWidget* view() const { return page->stepView(); }
+    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
+    QPushButton* button(const QString& name) const { return view()->findChild<QPushButton*>(name); }
+    void click(const QString& name)
+    {
+        QPushButton* b = button(name);
+        ASSERT_TRUE(b) << name.toStdString();
+        b->click();
+        spin(10);
+    }
+    void tap(const char* list, int index)
+    {
+        auto* w = view()->findChild<QListWidget*>(list);
+        ASSERT_TRUE(w && index < w->count());
+        Q_EMIT w->itemClicked(w->item(index));
+        spin(10);
+    }
+
+    void searchAndChoose(const QString& number)
+    {
+        SearchDialog* d = SearchDialog::openOver(page.get());
+        if (!d) {
+            page->openMortgageBookSearch();
+            d = SearchDialog::openOver(page.get());
+        }
+        bool finished = false;
+        auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
+        fillSearchDialog(d, {"", "", number, "2021"});
+        ASSERT_TRUE(waitUntil([&] { return finished; }));
+        QObject::disconnect(c);
+        ASSERT_EQ(rowTitles(page.get()), QStringList{number});
+        QListWidget* rows = page->rowList();
+        Q_EMIT rows->itemClicked(rows->item(0));
+        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
+        spin(20);
+        ASSERT_EQ(state().step, MortgageBookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
+    }
+
+    std::string failedFindings() const
+    {
+        std::string out;
+        for (const Finding& f : state().findings)
+            if (!f.passed)
+                out += f.message.toStdString() + "\n";
+        return out;
+    }
+
+    static inline StandIn* standIn = nullptr;
+    QTemporaryDir prefs;
+    std::unique_ptr<MortgageBookCheckPage> page;
+};
+
+} // namespace
+
+TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00123"));
+    EXPECT_EQ(view()->findChild<QLabel*>("Heading")->text(),
+              "Evaluasi Validitas Buku Tanah: 00123, Desa/Kelurahan: Kelurahan Cibinong");
+    EXPECT_EQ(view()->findChild<QLabel*>("FollowUp")->text(), "Rekomendasi: Lanjutkan kepada pengecekan kesesuaian data")
+        << failedFindings();
+
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    click("Kembali");
+    click("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification);
+    tap("Entries", 0);
+    ASSERT_EQ(state().step, MortgageBookStep::RecordPage);
+    auto* page4 = qobject_cast<RecordPageView*>(view());
+    ASSERT_TRUE(page4);
+    auto* tick = page4->findChild<QCheckBox*>();
+    ASSERT_TRUE(tick);
+    tick->click();
+    spin(10);
+    EXPECT_EQ(state().entryRemarks.size(), 1);
+    auto* record = qobject_cast<RecordPageView*>(view());
+    ASSERT_TRUE(record);
+    QMetaObject::invokeMethod(record->backButton(), "click");
+    spin(10);
+    ASSERT_EQ(state().step, MortgageBookStep::Verification);
+    click("Lanjut Konfirmasi");
+    ASSERT_EQ(state().step, MortgageBookStep::DraftApproval);
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; }));
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == MortgageBookStep::Help; }));
+    EXPECT_TRUE(rowTitles(page.get()).isEmpty()) << "the saved book left the list";
+}
+
+TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00124"));
+    const QString failed = QString::fromStdString(failedFindings());
+    for (const char* text : {"Indeks catatan belum berurutan", "Hak tanggungan tidak memiliki akta",
+                             "Buku Tanah belum dilengkapi nama penandatangan", "Buku Tanah tidak memiliki DI208",
+                             "Hak tanggungan tidak tercatat pada catatan peralihan"})
+        EXPECT_TRUE(failed.contains(QString::fromLatin1(text))) << text << "\n" << failed.toStdString();
+    click("Lanjut Cek Kesesuaian");
+    EXPECT_EQ(state().step, MortgageBookStep::Evaluation);
+}
+
+TEST_F(MortgageBookRoadTest, SignedBookToTheCard)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00125"));
+    EXPECT_EQ(state().approvalStatus, "TTE");
+    click("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification) << failedFindings();
+    click("Lanjut Konfirmasi");
+    ASSERT_EQ(state().step, MortgageBookStep::DraftApproval);
+    ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
+    EXPECT_EQ(view()->findChild<QLabel*>("ApprovalStatus")->text(), "Status Pengesahan: TTE");
+    EXPECT_FALSE(button("Cek Blok Data")) << "the page has no stored-version check";
+    EXPECT_FALSE(button("Unggah Buku Tanah")) << "nor a scan upload";
+}

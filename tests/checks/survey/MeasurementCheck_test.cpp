@@ -1,0 +1,304 @@
+#include "checks/survey/MeasurementCheck.h"
+
+#include "session/IdCipher.h"
+#include "support/CipherSettings.h"
+#include "support/FakeDocumentService.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShownNotice {
+    NoticeKind kind;
+    QString title;
+    QString message;
+};
+
+GeoMultiPolygon box(double x, double y)
+{
+    GeoMultiPolygon g;
+    g.coordinates = {{{{x, y}, {x + 1e-4, y}, {x + 1e-4, y + 1e-4}, {x, y}}}};
+    return g;
+}
+
+SurveyDocumentDetail survey(const QString& headerId)
+{
+    SurveyDocumentDetail d;
+    d.rawDokumenPengukuran.DOKUMENPENGUKURANID = IdCipher::encryptOfficeId(headerId);
+    d.rawDokumenPengukuran.PUNYAGAMBAR = QStringLiteral("1");
+    d.rawDokumenPengukuran.VERIFIKASI = 1;
+    for (const char* id : {"su-late", "su-early"}) {
+        SurveyDocument e;
+        e.SURATUKURID = IdCipher::encryptOfficeId(QString::fromLatin1(id));
+        e.VALIDSEJAK = QString::fromLatin1(id) == QLatin1String("su-late") ? QStringLiteral("2022-01-01")
+                                                                            : QStringLiteral("2019-01-01");
+        e.PEGAWAIPEMBUKUAN = QStringLiteral("Pegawai");
+        e.PEJABATPEMBUKUAN = QStringLiteral("Kepala");
+        e.TANGGALPEMBUKUAN = QStringLiteral("2022-01-02");
+        d.rawSuratUkur.append(e);
+    }
+    d.rawSuratUkur[1].VALIDSAMPAI = QStringLiteral("2022-01-01");
+    Parcel p;
+    p.LUASTERTULIS = 100;
+    p.LUASPETA = 100;
+    p.BATASBIDANG = box(115.2, -8.6);
+    d.rawPersil = {p};
+    return d;
+}
+
+FloorPlanDetail floorPlan(const QString& headerId)
+{
+    FloorPlanDetail d;
+    d.rawDokumenPengukuran.DOKUMENPENGUKURANID = IdCipher::encryptOfficeId(headerId);
+    FloorPlan e;
+    e.GAMBARDENAHID = IdCipher::encryptOfficeId(QStringLiteral("gd-1"));
+    e.VALIDSEJAK = QStringLiteral("2021-01-01");
+    e.NAMAGEDUNG = QStringLiteral("Menara");
+    e.LANTAI = QStringLiteral("2");
+    e.PEGAWAIPEMBUKUAN = QStringLiteral("Pegawai");
+    e.PEJABATPEMBUKUAN = QStringLiteral("Kepala");
+    e.TANGGALPEMBUKUAN = QStringLiteral("2021-01-02");
+    d.rawGambarDenah = {e};
+    StrataUnit u;
+    u.BATASBIDANG = box(1000, 2000);
+    d.rawUnitRumahSusun = {u};
+    return d;
+}
+
+// The detail as the service sends it: the writer leaves out the keys it only reads.
+QByteArray surveyJson(const SurveyDocumentDetail& d)
+{
+    QJsonObject o = QJsonDocument::fromJson(encodeSurveyDocumentDetail(d)).object();
+    QJsonObject header = o.value("rawDokumenPengukuran").toObject();
+    if (d.rawDokumenPengukuran.PUNYAGAMBAR)
+        header.insert("PUNYAGAMBAR", *d.rawDokumenPengukuran.PUNYAGAMBAR);
+    if (d.rawDokumenPengukuran.VERIFIKASI)
+        header.insert("VERIFIKASI", *d.rawDokumenPengukuran.VERIFIKASI);
+    o.insert("rawDokumenPengukuran", header);
+    QJsonArray editions = o.value("rawSuratUkur").toArray();
+    for (qsizetype i = 0; i < editions.size(); ++i) {
+        QJsonObject e = editions.at(i).toObject();
+        const SurveyDocument& src = d.rawSuratUkur.at(i);
+        if (src.PERBAIKANDATA)
+            e.insert("PERBAIKANDATA", *src.PERBAIKANDATA);
+        e.insert("TERBITSUEL", src.TERBITSUEL);
+        e.insert("PROSESESURATUKUR", src.PROSESESURATUKUR);
+        editions.replace(i, e);
+    }
+    o.insert("rawSuratUkur", editions);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+QByteArray storedAnswer(const QByteArray& detail, const QString& blockId)
+{
+    return QByteArray(R"({"err":false,"message":"","data":{"_id":"x","versi":"2.0","group_id":"g","dokumen":"Surat Ukur","id":")")
+        + blockId.toUtf8() + R"(","created_at":{"$date":"2026-01-02T03:04:05Z"},"updated_at":{"$date":"2026-01-02T03:04:05Z"},"konten":)"
+        + detail + "}}";
+}
+
+class MeasurementCheckTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { static CipherSettings settings; }
+    void SetUp() override { DocumentService::setCurrent(&fake); }
+    void TearDown() override { DocumentService::setCurrent(nullptr); }
+
+    std::unique_ptr<MeasurementCheck> makeCheck(const MeasurementKind& kind)
+    {
+        auto check = std::make_unique<MeasurementCheck>(kind, &rows);
+        QObject::connect(check.get(), &MeasurementCheck::noticeRequested, check.get(),
+                         [this](NoticeKind k, const QString& t, const QString& m) { notices.append({k, t, m}); });
+        return check;
+    }
+    void addRow(const QString& plainId)
+    {
+        MeasurementDocumentSearchRow row;
+        row.documentId = IdCipher::encryptOfficeId(plainId);
+        rows.append(row);
+    }
+    void answerDocument(const QString& detailOperation, const QByteArray& detail)
+    {
+        fake.answerJson(QStringLiteral("getstatusperbaikandokumen"), "false");
+        fake.answerJson(detailOperation, detail);
+        fake.answerJson(QStringLiteral("getstatusdokumenelektronik"), "false");
+        fake.answerJson(QStringLiteral("getesuratukurstep"), "\"Mulai\"");
+        fake.answer(QStringLiteral("viewgambar"), ApiResponse{200, QByteArray(300, 'p'), QStringLiteral("image/png")});
+    }
+    // The row chosen and the run awaited until its picture has been asked for and answered.
+    void choose(MeasurementCheck& check, int index)
+    {
+        auto task = check.startCheck(index);
+        QElapsedTimer t;
+        t.start();
+        const qsizetype pictures = fake.requestsFor(QStringLiteral("viewgambar")).size();
+        while (t.elapsed() < 5000
+               && (check.isLoading || fake.requestsFor(QStringLiteral("viewgambar")).size() == pictures))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    void settle(QCoro::Task<void> task)
+    {
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    FakeDocumentService fake;
+    QList<MeasurementDocumentSearchRow> rows;
+    QList<ShownNotice> notices;
+};
+
+TEST_F(MeasurementCheckTest, CleanSurveyDocumentLoadsWithEveryFindingPassed)
+{
+    addRow(QStringLiteral("dp-1"));
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    EXPECT_EQ(check->step, 1);
+    ASSERT_FALSE(check->findings.isEmpty());
+    for (const Finding& f : check->findings)
+        EXPECT_TRUE(f.passed) << f.message.toStdString();
+    EXPECT_TRUE(check->hasMapImage);
+    EXPECT_TRUE(check->descriptionConfirmed);
+    EXPECT_EQ(check->mapImage.size(), 300);
+    EXPECT_EQ(check->layers.polygons.size(), 1);
+    // The detail id travels encoded twice, the flag with "SU", the step id once.
+    const QString enciphered = IdCipher::encryptParam(QStringLiteral("dp-1"));
+    EXPECT_EQ(fake.queryValue(QStringLiteral("getrawdetailsuratukurdraft"), QStringLiteral("dokumenid")),
+              IdCipher::percentEncoded(enciphered));
+    EXPECT_EQ(fake.queryValue(QStringLiteral("getstatusdokumenelektronik"), QStringLiteral("tipe")), QStringLiteral("SU"));
+    EXPECT_EQ(fake.queryValue(QStringLiteral("getesuratukurstep"), QStringLiteral("dokumenid")),
+              IdCipher::encryptParam(QStringLiteral("su-late")));
+}
+
+TEST_F(MeasurementCheckTest, StatusAndPictureOfThePreviousDocumentDoNotCarryOver)
+{
+    addRow(QStringLiteral("dp-1"));
+    addRow(QStringLiteral("dp-2"));
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+    fake.answerJson(QStringLiteral("getesuratukurstep"), "\"TTE\"");
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    ASSERT_EQ(check->approvalStatus, QStringLiteral("TTE"));
+
+    // The second document sends no step request (an edition without a start date) and its
+    // picture fails.
+    SurveyDocumentDetail second = survey(QStringLiteral("hdr-2"));
+    second.rawSuratUkur[0].VALIDSEJAK.reset();
+    second.rawDokumenPengukuran.PUNYAGAMBAR.reset();
+    second.rawPersil[0].STATUSHAPUS = QStringLiteral("1");
+    fake.answerJson(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(second));
+    fake.failWithoutAnswer(QStringLiteral("viewgambar"));
+    const qsizetype steps = fake.requestsFor(QStringLiteral("getesuratukurstep")).size();
+    choose(*check, 1);
+    EXPECT_EQ(fake.requestsFor(QStringLiteral("getesuratukurstep")).size(), steps);
+    EXPECT_EQ(check->approvalStatus, QStringLiteral("Mulai"));
+    EXPECT_TRUE(check->mapImage.isEmpty());
+    EXPECT_FALSE(check->hasMapImage);
+    EXPECT_TRUE(check->layers.polygons.isEmpty());
+}
+
+TEST_F(MeasurementCheckTest, FloorPlanPictureFailureStaysOnTheEvaluationWithTheNotice)
+{
+    addRow(QStringLiteral("dp-9"));
+    answerDocument(QStringLiteral("getrawdetailGambarDenah"), encodeFloorPlanDetail(floorPlan(QStringLiteral("hdr-9"))));
+    fake.failWithoutAnswer(QStringLiteral("viewgambar"));
+    auto check = makeCheck(floorPlanKind());
+    choose(*check, 0);
+    EXPECT_EQ(check->step, 1);
+    for (const Finding& f : check->findings)
+        EXPECT_TRUE(f.passed) << f.message.toStdString();
+    EXPECT_EQ(fake.queryValue(QStringLiteral("getstatusdokumenelektronik"), QStringLiteral("tipe")), QStringLiteral("GD"));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first().message, QStringLiteral("Gambar bidang tanah tidak dapat di unduh"));
+    EXPECT_EQ(check->layers.originX, 1000);
+}
+
+TEST_F(MeasurementCheckTest, RepairAnswerLeavesThePreviousFindings)
+{
+    addRow(QStringLiteral("dp-9"));
+    answerDocument(QStringLiteral("getrawdetailGambarDenah"), encodeFloorPlanDetail(floorPlan(QStringLiteral("hdr-9"))));
+    auto check = makeCheck(floorPlanKind());
+    choose(*check, 0);
+    const QList<Finding> before = check->findings;
+    fake.answerJson(QStringLiteral("getstatusperbaikandokumen"), "true");
+    settle(check->startCheck(0));
+    EXPECT_EQ(check->findings, before);
+    EXPECT_EQ(check->step, 0);
+    EXPECT_FALSE(check->isLoading);
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_EQ(notices.last().message, QStringLiteral("Buku tanah sedang diperbaiki"));
+}
+
+TEST_F(MeasurementCheckTest, StoredVersionCheckMatchesTheLatestActiveEdition)
+{
+    addRow(QStringLiteral("dp-1"));
+    const SurveyDocumentDetail shown = survey(QStringLiteral("hdr-1"));
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(shown));
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    const QList<Finding> live = check->findings;
+
+    fake.answerJson(QStringLiteral("getversidokumenmongo"), R"(["1.0","2.0","10.0"])");
+    // The last edition in answer order is the ended one; the block carries the active one.
+    fake.answerJson(QStringLiteral("getdetaildokumenmongo"),
+                    storedAnswer(surveyJson(shown), shown.rawSuratUkur[0].SURATUKURID));
+    settle(check->loadStoredVersion());
+    EXPECT_EQ(check->step, 9);
+    EXPECT_EQ(check->storedFindings, (QList<Finding>{Finding(QStringLiteral("Surat Ukur hanya memiliki satu edisi"),
+                                                             Category::Struktur, true, 0),
+                                                     Finding(QStringLiteral("Surat Ukur hanya memiliki satu persil"),
+                                                             Category::Struktur, true, 0)}));
+    EXPECT_EQ(fake.queryValue(QStringLiteral("getversidokumenmongo"), QStringLiteral("tipe")), QStringLiteral("Surat Ukur"));
+    EXPECT_EQ(fake.queryValue(QStringLiteral("getversidokumenmongo"), QStringLiteral("groupid")),
+              IdCipher::encryptParam(QStringLiteral("hdr-1")));
+    EXPECT_EQ(fake.queryValue(QStringLiteral("getdetaildokumenmongo"), QStringLiteral("versi")), QStringLiteral("2.0"));
+
+    // A block of another edition: the warning, nothing else.
+    check->step = 1;
+    fake.answerJson(QStringLiteral("getdetaildokumenmongo"),
+                    storedAnswer(surveyJson(shown), shown.rawSuratUkur[1].SURATUKURID));
+    settle(check->loadStoredVersion());
+    EXPECT_EQ(check->step, 1);
+    EXPECT_EQ(notices.last().message, QStringLiteral("Blok Data Tidak Ditemukan"));
+
+    // An empty list: a notice, and the live findings stay the live check's.
+    fake.answerJson(QStringLiteral("getversidokumenmongo"), "[]");
+    settle(check->loadStoredVersion());
+    EXPECT_EQ(check->findings, live);
+    EXPECT_EQ(notices.last().message,
+              QStringLiteral("Gagal mengambil data dari server, silahkan coba kembali beberapa saat lagi"));
+}
+
+TEST_F(MeasurementCheckTest, RevisionOnlyForALastEditionMarkedForRepair)
+{
+    addRow(QStringLiteral("dp-1"));
+    SurveyDocumentDetail d = survey(QStringLiteral("hdr-1"));
+    d.rawSuratUkur[0].PERBAIKANDATA = 1;
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(d));
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    EXPECT_FALSE(check->offersRevision());
+
+    d.rawSuratUkur[1].PERBAIKANDATA = 1;
+    d.rawSuratUkur[0].PERBAIKANDATA = 0;
+    fake.answerJson(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(d));
+    choose(*check, 0);
+    ASSERT_TRUE(check->offersRevision());
+    fake.answerJson(QStringLiteral("openeditsu"), "true");
+    check->step = 1;
+    settle(check->openForEdit());
+    const QList<ApiRequest> sent = fake.requestsFor(QStringLiteral("openeditsu"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().jsonBody, QByteArray(R"({"dokumenid":")")
+                                         + IdCipher::encryptParam(QStringLiteral("dp-1")).toUtf8() + "\"}");
+    EXPECT_EQ(check->step, 0);
+    EXPECT_EQ(notices.last().message, QStringLiteral("Surat Ukur berhasil dibuka"));
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -78,6 +79,7 @@ void CheckResults::startCheck(const QString& documentId)
     draftPdf.reset();
     statementPdf.reset();
     reportBusy = draftBusy = statementBusy = draftSaved = statementSaved = approvalSaving = false;
+    scoreBusy = uploadBusy = printBusy = scoreSaved = false;
     scanBytes.reset();
     scanLoaded = false;
     mapImage.clear();
@@ -182,7 +184,12 @@ QCoro::Task<void> CheckResults::createValidationReport()
 
 QCoro::Task<void> CheckResults::saveValidationScore()
 {
+    if (scoreBusy)
+        co_return;
     QPointer<CheckResults> self(this);
+    const quint64 generation = m_generation;
+    scoreBusy = true;
+    Q_EMIT changed();
     QString failure;
     try {
         const QByteArray body = writeValidationScore({m_source->resultId(), m_source->sortedFindings()});
@@ -190,6 +197,11 @@ QCoro::Task<void> CheckResults::saveValidationScore()
         const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self)
             co_return;
+        if (stillCurrent(generation)) {
+            scoreBusy = false;
+            scoreSaved = answer.ok();
+            Q_EMIT changed();
+        }
         if (answer.ok()) {
             notify(m_kind.scoreSaved);
             co_return;
@@ -199,6 +211,10 @@ QCoro::Task<void> CheckResults::saveValidationScore()
         const std::exception_ptr error = std::current_exception();
         if (!self)
             co_return;
+        if (stillCurrent(generation)) {
+            scoreBusy = false;
+            Q_EMIT changed();
+        }
         failure = m_kind.scoreFailure.forError(FailureReason::of(error));
     }
     fail(failure);
@@ -304,8 +320,11 @@ void CheckResults::readPickedFile()
 
 QCoro::Task<void> CheckResults::uploadAnalogScan()
 {
+    if (uploadBusy)
+        co_return;
     QPointer<CheckResults> self(this);
     const quint64 generation = m_generation;
+    uploadBusy = true;
     QString failure;
     try {
         if (!scanBytes)
@@ -317,6 +336,7 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
         const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self || !stillCurrent(generation))
             co_return;
+        uploadBusy = false;
         if (answer.ok()) {
             if (m_kind.scanUploadedStep)
                 Q_EMIT stepRequested(*m_kind.scanUploadedStep);
@@ -331,6 +351,7 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
             co_return;
         failure = m_kind.scanUploadFailure.forError(FailureReason::of(error));
     }
+    uploadBusy = false;
     // The draft may be saved again after a failed upload.
     draftSaved = false;
     Q_EMIT changed();
@@ -339,8 +360,11 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
 
 QCoro::Task<void> CheckResults::checkPrintStatus(QString blankSerial)
 {
+    if (printBusy)
+        co_return;
     QPointer<CheckResults> self(this);
     const quint64 generation = m_generation;
+    printBusy = true;
     QString reason;
     try {
         const QueryParams query{{QStringLiteral("catatanid"), IdCipher::reencipher(m_source->blockEntryId())},
@@ -349,6 +373,8 @@ QCoro::Task<void> CheckResults::checkPrintStatus(QString blankSerial)
         const ApiResponse answer = co_await DocumentService::current().get(operation, query);
         if (!self || !stillCurrent(generation))
             co_return;
+        // Held through the print dialog, which the page opens on printPermitted().
+        const QScopeGuard idle([this] { printBusy = false; });
         if (answer.ok()) {
             const QJsonValue json = answer.json();
             if (!json.isObject())
@@ -371,6 +397,7 @@ QCoro::Task<void> CheckResults::checkPrintStatus(QString blankSerial)
             co_return;
         reason = FailureReason::of(error);
     }
+    printBusy = false;
     Q_EMIT noticeRequested(NoticeKind::Failure, resultsKesalahan,
                            QStringLiteral("Terdapat kesalahan pada server (") + reason + u')');
 }

@@ -36,6 +36,13 @@ public:
     bool statementSaved = false;
     // "Selesai" was pressed and its save is under way.
     bool approvalSaving = false;
+    // The score save, the scan upload and the print check are under way: a second start does
+    // nothing.
+    bool scoreBusy = false;
+    bool uploadBusy = false;
+    bool printBusy = false;
+    // The score of this check has been saved.
+    bool scoreSaved = false;
     // The count that opens "versi" of a version block.
     qint64 bookVersionCount = 0;
     std::optional<QStringList> scanFiles;

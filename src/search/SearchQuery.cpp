@@ -65,6 +65,11 @@ SearchFailed::SearchFailed(int status)
 {
 }
 
+QString expiredSessionMessage()
+{
+    return QStringLiteral("Sessi anda sudah berakhir, silahkan logout dan login kembali");
+}
+
 Notice searchFailureNotice(std::exception_ptr error)
 {
     bool expired = false;
@@ -81,7 +86,7 @@ Notice searchFailureNotice(std::exception_ptr error)
     const QString serverFault = QStringLiteral("Terjadi kesalahan pada server");
     // A server that does not answer is told as such, not as an answer it gave.
     return Notice{NoticeKind::Warning, QStringLiteral("Perhatian"),
-                  expired      ? QStringLiteral("Sessi anda sudah berakhir, silahkan logout dan login kembali")
+                  expired      ? expiredSessionMessage()
                   : unanswered ? serverFault + QStringLiteral(" (") + FailureReason::noResponse + u')'
                                : serverFault};
 }

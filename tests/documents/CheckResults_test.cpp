@@ -195,6 +195,41 @@ TEST_F(CheckResultsTest, ScoreSendsOnEveryPress)
     EXPECT_TRUE(notices.steps.isEmpty());
 }
 
+TEST_F(CheckResultsTest, ScoreUploadAndPrintStartOnceWhileUnderWay)
+{
+    results.scanBytes = samplePdf();
+    results.draftPdf = samplePdf();
+    fake.answer("savekelengkapanbt", FakeDocumentService::json("{}"));
+    fake.answer("storedokumenanalog", FakeDocumentService::json("{}"));
+    fake.answer("getstatuscetak", FakeDocumentService::json(R"({"status":true,"message":"ok"})"));
+    fake.setHolding(true);
+    auto score = results.saveValidationScore();
+    auto secondScore = results.saveValidationScore();
+    auto upload = results.uploadAnalogScan();
+    auto secondUpload = results.uploadAnalogScan();
+    auto print = results.checkPrintStatus("A1");
+    auto secondPrint = results.checkPrintStatus("A1");
+    EXPECT_TRUE(results.scoreBusy && results.uploadBusy && results.printBusy);
+    EXPECT_TRUE(eventually([&] { return fake.heldCount() == 3; }));
+    fake.setHolding(false);
+    fake.releaseAll();
+    await(std::move(score));
+    await(std::move(upload));
+    await(std::move(print));
+    EXPECT_EQ(fake.requestsFor("savekelengkapanbt").size(), 1);
+    EXPECT_EQ(fake.requestsFor("storedokumenanalog").size(), 1);
+    EXPECT_EQ(fake.requestsFor("getstatuscetak").size(), 1);
+    EXPECT_EQ(notices.printed, 1);
+    EXPECT_FALSE(results.scoreBusy || results.uploadBusy || results.printBusy) << "each may start again";
+    EXPECT_TRUE(results.scoreSaved);
+
+    fake.failWithoutAnswer("storedokumenanalog");
+    await(results.uploadAnalogScan());
+    EXPECT_FALSE(results.uploadBusy) << "a failed upload may be tried again";
+    results.startCheck(serviceId("other"));
+    EXPECT_FALSE(results.scoreSaved) << "a new check has no saved score";
+}
+
 TEST_F(CheckResultsTest, DraftIsMadeOnceAndSavedWithItsBlock)
 {
     fake.answer("getDraft", pdfAnswer());

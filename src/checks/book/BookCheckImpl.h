@@ -64,6 +64,8 @@ QCoro::Task<void> BookCheck<Detail>::startCheck(int index)
     m_runPending = true;
     // A run still fetching its picture belongs to the earlier book from here on.
     m_run.reset();
+    // The earlier book's evaluation is not drawn again while this one loads.
+    step = BookStep::Help;
     Q_EMIT changed();
 
     DocumentService& service = DocumentService::current();
@@ -97,6 +99,8 @@ QCoro::Task<void> BookCheck<Detail>::startCheck(int index)
         co_return;
     }
 
+    // The earlier book is let go before this one is read.
+    detail.reset();
     chooseRow(index, row);
     auto run = std::make_shared<Run>();
     run->service = &service;
@@ -335,6 +339,9 @@ QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
     // What failed, for the notice; empty while nothing has.
     QString listFailure;
     QString versionFailure;
+    // The service keeps no version of this book: no block to compare.
+    bool noStoredVersion = false;
+    const QString blockNotFound = QStringLiteral("Blok Data Tidak Ditemukan");
     std::optional<StoredDataBlock<Detail>> block;
     try {
         const QString groupId = IdCipher::reencipher(rights->DOKUMENHAKID);
@@ -350,6 +357,7 @@ QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
         } else {
             try {
                 version = lastStoredVersion(list.body);
+                noStoredVersion = !version;
             } catch (const std::exception&) {
                 listFailure = FailureReason::unreadableAnswer;
             }
@@ -390,7 +398,9 @@ QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
     }
     if (!listFailure.isEmpty() || !versionFailure.isEmpty() || !block || detail != book) {
         storedCheckBusy = false;
-        if (!listFailure.isEmpty())
+        if (noStoredVersion && detail == book)
+            notify(NoticeKind::Warning, QStringLiteral("Perhatian"), blockNotFound);
+        else if (!listFailure.isEmpty())
             notify(NoticeKind::Failure, QStringLiteral("Gagal"),
                    QStringLiteral("Daftar versi buku tanah gagal diambil (") + listFailure + u')');
         else if (!versionFailure.isEmpty())
@@ -403,7 +413,7 @@ QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
     const QString blockId = findBlockEntryId(bookEntries, bookRecordIds(*book));
     if (blockId != block->id) {
         storedCheckBusy = false;
-        notify(NoticeKind::Warning, QStringLiteral("Perhatian"), QStringLiteral("Blok Data Tidak Ditemukan"));
+        notify(NoticeKind::Warning, QStringLiteral("Perhatian"), blockNotFound);
         co_return;
     }
     bool ran = false;

@@ -3,6 +3,7 @@
 #include "checks/book/BookCheckEntries.h"
 #include "documents/CheckResults.h"
 #include "recordpages/RecordTexts.h"
+#include "search/SearchQuery.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
@@ -21,6 +22,7 @@ namespace {
 const QString perhatian = QStringLiteral("Perhatian");
 const QString kesalahan = QStringLiteral("Kesalahan");
 const QString gagal = QStringLiteral("Gagal");
+const QString alihMedia = QStringLiteral("ALIH MEDIA");
 
 } // namespace
 
@@ -89,6 +91,10 @@ void BookCheckState::chooseRow(int index, const LandBookSearchRow& row)
     m_results->startCheck(row.documentId);
     selectedRowIndex = index;
     m_chosenRow = row;
+    findings.clear();
+    storedFindings.clear();
+    entryRemarks.clear();
+    selectedEntryId.clear();
     approvalStatus = QStringLiteral("Mulai");
     electronicDocument = false;
     Q_EMIT changed();
@@ -113,7 +119,7 @@ void BookCheckState::confirmEvaluation()
     if (const QList<RegisterEntry>* list = entries()) {
         for (const RegisterEntry& entry : *list) {
             const QString type = upper(entry.TIPE);
-            if (type != QStringLiteral("ALIH MEDIA") && type != QStringLiteral("PERBAIKAN DATA"))
+            if (type != alihMedia && type != QStringLiteral("PERBAIKAN DATA"))
                 continue;
             entryRemarks.insert(entry.URUTAN.value_or(0),
                                 QStringLiteral("Kolom 1: ") + cleanKolomText(entry.KOLOM1)
@@ -152,6 +158,9 @@ QCoro::Task<void> BookCheckState::openForEdit()
             notify(NoticeKind::Success, QStringLiteral("Sukses"), QStringLiteral("Buku tanah berhasil dibuka"));
         } else {
             Q_EMIT changed();
+            notify(NoticeKind::Failure, gagal,
+                   answer.status == 401 ? expiredSessionMessage()
+                                        : QStringLiteral("Buku tanah gagal dibuka ") + u'(' + QString::number(answer.status) + u')');
         }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
@@ -178,7 +187,7 @@ QList<VerificationTile> BookCheckState::entryTiles() const
     for (const RegisterEntry& entry : *list) {
         VerificationTile tile;
         tile.catatanId = entry.CATATANID;
-        tile.done = isVerifiedEntry(entry);
+        tile.done = entryVerified(entry);
         tile.title = (entry.URUTAN ? QString::number(*entry.URUTAN) : QString()) + QStringLiteral(". ")
                      + entry.TIPE.value_or(QStringLiteral("tidak ada tipe catatan"));
         tile.subtitle = entry.TANGGALPENERBITAN ? indonesianDate(*entry.TANGGALPENERBITAN)
@@ -221,7 +230,8 @@ void BookCheckState::approveVerification()
 {
     const QList<RegisterEntry>* list = entries();
     const qsizetype total = list ? list->size() : 0;
-    if (list && std::count_if(list->begin(), list->end(), isVerifiedEntry) != total) {
+    if (list && std::count_if(list->begin(), list->end(), [this](const RegisterEntry& e) { return entryVerified(e); })
+                    != total) {
         notify(NoticeKind::Warning, perhatian, QStringLiteral("Masih ada elemen data yang belum diverifikasi"));
         return;
     }
@@ -235,6 +245,12 @@ void BookCheckState::approveVerification()
         return;
     }
     setStep(m_kind.steps.approval);
+}
+
+bool BookCheckState::entryVerified(const RegisterEntry& entry) const
+{
+    // An entry without a record page is verified by the remark "Verifikasi" wrote for it.
+    return isVerifiedEntry(entry) || (upper(entry.TIPE) == alihMedia && entryRemarks.contains(entry.URUTAN.value_or(0)));
 }
 
 void BookCheckState::onEntryChecked(bool checked, const QString& pageText)
@@ -272,6 +288,8 @@ void BookCheckState::startApprovalDocument(ApprovalRoad road)
 
 void BookCheckState::checkCaptcha()
 {
+    if (m_results->scoreSaved)
+        return;
     if (captchaInput.trimmed() == captchaText && !captchaText.isEmpty()) {
         m_results->saveValidationScore();
         return;

@@ -159,6 +159,8 @@ protected:
     bool recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText);
     void endRow(int toStep);
     void failRun();
+    // Ticked, verified before, or a remark-only entry whose remark is written.
+    bool entryVerified(const RegisterEntry& entry) const;
     // Back to the search with "Maaf terjadi kesalahan pada server (reason)".
     void endWithServerFault(const QString& reason);
     // The row of the book under check as it was chosen.

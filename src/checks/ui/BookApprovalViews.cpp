@@ -69,16 +69,25 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     column->addSpacing(20);
     auto* input = new QLineEdit(state.captchaInput, card);
     input->setObjectName(QStringLiteral("CaptchaInput"));
-    input->setPlaceholderText(QStringLiteral("Enter captcha"));
+    input->setPlaceholderText(QStringLiteral("Ketik kode captcha"));
+    input->setAccessibleName(QStringLiteral("Kode captcha"));
     input->setFixedWidth(200);
     BookCheckState* s = &state;
     QObject::connect(input, &QLineEdit::textChanged, card, [s](const QString& text) { s->captchaInput = text; });
-    column->addWidget(approvalLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card), 0,
-                      Qt::AlignCenter);
+    QLabel* label = approvalLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card);
+    label->setBuddy(input);
+    column->addWidget(label, 0, Qt::AlignCenter);
     column->addWidget(input, 0, Qt::AlignCenter);
     column->addSpacing(10);
-    column->addWidget(wideButton(QStringLiteral("Validasi Buku Tanah"), card, [s] { s->checkCaptcha(); }), 0,
-                      Qt::AlignCenter);
+    QPushButton* validate = wideButton(QStringLiteral("Validasi Buku Tanah"), card, [s] { s->checkCaptcha(); });
+    column->addWidget(validate, 0, Qt::AlignCenter);
+    // A saved score is shown as such; the code is not asked for again.
+    const bool saved = state.results().scoreSaved;
+    input->setEnabled(!saved);
+    validate->setEnabled(!saved && !state.results().scoreBusy);
+    if (saved)
+        column->addWidget(approvalLine(state.results().kind().scoreSaved.message, QStringLiteral("ScoreSavedLine"), card),
+                          0, Qt::AlignCenter);
     return view;
 }
 
@@ -157,6 +166,7 @@ QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickSc
         auto* serial = new QLineEdit(state.blankSerialInput, content);
         serial->setObjectName(QStringLiteral("BlankSerial"));
         serial->setPlaceholderText(QStringLiteral("Isi Nomor Seri Blanko"));
+        serial->setAccessibleName(QStringLiteral("Nomor Seri Blanko"));
         serial->setAlignment(Qt::AlignCenter);
         serial->setMaxLength(state.kind().blankSerialMaxLength);
         serial->setFixedWidth(200);

@@ -630,8 +630,9 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
     rules({QJsonObject{{"op", "openedit"}, {"status", 500}, {"times", 1}}});
     click("Revisi");
     ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
-    EXPECT_EQ(state().step, LandBookStep::Evaluation) << "another status changes nothing";
-    EXPECT_FALSE(notice());
+    EXPECT_EQ(state().step, LandBookStep::Evaluation) << "another status leaves the evaluation";
+    ASSERT_TRUE(notice()) << "a refusal is told, as the failures beside it are";
+    EXPECT_EQ(*notice(), (Notice{NoticeKind::Failure, "Gagal", "Buku tanah gagal dibuka (500)"}));
 
     rules({QJsonObject{{"op", "openedit"}, {"drop", true}}});
     click("Revisi");
@@ -1260,7 +1261,8 @@ TEST_F(LandBookApprovalTest, CaptchaThenScore)
     ASSERT_EQ(state().step, LandBookStep::Approval);
     QLineEdit* input = field("CaptchaInput");
     ASSERT_TRUE(input);
-    EXPECT_EQ(input->placeholderText(), "Enter captcha");
+    EXPECT_EQ(input->placeholderText(), "Ketik kode captcha") << "the field speaks the officer's language";
+    EXPECT_EQ(input->accessibleName(), "Kode captcha");
     ASSERT_EQ(state().captchaText.size(), 6);
     const QString code = state().captchaText;
 
@@ -1290,6 +1292,15 @@ TEST_F(LandBookApprovalTest, CaptchaThenScore)
     EXPECT_EQ(IdCipher::decryptValue(body.value("ID").toString()), repairedBook + "-CAT-0022");
     EXPECT_EQ(body.value("INFOKELENGKAPAN").toArray().size(), 3);
     EXPECT_EQ(state().step, LandBookStep::Approval) << "the view stays";
+
+    // The saved score shows as saved; a second press saves nothing.
+    ASSERT_TRUE(waitUntil([&] { return text("ScoreSavedLine") == "Skor validasi telah disimpan"; }));
+    EXPECT_FALSE(field("CaptchaInput")->isEnabled());
+    EXPECT_FALSE(button("Validasi Buku Tanah")->isEnabled());
+    const int saves = count("savekelengkapanbt");
+    state().checkLandBookCaptcha();
+    spin(100);
+    EXPECT_EQ(count("savekelengkapanbt"), saves);
 }
 
 TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
@@ -1304,6 +1315,7 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     EXPECT_EQ(text("ApprovalStatus"), "Status Pengesahan: TTE");
     ASSERT_TRUE(button("Cek Blok Data"));
     EXPECT_EQ(field("BlankSerial")->placeholderText(), "Isi Nomor Seri Blanko");
+    EXPECT_EQ(field("BlankSerial")->accessibleName(), "Nomor Seri Blanko");
     EXPECT_EQ(field("BlankSerial")->maxLength(), 15);
 
     // A later search puts other rows under the page: the upload still names the checked book.

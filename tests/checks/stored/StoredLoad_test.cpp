@@ -171,7 +171,9 @@ TEST_F(StoredLoadTest, EmptyVersionListAsksForNothing)
     load();
     expectNothingChanged();
     EXPECT_TRUE(fake.requestsFor(QStringLiteral("getdetaildokumenmongo")).isEmpty());
-    EXPECT_TRUE(notices.isEmpty());
+    // Nothing stored is said, not passed over in silence.
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.last().message, QStringLiteral("Blok Data Tidak Ditemukan"));
 }
 
 TEST_F(StoredLoadTest, VersionTheCheckCannotGoThroughShowsNoFindings)

@@ -320,6 +320,94 @@ TEST_F(StrataBookCheckStateTest, AFailedVersionListIsANoticeNotALiveFinding)
     EXPECT_EQ(fake.queryValue(QStringLiteral("getversidokumenmongo"), QStringLiteral("tipe")), "Buku Tanah");
 }
 
+TEST_F(StrataBookCheckStateTest, AnEmptyVersionListTellsTheOfficer)
+{
+    state.detail = strataBook({strataEntry("C0", 0, "HAK MILIK RUMAH SUSUN")});
+    fake.answerJson(QStringLiteral("getversidokumenmongo"), "[]");
+    auto load = state.loadStoredStrataBookVersion();
+    ASSERT_TRUE(settlesWithin([&] { return !state.storedCheckBusy; }));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.last().title, "Perhatian");
+    EXPECT_EQ(lastMessage(), "Blok Data Tidak Ditemukan");
+    EXPECT_TRUE(fake.requestsFor(QStringLiteral("getdetaildokumenmongo")).isEmpty());
+}
+
+TEST_F(StrataBookCheckStateTest, RevisionRefusedByTheServiceIsANotice)
+{
+    rows({searchRow("HMSRS-1", "Elektronik")});
+    answerLoad();
+    choose(0);
+    const struct {
+        int status;
+        QString message;
+    } cases[] = {
+        {401, "Sessi anda sudah berakhir, silahkan logout dan login kembali"},
+        {500, "Buku tanah gagal dibuka (500)"},
+    };
+    for (const auto& c : cases) {
+        notices.clear();
+        fake.answer(QStringLiteral("openedit"), FakeDocumentService::status(c.status));
+        auto open = state.openForEdit();
+        ASSERT_TRUE(settlesWithin([&] { return !state.revisionBusy; }));
+        ASSERT_EQ(notices.size(), 1) << c.status;
+        EXPECT_EQ(notices.last().kind, NoticeKind::Failure);
+        EXPECT_EQ(notices.last().title, "Gagal");
+        EXPECT_EQ(lastMessage(), c.message);
+    }
+}
+
+TEST_F(StrataBookCheckStateTest, AMediaTransferEntryIsVerifiedByItsRemark)
+{
+    RegisterEntry earlier = strataEntry("C0", 0, "HAK MILIK RUMAH SUSUN");
+    earlier.VERIFIKASI = QStringLiteral("1");
+    state.detail = strataBook({strataEntry("C1", 1, "ALIH MEDIA"), earlier});
+    state.step = StrataBookStep::Evaluation;
+    EXPECT_FALSE(state.entryTiles().first().done) << "no remark before \"Verifikasi\"";
+    state.confirmEvaluation();
+    ASSERT_EQ(state.step, StrataBookStep::Verification);
+    EXPECT_TRUE(state.entryTiles().first().done);
+    state.approveStrataBookVerification();
+    EXPECT_TRUE(notices.isEmpty()) << lastMessage().toStdString();
+    EXPECT_EQ(state.step, StrataBookStep::Approval);
+}
+
+TEST_F(StrataBookCheckStateTest, ASavedScoreIsNotSavedAgain)
+{
+    const QString save = state.results().kind().scoreOperation;
+    state.detail = strataBook({strataEntry("C0", 0, "HAK MILIK RUMAH SUSUN")});
+    state.detail->rawBukuTanahHMSRS = QList<StrataBook>{bookRecord(false)};
+    fake.answer(save, FakeDocumentService::json("{}"));
+    state.captchaText = QStringLiteral("K7Q2");
+    state.captchaInput = QStringLiteral("K7Q2");
+    state.checkStrataBookCaptcha();
+    ASSERT_TRUE(settlesWithin([&] { return state.results().scoreSaved; }));
+    state.checkStrataBookCaptcha();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.requestsFor(save).size(), 1);
+}
+
+TEST_F(StrataBookCheckStateTest, ANewCheckLetsTheEarlierBookGoBeforeItsFirstRedraw)
+{
+    state.detail = strataBook({strataEntry("C0", 0, "HAK MILIK RUMAH SUSUN")});
+    state.findings = {Finding(QStringLiteral("lama"), Category::Struktur, true, 0)};
+    state.storedFindings = state.findings;
+    state.entryRemarks.insert(0, QStringLiteral("lama"));
+    state.step = StrataBookStep::Evaluation;
+    std::optional<int> firstDrawnStep;
+    QObject::connect(&state, &BookCheckState::changed, &state, [&] {
+        if (!firstDrawnStep)
+            firstDrawnStep = state.step;
+    });
+    rows({searchRow("HMSRS-1", "Elektronik")});
+    answerLoad(500);
+    choose(0);
+    EXPECT_NE(firstDrawnStep.value_or(-1), StrataBookStep::Evaluation);
+    EXPECT_FALSE(state.detail);
+    EXPECT_TRUE(state.findings.isEmpty());
+    EXPECT_TRUE(state.storedFindings.isEmpty());
+    EXPECT_TRUE(state.entryRemarks.isEmpty());
+}
+
 TEST(StrataBookRecordPageChoice, RowsPickThePageAndTheRecordOfTheEntry)
 {
     useTestCipher();

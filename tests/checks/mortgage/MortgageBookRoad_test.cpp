@@ -167,6 +167,10 @@ TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)
              "Tipe Akta Peleburan tidak sesuai, seharusnya Akta Peleburan tetapi terdata AKTA JUAL BELI",
              "GANTI BLANKO HT (12) memiliki DI301 lebih dari satu",
              "Masih ditemukan data pemilik pada catatan CESSIE yang tidak valid: Pemilik hak tanggungan Sari Wulandari: tempat lahir belum diisi",
+             "Akta Ganti Nama (14) harus terisi",
+             "Penurunan Hak (15) tidak terikat dengan hasil penurunannya",
+             "Penghapusan Hak (16) tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan",
+             "Catatan PEWARISAN HAK TANGGUNGAN ONLINE ke 17 tidak ditemukan pada haktanggungan",
          })
         EXPECT_TRUE(state().findings.end() != std::find_if(state().findings.begin(), state().findings.end(),
                                                            [&](const Finding& f) {

@@ -12,7 +12,7 @@ records, rights documents, mortgage rights and their holders) are stored plain a
 
 import json
 
-from ops import op, json_reply, dec_in, fixture
+from ops import op, json_reply, dec_in, fixture, Reply
 from ops.landbook import _enciphered
 
 # Members of a raw record that hold identifiers the service issued.
@@ -49,6 +49,13 @@ RAW_DATA_OPERATIONS = (
 )
 
 
+# Plain entry and owner ids whose record the service fails to hand out (500), for a sample book
+# that shows a fetch failure.
+FAILING_IDS = set()
+
+_FAILED = b'{"message":"Internal Server Error"}'
+
+
 def _answer_of(name, default):
     data = fixture("landbook_raw/" + name)
     return json.loads(data.decode("utf-8")) if data is not None else default
@@ -57,6 +64,8 @@ def _answer_of(name, default):
 def _raw_data(operation):
     def handle(req):
         plain = dec_in(req.param("catatanid"))
+        if plain in FAILING_IDS:
+            return Reply(500, _FAILED)
         per_entry = fixture("landbook_raw/%s/%s.json" % (operation, plain))
         if per_entry is not None:
             return json_reply(_enciphered(json.loads(per_entry.decode("utf-8")), _RAW_ID_KEYS))
@@ -77,6 +86,8 @@ def getrawpemilik(req):
     for name in ("pemilikid", "pemilikbersamaid"):
         if req.param(name):
             plain[name] = dec_in(req.param(name))
+    if plain.get("pemilikid") in FAILING_IDS:
+        return Reply(500, _FAILED)
     if "pemilikid" in plain:
         per_owner = fixture("landbook_raw/getrawpemilik/%s.json" % plain["pemilikid"])
         if per_owner is not None:

@@ -5,7 +5,9 @@ out as the service hands them out (the land-book members plus the strata book re
 agreements and deeds of separation). The repair gate, the electronic flag, the measurement
 picture and "openedit" are the land-book operations, which know the strata books of
 data/search.json too. SRS-3201-0003 is signed ("TTE") and has a stored version in
-data/stored/."""
+data/stored/. SRS-3201-0004 carries a defect for every book rule and entries whose records
+(data/landbook_raw/, data/strata_raw/) have the defects the entry rules look for; its status-quo
+record and the owners of its second land right answer 500."""
 
 import json
 
@@ -19,6 +21,7 @@ STRATA_ID_KEYS = _ID_KEYS | {
 }
 
 landbook_raw._SIGNED_BOOKS.add("SRS-3201-0003")
+landbook_raw.FAILING_IDS.update({"SRS-3201-0004-CAT-0010", "SRS-3201-0004-PM-2"})
 
 
 def strata_detail(book_id):

@@ -116,12 +116,12 @@ protected:
 
 TEST(StrataBookSamples, EverySampleBookReads)
 {
-    for (const QString book : {"SRS-3201-0001", "SRS-3201-0002", "SRS-3201-0003"}) {
+    for (const QString book : {"SRS-3201-0001", "SRS-3201-0002", "SRS-3201-0003", "SRS-3201-0004"}) {
         QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/strata/") + book + QStringLiteral(".json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << book.toStdString();
         try {
             const StrataBookDetail d = BookDetailText<StrataBookDetail>::read(file.readAll());
-            EXPECT_EQ(d.rawCatatan->size(), 1);
+            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 10 : 1);
         } catch (const std::exception& e) {
             ADD_FAILURE() << book.toStdString() << ": " << e.what();
         }
@@ -194,6 +194,63 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     click("Cek Blok Data");
     ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings; }));
     EXPECT_EQ(count("getdetaildokumenmongo"), 1);
+}
+
+// The defect book: the evaluation shows each book rule's failure, in the run's order, and the
+// finding of each entry whose record carries a defect.
+TEST_F(StrataBookRoadTest, DefectBookShowsEveryRulesFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00004/1"));
+    // Each row of the evaluation: its text, and whether its mark is the failure mark.
+    QStringList shown, failed;
+    for (const QWidget* row : view()->findChildren<QWidget*>("FindingRow")) {
+        const QString text = row->findChild<QLabel*>("FindingMessage")->text();
+        shown.append(text);
+        for (const QLabel* mark : row->findChildren<QLabel*>())
+            if (mark->property("passed").isValid() && !mark->property("passed").toBool())
+                failed.append(text);
+    }
+    const QStringList bookFailures{
+        "Indeks catatan belum berurutan",
+        "Tipe hak tidak sesuai (Hak Sewa)",
+        "Tanggal permulaan dokumen hak belum terisi",
+        "Perjanjian Hak atas tanah tidak tercatat pada catatan peralihan",
+        "Perjanjian Hak atas tanah tidak tercatat pada catatan peralihan",
+        "Beberapa hak atas tanah masih aktif, seharusnya hanya satu saja",
+        "Beberapa perjanjian hak atas tanah masih aktif, seharusnya hanya satu saja",
+        "Nilai perbandingan proporsional belum terisi atau bukan numerik",
+        "Jabatan penandatangan GD pada sertipikat tidak terisi",
+        "Buku tanah memiliki beberapa unit rumah susun",
+        "Buku Tanah tidak memiliki DI307",
+        "Catatan Hak Induk Tidak Memiliki Tipe",
+        "Tanggal berakhirnya hak belum terisi",
+        "Nomor akta pemisahan tidak boleh kosong",
+        "Buku tanah masih berlaku namun ada catatan yang mematikan buku tanah ini yaitu GANTI DESA",
+        "Terdapat catatan pendaftaran yang mematikan hak berkali kali",
+        "Gagal mengambil data pemilik dari server. Cobalah beberapa saat lagi",
+        "Perjanjian hak atas tanah tidak berelasi dengan catatan",
+        "Perjanjian hak atas tanah tidak berelasi dengan catatan",
+        "Asal hak telah terisi yaitu: Pengakuan Hak namun tidak valid",
+    };
+    // The book rules come first; the entries' findings follow.
+    EXPECT_EQ(failed.mid(0, bookFailures.size()), bookFailures);
+    EXPECT_TRUE(shown.indexOf("Buku Tanah No. Seri: SR 00122 (02 Mei 2019 -  sekarang) berelasi dengan catatan, yaitu catatan Pengakuan Hak")
+                < shown.indexOf("Jabatan penandatangan GD pada sertipikat tidak terisi"));
+    for (const QString text : {
+             "Ganti Nama (4) tidak memiliki akta/penetapan pengadilan/surat keputusan/surat lainnya",
+             "Pembatalan Peralihan Hak (5) memiliki surat",
+             "PENGHAPUSAN HAK (6) tidak memiliki DI301",
+             "PENGHAPUSAN HAK (6) tidak memiliki DI208",
+             "Daftar Isian Blokir (7) harus terisi",
+             "Ganti Blanko (8) tidak memiliki Sertipikat Pengganti",
+             "Catatan Pemulihan Hak (9) tidak terikat catatan yang dipulihkan",
+             "Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi",
+         })
+        EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+    // A letter list that is present, even empty, is the cancellation's basis.
+    EXPECT_FALSE(failed.contains("Pembatalan Peralihan Hak (5) memiliki surat"));
+    EXPECT_TRUE(failed.contains("Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi"));
+    EXPECT_EQ(count("getrawdatastatusquo"), 1);
 }
 
 // A record-page step with no entry chosen shows "Kosong", whose "Kembali" leads back to the

@@ -171,6 +171,9 @@ TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)
              "Penurunan Hak (15) tidak terikat dengan hasil penurunannya",
              "Penghapusan Hak (16) tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan",
              "Catatan PEWARISAN HAK TANGGUNGAN ONLINE ke 17 tidak ditemukan pada haktanggungan",
+             "Daftar Isian Pencabutan Sita (18) harus terisi",
+             "Pencabutan Blokir (19) memiliki DI303 lebih dari satu",
+             "Ganti Desa (20) tidak terikat dengan hasil ganti desanya",
          })
         EXPECT_TRUE(state().findings.end() != std::find_if(state().findings.begin(), state().findings.end(),
                                                            [&](const Finding& f) {

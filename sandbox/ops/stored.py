@@ -15,10 +15,12 @@ import os
 
 import ops
 from ops import op, on_reset, BadRequest, Reply, dec_in, enc_out, fixture, state, state_lock
-from ops.landbook import _enciphered, _ID_KEYS
+from ops.landbook import _enciphered
+from ops.strata import STRATA_ID_KEYS
 
-# Ids inside a stored detail: those of a detail plus the references of the raw records.
-_STORED_ID_KEYS = _ID_KEYS | {"REFERENSI"}
+# Ids inside a stored detail: those of a detail of either family (a strata-title version's book
+# records must match its entries as served) plus the references of the raw records.
+_STORED_ID_KEYS = STRATA_ID_KEYS | {"REFERENSI"}
 
 _KINDS = {"Buku Tanah"}
 

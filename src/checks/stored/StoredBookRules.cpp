@@ -1,6 +1,7 @@
 #include "checks/stored/StoredBookRules.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookAccess.h"
 #include "rules/kit/LiveRecords.h"
 #include "rules/kit/RecordPositions.h"
 #include "rules/landbook/LandBookDates.h"
@@ -27,9 +28,10 @@ QString storedUpperType(const RegisterEntry& e)
     return e.TIPE ? e.TIPE->toUpper() : QString();
 }
 
-bool isStoredLiveBook(const LandBookDetail& d)
+template <class Detail>
+bool isStoredLiveBook(const Detail& d)
 {
-    return !d.rawDokumenHak.value().VALIDSAMPAI;
+    return bookIsLive(d);
 }
 
 bool isStoredCountedEntry(const RegisterEntry& e)
@@ -42,7 +44,8 @@ bool isStoredLaterEntry(const RegisterEntry& e)
     return isStoredCountedEntry(e) && e.URUTAN && *e.URUTAN >= 1;
 }
 
-qsizetype storedCountedEntries(const LandBookDetail& d)
+template <class Detail>
+qsizetype storedCountedEntries(const Detail& d)
 {
     const QList<RegisterEntry>& entries = d.rawCatatan.value();
     return std::count_if(entries.begin(), entries.end(), isStoredCountedEntry);
@@ -62,7 +65,8 @@ std::shared_ptr<RecordPositions<RegisterEntry>> storedEntryIndex(const BookRuleC
 }
 
 // The entries whose CATATANID is the id, in list order.
-QList<const RegisterEntry*> storedLinkedEntries(const LandBookDetail& d, RecordPositions<RegisterEntry>& index,
+template <class Detail>
+QList<const RegisterEntry*> storedLinkedEntries(const Detail& d, RecordPositions<RegisterEntry>& index,
                                                 const QString& id)
 {
     const QList<RegisterEntry>& entries = d.rawCatatan.value();
@@ -79,8 +83,8 @@ struct StoredLinkTexts {
 };
 
 // Start date and link to its entry of every right or agreement that is not deleted.
-template <class R>
-void checkStoredRecordLinks(const LandBookDetail& d, FindingSink out, const BookRuleContext& ctx,
+template <class Detail, class R>
+void checkStoredRecordLinks(const Detail& d, FindingSink out, const BookRuleContext& ctx,
                             const QList<R>& records, QString R::*idMember, const StoredLinkTexts& texts)
 {
     const FindingSink sink = out.withSequence(-1);
@@ -131,7 +135,8 @@ void checkStoredSurveySigners(FindingSink sink, const SurveyDocument& s, bool fu
 
 } // namespace
 
-void checkStoredLandBookLandRights(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
+template <class Detail>
+void checkStoredLandBookLandRights(Detail& detail, FindingSink out, const BookRuleContext& ctx)
 {
     checkStoredRecordLinks(detail, out, ctx, detail.rawHakAtasTanah.value(), &LandRight::HAKATASTANAHID,
                            {"Hak atas tanah tidak tercatat pada catatan peralihan",
@@ -139,7 +144,8 @@ void checkStoredLandBookLandRights(LandBookDetail& detail, FindingSink out, cons
                             "Hak atas tanah tercatat di beberapa catatan peralihan"});
 }
 
-void checkStoredLandBookRightAgreements(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
+template <class Detail>
+void checkStoredLandBookRightAgreements(Detail& detail, FindingSink out, const BookRuleContext& ctx)
 {
     checkStoredRecordLinks(detail, out, ctx, detail.rawPerjanjianHakAtasTanah.value(),
                            &LandRightAgreement::PERJANJIANHAKATASTANAHID,
@@ -148,19 +154,21 @@ void checkStoredLandBookRightAgreements(LandBookDetail& detail, FindingSink out,
                             "Perjanjian hak atas tanah tercatat di beberapa catatan peralihan"});
 }
 
-void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
+template <class Detail>
+void checkStoredLandBookActiveBooks(Detail& detail, FindingSink out, const BookRuleContext& ctx)
 {
-    const LandBookDetail& d = detail;
+    const Detail& d = detail;
     const auto index = storedEntryIndex(ctx);
     const bool live = isStoredLiveBook(d);
-    const QList<LandBook>& books = d.rawBukuTanah.value();
-    const auto active = std::count_if(books.begin(), books.end(), isStoredActiveRecord<LandBook>);
+    const auto& books = bookRecordsOf(d).value();
+    using Book = typename std::decay_t<decltype(books)>::value_type;
+    const auto active = std::count_if(books.begin(), books.end(), isStoredActiveRecord<Book>);
     const auto K = Category::Kelengkapan;
     if (active > 1)
         out.add(QStringLiteral("Sertipikat aktif lebih dari satu"), K);
     const auto withoutStart = std::count_if(books.begin(), books.end(),
-                                            [](const LandBook& b) { return !b.VALIDSEJAK; });
-    for (const LandBook& book : books) {
+                                            [](const Book& b) { return !b.VALIDSEJAK; });
+    for (const Book& book : books) {
         if (!isNotDeletedRecord(book.STATUSHAPUS))
             continue;
         if (!book.PEGAWAIPEMBUKUAN)
@@ -171,7 +179,7 @@ void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, con
             out.add(QStringLiteral("Buku Tanah belum dilengkapi tanggal penandatanganan"), K);
         if (withoutStart > 1)
             out.add(QStringLiteral("Tanggal permulaan Buku Tanah belum dilengkapi"), K);
-        const QList<const RegisterEntry*> linked = storedLinkedEntries(d, *index, book.BUKUTANAHHATID);
+        const QList<const RegisterEntry*> linked = storedLinkedEntries(d, *index, bookRecordId(book));
         const QString head = QStringLiteral("Buku Tanah No. Seri: ") + book.SERI.value_or(QStringLiteral("-"))
                              + QStringLiteral(" (")
                              + (book.VALIDSEJAK ? indonesianServiceDate(*book.VALIDSEJAK) : QString())
@@ -359,9 +367,10 @@ void checkStoredLandBookEndOfRight(LandBookDetail& detail, FindingSink out, cons
         out.add(QStringLiteral("Tanggal berakhirnya melebihi 100 tahun"), K);
 }
 
-void checkStoredLandBookEndingEntries(LandBookDetail& detail, FindingSink out, const BookRuleContext&)
+template <class Detail>
+void checkStoredLandBookEndingEntries(Detail& detail, FindingSink out, const BookRuleContext&)
 {
-    const LandBookDetail& d = detail;
+    const Detail& d = detail;
     const QList<RegisterEntry> entries = d.rawCatatan.value();
     const qsizetype counted = storedCountedEntries(d);
     const auto S = Category::Struktur;
@@ -379,7 +388,7 @@ void checkStoredLandBookEndingEntries(LandBookDetail& detail, FindingSink out, c
         return std::nullopt;
     };
 
-    const std::optional<QString>& validUntil = d.rawDokumenHak.value().VALIDSAMPAI;
+    const std::optional<QString>& validUntil = bookRightsDocument(d).VALIDSAMPAI;
     if (!validUntil) {
         const std::optional<QString> ending = firstType(isEnding);
         if (counted <= 1 || !ending)
@@ -390,15 +399,15 @@ void checkStoredLandBookEndingEntries(LandBookDetail& detail, FindingSink out, c
         const QString named = firstType([&](const RegisterEntry& e) {
                                   return isEnding(e) && storedUpperType(e) != QLatin1String("WAKAF");
                               }).value_or(*ending);
-        const QList<LandBook>& books = d.rawBukuTanah.value();
+        const auto& books = bookRecordsOf(d).value();
         bool anyChange = false;
         for (const RegisterEntry& e : entries) {
             const QString type = storedUpperType(e);
             if (type != QLatin1String("PERUBAHAN HAK") && type != QLatin1String("WAKAF"))
                 continue;
             anyChange = true;
-            const bool opened = std::any_of(books.begin(), books.end(), [&](const LandBook& b) {
-                return b.BUKUTANAHHATID == e.CATATANID;
+            const bool opened = std::any_of(books.begin(), books.end(), [&](const auto& b) {
+                return bookRecordId(b) == e.CATATANID;
             });
             if (!opened)
                 out.add(prefix + named, S);
@@ -433,3 +442,14 @@ void checkStoredLandBookRepeatedEnding(LandBookDetail& detail, FindingSink out, 
     if (storedCountedEntries(detail) > 1 && repeated > 1)
         out.add(QStringLiteral("Terdapat catatan pendaftaran yang mematikan hak berkali kali"), Category::Struktur);
 }
+
+// The bodies both families' stored checks bind.
+#define STORED_BOOK_RULES(Detail)                                                                  \
+    template void checkStoredLandBookLandRights<Detail>(Detail&, FindingSink, const BookRuleContext&); \
+    template void checkStoredLandBookRightAgreements<Detail>(Detail&, FindingSink,                 \
+                                                             const BookRuleContext&);             \
+    template void checkStoredLandBookActiveBooks<Detail>(Detail&, FindingSink, const BookRuleContext&); \
+    template void checkStoredLandBookEndingEntries<Detail>(Detail&, FindingSink, const BookRuleContext&);
+STORED_BOOK_RULES(LandBookDetail)
+STORED_BOOK_RULES(StrataBookDetail)
+#undef STORED_BOOK_RULES

@@ -13,10 +13,15 @@ struct LandBookDetail;
 // repeated here: the runner calls the live rule (index order, active rights and agreements,
 // registry forms, parent rights, right type, DI 202).
 
-void checkStoredLandBookLandRights(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
-void checkStoredLandBookRightAgreements(LandBookDetail& detail, FindingSink out,
+// The rights, agreements, book records and life of the book: Detail is LandBookDetail or
+// StrataBookDetail (the texts are the same).
+template <class Detail>
+void checkStoredLandBookLandRights(Detail& detail, FindingSink out, const BookRuleContext& ctx);
+template <class Detail>
+void checkStoredLandBookRightAgreements(Detail& detail, FindingSink out,
                                         const BookRuleContext& ctx);
-void checkStoredLandBookActiveBooks(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
+template <class Detail>
+void checkStoredLandBookActiveBooks(Detail& detail, FindingSink out, const BookRuleContext& ctx);
 void checkStoredLandBookMeasurementDocs(LandBookDetail& detail, FindingSink out,
                                         const BookRuleContext& ctx);
 void checkStoredLandBookParcels(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
@@ -25,7 +30,8 @@ void checkStoredLandBookParcels(LandBookDetail& detail, FindingSink out, const B
 // repeated ending.
 void checkStoredLandBookEndOfRight(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx,
                                    const QString& rightType);
-void checkStoredLandBookEndingEntries(LandBookDetail& detail, FindingSink out,
+template <class Detail>
+void checkStoredLandBookEndingEntries(Detail& detail, FindingSink out,
                                       const BookRuleContext& ctx);
 void checkStoredLandBookRepeatedEnding(LandBookDetail& detail, FindingSink out,
                                        const BookRuleContext& ctx);
@@ -37,12 +43,16 @@ void checkStoredLandBookDi202(LandBookDetail& detail, FindingSink out, const Boo
 void checkStoredLandBookWakafBasis(LandBookDetail& detail, FindingSink out, const BookRuleContext& ctx);
 
 // The owners as stored in the records (nothing is fetched); one finding per right or agreement.
-// A run passes its entry index; without one each call scans the entries.
-void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink out, const LandRight& right,
+// A run passes its entry index; without one each call scans the entries. Detail: LandBookDetail
+// or StrataBookDetail (they read the entries and land rights only).
+template <class Detail>
+void checkStoredLandBookRightOwners(const Detail& detail, FindingSink out, const LandRight& right,
                                     RecordPositions<RegisterEntry>* entryIndex = nullptr);
-void checkStoredLandBookCandidateOwners(const LandBookDetail& detail, FindingSink out,
+template <class Detail>
+void checkStoredLandBookCandidateOwners(const Detail& detail, FindingSink out,
                                         const LandRightAgreement& agreement,
                                         RecordPositions<RegisterEntry>* entryIndex = nullptr);
 // The wakifs of the land right made by the entry with that sequence: one finding, SEQUENCE 0
 // whatever the sink's.
-void checkStoredLandBookWakifOwners(const LandBookDetail& detail, FindingSink out, qint64 sequence);
+template <class Detail>
+void checkStoredLandBookWakifOwners(const Detail& detail, FindingSink out, qint64 sequence);

@@ -16,3 +16,7 @@ EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, Regi
 EntryCheck storedLandBookEntryCheck(std::shared_ptr<LandBookDetail> detail, RegisterEntry entry,
                                     std::shared_ptr<QList<Finding>> runFindings,
                                     std::function<QDateTime()> now, RightsView rights);
+// The same over a stored strata-title version.
+EntryCheck storedStrataBookEntryCheck(std::shared_ptr<StrataBookDetail> detail, RegisterEntry entry,
+                                      std::shared_ptr<QList<Finding>> runFindings,
+                                      std::function<QDateTime()> now, RightsView rights);

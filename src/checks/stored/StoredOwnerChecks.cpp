@@ -41,7 +41,8 @@ OwnerCompleteness storedOwnerCompleteness(const QList<Owner>& owners, const Owne
     return all;
 }
 
-const RegisterEntry* storedLinkedEntry(const LandBookDetail& d, const QString& id,
+template <class Detail>
+const RegisterEntry* storedLinkedEntry(const Detail& d, const QString& id,
                                       RecordPositions<RegisterEntry>* index = nullptr)
 {
     if (index)
@@ -66,7 +67,8 @@ void addStoredOwnerSummary(FindingSink out, const char* validPrefix, const QStri
 
 } // namespace
 
-void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink out, const LandRight& right,
+template <class Detail>
+void checkStoredLandBookRightOwners(const Detail& detail, FindingSink out, const LandRight& right,
                                     RecordPositions<RegisterEntry>* entryIndex)
 {
     const FindingSink sink = out.withSequence(0);
@@ -91,7 +93,8 @@ void checkStoredLandBookRightOwners(const LandBookDetail& detail, FindingSink ou
                           storedOwnerCompleteness(*right.RAWPEMILIK, storedOwnerTexts(OwnerTexts::rightOwners())));
 }
 
-void checkStoredLandBookCandidateOwners(const LandBookDetail& detail, FindingSink out,
+template <class Detail>
+void checkStoredLandBookCandidateOwners(const Detail& detail, FindingSink out,
                                         const LandRightAgreement& agreement,
                                         RecordPositions<RegisterEntry>* entryIndex)
 {
@@ -116,7 +119,8 @@ void checkStoredLandBookCandidateOwners(const LandBookDetail& detail, FindingSin
                                                   storedOwnerTexts(OwnerTexts::candidateOwners())));
 }
 
-void checkStoredLandBookWakifOwners(const LandBookDetail& detail, FindingSink out, qint64 sequence)
+template <class Detail>
+void checkStoredLandBookWakifOwners(const Detail& detail, FindingSink out, qint64 sequence)
 {
     const FindingSink sink = out.withSequence(0);
     const QList<RegisterEntry> entries = detail.rawCatatan.value_or(QList<RegisterEntry>());
@@ -143,3 +147,15 @@ void checkStoredLandBookWakifOwners(const LandBookDetail& detail, FindingSink ou
                           storedOwnerCompleteness(right->RAWPEMILIK.value_or(QList<Owner>()),
                                                   storedOwnerTexts(OwnerTexts::wakifs())));
 }
+
+// Both families' stored checks judge their owners by these bodies.
+#define STORED_OWNER_CHECKS(Detail)                                                                \
+    template void checkStoredLandBookRightOwners<Detail>(const Detail&, FindingSink, const LandRight&, \
+                                                         RecordPositions<RegisterEntry>*);        \
+    template void checkStoredLandBookCandidateOwners<Detail>(const Detail&, FindingSink,           \
+                                                             const LandRightAgreement&,           \
+                                                             RecordPositions<RegisterEntry>*);    \
+    template void checkStoredLandBookWakifOwners<Detail>(const Detail&, FindingSink, qint64);
+STORED_OWNER_CHECKS(LandBookDetail)
+STORED_OWNER_CHECKS(StrataBookDetail)
+#undef STORED_OWNER_CHECKS

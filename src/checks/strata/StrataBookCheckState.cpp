@@ -35,18 +35,14 @@ const BookCheckKind& strataBookCheckKind()
     return kind;
 }
 
-// The stored strata-title check comes with its own rules; until then a stored version shows
-// no findings.
-QCoro::Task<QList<Finding>> noStoredFindings(std::shared_ptr<StrataBookDetail>)
-{
-    co_return QList<Finding>{};
-}
-
 } // namespace
 
 StrataBookCheckState::StrataBookCheckState(QObject* parent)
     : BookCheck<StrataBookDetail>(
-          strataBookCheckKind(), runStrataBookRules, noStoredFindings,
+          strataBookCheckKind(), runStrataBookRules,
+          [this](std::shared_ptr<StrataBookDetail> stored) {
+              return storedValidator.checkStoredStrataBookVersion(std::move(stored));
+          },
           [](const StrataBookDetail& d, const QString& entryId, QDateTime at) {
               return makeStrataBookRecordPage(d, entryId, at);
           },

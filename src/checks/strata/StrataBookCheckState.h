@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/book/BookCheck.h"
+#include "checks/stored/StoredStrataBookValidator.h"
 #include "checks/strata/StrataBookRun.h"
 #include "checks/strata/StrataBookSearch.h"
 #include "maps/MapLayers.h"
@@ -46,6 +47,8 @@ public:
     void checkStrataBookCaptcha() { checkCaptcha(); }
     QCoro::Task<void> loadStoredStrataBookVersion() { return loadStoredVersion(); }
     void resetStrataBookPageAfterSave() { resetAfterSave(); }
+    // The stored-version check of this page ("Cek Blok Data").
+    StoredStrataBookValidator storedValidator;
 
     // "Cek Peta": the tile and its tap, which opens the unit map whenever the map has a unit
     // with a boundary to draw.

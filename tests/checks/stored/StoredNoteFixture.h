@@ -8,6 +8,7 @@
 
 #include "checks/stored/StoredEntryCheck.h"
 #include "checks/stored/StoredLandBookDispatcher.h"
+#include "checks/stored/StoredStrataBookDispatcher.h"
 #include "models/BookDetails.h"
 #include "models/FieldTable.h"
 
@@ -22,6 +23,8 @@
 struct StoredNoteVersion {
     std::shared_ptr<LandBookDetail> detail = std::make_shared<LandBookDetail>();
     std::shared_ptr<QList<Finding>> run = std::make_shared<QList<Finding>>();
+    // The same version as a strata-title book keeps it, for the bodies both families share.
+    std::shared_ptr<StrataBookDetail> strata = std::make_shared<StrataBookDetail>();
 
     static RegisterEntry noteEntry(const QString& type, qint64 sequence,
                                    const QString& id = QStringLiteral("catatan-uji"))
@@ -37,6 +40,7 @@ struct StoredNoteVersion {
     void file(const RegisterEntry& e, const char* recordJson)
     {
         detail->entryRecords.storeAnswer(e, jsonObjectFromText(QByteArray(recordJson), "record"));
+        strata->entryRecords.storeAnswer(e, jsonObjectFromText(QByteArray(recordJson), "record"));
     }
 
     void landRight(const QString& id, std::optional<QString> statusHapus,
@@ -49,14 +53,21 @@ struct StoredNoteVersion {
         if (!detail->rawHakAtasTanah)
             detail->rawHakAtasTanah = QList<LandRight>();
         detail->rawHakAtasTanah->append(r);
+        strata->rawHakAtasTanah = detail->rawHakAtasTanah;
     }
 
     // The entry through the dispatcher; the findings it added to the run's list.
-    QStringList check(const RegisterEntry& e)
+    QStringList check(const RegisterEntry& e, bool asStrataBook = false)
     {
         const qsizetype before = run->size();
         auto now = [] { return QDateTime(QDate(2024, 8, 17), QTime(9, 0)); };
-        await(checkStoredLandBookEntry(storedLandBookEntryCheck(detail, e, run, now)));
+        if (asStrataBook) {
+            strata->rawCatatan = detail->rawCatatan;
+            await(checkStoredStrataBookEntry(
+                storedStrataBookEntryCheck(strata, e, run, now, RightsView::landRightsOf(strata))));
+        } else {
+            await(checkStoredLandBookEntry(storedLandBookEntryCheck(detail, e, run, now)));
+        }
         QStringList lines;
         for (qsizetype i = before; i < run->size(); ++i) {
             const Finding& f = run->at(i);

@@ -22,6 +22,18 @@ struct StoredNoteCase {
     std::function<void(StoredNoteVersion&, RegisterEntry&)> setup = {};
 };
 
+// The types whose stored strata-title row binds the land book's stored body.
+bool storedStrataSharesLandBookBody(const char* type)
+{
+    // Own bodies, and the land-use permits, whose strata-title records live in a list the
+    // version does not carry (they are reported missing there).
+    static const QStringList ownBodies{"GANTI BLANKO", "PENATAAN BATAS", "PERPANJANGAN HAK TANAH BERSAMA",
+                                       "PEMBARUAN HAK TANAH BERSAMA", "HAK MILIK RUMAH SUSUN",
+                                       "IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"};
+    const QString upper = QString::fromLatin1(type).toUpper();
+    return storedStrataBookDispatchRow(upper) && !ownBodies.contains(upper);
+}
+
 void runStoredNoteCases(const QList<StoredNoteCase>& cases)
 {
     for (const StoredNoteCase& c : cases) {
@@ -32,6 +44,9 @@ void runStoredNoteCases(const QList<StoredNoteCase>& cases)
         if (c.record)
             v.file(e, c.record);
         EXPECT_EQ(storedNoteLines(v.check(e)), storedNoteLines(c.expected)) << c.what;
+        // A strata-title book's row of the type binds the same body: the same findings.
+        if (storedStrataSharesLandBookBody(c.type))
+            EXPECT_EQ(storedNoteLines(v.check(e, true)), storedNoteLines(c.expected)) << c.what << " (strata-title book)";
     }
 }
 

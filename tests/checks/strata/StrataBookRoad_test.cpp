@@ -24,6 +24,7 @@
 #include <QPdfView>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -194,6 +195,18 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     click("Cek Blok Data");
     ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings; }));
     EXPECT_EQ(count("getdetaildokumenmongo"), 1);
+    // The stored version is judged by the stored strata-title rules, shown row by row.
+    ASSERT_FALSE(state().storedFindings.isEmpty());
+    EXPECT_EQ(state().storedFindings.first().message, QStringLiteral("Indeks catatan sudah berurutan"));
+    auto* list = view()->findChild<QScrollArea*>("StoredFindings");
+    ASSERT_TRUE(list);
+    const QList<QLabel*> rows = list->findChildren<QLabel*>("FindingMessage");
+    ASSERT_EQ(rows.size(), state().storedFindings.size());
+    EXPECT_EQ(rows.first()->text(), state().storedFindings.first().message);
+    // The version's book record is the one its first entry made.
+    for (const Finding& f : state().storedFindings)
+        EXPECT_TRUE(f.passed || !f.message.contains(QStringLiteral("buku tanah"), Qt::CaseInsensitive))
+            << f.message.toStdString();
 }
 
 // The defect book: the evaluation shows each book rule's failure, in the run's order, and the

@@ -1,0 +1,143 @@
+#include "checks/stored/StoredStrataBookDispatcher.h"
+
+#include "checks/stored/StoredLandBookDispatcher.h"
+#include "checks/stored/StoredStrataEntryRules.h"
+#include "models/BookEntryTable.h"
+
+#include <stdexcept>
+
+namespace {
+
+// One row of the strata table: its names, its routine's name, the land-book type whose stored
+// body it binds (none: the strata body `own`), and whether a land right must carry the entry's id.
+struct StoredStrataRowSpec {
+    QStringList names;
+    const char* routineName;
+    const char* landBookType;
+    bool landRightLink;
+    EntryRunner own = {};
+};
+
+// The cessie row's body for every name of its row: an inheritance of a mortgage is looked for
+// among the cessie records too, so a version without one reports it missing rather than reading
+// the inheritance record as a cessie.
+EntryRunner storedStrataCessieRunner()
+{
+    const EntryRunner cessie = storedLandBookDispatchRow(QStringLiteral("CESSIE"))->run;
+    return [cessie](EntryCheck check) {
+        check.record.row = strataBookEntryTable().rowFor(QStringLiteral("CESSIE"));
+        return cessie(std::move(check));
+    };
+}
+
+constexpr bool Link = true;
+
+const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
+{
+    static const QList<StoredStrataRowSpec> specs{
+        {{"PENGECEKAN SERTIPIKAT", "PENGECEKAN SERTIPIKAT ONLINE"}, "checkStoredStrataBookEntryPengecekan", "PENGECEKAN SERTIPIKAT", false},
+        {{"KETERANGAN STATUS TANAH", "SURAT KETERANGAN PENDAFTARAN TANAH"}, "checkStoredStrataBookEntrySkpt", "KETERANGAN STATUS TANAH", false},
+        {{"JUAL BELI", "JUAL BELI HGB BADAN HUKUM"}, "checkStoredStrataBookEntryJualBeli", "JUAL BELI", Link},
+        {{"PERJANJIAN PENGIKATAN JUAL BELI"}, "checkStoredStrataBookEntryPerjanjianJualBeli", "PERJANJIAN PENGIKATAN JUAL BELI", false},
+        {{"PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI"}, "checkStoredStrataBookEntryPembatalanPerjanjianJualBeli", "PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI", false},
+        {{"PERJANJIAN UMUM"}, "checkStoredStrataBookEntryPerjanjianUmum", "PERJANJIAN UMUM", false},
+        {{"PENGHAPUSAN PERJANJIAN UMUM"}, "checkStoredStrataBookEntryPembatalanPerjanjianUmum", "PENGHAPUSAN PERJANJIAN UMUM", false},
+        {{"TUKAR MENUKAR"}, "checkStoredStrataBookEntryTukarMenukar", "TUKAR MENUKAR", Link},
+        {{"HIBAH"}, "checkStoredStrataBookEntryHibah", "HIBAH", Link},
+        {{"MERGER"}, "checkStoredStrataBookEntryMerger", "MERGER", Link},
+        {{"PEMASUKAN MODAL DALAM PERUSAHAAN"}, "checkStoredStrataBookEntryInbreng", "PEMASUKAN MODAL DALAM PERUSAHAAN", Link},
+        {{"PEMBAGIAN HAK BERSAMA"}, "checkStoredStrataBookEntryPembagianHakBersama", "PEMBAGIAN HAK BERSAMA", Link},
+        {{"PELEBURAN"}, "checkStoredStrataBookEntryPeleburanPersero", "PELEBURAN", Link},
+        {{"LELANG"}, "checkStoredStrataBookEntryLelang", "LELANG", Link},
+        {{"PEMISAHAN PERSERO ATAU KOPERASI"}, "checkStoredStrataBookEntryPemisahanPerseroAtauKoperasi", "PEMISAHAN PERSERO ATAU KOPERASI", Link},
+        {{"PENETAPAN/PUTUSAN PENGADILAN"}, "checkStoredStrataBookEntryPutusanPengadilan", "PENETAPAN/PUTUSAN PENGADILAN", Link},
+        {{"PEWARISAN"}, "checkStoredStrataBookEntryWaris", "PEWARISAN", Link},
+        {{"GANTI NADZIR"}, "checkStoredStrataBookEntryGantiNadzir", "GANTI NADZIR", Link},
+        {{"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH"}, "checkStoredStrataBookEntryPengampunanPajakPerjanjianHibah", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH", Link},
+        {{"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI"}, "checkStoredStrataBookEntryPengampunanPajakPerjanjianJualBeli", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI", Link},
+        {{"PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR"}, "checkStoredStrataBookEntryPengampunanPajakPerjanjianTukarMenukar", "PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR", Link},
+        {{"PERALIHAN PENGAMPUNAN PAJAK"}, "checkStoredStrataBookEntryPengampunanPajak", "PERALIHAN PENGAMPUNAN PAJAK", Link},
+        {{"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, "checkStoredStrataBookEntryPengampunanPajakNominee", "PERALIHAN PENGAMPUNAN PAJAK - NOMINEE", Link},
+        {{"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, "checkStoredStrataBookEntryPengampunanPajakPerjanjianDibawahTangan", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN", Link},
+        {{"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, "checkStoredStrataBookEntryPengampunanPajakPernyataanAhliWaris", "PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS", Link},
+        {{"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryHakTanggungan", "HAK TANGGUNGAN", false},
+        {{"HIPOTIK"}, "checkStoredStrataBookEntryHipotik", "HIPOTIK", false},
+        {{"CREDIT VERBAND"}, "checkStoredStrataBookEntryCreditVerband", "CREDIT VERBAND", false},
+        {{"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE", "CESSIE", "CESSIE ONLINE"}, "checkStoredStrataBookEntryCessie", nullptr, false, storedStrataCessieRunner()},
+        {{"SUBROGASI", "SUBROGASI ONLINE"}, "checkStoredStrataBookEntrySubrogasi", "SUBROGASI", false},
+        {{"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryMergerHakTanggungan", "MERGER HAK TANGGUNGAN", false},
+        {{"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, "checkStoredStrataBookEntryPeleburanKreditor", "PELEBURAN KREDITOR", false},
+        {{"PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE"}, "checkStoredStrataBookEntryPemisahanKreditor", "PEMISAHAN KREDITOR", false},
+        {{"GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryGantiNamaHakTanggungan", "GANTI NAMA PEMEGANG HAK TANGGUNGAN", false},
+        {{"PERUBAHAN DATA"}, "checkStoredStrataBookEntryPerubahanDataHakTanggungan", "PERUBAHAN DATA", false},
+        {{"ROYA", "ROYA ONLINE"}, "checkStoredStrataBookEntryRoya", "ROYA", false},
+        {{"PEMECAHAN"}, "checkStoredStrataBookEntryPemecahan", "PEMECAHAN", false},
+        {{"PEMISAHAN"}, "checkStoredStrataBookEntryPemisahan", "PEMISAHAN", false},
+        {{"PENGGABUNGAN"}, "checkStoredStrataBookEntryPenggabungan", "PENGGABUNGAN", false},
+        {{"PERPANJANGAN HAK TANAH BERSAMA"}, "checkStoredStrataBookEntryPerpanjanganHakTanahBersama", nullptr, false, entryBody(checkStoredStrataBookEntryPerpanjanganHakTanahBersama)},
+        {{"PEMBARUAN HAK TANAH BERSAMA"}, "checkStoredStrataBookEntryPembaruanHakTanahBersama", nullptr, false, entryBody(checkStoredStrataBookEntryPembaruanHakTanahBersama)},
+        {{"GANTI DESA", "GANTI WILAYAH KABUPATEN/KOTA"}, "checkStoredStrataBookEntryGantiDesa", "GANTI DESA", false},
+        {{"PENGGANTIAN SERTIPIKAT"}, "checkStoredStrataBookEntryGantiSertipikat", "PENGGANTIAN SERTIPIKAT", false},
+        {{"BLOKIR"}, "checkStoredStrataBookEntryBlokir", "BLOKIR", false},
+        {{"BLOKIR KEMENTERIAN"}, "checkStoredStrataBookEntryBlokirKementerian", "BLOKIR KEMENTERIAN", false},
+        {{"PENCABUTAN BLOKIR"}, "checkStoredStrataBookEntryPencabutanBlokir", "PENCABUTAN BLOKIR", false},
+        {{"PENCABUTAN BLOKIR KEMENTERIAN"}, "checkStoredStrataBookEntryPencabutanBlokirKementerian", "PENCABUTAN BLOKIR KEMENTERIAN", false},
+        {{"SITA"}, "checkStoredStrataBookEntrySita", "SITA", false},
+        {{"PENGANGKATAN SITA"}, "checkStoredStrataBookEntryPengangkatanSita", "PENGANGKATAN SITA", false},
+        {{"STATUS QUO"}, "checkStoredStrataBookEntryStatusQuo", "STATUS QUO", false},
+        {{"GANTI BLANKO", "PENATAAN BATAS"}, "checkStoredStrataBookEntryGantiBlanko", nullptr, false, entryBody(checkStoredStrataBookEntryGantiBlanko)},
+        {{"GANTI BLANKO HT"}, "checkStoredStrataBookEntryGantiBlankoHakTanggungan", "GANTI BLANKO HT", false},
+        {{"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, "checkStoredStrataBookEntryIppt", "IZIN PERUBAHAN PENGGUNAAN TANAH", false},
+        {{"PELEPASAN SEBAGIAN HAK"}, "checkStoredStrataBookEntryPelepasanSebagian", "PELEPASAN SEBAGIAN HAK", false},
+        {{"PEMBATALAN SERTIPIKAT"}, "checkStoredStrataBookEntryPembatalanSertipikat", "PEMBATALAN SERTIPIKAT", false},
+        {{"PENGHAPUSAN HAK"}, "checkStoredStrataBookEntryPenghapusanHak", "PENGHAPUSAN HAK", false},
+        {{"PEMULIHAN HAK"}, "checkStoredStrataBookEntryPemulihanHak", "PEMULIHAN HAK", false},
+        // The strata unit's own registration, not the land book's units-on-the-land body.
+        {{"HAK MILIK RUMAH SUSUN"}, "checkStoredStrataBookEntryHakMilikRumahSusun", "PENDAFTARAN HAK MILIK RUMAH SUSUN", false},
+        {{"PEMBATALAN PERALIHAN HAK"}, "checkStoredStrataBookEntryPembatalanPeralihan", "PEMBATALAN PERALIHAN HAK", false},
+        {{"GANTI NAMA"}, "checkStoredStrataBookEntryGantiNama", "GANTI NAMA", false},
+        {{"PERKARA PERTANAHAN"}, "checkStoredStrataBookEntryPerkaraPertanahan", "PERKARA PERTANAHAN", false},
+        {{"TANAH TERINDIKASI TERLANTAR"}, "checkStoredStrataBookEntryTanahTerindikasiTerlantar", "TANAH TERINDIKASI TERLANTAR", false},
+        {{"PERBAIKAN DATA"}, "checkStoredStrataBookEntryPerbaikanData", "PERBAIKAN DATA", false},
+    };
+    return specs;
+}
+
+} // namespace
+
+const QList<EntryDispatchRow>& storedStrataBookDispatchTable()
+{
+    static const QList<EntryDispatchRow> table = [] {
+        QList<EntryDispatchRow> t;
+        for (const StoredStrataRowSpec& s : storedStrataRowSpecs()) {
+            EntryRunner run = s.own;
+            if (s.landBookType) {
+                const EntryDispatchRow* shared = storedLandBookDispatchRow(QString::fromUtf8(s.landBookType));
+                if (!shared)
+                    throw std::logic_error("stored strata row without its land-book body");
+                run = shared->run;
+            }
+            t.append(dispatchRow(strataBookEntryTable(), s.names, s.routineName, std::move(run),
+                                 s.landRightLink, QString()));
+        }
+        return t;
+    }();
+    return table;
+}
+
+const EntryDispatchRow* storedStrataBookDispatchRow(const QString& upperType)
+{
+    return findDispatchRow(storedStrataBookDispatchTable(), upperType);
+}
+
+EntryDispatchPolicy storedStrataBookDispatchPolicy()
+{
+    return storedLandBookDispatchPolicy();
+}
+
+QCoro::Task<void> checkStoredStrataBookEntry(EntryCheck check)
+{
+    auto dispatch = dispatchEntry(std::move(check), &storedStrataBookDispatchTable(),
+                                  storedStrataBookDispatchPolicy());
+    co_await std::move(dispatch);
+}

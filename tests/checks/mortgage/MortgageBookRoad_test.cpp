@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -152,6 +153,33 @@ TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)
                              "Buku Tanah belum dilengkapi nama penandatangan", "Buku Tanah tidak memiliki DI208",
                              "Hak tanggungan tidak tercatat pada catatan peralihan"})
         EXPECT_TRUE(failed.contains(QString::fromLatin1(text))) << text << "\n" << failed.toStdString();
+    // One entry per routine, each with the defect its rule looks for.
+    for (const char* text : {
+             "Catatan PERUBAHAN DATA (2) belum dilengkapi nama penandatangan",
+             "Roya (3) tidak terikat ke hak tanggungan",
+             "Daftar Isian Blokir (4) harus terisi",
+             "Sita (5) tidak memiliki DI303",
+             "PERKARA PERTANAHAN (6) tidak memiliki nomor perkara",
+             "PEMBATALAN SERTIPIKAT (7) tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan",
+             "PENINGKATAN HAK (8) tidak memiliki daftar isian",
+             "Tipe catatan tidak boleh kosong",
+             "Akta Subrogasi (10) lebih dari satu",
+             "Tipe Akta Peleburan tidak sesuai, seharusnya Akta Peleburan tetapi terdata AKTA JUAL BELI",
+             "GANTI BLANKO HT (12) memiliki DI301 lebih dari satu",
+             "Masih ditemukan data pemilik pada catatan CESSIE yang tidak valid: Pemilik hak tanggungan Sari Wulandari: tempat lahir belum diisi",
+             "Akta Ganti Nama (14) harus terisi",
+             "Penurunan Hak (15) tidak terikat dengan hasil penurunannya",
+             "Penghapusan Hak (16) tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Keputusan Pengadilan/Peraturan",
+             "Catatan PEWARISAN HAK TANGGUNGAN ONLINE ke 17 tidak ditemukan pada haktanggungan",
+             "Daftar Isian Pencabutan Sita (18) harus terisi",
+             "Pencabutan Blokir (19) memiliki DI303 lebih dari satu",
+             "Ganti Desa (20) tidak terikat dengan hasil ganti desanya",
+         })
+        EXPECT_TRUE(state().findings.end() != std::find_if(state().findings.begin(), state().findings.end(),
+                                                           [&](const Finding& f) {
+                                                               return !f.passed && f.message == QLatin1String(text);
+                                                           }))
+            << text << "\n" << failed.toStdString();
     click("Lanjut Cek Kesesuaian");
     EXPECT_EQ(state().step, MortgageBookStep::Evaluation);
 }

@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/BookPageTest.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
 
@@ -25,36 +26,8 @@
 namespace {
 
 // The mortgage-book page against the stand-in, driven through its widgets as an officer does.
-class MortgageBookRoadTest : public ::testing::Test {
+class MortgageBookRoadTest : public BookPageTest<MortgageBookCheckPage> {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
-    void SetUp() override
-    {
-        standIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
-        page = std::make_unique<MortgageBookCheckPage>();
-        page->resize(1280, 800);
-        page->show();
-        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        QSettings().clear();
-    }
-
     MortgageBookCheckState& state() const { return page->state(); }
     QWidget* view() const { return page->stepView(); }
     std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
@@ -103,9 +76,6 @@ protected:
         return out;
     }
 
-    static inline StandIn* standIn = nullptr;
-    QTemporaryDir prefs;
-    std::unique_ptr<MortgageBookCheckPage> page;
 };
 
 } // namespace

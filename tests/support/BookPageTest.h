@@ -5,11 +5,16 @@
 
 #include "search/ui/SearchDialog.h"
 #include "session/IdCipher.h"
+#include "session/ui/Notices.h"
+
+#include <QListWidget>
+#include <QPushButton>
 
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 // A check page against one stand-in shared by the suite: each test starts from the stand-in's
@@ -44,6 +49,25 @@ protected:
     {
         page.reset();
         QSettings().clear();
+    }
+
+    // The page's current step view, its notice, and its buttons and list rows as an officer uses them.
+    QWidget* view() const { return page->stepView(); }
+    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
+    QPushButton* button(const QString& name) const { return view()->template findChild<QPushButton*>(name); }
+    void click(const QString& name)
+    {
+        QPushButton* b = button(name);
+        ASSERT_TRUE(b) << name.toStdString();
+        b->click();
+        spin(10);
+    }
+    void tap(const char* list, int index)
+    {
+        auto* w = view()->template findChild<QListWidget*>(list);
+        ASSERT_TRUE(w && index < w->count());
+        Q_EMIT w->itemClicked(w->item(index));
+        spin(10);
     }
 
     inline static StandIn* standIn = nullptr;

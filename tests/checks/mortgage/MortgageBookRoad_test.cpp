@@ -29,23 +29,6 @@ namespace {
 class MortgageBookRoadTest : public BookPageTest<MortgageBookCheckPage> {
 protected:
     MortgageBookCheckState& state() const { return page->state(); }
-    QWidget* view() const { return page->stepView(); }
-    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
-    QPushButton* button(const QString& name) const { return view()->findChild<QPushButton*>(name); }
-    void click(const QString& name)
-    {
-        QPushButton* b = button(name);
-        ASSERT_TRUE(b) << name.toStdString();
-        b->click();
-        spin(10);
-    }
-    void tap(const char* list, int index)
-    {
-        auto* w = view()->findChild<QListWidget*>(list);
-        ASSERT_TRUE(w && index < w->count());
-        Q_EMIT w->itemClicked(w->item(index));
-        spin(10);
-    }
 
     void searchAndChoose(const QString& number)
     {

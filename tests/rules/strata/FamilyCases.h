@@ -21,6 +21,8 @@ struct BookParts {
     QList<LandRight> rights;
     QList<RegisterEntry> entries;
     bool noRightList = false;
+    // The entry "x" opened the book's first book record.
+    bool xOpenedBook = false;
 };
 using PartsChange = std::function<void(BookParts&)>;
 inline void asIs(BookParts&) {}
@@ -51,6 +53,8 @@ struct FamilyCase {
     PartsChange book = asIs;
     // An electronic-certificate book opened from an "Elektronik" search row.
     bool exempt = false;
+    // The answers of the other requests the body makes (wakifs, holders), by operation.
+    QList<std::pair<QString, QByteArray>> more = {};
 };
 
 class FamilyCaseTest : public ::testing::Test {
@@ -62,12 +66,16 @@ protected:
         c.book(parts);
         FakeDocumentService service;
         service.answerJson(operation, c.answer);
+        for (const auto& [op, json] : c.more)
+            service.answerJson(op, json);
         const RegisterEntry e = entry(QStringLiteral("x"), 5, type);
         if (family == Family::LandBook) {
             LandBookDetail d = soundBook(parts.entries);
             d.rawHakAtasTanah->append(parts.rights);
             if (parts.noRightList)
                 d.rawHakAtasTanah.reset();
+            if (parts.xOpenedBook)
+                d.rawBukuTanah->first().BUKUTANAHHATID = e.CATATANID;
             if (c.exempt) {
                 d.rawBukuTanah->first().PROSESESERTIPIKAT = 1;
                 d.rawBukuTanah->first().ESERTIPIKAT = QStringLiteral("1");
@@ -76,17 +84,24 @@ protected:
             if (c.exempt)
                 run->selectedRowProcessStatus = QStringLiteral("Elektronik");
             await(checkLandBookEntry(run, e));
+            lastRequests = service.requests();
             return run->findings;
         }
         StrataBookDetail d = strataBook(parts.entries);
         d.rawHakAtasTanah->append(parts.rights);
         if (parts.noRightList)
             d.rawHakAtasTanah.reset();
+        if (parts.xOpenedBook) {
+            StrataBook opened;
+            opened.BUKUTANAHHMSRSID = e.CATATANID;
+            d.rawBukuTanahHMSRS = QList<StrataBook>{opened};
+        }
         auto run = makeStrataRun(service, std::move(d),
                                  c.exempt ? QStringLiteral("Elektronik") : QStringLiteral("Analog"));
         run->electronicCertificateBook = c.exempt;
         dispatchStrata(run, e);
         lastStrata = run;
+        lastRequests = service.requests();
         return run->findings();
     }
 
@@ -116,6 +131,13 @@ protected:
 
     CipherSettings cipher;
     std::shared_ptr<StrataRun> lastStrata;
+    // The requests of the last case checked, in the order sent.
+    QList<ApiRequest> lastRequests;
+    qsizetype lastRequestsOf(const char* operation) const
+    {
+        return std::count_if(lastRequests.begin(), lastRequests.end(),
+                             [&](const ApiRequest& r) { return r.operation == QLatin1String(operation); });
+    }
 };
 
 } // namespace familycases

@@ -259,6 +259,40 @@ TEST_F(FamilyCaseTest, MortgageHolders)
         EXPECT_EQ(r.RAWPEMILIK.value_or(QList<Owner>{}).size(), 1);
 }
 
+// The holder requests of one entry are all in flight before any answer; the rights' findings
+// stand in the order of the rights, however the answers come.
+TEST_F(FamilyCaseTest, MortgageHoldersInFlightTogether)
+{
+    const RegisterEntry x = entry(QStringLiteral("x"), 5, QStringLiteral("PERUBAHAN DATA"));
+    FakeDocumentService service;
+    service.answerJson(QStringLiteral("getrawdataperubahandataht"),
+                       registration({{"rawHakTanggungan", list({htRight({{"TIPEMATAUANGID", gone()}}), htRight({{"NILAI", gone()}}),
+                                                                htRight({{"TIPEMATAUANGID", gone()}, {"NILAI", gone()}})})}}));
+    service.answerJson(QStringLiteral("getrawpemilik"), kHtValidHolder);
+    service.holdOnly({QStringLiteral("getrawpemilik")});
+    auto run = makeStrataRun(service, strataBook({x}));
+    bool done = false;
+    auto task = [](std::shared_ptr<StrataRun> r, RegisterEntry e, bool* finished) -> QCoro::Task<void> {
+        EntryCheck check = strataBookEntryCheck(r->context, std::move(e));
+        auto routine = checkStrataBookEntry(std::move(check), r->context.electronicCertificateBook);
+        co_await std::move(routine);
+        *finished = true;
+    }(run, x, &done);
+    for (int i = 0; i < 200 && service.heldCount() < 3; ++i)
+        spin(2);
+    ASSERT_EQ(service.heldCount(), 3);
+    service.releaseInReverse();
+    for (int i = 0; i < 200 && !done; ++i)
+        spin(2);
+    ASSERT_TRUE(done);
+    const Finding holders = KP("Data pemilik pada catatan PERUBAHAN DATA sudah valid", 0);
+    const Finding noCurrency = S("Hak Tanggungan (5) tidak memiliki tipe mata uang");
+    const Finding noValue = S("Hak Tanggungan (5) tidak memiliki nilai");
+    EXPECT_EQ(described(run->findings()),
+              described({holders, noCurrency, holders, noValue, holders, noCurrency, noValue,
+                         SP("Hak Tanggungan (5) terikat dengan satu hak atas tanah"), SP("Buku Tanah Hak Tanggungan (5) telah terisi")}));
+}
+
 TEST_F(FamilyCaseTest, PewarisanHakTanggungan)
 {
     const HeldIn held{QStringLiteral("PEWARISAN HAK TANGGUNGAN")};

@@ -93,7 +93,7 @@ protected:
         ASSERT_EQ(page->rowList()->count(), 1);
         const int pictures = count("viewgambar");
         Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !check().isLoading && count("viewgambar") > pictures; }))
+        ASSERT_TRUE(waitUntil([&] { return !check().loading && count("viewgambar") > pictures; }))
             << (notice() ? notice()->message.toStdString() : "");
         spin(30);
         ASSERT_EQ(check().step, 1) << (notice() ? notice()->message.toStdString() : "");
@@ -122,7 +122,7 @@ TEST_F(MeasurementRoadTest, CleanSurveyDocumentFromSearchToAnAllPassingEvaluatio
     for (const Finding& f : check().findings)
         EXPECT_TRUE(f.passed);
     EXPECT_EQ(count("getesuratukurstep"), 1);
-    EXPECT_FALSE(check().mapImage.isEmpty());
+    EXPECT_FALSE(check().mapImage().isEmpty());
     EXPECT_EQ(view()->findChild<QPushButton*>("Revisi"), nullptr);
     // Every finding passed and the document has its picture: on to the textual check.
     click("Verifikasi");

@@ -141,6 +141,8 @@ QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickSc
     auto* scroll = new QScrollArea(view);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Named for screen readers, which reach the card's lines through it.
+    scroll->setAccessibleName(state.kind().signedTitle);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
     const SignedBookSummary summary = state.signedBookSummary();
@@ -154,6 +156,11 @@ QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickSc
         BookCheckState* s = &state;
         column->addSpacing(state.kind().signedGap);
         auto* actions = new QHBoxLayout;
+        // The card of a document that prints on no blank centres its two actions, 64 apart.
+        if (!state.kind().printsOnBlank) {
+            actions->setSpacing(64);
+            actions->addStretch();
+        }
         // A page without a scan or stored-version step offers neither.
         if (state.steps().scanUpload >= 0)
             actions->addWidget(wideButton(state.kind().scanButton, content, std::move(pickScan)));

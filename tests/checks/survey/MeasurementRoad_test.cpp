@@ -5,6 +5,7 @@
 #include "checks/survey/ui/SurveyDocumentCheckPage.h"
 #include "support/BookPageTest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QJsonArray>
@@ -107,6 +108,9 @@ TEST_F(SurveyDocumentRoadTest, CleanSurveyDocumentThroughTheTextualCheckToItsSav
     auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->showsImage());
+    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(picture);
+    EXPECT_EQ(graphic->role(), QAccessible::Graphic);
+    EXPECT_EQ(graphic->text(QAccessible::Name), QStringLiteral("Gambar bidang tanah"));
     EXPECT_EQ(button("Tekstual"), nullptr);
     EXPECT_EQ(button("Perbaiki"), nullptr);
     click("Pengesahan");

@@ -2,12 +2,14 @@
 
 #include "checks/book/StoredBlockFetch.h"
 #include "documents/CheckResults.h"
+#include "documents/DefaultMapImage.h"
 #include "documents/StoredVersions.h"
 #include "models/StoredVersion.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
+#include "session/SessionStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -229,6 +231,14 @@ MeasurementCheck::MeasurementCheck(const MeasurementKind& kind, QList<Measuremen
     , m_resultSource(std::make_unique<MeasurementResultSource>(this))
 {
     attachResults(new CheckResults(*this->kind().results, m_resultSource.get(), this));
+    isElectronicOffice = SessionStore::electronicOffice() == QStringLiteral("1");
+}
+
+void MeasurementCheck::takeDefaultMapImage()
+{
+    mapImage() = loadDefaultMapImage();
+    hasMapImage = true;
+    setStep(MeasurementStep::TextualCheck);
 }
 
 MeasurementCheck::~MeasurementCheck() = default;
@@ -486,6 +496,27 @@ void MeasurementCheck::confirmMeasurementEvaluation()
     setStep(mapOrTextualStep());
 }
 
+namespace {
+
+// The last stored version of the group, and its stored rules when its block is the one the
+// page's saves write; none when it is another's. Throws when nothing could be fetched.
+template <class Detail, class Rules>
+QCoro::Task<std::optional<QList<Finding>>> checkStoredBlock(QString groupId, QString tipe,
+                                                            std::optional<QString> blockId, Rules rules)
+{
+    auto fetch = fetchLastStoredBlock<Detail>(groupId, tipe);
+    StoredBlockFetch<Detail> fetched = co_await std::move(fetch);
+    if (fetched.failed())
+        throw std::runtime_error("no stored block");
+    if (blockId != fetched.block->id)
+        co_return std::nullopt;
+    auto run = rules(std::move(fetched.block->konten));
+    QList<Finding> found = co_await std::move(run);
+    co_return found;
+}
+
+} // namespace
+
 QCoro::Task<void> MeasurementCheck::loadStoredVersion()
 {
     const MeasurementDocument* doc = header();
@@ -506,30 +537,18 @@ QCoro::Task<void> MeasurementCheck::loadStoredVersion()
             throw std::runtime_error("no edition");
         const QString groupId = IdCipher::reencipher(doc->DOKUMENPENGUKURANID);
         if (m_measurementKind.floorPlan) {
-            auto fetch = fetchLastStoredBlock<FloorPlanDetail>(groupId, tipe);
-            StoredBlockFetch<FloorPlanDetail> fetched = co_await std::move(fetch);
-            if (!self)
-                co_return;
-            if (fetched.failed())
-                throw std::runtime_error("no stored block");
-            blockMatches = blockId == fetched.block->id;
-            if (blockMatches) {
-                auto run = runStoredFloorPlanRules(std::move(fetched.block->konten), pageExempt);
-                stored = co_await std::move(run);
-            }
+            auto check = checkStoredBlock<FloorPlanDetail>(groupId, tipe, blockId,
+                                                           [pageExempt](FloorPlanDetail konten) {
+                                                               return runStoredFloorPlanRules(std::move(konten), pageExempt);
+                                                           });
+            stored = co_await std::move(check);
         } else {
-            auto fetch = fetchLastStoredBlock<SurveyDocumentDetail>(groupId, tipe);
-            StoredBlockFetch<SurveyDocumentDetail> fetched = co_await std::move(fetch);
-            if (!self)
-                co_return;
-            if (fetched.failed())
-                throw std::runtime_error("no stored block");
-            blockMatches = blockId == fetched.block->id;
-            if (blockMatches) {
-                auto run = runStoredSurveyDocumentRules(std::move(fetched.block->konten));
-                stored = co_await std::move(run);
-            }
+            auto check = checkStoredBlock<SurveyDocumentDetail>(groupId, tipe, blockId, runStoredSurveyDocumentRules);
+            stored = co_await std::move(check);
         }
+        if (!self)
+            co_return;
+        blockMatches = stored.has_value();
     } catch (...) {
         if (!self)
             co_return;

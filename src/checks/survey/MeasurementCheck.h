@@ -73,6 +73,8 @@ public:
     // cleared by "Perbaiki"; it decides whether the way goes through the map step.
     bool hasMapImage = false;
     bool descriptionConfirmed = false;
+    // The officer's office is electronic (the session value "kantorel" is "1"), read at start.
+    bool isElectronicOffice = false;
     MeasurementMapLayers layers;
     QString printScale;
     QString printRotation = QStringLiteral("0");
@@ -102,6 +104,10 @@ public:
     // The description step: its checkbox and its back arrow.
     void toggleDescriptionConfirmed(bool checked, const QString& descriptionText);
     void leaveDescriptionStep();
+    // Neither the office nor the document is electronic: "Pratinjau" takes the default map
+    // image instead of printing one; taking it marks the image and opens the textual check.
+    bool usesDefaultMapImage() const { return !isElectronicOffice && !electronicDocument; }
+    void takeDefaultMapImage();
     // The step 3 when the document has its map image, else the map step.
     int mapOrTextualStep() const;
 

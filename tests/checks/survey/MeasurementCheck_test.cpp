@@ -513,4 +513,21 @@ TEST_F(MeasurementCheckTest, ResetAfterSaveDropsTheRowAndKeepsTheConfirmations)
     EXPECT_EQ(check->mapImage().size(), 4096);
 }
 
+TEST_F(MeasurementCheckTest, DefaultMapImageOnlyWhenNeitherOfficeNorDocumentIsElectronic)
+{
+    auto check = makeCheck(surveyDocumentKind());
+    for (const auto& [office, document, expected] :
+         {std::tuple{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}}) {
+        check->isElectronicOffice = office;
+        check->electronicDocument = document;
+        EXPECT_EQ(check->usesDefaultMapImage(), expected) << office << document;
+    }
+    check->isElectronicOffice = false;
+    check->electronicDocument = false;
+    check->step = 2;
+    check->takeDefaultMapImage();
+    EXPECT_TRUE(check->hasMapImage);
+    EXPECT_EQ(check->step, 3);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "checks/survey/MeasurementCheck.h"
+#include "documents/CheckResults.h"
 
 #include "session/IdCipher.h"
 #include "support/CipherSettings.h"
@@ -528,6 +529,35 @@ TEST_F(MeasurementCheckTest, DefaultMapImageOnlyWhenNeitherOfficeNorDocumentIsEl
     check->takeDefaultMapImage();
     EXPECT_TRUE(check->hasMapImage);
     EXPECT_EQ(check->step, 3);
+}
+
+// The statement and the draft that cannot be made, and the saves that fail, leave the
+// description, its remark and the map image as the officer left them, and "Simpan" again.
+TEST_F(MeasurementCheckTest, FailedDocumentsAndSavesKeepWhatTheOfficerConfirmed)
+{
+    addRow(QStringLiteral("dp-1"));
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    const QByteArray image(4096, 'm');
+    check->mapImage() = image;
+    check->toggleDescriptionConfirmed(true, QStringLiteral("Uraian bidang"));
+    const auto kept = [&](const char* after) {
+        EXPECT_TRUE(check->descriptionConfirmed) << after;
+        EXPECT_EQ(check->conformityRemarks.value(0), QStringLiteral("Uraian bidang")) << after;
+        EXPECT_EQ(check->mapImage(), image) << after;
+        EXPECT_FALSE(check->results().approvalSaving) << after;
+    };
+    for (const char* op : {"createkesesuaiansu", "getdraftsu", "savekesesuaiansu", "saveDraftsu"})
+        fake.answer(QString::fromLatin1(op), FakeDocumentService::status(500));
+    settle(check->results().createConformityStatement());
+    kept("a statement that cannot be made");
+    settle(check->results().generateDraftBook());
+    kept("a draft that cannot be made");
+    settle(check->results().finishStatement());
+    kept("a statement save that fails");
+    settle(check->results().finishDraft());
+    kept("a draft save that fails");
 }
 
 } // namespace

@@ -60,7 +60,9 @@ void addUnfilledAgreementField(EntryFindings& out, const std::optional<QString>&
 struct AgreementDeedTexts {
     QString missing; // after "Catatan " + head
     QString emptyStem;
-    QString name;    // "Akta (" or "Perjanjian Pengikatan Jual Beli ("
+    QString numberStem;
+    QString dateStem;
+    QString notaryStem;
 };
 
 void checkAgreementDeeds(EntryCheck& check, const std::optional<QList<Deed>>& deeds,
@@ -70,9 +72,9 @@ void checkAgreementDeeds(EntryCheck& check, const std::optional<QList<Deed>>& de
     TransferDocumentSettings s;
     s.missingList = QStringLiteral("Catatan ") + out.head() + texts.missing;
     s.emptyList = out.stemHead(texts.emptyStem) + QStringLiteral(") harus terisi");
-    s.numberLabel = QStringLiteral("Nomor ") + texts.name;
-    s.dateLabel = QStringLiteral("Tanggal ") + texts.name;
-    s.makerLabel = QStringLiteral("Notaris pembuat ") + texts.name;
+    s.numberLabel = texts.numberStem;
+    s.dateLabel = texts.dateStem;
+    s.makerLabel = texts.notaryStem;
     checkTransferDocuments(out, deeds, DocumentMaker::NamaNotaris, true, s);
 }
 
@@ -115,13 +117,15 @@ void checkAgreementRelation(EntryCheck& check,
         out.add(texts.mismatchStart + type + texts.mismatchEnd, Category::Struktur);
 }
 
-const AgreementDeedTexts kGeneralAgreementDeeds{QStringLiteral(") tidak memiliki Akta"),
-                                                QStringLiteral("Akta ("),
-                                                QStringLiteral("Akta (")};
+const AgreementDeedTexts kGeneralAgreementDeeds{
+    QStringLiteral(") tidak memiliki Akta"), QStringLiteral("Akta ("), QStringLiteral("Nomor Akta ("),
+    QStringLiteral("Tanggal Akta ("), QStringLiteral("Notaris pembuat Akta (")};
 const AgreementDeedTexts kSaleAgreementDeeds{
     QStringLiteral(") tidak memiliki Perjanjian Pengikatan"),
     QStringLiteral("Perjanjian Pengikatan Jual Beli ("),
-    QStringLiteral("Perjanjian Pengikatan Jual Beli (")};
+    QStringLiteral("Nomor Perjanjian Pengikatan Jual Beli ("),
+    QStringLiteral("Tanggal Perjanjian Pengikatan Jual Beli ("),
+    QStringLiteral("Notaris pembuat Perjanjian Pengikatan Jual Beli (")};
 
 // Exactly one agreement on a land right carries the entry's id, whatever its delete mark.
 void checkSaleAgreementOnLandRight(EntryCheck& check)

@@ -6,8 +6,9 @@
 // The land-book bodies of the transfers by merger, gift, exchange and transfer letter, the
 // sale, the general and sale-binding agreements with their deletion or cancellation, the
 // land-status letter and the certificate check. The live family's routines are declared here;
-// the stored family binds the same bodies (those below with its family value, the others as
-// they are: with no electronic exemption they already do what it asks).
+// the stored family and the strata-title book bind the same bodies (those below with their
+// family value, the others as they are: with no electronic exemption they already do what the
+// stored family asks, and the strata-title book asks nothing else of them).
 
 void checkLandBookEntryMerger(EntryCheck& check, const MergerRawRecord& record);
 void checkLandBookEntryHibah(EntryCheck& check, const HibahRawRecord& record);

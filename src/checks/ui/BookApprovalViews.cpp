@@ -48,11 +48,12 @@ QPushButton* wideButton(const QString& text, QWidget* parent, std::function<void
     return b;
 }
 
-QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles = 3)
+// marked: the circle with the check mark (0: none).
+QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles = 3, int marked = 3)
 {
     auto* view = new QWidget;
     *layout = new QVBoxLayout(view);
-    (*layout)->addWidget(new StepHeader(title, 3, view, circles));
+    (*layout)->addWidget(new StepHeader(title, marked, view, circles));
     return view;
 }
 
@@ -98,9 +99,10 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
     if (!pdf)
         return stepSpinnerView();
     QVBoxLayout* layout = nullptr;
+    const BookCheckKind& kind = state.kind();
     QWidget* view = document == ApprovalDocument::Draft
-                          ? approvalPhase(state.kind().draftTitle, &layout)
-                          : approvalPhase(state.kind().statementTitle, &layout, state.kind().statementCircles);
+                          ? approvalPhase(kind.draftTitle, &layout, kind.phaseCircles, kind.phaseCircles)
+                          : approvalPhase(kind.statementTitle, &layout, kind.statementCircles, kind.statementMarked);
     layout->addWidget(pdfStepView(*pdf, document == ApprovalDocument::Draft ? QStringLiteral("DraftPdf")
                                                                             : QStringLiteral("StatementPdf"),
                                   view),
@@ -132,7 +134,7 @@ QWidget* buildStatusView(BookCheckState& state)
     return view;
 }
 
-QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan)
+QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan, std::function<void()> printDraft)
 {
     if (!state.results().draftPdf)
         return stepSpinnerView();
@@ -161,20 +163,24 @@ QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickSc
             actions->addWidget(wideButton(QStringLiteral("Cek Blok Data"), content, [s] { s->openStoredCheck(); }));
         actions->addStretch();
         column->addLayout(actions);
-        column->addSpacing(50);
-        column->addWidget(approvalLine(QStringLiteral("Nomor Seri Blanko"), QStringLiteral("BlankSerialLabel"), content));
-        auto* serial = new QLineEdit(state.blankSerialInput, content);
-        serial->setObjectName(QStringLiteral("BlankSerial"));
-        serial->setPlaceholderText(QStringLiteral("Isi Nomor Seri Blanko"));
-        serial->setAccessibleName(QStringLiteral("Nomor Seri Blanko"));
-        serial->setAlignment(Qt::AlignCenter);
-        serial->setMaxLength(state.kind().blankSerialMaxLength);
-        serial->setFixedWidth(200);
-        QObject::connect(serial, &QLineEdit::textChanged, content,
-                         [s](const QString& text) { s->blankSerialInput = text; });
-        column->addWidget(serial);
-        column->addWidget(wideButton(QStringLiteral("Cetak"), content,
-                                     [s] { s->results().checkPrintStatus(s->blankSerialInput); }));
+        if (state.kind().printsDraftDirectly) {
+            column->addWidget(wideButton(QStringLiteral("Cetak"), content, std::move(printDraft)));
+        } else {
+            column->addSpacing(50);
+            column->addWidget(approvalLine(QStringLiteral("Nomor Seri Blanko"), QStringLiteral("BlankSerialLabel"), content));
+            auto* serial = new QLineEdit(state.blankSerialInput, content);
+            serial->setObjectName(QStringLiteral("BlankSerial"));
+            serial->setPlaceholderText(QStringLiteral("Isi Nomor Seri Blanko"));
+            serial->setAccessibleName(QStringLiteral("Nomor Seri Blanko"));
+            serial->setAlignment(Qt::AlignCenter);
+            serial->setMaxLength(state.kind().blankSerialMaxLength);
+            serial->setFixedWidth(200);
+            QObject::connect(serial, &QLineEdit::textChanged, content,
+                             [s](const QString& text) { s->blankSerialInput = text; });
+            column->addWidget(serial);
+            column->addWidget(wideButton(QStringLiteral("Cetak"), content,
+                                         [s] { s->results().checkPrintStatus(s->blankSerialInput); }));
+        }
     }
     column->addStretch();
     scroll->setWidget(content);

@@ -287,6 +287,13 @@ TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)
              "Daftar Isian Pencabutan Sita (18) harus terisi",
              "Pencabutan Blokir (19) memiliki DI303 lebih dari satu",
              "Ganti Desa (20) tidak terikat dengan hasil ganti desanya",
+             "Tipe Putusan Pengadilan (21) tidak sesuai, seharusnya LCOU tetapi terdata PUTUSAN PN",
+             "BLOKIR KEMENTERIAN (22) memiliki hak tanggungan",
+             "PEMECAHAN (23) memiliki hak tanggungan",
+             "PEMISAHAN (24) memiliki hak tanggungan",
+             "HAK MILIK RUMAH SUSUN (25) tidak terikat dengan hak milik satuan rumah susun",
+             "Buku Tanah Hak Tanggungan (2) belum dilengkapi jabatan penandatangan",
+             "Tipe Akta Hak Tanggungan tidak sesuai, seharusnya Akta Hak Tanggungan tetapi terdata AKTA HIBAH",
          })
         EXPECT_TRUE(state().findings.end() != std::find_if(state().findings.begin(), state().findings.end(),
                                                            [&](const Finding& f) {

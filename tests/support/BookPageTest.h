@@ -7,6 +7,7 @@
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QJsonDocument>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -68,6 +69,23 @@ protected:
         ASSERT_TRUE(w && index < w->count());
         Q_EMIT w->itemClicked(w->item(index));
         spin(10);
+    }
+
+    // How many requests of an operation the stand-in received, and the JSON body of the last one.
+    int requestCount(const QString& op) const
+    {
+        int n = 0;
+        for (const StandInRequest& r : standIn->requests())
+            n += r.op == op;
+        return n;
+    }
+    QJsonDocument lastJsonBody(const QString& op) const
+    {
+        QByteArray body;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.op == op)
+                body = r.body;
+        return QJsonDocument::fromJson(body);
     }
 
     inline static StandIn* standIn = nullptr;

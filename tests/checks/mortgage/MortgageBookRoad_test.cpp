@@ -73,23 +73,6 @@ protected:
         return header ? header->findChild<QLabel*>("StepTitle")->text() : QString();
     }
 
-    int count(const QString& op) const
-    {
-        int n = 0;
-        for (const StandInRequest& r : standIn->requests())
-            n += r.op == op;
-        return n;
-    }
-    // The JSON body of the last request of an operation.
-    QJsonDocument lastBody(const QString& op) const
-    {
-        QByteArray body;
-        for (const StandInRequest& r : standIn->requests())
-            if (r.op == op)
-                body = r.body;
-        return QJsonDocument::fromJson(body);
-    }
-
     std::string failedFindings() const
     {
         std::string out;
@@ -146,7 +129,7 @@ TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
 
     // The block the save sent: the book's detail as its writer writes it, with the holders that
     // the check filed into the right, under the entry that opened the book record.
-    const QJsonArray blocks = lastBody("saveDraftBTHT").array();
+    const QJsonArray blocks = lastJsonBody("saveDraftBTHT").array();
     ASSERT_EQ(blocks.size(), 1);
     const QJsonObject block = blocks.first().toObject();
     EXPECT_EQ(block.keys(), (QStringList{"dokumen", "group_id", "id", "konten", "versi"}));
@@ -154,7 +137,7 @@ TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
     EXPECT_EQ(IdCipher::decryptValue(block.value("id").toString()), "HT-3201-0001-E0");
     EXPECT_EQ(block.value("versi").toString(), "1.1") << "one issued electronic record, a draft";
     EXPECT_EQ(IdCipher::decryptValue(block.value("group_id").toString()), "HT-3201-0001");
-    EXPECT_EQ(lastBody("getDraftBTHT").array(), blocks) << "the draft and its save send one block";
+    EXPECT_EQ(lastJsonBody("getDraftBTHT").array(), blocks) << "the draft and its save send one block";
     const QJsonObject konten = block.value("konten").toObject();
     EXPECT_EQ(konten.value("rawDokumenHak").toObject().value("NOMOR").toString(), "00123");
     EXPECT_EQ(konten.value("rawPpat").toArray().size(), 1) << "the officials under the key they are written with";
@@ -193,8 +176,8 @@ TEST_F(MortgageBookRoadTest, UnissuedRepairTakesTheStatementRoad)
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }));
     EXPECT_EQ(title(), "3. DRAFT PENGESAHAN");
     EXPECT_EQ(circles(), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(count("getDraftBTHT"), 0);
-    const QJsonObject made = lastBody("createkesesuaianbtht").object();
+    EXPECT_EQ(requestCount("getDraftBTHT"), 0);
+    const QJsonObject made = lastJsonBody("createkesesuaianbtht").object();
     EXPECT_TRUE(made.value("BLOKDATA").isNull());
     EXPECT_EQ(made.value("INFOKESESUAIAN").toArray(),
               (QJsonArray{QJsonObject{{"INDEX", 0}, {"KETERANGAN", remark}}}));
@@ -202,14 +185,14 @@ TEST_F(MortgageBookRoadTest, UnissuedRepairTakesTheStatementRoad)
     ASSERT_EQ(state().step, MortgageBookStep::Verification);
     click("Lanjut Konfirmasi");
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }));
-    EXPECT_EQ(count("createkesesuaianbtht"), 1) << "the statement is made once per check";
+    EXPECT_EQ(requestCount("createkesesuaianbtht"), 1) << "the statement is made once per check";
 
     click("Selesai");
     ASSERT_TRUE(waitUntil([&] { return state().step == MortgageBookStep::Help; }));
     ASSERT_TRUE(notice());
     EXPECT_EQ(notice()->message, "Surat pernyataan kesesuaian data berhasil disimpan");
     EXPECT_TRUE(rowTitles(page.get()).isEmpty());
-    const QJsonObject saved = lastBody("savekesesuaianbt").object();
+    const QJsonObject saved = lastJsonBody("savekesesuaianbt").object();
     EXPECT_EQ(IdCipher::decryptValue(saved.value("ID").toString()), "HT-3201-0004-E0");
     EXPECT_EQ(saved.value("INFOKESESUAIAN"), made.value("INFOKESESUAIAN"));
     const QJsonArray blocks = saved.value("BLOKDATA").toArray();
@@ -250,8 +233,8 @@ TEST_F(MortgageBookRoadTest, FailedDraftEndsWithANoticeAndIsAskedForAgain)
         EXPECT_EQ(notice()->kind, NoticeKind::Failure);
         EXPECT_EQ(notice()->title, "Gagal");
         EXPECT_EQ(state().step, MortgageBookStep::Verification);
-        EXPECT_GT(count("getDraftBTHT"), sent);
-        sent = count("getDraftBTHT");
+        EXPECT_GT(requestCount("getDraftBTHT"), sent);
+        sent = requestCount("getDraftBTHT");
     }
     standIn->setRules({});
     click("Lanjut Konfirmasi");
@@ -330,5 +313,5 @@ TEST_F(MortgageBookRoadTest, SignedBookToTheCard)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed.first(), *state().results().draftPdf);
     EXPECT_TRUE(printed.first().startsWith("%PDF-"));
-    EXPECT_EQ(count("getstatuscetak"), 0);
+    EXPECT_EQ(requestCount("getstatuscetak"), 0);
 }

@@ -13,6 +13,7 @@
 #include "session/ui/Notices.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPdfView>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -314,4 +316,29 @@ TEST_F(MortgageBookRoadTest, SignedBookToTheCard)
     EXPECT_EQ(printed.first(), *state().results().draftPdf);
     EXPECT_TRUE(printed.first().startsWith("%PDF-"));
     EXPECT_EQ(requestCount("getstatuscetak"), 0);
+}
+
+// The evaluation of the defect book and the card of the signed one, for the documentation, under
+// Xvfb (scripts/screenshots.sh).
+TEST_F(MortgageBookRoadTest, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    const auto shoot = [&](const QString& name) {
+        QProcess import;
+        import.start("import", {"-window", "root", QDir(dir).filePath(name)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0) << name.toStdString();
+    };
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00124"));
+    spin(700);
+    shoot("mortgage-evaluation.png");
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00125"));
+    click("Lanjut Cek Kesesuaian");
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
+    spin(700);
+    shoot("mortgage-signed.png");
 }

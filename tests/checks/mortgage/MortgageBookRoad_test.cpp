@@ -109,6 +109,7 @@ TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
     ASSERT_EQ(state().step, MortgageBookStep::RecordPage);
     auto* page4 = qobject_cast<RecordPageView*>(view());
     ASSERT_TRUE(page4);
+    EXPECT_TRUE(circles().isEmpty()) << "a record page has no header";
     auto* tick = page4->findChild<QCheckBox*>();
     ASSERT_TRUE(tick);
     tick->click();

@@ -8,6 +8,7 @@
 #include "session/ui/Notices.h"
 
 #include <QJsonDocument>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -71,7 +72,15 @@ protected:
         spin(10);
     }
 
-    // How many requests of an operation the stand-in received, and the JSON body of the last one.
+    // The findings the step view lists, in order.
+    QStringList shownFindings() const
+    {
+        QStringList out;
+        for (QLabel* l : view()->template findChildren<QLabel*>("FindingMessage"))
+            out.append(l->text());
+        return out;
+    }
+    // How many requests of the operation the stand-in has received.
     int requestCount(const QString& op) const
     {
         int n = 0;
@@ -79,6 +88,7 @@ protected:
             n += r.op == op;
         return n;
     }
+    // The JSON body of the last request of the operation.
     QJsonDocument lastJsonBody(const QString& op) const
     {
         QByteArray body;

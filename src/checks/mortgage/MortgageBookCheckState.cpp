@@ -27,6 +27,7 @@ const BookCheckKind& mortgageBookCheckKind()
         k.statementMarked = 0;
         k.phaseCircles = 4;
         k.draftTitle = QStringLiteral("4. DRAFT PENGESAHAN");
+        k.printsOnBlank = false;
         k.printsDraftDirectly = true;
         k.followUpLabel = QStringLiteral("Rekomendasi: ");
         return k;

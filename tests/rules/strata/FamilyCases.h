@@ -23,6 +23,7 @@ struct BookParts {
     bool noRightList = false;
     // The entry "x" opened the book's first book record.
     bool xOpenedBook = false;
+    QList<LandRightAgreement> agreements;
 };
 using PartsChange = std::function<void(BookParts&)>;
 inline void asIs(BookParts&) {}
@@ -35,6 +36,18 @@ inline PartsChange rightsOfX(int count = 1, std::optional<QString> statusHapus =
             r.STATUSHAPUS = statusHapus;
             b.rights.append(r);
         }
+    };
+}
+// `count` agreements on a land right carrying the entry "x".
+inline PartsChange agreementsOfX(int count = 1, PartsChange more = asIs)
+{
+    return [=](BookParts& b) {
+        for (int i = 0; i < count; ++i) {
+            LandRightAgreement a;
+            a.PERJANJIANHAKATASTANAHID = serviceId(QStringLiteral("x"));
+            b.agreements.append(a);
+        }
+        more(b);
     };
 }
 inline PartsChange withEntry(RegisterEntry e, PartsChange more = asIs)
@@ -76,6 +89,8 @@ protected:
                 d.rawHakAtasTanah.reset();
             if (parts.xOpenedBook)
                 d.rawBukuTanah->first().BUKUTANAHHATID = e.CATATANID;
+            if (!parts.agreements.isEmpty())
+                d.rawPerjanjianHakAtasTanah = d.rawPerjanjianHakAtasTanah.value_or(QList<LandRightAgreement>()) + parts.agreements;
             if (c.exempt) {
                 d.rawBukuTanah->first().PROSESESERTIPIKAT = 1;
                 d.rawBukuTanah->first().ESERTIPIKAT = QStringLiteral("1");
@@ -96,6 +111,8 @@ protected:
             opened.BUKUTANAHHMSRSID = e.CATATANID;
             d.rawBukuTanahHMSRS = QList<StrataBook>{opened};
         }
+        if (!parts.agreements.isEmpty())
+            d.rawPerjanjianHakAtasTanah = d.rawPerjanjianHakAtasTanah.value_or(QList<LandRightAgreement>()) + parts.agreements;
         auto run = makeStrataRun(service, std::move(d),
                                  c.exempt ? QStringLiteral("Elektronik") : QStringLiteral("Analog"));
         run->electronicCertificateBook = c.exempt;

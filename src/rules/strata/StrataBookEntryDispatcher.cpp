@@ -24,7 +24,6 @@ EntryDispatchRow strataRow(QStringList names, const char* routineName, EntryRunn
                        guard, std::move(failureWord), failureCategory);
 }
 
-#define STRATA_PENDING(name) #name, fileRecordOnly()
 #define STRATA_ROUTINE(name) #name, entryBody(name)
 #define STRATA_ASYNC_ROUTINE(name) #name, asyncEntryBody(name)
 
@@ -104,7 +103,6 @@ QList<EntryDispatchRow> makeStrataBookTable()
     };
 }
 
-#undef STRATA_PENDING
 #undef STRATA_ROUTINE
 #undef STRATA_ASYNC_ROUTINE
 

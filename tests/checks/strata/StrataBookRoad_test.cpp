@@ -112,12 +112,12 @@ protected:
 
 TEST(StrataBookSamples, EverySampleBookReads)
 {
-    for (const QString book : {"SRS-3201-0001", "SRS-3201-0002", "SRS-3201-0003", "SRS-3201-0004"}) {
+    for (const QString book : {"SRS-3201-0001", "SRS-3201-0002", "SRS-3201-0003", "SRS-3201-0004", "SRS-3201-0005"}) {
         QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/strata/") + book + QStringLiteral(".json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << book.toStdString();
         try {
             const StrataBookDetail d = BookDetailText<StrataBookDetail>::read(file.readAll());
-            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : 1);
+            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : book.endsWith('5') ? 14 : 1);
         } catch (const std::exception& e) {
             ADD_FAILURE() << book.toStdString() << ": " << e.what();
         }

@@ -1,6 +1,7 @@
 #include "rules/landbook/AgreementsAndLetters.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookParts.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/RegistryFormChecks.h"
 #include "rules/kit/TransferDocuments.h"
@@ -91,7 +92,7 @@ void checkAgreementRelation(EntryCheck& check,
     }
     const QString& reference = relations->first().REFERENSI;
     const RegisterEntry* related =
-        check.firstBookEntry(check.book.as<LandBookDetail>().rawCatatan, reference);
+        check.firstBookEntry(bookEntriesOf(check), reference);
     // A reference to no entry of the book binds the deletion to no agreement entry.
     if (!related) {
         out.add(texts.empty, Category::Struktur);
@@ -295,6 +296,17 @@ const LandBookTransferFamily& LandBookTransferFamily::stored()
     return family;
 }
 
+const LandBookTransferFamily& LandBookTransferFamily::storedStrata()
+{
+    static const LandBookTransferFamily family = [] {
+        LandBookTransferFamily f = stored();
+        f.singleGiftDeed = true;
+        f.saleCancellationRelation = false;
+        return f;
+    }();
+    return family;
+}
+
 void checkHibahEntry(EntryCheck& check, const HibahRawRecord& record,
                      const LandBookTransferFamily& family)
 {
@@ -465,6 +477,8 @@ void checkPembatalanPerjanjianJualBeliEntry(
     const LandBookTransferFamily& family)
 {
     checkSaleAgreementEntry(check, record, family);
+    if (!family.saleCancellationRelation)
+        return;
     if (family.saleCancellationLinkNeedsDeed && (!record.rawAkta || record.rawAkta->isEmpty()))
         return;
     static const AgreementRelationTexts texts{

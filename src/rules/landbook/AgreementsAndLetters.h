@@ -36,13 +36,17 @@ struct LandBookTransferFamily {
     // A gift letter without TIPE is reported; two or more gift deeds are reported.
     bool giftLetterType = true;
     bool singleGiftDeed = true;
-    // A sale-agreement cancellation follows its link only when it holds a deed.
+    // A sale-agreement cancellation follows its link (only when it holds a deed).
+    bool saleCancellationRelation = true;
     bool saleCancellationLinkNeedsDeed = false;
     // A general-agreement cancellation related to several entries.
     QString generalCancellationSeveral;
 
     static const LandBookTransferFamily& live();
     static const LandBookTransferFamily& stored();
+    // The stored strata-title check: the stored family's, with one gift deed asked for and no
+    // link of a sale-agreement cancellation followed.
+    static const LandBookTransferFamily& storedStrata();
 };
 
 void checkHibahEntry(EntryCheck& check, const HibahRawRecord& record,

@@ -7,16 +7,6 @@
 
 namespace {
 
-// Findings as "<+ passed><category initial><SEQUENCE> <message>" ("+K3 Hibah (3) memiliki akta").
-QStringList storedFamilyLines(const QList<Finding>& findings)
-{
-    QStringList lines;
-    for (const Finding& f : findings)
-        lines.append((f.passed ? QStringLiteral("+") : QString()) + f.category.left(1)
-                     + QString::number(f.sequence) + QLatin1Char(' ') + f.message);
-    return lines;
-}
-
 // The entry (URUTAN 3) with its record kept in both versions, a land right carrying it, through
 // one family's stored dispatcher.
 QStringList storedFamilyRun(const char* type, const QByteArray& record, bool strata)
@@ -33,19 +23,11 @@ QStringList storedFamilyRun(const char* type, const QByteArray& record, bool str
             storedStrataBookEntryCheck(v.strata, e, v.run, now, RightsView::landRightsOf(v.strata))));
     else
         await(checkStoredLandBookEntry(storedLandBookEntryCheck(v.detail, e, v.run, now)));
-    return storedFamilyLines(*v.run);
+    return storedFindingTags(*v.run);
 }
 
-QByteArray storedFamilyForms(std::initializer_list<const char*> codes)
-{
-    QByteArrayList forms;
-    for (const char* c : codes)
-        forms.append(R"({"KODEDI":")" + QByteArray(c)
-                     + R"(","NOMOR":"12","TAHUN":2021,"TANGGAL":"2021-02-03T00:00:00"})");
-    return R"("rawDaftarIsian":[)" + forms.join(',') + "]";
-}
-const QByteArray kFamilyTransferForms = storedFamilyForms({"DI301", "DI208"});
-const QByteArray kFamilyAgreementForms = storedFamilyForms({"DI303", "DI307"});
+const QByteArray kFamilyTransferForms = storedCompleteForms({"DI301", "DI208"});
+const QByteArray kFamilyAgreementForms = storedCompleteForms({"DI303", "DI307"});
 
 struct StoredFamilyCase {
     const char* what;

@@ -57,6 +57,12 @@ TEST(StoredFamilyOptions, EachFamilyByItsTexts)
          {"K3 Notaris pembuat Perjanjian Pengikatan Jual Beli (3) belum terisi",
           "K3 Perjanjian Jual Beli yang dibatalkan oleh pembatalan Perjanjian Jual Beli belum terisi"},
          {"K3 Notaris pembuat Perjanjian Pengikatan Jual Beli (3) belum terisi"}},
+        // The relation's entry is looked up in whichever book the check works on.
+        {"a general-agreement cancellation related to an entry of another type", "PENGHAPUSAN PERJANJIAN UMUM",
+         "{" + kFamilyAgreementForms
+             + R"(,"rawAkta":[{"NOMOR":"1","TANGGAL":"2021-01-01","NAMANOTARIS":"Rina"}],"rawCatatanRelasi":[{"CATATANID":"r","REFERENSI":"catatan-uji"}]})",
+         {"S3 Pembatalan Perjanjian berelasi dengan PENGHAPUSAN PERJANJIAN UMUM seharusnya Perjanjian Umum"},
+         {"S3 Pembatalan Perjanjian berelasi dengan PENGHAPUSAN PERJANJIAN UMUM seharusnya Perjanjian Umum"}},
         {"a company merger deed without its maker", "MERGER",
          "{" + kFamilyTransferForms
              + R"(,"rawAkta":[{"NOMOR":"1","TANGGAL":"2021-01-01","NAMANOTARIS":"Rina","TIPE":"Akta Penggabungan"}]})",

@@ -7,6 +7,8 @@
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QJsonDocument>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -68,6 +70,32 @@ protected:
         ASSERT_TRUE(w && index < w->count());
         Q_EMIT w->itemClicked(w->item(index));
         spin(10);
+    }
+
+    // The findings the step view lists, in order.
+    QStringList shownFindings() const
+    {
+        QStringList out;
+        for (QLabel* l : view()->template findChildren<QLabel*>("FindingMessage"))
+            out.append(l->text());
+        return out;
+    }
+    // How many requests of the operation the stand-in has received.
+    int requestCount(const QString& op) const
+    {
+        int n = 0;
+        for (const StandInRequest& r : standIn->requests())
+            n += r.op == op;
+        return n;
+    }
+    // The JSON body of the last request of the operation.
+    QJsonDocument lastJsonBody(const QString& op) const
+    {
+        QByteArray body;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.op == op)
+                body = r.body;
+        return QJsonDocument::fromJson(body);
     }
 
     inline static StandIn* standIn = nullptr;

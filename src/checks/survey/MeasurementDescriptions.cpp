@@ -104,6 +104,13 @@ public:
     void screen(const QString& line) { m_blocks.append({ScreenBlock::Kind::Line, line, {}}); }
     void screen(const QList<ScreenBlock>& blocks) { m_blocks << blocks; }
     void gap() { m_blocks.append({ScreenBlock::Kind::Gap, {}, {}}); }
+    void header(const MeasurementDocument& h, const QString& numberLabel, const QString& statusLabel,
+                const QString& unsignedLine, bool isUnsigned)
+    {
+        const DescribedHeader d = describedHeader(h, numberLabel, statusLabel, isUnsigned);
+        text(describedHeaderText(d));
+        screen(describedHeaderScreen(d, unsignedLine));
+    }
     // Origins, then results: in the remark text their headings and lines; on the screen the
     // same lines under their own headings, a gap before each group.
     void links(const DescribedLinks& origins, const DescribedLinks& results)
@@ -133,6 +140,15 @@ private:
     QStringList m_text;
     QList<ScreenBlock> m_blocks;
 };
+
+// "Tanggal Pembukuan: " of an edition or floor-plan record.
+template <class T>
+QString describedBookkeeping(const T& r)
+{
+    return QStringLiteral("Tanggal Pembukuan: ") + describedDate(r.TANGGALPEMBUKUAN, QStringLiteral("-"))
+        + QStringLiteral(", Oleh: ") + describedValue(r.NAMAPEGAWAIPEMBUKUAN) + QStringLiteral(", Selaku: ")
+        + describedValue(r.NAMAPEJABATPEMBUKUAN);
+}
 
 template <class T>
 const T* firstOpen(const QList<T>& records)
@@ -171,13 +187,9 @@ RecordPageContent buildSurveyDocumentParcelDescription(const SurveyDocumentDetai
     w.both(QStringLiteral("Validator tekstual: ") + describedValue(p.VALIDATOR));
     w.both(QStringLiteral("Tanggal validasi: ") + describedDate(p.TANGGALVALIDASI));
     w.gap();
-    const DescribedHeader header = describedHeader(detail.rawDokumenPengukuran, QStringLiteral("Nomor GS/SU: "),
-                                                   QStringLiteral("Status GS/SU: "), isUnsigned);
-    w.text(describedHeaderText(header));
-    w.screen(describedHeaderScreen(header, QStringLiteral("Surat Ukur Belum ditandatangani")));
-    w.both(QStringLiteral("Tanggal Pembukuan: ") + describedDate(e.TANGGALPEMBUKUAN, QStringLiteral("-"))
-           + QStringLiteral(", Oleh: ") + describedValue(e.NAMAPEGAWAIPEMBUKUAN) + QStringLiteral(", Selaku: ")
-           + describedValue(e.NAMAPEJABATPEMBUKUAN));
+    w.header(detail.rawDokumenPengukuran, QStringLiteral("Nomor GS/SU: "), QStringLiteral("Status GS/SU: "),
+             QStringLiteral("Surat Ukur Belum ditandatangani"), isUnsigned);
+    w.both(describedBookkeeping(e));
     w.both(QStringLiteral("Keadaan tanah: ") + describedValue(e.KEADAANTANAH));
     w.both(QStringLiteral("Penunjukan batas: ") + describedValue(e.PENUNJUKAN));
     w.both(QStringLiteral("Hal lain: ") + describedValue(e.HALLAIN));
@@ -213,14 +225,10 @@ RecordPageContent buildFloorPlanUnitDescription(const FloorPlanDetail& detail, b
     w.both(QStringLiteral("Blok: ") + describedValue(building.BLOK));
     w.both(QStringLiteral("Lantai: ") + describedValue(building.LANTAI));
     w.both(QStringLiteral("Nomor Pintu: ") + describedValue(building.NOMORPINTU));
-    const DescribedHeader header = describedHeader(detail.rawDokumenPengukuran, QStringLiteral("Nomor GD: "),
-                                                   QStringLiteral("Status GD: "), isUnsigned);
-    w.text(describedHeaderText(header));
-    w.screen(describedHeaderScreen(header, QStringLiteral("Gambar Denah Belum ditandatangani")));
+    w.header(detail.rawDokumenPengukuran, QStringLiteral("Nomor GD: "), QStringLiteral("Status GD: "),
+             QStringLiteral("Gambar Denah Belum ditandatangani"), isUnsigned);
     // The bookkeeping line is in the remark only.
-    w.text(QStringLiteral("Tanggal Pembukuan: ") + describedDate(first.TANGGALPEMBUKUAN, QStringLiteral("-"))
-           + QStringLiteral(", Oleh: ") + describedValue(first.NAMAPEGAWAIPEMBUKUAN) + QStringLiteral(", Selaku: ")
-           + describedValue(first.NAMAPEJABATPEMBUKUAN));
+    w.text(describedBookkeeping(first));
     w.both(QStringLiteral("Hal lain: ") + describedValue(first.HALLAIN));
     w.both(QStringLiteral("Tanggal pembukuan: ") + describedDate(first.TANGGALPEMBUKUAN));
     w.links({QStringLiteral("Gambar Denah Asal: "), QStringLiteral("Gambar denah asal:"), &detail.rawDokumenPengukuranAsal},

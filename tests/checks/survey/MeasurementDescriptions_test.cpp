@@ -1,3 +1,4 @@
+#include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/MeasurementDescriptions.h"
 
 #include <gtest/gtest.h>
@@ -289,4 +290,26 @@ TEST(MeasurementDescriptions, UnsignedHeaderLines)
     const QStringList planText = textLines(buildFloorPlanUnitDescription(plan, false));
     EXPECT_EQ(planText.mid(10, 3), (QStringList{"Nomor GD: GD.00012/Sukamaju/2019", "Tercatat sejak: Kamis, 02 Mei 2019",
                                                 "Validator tekstual: Budi"}));
+}
+
+// Each drawing of the description writes it as remark 0 while the document has its map image;
+// the checkbox removes it, and the next drawing writes it again.
+TEST(MeasurementDescriptions, DrawingWritesTheRemark)
+{
+    QList<MeasurementDocumentSearchRow> rows;
+    MeasurementCheck check(surveyDocumentKind(), &rows);
+    check.surveyDetail = std::make_shared<const SurveyDocumentDetail>(descSurvey());
+    const QString text = buildSurveyDocumentParcelDescription(descSurvey(), false).pageText;
+
+    check.hasMapImage = false;
+    EXPECT_EQ(check.descriptionPage().pageText, text);
+    EXPECT_FALSE(check.conformityRemarks.contains(0)) << "no map image: only the checkbox writes it";
+    check.toggleDescriptionConfirmed(true, text);
+    EXPECT_EQ(check.conformityRemarks.value(0), text);
+
+    check.hasMapImage = true;
+    check.toggleDescriptionConfirmed(false, text);
+    EXPECT_FALSE(check.conformityRemarks.contains(0));
+    EXPECT_FALSE(check.descriptionPage().checked);
+    EXPECT_EQ(check.conformityRemarks.value(0), text) << "the redraw writes it again";
 }

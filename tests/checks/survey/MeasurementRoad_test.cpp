@@ -232,8 +232,9 @@ TEST_F(SurveyDocumentRoadTest, SignedSurveyDocumentStoredVersionCheck)
     ASSERT_TRUE(waitUntil([&] { return button("Unggah") != nullptr; }));
     click("Unggah");
     ASSERT_TRUE(waitUntil([&] { return requestCount("storedokumenanalog") == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
-    EXPECT_EQ(noticeText(), QStringLiteral("Surat ukur telah disimpan"));
+    // The draft's own notice of step 6 may still be on screen until the upload's replaces it.
+    EXPECT_TRUE(waitUntil([&] { return noticeText() == QStringLiteral("Surat ukur telah disimpan"); }))
+        << noticeText().toStdString();
     for (const StandInRequest& r : standIn->requests()) {
         if (r.op != QStringLiteral("storedokumenanalog"))
             continue;

@@ -18,6 +18,7 @@ PrintChoiceBox::PrintChoiceBox(const QString& label, int width, QWidget* parent)
     m_combo->setObjectName(label.trimmed());
     // The open list is at most 350 high.
     m_combo->view()->setMaximumHeight(350);
+    caption->setBuddy(m_combo);
     layout->addWidget(m_combo, 1);
     connect(m_combo, &QComboBox::activated, this, [this](int index) { Q_EMIT chosen(index); });
 }

@@ -171,6 +171,11 @@ QString MeasurementMap::printPath() const
     return QString::fromLatin1(floorPlan() ? PrintJob::floorPlanPath : PrintJob::parcelPath);
 }
 
+QString MeasurementMap::parcelPrintVariant() const
+{
+    return useOsm ? QStringLiteral("WithOSM") : QStringLiteral("WithoutOSM");
+}
+
 std::optional<QByteArray> MeasurementMap::printJob(MapPosition centre) const
 {
     const PrintMapValues values{WebMercator::project(centre), m_check.printScale.toLongLong(),
@@ -187,7 +192,8 @@ std::optional<QByteArray> MeasurementMap::printJob(MapPosition centre) const
     const Parcel* parcel = m_check.surveyDetail ? measurementLivePiece(m_check.surveyDetail->rawPersil) : nullptr;
     if (!parcel || !parcel->BATASBIDANG)
         return std::nullopt;
-    return PrintJob::parcel(values, *parcel->BATASBIDANG, useOsm, MapAddresses::fromInstallation());
+    const bool withOsm = parcelPrintVariant() == QStringLiteral("WithOSM");
+    return PrintJob::parcel(values, *parcel->BATASBIDANG, withOsm, MapAddresses::fromInstallation());
 }
 
 void MeasurementMap::setPrinting(bool on)

@@ -67,6 +67,8 @@ public:
     // electronic; else the print job of the document around the map's centre, sent without
     // waiting for it. A document without a live boundary gets a notice and no job.
     void requestMapImage(MapPosition centre);
+    // The parcel job's variant: "WithOSM" while "Menggunakan OSM" is ticked, else "WithoutOSM".
+    QString parcelPrintVariant() const;
     // The job of the document on the page around the centre; none without a live boundary.
     std::optional<QByteArray> printJob(MapPosition centre) const;
     QString printPath() const;

@@ -3,6 +3,8 @@
 #include "checks/UsageHelp.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/MeasurementDocumentSearch.h"
+#include "checks/survey/MeasurementMap.h"
+#include "checks/survey/ui/MeasurementMapStep.h"
 #include "checks/ui/BookStepViews.h"
 #include "checks/ui/StepWidgets.h"
 #include "session/ui/Notices.h"
@@ -19,6 +21,7 @@ MeasurementCheckPage::MeasurementCheckPage(bool floorPlan, QWidget* parent)
     , m_helpLines(floorPlan ? floorPlanHelpLines() : surveyDocumentHelpLines())
     , m_search(new MeasurementDocumentSearch(floorPlan, this))
     , m_check(new MeasurementCheck(floorPlan ? floorPlanKind() : surveyDocumentKind(), &m_search->rows, this))
+    , m_map(new MeasurementMap(*m_check))
 {
     addSearch(floorPlan ? QStringLiteral("Pencarian Nomor Gambar Denah") : QStringLiteral("Pencarian Nomor Surat Ukur"),
               numberSearchKeys, [this] { openNumberSearch(); });
@@ -61,6 +64,8 @@ QWidget* MeasurementCheckPage::buildCheckStep()
     switch (m_check->step) {
     case 1:
         return buildEvaluation();
+    case 2:
+        return new MeasurementMapStep(*m_map);
     case 9:
         return buildStoredFindings();
     default:

@@ -4,6 +4,7 @@
 
 class MeasurementCheck;
 class MeasurementDocumentSearch;
+class MeasurementMap;
 
 // What the measurement-document and floor-plan pages have in common: the same frame, search
 // road and check state, told apart by the floor-plan flag.
@@ -12,6 +13,7 @@ class MeasurementCheckPage : public CheckPageFrame {
 public:
     MeasurementDocumentSearch& search() const { return *m_search; }
     MeasurementCheck& check() const { return *m_check; }
+    MeasurementMap& map() const { return *m_map; }
 
 protected:
     MeasurementCheckPage(bool floorPlan, QWidget* parent);
@@ -30,4 +32,5 @@ private:
     QStringList m_helpLines;
     MeasurementDocumentSearch* m_search;
     MeasurementCheck* m_check;
+    MeasurementMap* m_map;
 };

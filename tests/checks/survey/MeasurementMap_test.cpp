@@ -6,7 +6,7 @@
 #include "session/IdCipher.h"
 #include "support/Await.h"
 #include "support/FakeDocumentService.h"
-#include "support/StandIn.h"
+#include "support/StandInSuite.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,10 +20,16 @@
 
 namespace {
 
+// A square ring from its south-west corner, as GeoJSON positions.
+QList<QList<QList<GeoPosition>>> mapTestSquare(double x, double y, double size)
+{
+    return {{{{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}, {x, y}}}};
+}
+
 GeoMultiPolygon mapTestBox(double x, double y, double size)
 {
     GeoMultiPolygon g;
-    g.coordinates = {{{{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}, {x, y}}}};
+    g.coordinates = mapTestSquare(x, y, size);
     return g;
 }
 
@@ -45,9 +51,9 @@ FloorPlanDetail mappedFloorPlan()
     StrataUnit unit;
     unit.BATASBIDANG = mapTestBox(1000, 2000, 20);
     UnitPolygon room;
-    room.coordinates = mapTestBox(1002, 2002, 5).coordinates;
+    room.coordinates = mapTestSquare(1002, 2002, 5);
     UnitPolygon hall;
-    hall.coordinates = mapTestBox(1010, 2010, 5).coordinates;
+    hall.coordinates = mapTestSquare(1010, 2010, 5);
     UnitLine wall;
     wall.coordinates = {{{1000, 2010}, {1020, 2010}}};
     unit.POLIGON = QList<UnitPolygon>{room, hall};
@@ -64,18 +70,8 @@ struct ShownMapNotice {
 
 // The map step's print against the stand-in's print server, over a check whose document is set
 // as its load leaves it (details and layers); the page redraws are counted.
-class MeasurementMapTest : public ::testing::Test {
+class MeasurementMapTest : public StandInSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
     void SetUp() override
     {
         standIn->reset();
@@ -130,7 +126,6 @@ protected:
     }
     static QJsonArray featuresOf(const QJsonValue& layer) { return layer["geoJson"]["features"].toArray(); }
 
-    inline static StandIn* standIn = nullptr;
     FakeDocumentService fake;
     QList<MeasurementDocumentSearchRow> rows;
     std::unique_ptr<MeasurementCheck> check;

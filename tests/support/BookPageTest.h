@@ -7,6 +7,7 @@
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -58,6 +59,23 @@ protected:
         ASSERT_TRUE(w && index < w->count());
         Q_EMIT w->itemClicked(w->item(index));
         spin(10);
+    }
+
+    // The findings the step view lists, in order.
+    QStringList shownFindings() const
+    {
+        QStringList out;
+        for (QLabel* l : view()->template findChildren<QLabel*>("FindingMessage"))
+            out.append(l->text());
+        return out;
+    }
+    // How many requests of the operation the stand-in has received.
+    int requestCount(const QString& op) const
+    {
+        int n = 0;
+        for (const StandInRequest& r : standIn->requests())
+            n += r.op == op;
+        return n;
     }
 
     QTemporaryDir prefs;

@@ -288,7 +288,7 @@ void BookCheckState::startApprovalDocument(ApprovalRoad road)
 
 void BookCheckState::checkCaptcha()
 {
-    if (m_results->scoreSaved)
+    if (m_results->scoreSaved && m_kind.captchaSavesOnce)
         return;
     if (captchaInput.trimmed() == captchaText && !captchaText.isEmpty()) {
         m_results->saveValidationScore();
@@ -304,6 +304,11 @@ void BookCheckState::leaveDraft()
                                                                        : m_kind.steps.approval);
 }
 
+void BookCheckState::leaveStatement()
+{
+    m_results->leaveStatement();
+}
+
 void BookCheckState::resetAfterSave()
 {
     // The book that was checked leaves the list, wherever a later search put it.
@@ -311,6 +316,7 @@ void BookCheckState::resetAfterSave()
     if (m_chosenRow) {
         const QString checked = m_chosenRow->documentId;
         rows.removeIf([&](const LandBookSearchRow& r) { return r.documentId == checked; });
+        rowRemoved(checked);
     }
     selectedRowIndex = 0;
     approvalStatus = QStringLiteral("Mulai");

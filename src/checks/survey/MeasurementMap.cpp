@@ -1,11 +1,9 @@
 #include "checks/survey/MeasurementMap.h"
 
 #include "checks/survey/MeasurementCheck.h"
-#include "documents/DefaultMapImage.h"
 #include "maps/MapPrintClient.h"
 #include "maps/ParcelMap.h"
 #include "maps/PrintJob.h"
-#include "session/SessionStore.h"
 
 #include <QPointer>
 
@@ -42,13 +40,12 @@ const Piece* measurementLivePiece(const QList<Piece>& pieces)
 MeasurementMap::MeasurementMap(MeasurementCheck& check)
     : QObject(&check)
     , m_check(check)
-    , m_scales(check.kind().floorPlan ? floorPlanPrintScales() : surveyDocumentPrintScales())
+    , m_scales(check.isFloorPlan() ? floorPlanPrintScales() : surveyDocumentPrintScales())
     , m_rotations(parcelViewPrintRotations())
 {
-    isElectronicOffice = SessionStore::electronicOffice() == QStringLiteral("1");
     // The officer's camera is kept only while the step stays on screen with the same document.
     connect(&m_check, &MeasurementCheck::changed, this, [this] {
-        if (m_check.step != 2 || m_check.generation() != m_cameraGeneration)
+        if (m_check.step != MeasurementStep::Map || m_check.generation() != m_cameraGeneration)
             m_camera.reset();
     });
 }
@@ -60,7 +57,7 @@ int MeasurementMap::generationOfCheck() const
 
 bool MeasurementMap::floorPlan() const
 {
-    return m_check.kind().floorPlan;
+    return m_check.isFloorPlan();
 }
 
 MapCamera MeasurementMap::openingCamera() const
@@ -156,14 +153,12 @@ void MeasurementMap::setBoundariesOnly(bool on)
 
 void MeasurementMap::goBack()
 {
-    m_check.step = 1;
-    Q_EMIT m_check.changed();
+    m_check.setStep(MeasurementStep::Evaluation);
 }
 
 void MeasurementMap::openDescription()
 {
-    m_check.step = 4;
-    Q_EMIT m_check.changed();
+    m_check.setStep(MeasurementStep::Description);
 }
 
 QString MeasurementMap::printPath() const
@@ -201,18 +196,15 @@ void MeasurementMap::setPrinting(bool on)
     isPrinting = on;
     // The floor-plan page shows its print as a load of the whole body.
     if (floorPlan())
-        m_check.isLoading = on;
+        m_check.loading = on;
 }
 
 void MeasurementMap::requestMapImage(MapPosition centre)
 {
     if (isPrinting)
         return;
-    if (!isElectronicOffice && !m_check.isElectronicDocument) {
-        m_check.mapImage = loadDefaultMapImage();
-        m_check.hasMapImage = true;
-        m_check.step = 3;
-        Q_EMIT m_check.changed();
+    if (m_check.usesDefaultMapImage()) {
+        m_check.takeDefaultMapImage();
         return;
     }
     std::optional<QByteArray> job;
@@ -250,9 +242,9 @@ QCoro::Task<void> MeasurementMap::print(QByteArray job, QString path, int genera
     setPrinting(false);
     // An answer for a document chosen before the one on the page now is not this one's map.
     if (generation == m_check.generation() && answer && answer->status == 200) {
-        m_check.mapImage = answer->body;
+        m_check.mapImage() = answer->body;
         m_check.hasMapImage = true;
-        m_check.step = 3;
+        m_check.step = MeasurementStep::TextualCheck;
     }
     Q_EMIT m_check.changed();
 }

@@ -25,14 +25,13 @@ QList<PrintScaleItem> floorPlanPrintScales();
 class MeasurementMap : public QObject {
     Q_OBJECT
 public:
-    // A child of the check; reads the preference "kantorel" once.
+    // A child of the check.
     explicit MeasurementMap(MeasurementCheck& check);
 
     bool floorPlan() const;
     const QList<PrintScaleItem>& printScales() const { return m_scales; }
     const QList<PrintRotationItem>& printRotations() const { return m_rotations; }
 
-    bool isElectronicOffice = false;
     bool useOsm = true;          // the survey page's "Menggunakan OSM"
     bool boundariesOnly = false; // the floor-plan page's "Batas saja"
     // The print is on its way: the step shows the spinner in place of "Pratinjau".
@@ -63,7 +62,7 @@ public:
     void goBack();          // "Kembali": the evaluation
     void openDescription(); // "Tekstual": the description
 
-    // "Pratinjau": the default map image when neither the office nor the document is
+    // "Pratinjau": the check's default map image when neither the office nor the document is
     // electronic; else the print job of the document around the map's centre, sent without
     // waiting for it. A document without a live boundary gets a notice and no job.
     void requestMapImage(MapPosition centre);

@@ -120,18 +120,22 @@ QWidget* buildEvaluationView(BookCheckState& state, const QString& nextText, std
     const QStringList names{QStringLiteral("Heading"), QStringLiteral("Recap"), QStringLiteral("Score"),
                             QStringLiteral("FollowUp")};
     for (int i = 0; i < lines.size(); ++i) {
+        // A page whose evaluation has no summary shows its findings alone.
+        if (lines.at(i).isEmpty())
+            continue;
         auto* label = new QLabel(lines.at(i), view);
         label->setObjectName(names.at(i));
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    layout->addWidget(divider(view));
+    if (!summary.heading.isEmpty())
+        layout->addWidget(divider(view));
 
     layout->addWidget(findingList(state.findings, QStringLiteral("Findings"), view), 1);
 
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
-    buttons->addWidget(stepButton(QStringLiteral("Laporan"), view, [s] { s->setStep(BookStep::Report); }));
+    buttons->addWidget(stepButton(QStringLiteral("Laporan"), view, [s] { s->setStep(s->steps().report); }));
     if (state.offersRevision()) {
         if (state.revisionBusy) {
             auto* spinner = new BusySpinner(view);
@@ -221,7 +225,7 @@ QWidget* buildStoredVersionFindingsView(BookCheckState& state)
     auto* layout = new QVBoxLayout(view);
     layout->addWidget(findingList(state.storedFindings, QStringLiteral("StoredFindings"), view), 1);
     BookCheckState* s = &state;
-    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(s->steps().draftApproval); }),
-                      0, Qt::AlignLeft);
+    const int back = s->steps().storedFindingsBack >= 0 ? s->steps().storedFindingsBack : s->steps().draftApproval;
+    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, [s, back] { s->setStep(back); }), 0, Qt::AlignLeft);
     return view;
 }

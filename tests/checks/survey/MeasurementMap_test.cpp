@@ -95,11 +95,11 @@ protected:
             mapSurveyDocument(*check->surveyDetail, check->layers);
         }
         check->step = 2;
-        check->mapImage = QByteArrayLiteral("earlier image");
+        check->mapImage() = QByteArrayLiteral("earlier image");
         QObject::connect(check.get(), &MeasurementCheck::noticeRequested, check.get(),
                          [this](NoticeKind k, const QString& t, const QString& m) { notices.append({k, t, m}); });
         auto* map = new MeasurementMap(*check);
-        map->isElectronicOffice = true;
+        check->isElectronicOffice = true;
         return *map;
     }
     // "Pratinjau" at the centre, and the print's end awaited.
@@ -146,16 +146,16 @@ TEST_F(MeasurementMapTest, DefaultImageUnlessTheOfficeOrTheDocumentIsElectronic)
         SCOPED_TRACE(testing::Message() << "office " << c.office << ", document " << c.document);
         standIn->reset();
         MeasurementMap& map = open(false);
-        map.isElectronicOffice = c.office;
-        check->isElectronicDocument = c.document;
+        check->isElectronicOffice = c.office;
+        check->electronicDocument = c.document;
         print(map);
         EXPECT_EQ(printRequests().size(), c.printed ? 1 : 0);
         EXPECT_EQ(check->step, 3);
         EXPECT_TRUE(check->hasMapImage);
         if (c.printed)
-            EXPECT_TRUE(QImage::fromData(check->mapImage, "PNG").size() == QSize(842, 595)) << "the printed page";
+            EXPECT_TRUE(QImage::fromData(check->mapImage(), "PNG").size() == QSize(842, 595)) << "the printed page";
         else
-            EXPECT_EQ(check->mapImage, defaultImage);
+            EXPECT_EQ(check->mapImage(), defaultImage);
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(MeasurementMapTest, ParcelJobHasTheOsmLayerOnlyWhenTicked)
         }
         EXPECT_EQ(check->step, 3);
         EXPECT_TRUE(check->hasMapImage);
-        EXPECT_TRUE(check->mapImage.startsWith("\x89PNG"));
+        EXPECT_TRUE(check->mapImage().startsWith("\x89PNG"));
     }
 }
 
@@ -227,9 +227,9 @@ TEST_F(MeasurementMapTest, FloorPlanJobPrintsTheUnitFromItsOriginAndBatasSajaEmp
         map.requestMapImage({0.00009, 0.00009});
         // The floor-plan page shows its print as a load of the whole body.
         EXPECT_TRUE(map.isPrinting);
-        EXPECT_TRUE(check->isLoading);
+        EXPECT_TRUE(check->loading);
         ASSERT_TRUE(waitUntil([&] { return !map.isPrinting; }, 10000));
-        EXPECT_FALSE(check->isLoading);
+        EXPECT_FALSE(check->loading);
         EXPECT_EQ(check->step, 3);
 
         const QList<StandInRequest> sent = printRequests();
@@ -341,9 +341,9 @@ TEST_F(MeasurementMapTest, APrintThatCannotBeMadeOrIsNotAnsweredEndsTheSpinner)
             rule.insert("drop", true);
         standIn->setRules(QJsonArray{rule});
         print(map);
-        EXPECT_FALSE(check->isLoading);
+        EXPECT_FALSE(check->loading);
         EXPECT_EQ(check->step, 2);
-        EXPECT_EQ(check->mapImage, "earlier image");
+        EXPECT_EQ(check->mapImage(), "earlier image");
         EXPECT_FALSE(check->hasMapImage);
         EXPECT_TRUE(notices.isEmpty());
     }
@@ -365,7 +365,7 @@ TEST_F(MeasurementMapTest, AnAnswerForAnEarlierDocumentIsDropped)
     EXPECT_EQ(printRequests().size(), 1);
     EXPECT_NE(check->step, 3);
     EXPECT_FALSE(check->hasMapImage);
-    EXPECT_FALSE(check->mapImage.startsWith("\x89PNG")) << "the earlier document's map is not this one's";
+    EXPECT_FALSE(check->mapImage().startsWith("\x89PNG")) << "the earlier document's map is not this one's";
 }
 
 } // namespace

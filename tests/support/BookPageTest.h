@@ -7,6 +7,7 @@
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -76,6 +77,15 @@ protected:
         for (const StandInRequest& r : standIn->requests())
             n += r.op == op;
         return n;
+    }
+    // The JSON body of the last request of the operation.
+    QJsonDocument lastJsonBody(const QString& op) const
+    {
+        QByteArray body;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.op == op)
+                body = r.body;
+        return QJsonDocument::fromJson(body);
     }
 
     QTemporaryDir prefs;

@@ -41,11 +41,18 @@ struct BookCheckKind {
     QString storedVersionKind;
     // The titles of the conformity-statement and draft views.
     QString statementTitle;
-    // The circles of the statement view's header (the third marked).
+    // The circles of the statement view's header, and the one marked with the check (0: none).
     int statementCircles = 3;
+    int statementMarked = 3;
+    // The circles of the evaluation, verification and draft headers; each marks its own phase,
+    // the draft its last circle.
+    int phaseCircles = 3;
     QString draftTitle;
     // "Nomor Seri Blanko": its longest text.
     int blankSerialMaxLength = 15;
+    // "Cetak" of the signed book opens the print dialog on the draft at once, without a blank
+    // serial or a print permission.
+    bool printsDraftDirectly = false;
     // The head of the evaluation's last line.
     QString followUpLabel = QStringLiteral("Tindak Lanjut: ");
     // The captcha card's button; a saved score closes the card (else each match saves again).

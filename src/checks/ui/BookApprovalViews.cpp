@@ -48,11 +48,12 @@ QPushButton* wideButton(const QString& text, QWidget* parent, std::function<void
     return b;
 }
 
-QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles = 3)
+// marked: the circle with the check mark (0: none).
+QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles = 3, int marked = 3)
 {
     auto* view = new QWidget;
     *layout = new QVBoxLayout(view);
-    (*layout)->addWidget(new StepHeader(title, 3, view, circles));
+    (*layout)->addWidget(new StepHeader(title, marked, view, circles));
     return view;
 }
 
@@ -98,9 +99,10 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
     if (!pdf)
         return stepSpinnerView();
     QVBoxLayout* layout = nullptr;
+    const BookCheckKind& kind = state.kind();
     QWidget* view = document == ApprovalDocument::Draft
-                          ? approvalPhase(state.kind().draftTitle, &layout)
-                          : approvalPhase(state.kind().statementTitle, &layout, state.kind().statementCircles);
+                          ? approvalPhase(kind.draftTitle, &layout, kind.phaseCircles, kind.phaseCircles)
+                          : approvalPhase(kind.statementTitle, &layout, kind.statementCircles, kind.statementMarked);
     layout->addWidget(pdfStepView(*pdf, document == ApprovalDocument::Draft ? QStringLiteral("DraftPdf")
                                                                             : QStringLiteral("StatementPdf"),
                                   view),
@@ -132,7 +134,7 @@ QWidget* buildStatusView(BookCheckState& state)
     return view;
 }
 
-QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan)
+QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan, std::function<void()> printDraft)
 {
     if (!state.results().draftPdf)
         return stepSpinnerView();
@@ -169,7 +171,9 @@ QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickSc
         actions->addStretch();
         column->addLayout(actions);
     }
-    if (summary.isSigned && state.kind().printsOnBlank) {
+    if (summary.isSigned && state.kind().printsDraftDirectly) {
+        column->addWidget(wideButton(QStringLiteral("Cetak"), content, std::move(printDraft)));
+    } else if (summary.isSigned && state.kind().printsOnBlank) {
         BookCheckState* s = &state;
         column->addSpacing(50);
         column->addWidget(approvalLine(QStringLiteral("Nomor Seri Blanko"), QStringLiteral("BlankSerialLabel"), content));

@@ -91,11 +91,11 @@ QListWidget* tileList(const QList<VerificationTile>& tiles, const QString& name,
 }
 
 // A phase view: its step header on top of a column.
-QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout)
+QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout, int circles = 3)
 {
     auto* view = new QWidget;
     *layout = new QVBoxLayout(view);
-    (*layout)->addWidget(new StepHeader(title, phase, view));
+    (*layout)->addWidget(new StepHeader(title, phase, view, circles));
     return view;
 }
 
@@ -114,7 +114,7 @@ QWidget* stepHeaderColumn(const QString& title, int phase, QVBoxLayout** layout)
 QWidget* buildEvaluationView(BookCheckState& state, const QString& nextText, std::function<void()> onNext)
 {
     QVBoxLayout* layout = nullptr;
-    QWidget* view = phaseView(QStringLiteral("1. VALIDASI"), 1, &layout);
+    QWidget* view = phaseView(QStringLiteral("1. VALIDASI"), 1, &layout, state.kind().phaseCircles);
     const EvaluationSummary summary = state.evaluationSummary();
     const QStringList lines{summary.heading, summary.recap, summary.scoreLine, summary.followUp};
     const QStringList names{QStringLiteral("Heading"), QStringLiteral("Recap"), QStringLiteral("Score"),
@@ -194,7 +194,7 @@ QWidget* buildEntryVerificationView(BookCheckState& state, const QString& headin
                                     const QString& nextText, std::function<void()> onNext)
 {
     QVBoxLayout* layout = nullptr;
-    QWidget* view = phaseView(heading, 2, &layout);
+    QWidget* view = phaseView(heading, 2, &layout, state.kind().phaseCircles);
     BookCheckState* s = &state;
     layout->addWidget(tileList(state.entryTiles(), QStringLiteral("Entries"), view,
                                [s](const QString& id) { s->openEntry(id); }),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/Await.h"
-#include "support/StandIn.h"
+#include "support/StandInSuite.h"
 
 #include "search/ui/SearchDialog.h"
 #include "session/IdCipher.h"
@@ -23,18 +23,8 @@
 // samples, fresh settings in a private folder (office 3201) and the page shown with the search it
 // opens at once.
 template <class Page>
-class BookPageTest : public ::testing::Test {
+class BookPageTest : public StandInSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
     void SetUp() override
     {
         standIn->reset();
@@ -98,7 +88,6 @@ protected:
         return QJsonDocument::fromJson(body);
     }
 
-    inline static StandIn* standIn = nullptr;
     QTemporaryDir prefs;
     std::unique_ptr<Page> page;
 };

@@ -278,6 +278,34 @@ TEST_F(FloorPlanRoadTest, CleanFloorPlanThroughItsDraftToSelesai)
     EXPECT_EQ(page->rowList()->count(), 0);
 }
 
+// A floor plan without its drawing goes through its map step: no tiles, the unit's own layers,
+// "Batas saja"; "Pratinjau" prints it on the floor-plan report and the textual check shows it.
+TEST_F(FloorPlanRoadTest, FloorPlanWithoutItsDrawingIsPrintedFromItsMap)
+{
+    searchByNibAndChoose(QStringLiteral("10010102100002"));
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 2);
+    auto* step = qobject_cast<MeasurementMapStep*>(view());
+    ASSERT_TRUE(step);
+    ASSERT_TRUE(step->printTick());
+    EXPECT_EQ(step->printTick()->text(), "Batas saja");
+    EXPECT_FALSE(step->printTick()->isChecked());
+    click("Pratinjau");
+    waitForStep(3);
+    QList<StandInRequest> prints;
+    for (const StandInRequest& r : standIn->requests())
+        if (r.family == QLatin1String("print"))
+            prints.append(r);
+    ASSERT_EQ(prints.size(), 1);
+    EXPECT_EQ(prints[0].path, "/print/gdel/buildreport.png");
+    const QJsonObject job = QJsonDocument::fromJson(prints[0].body).object();
+    EXPECT_EQ(job["attributes"]["map"]["layers"].toArray().size(), 3);
+    EXPECT_TRUE(check().hasMapImage);
+    auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->showsImage());
+}
+
 // A document without its drawing goes through the map step: the officer leaves OpenStreetMap
 // out, picks a scale, and "Pratinjau" prints the map that the textual check then shows.
 TEST_F(SurveyDocumentRoadTest, DocumentWithoutItsDrawingIsPrintedFromItsMap)

@@ -1,6 +1,6 @@
 #include "support/Await.h"
 #include "support/LandBookFixture.h"
-#include "support/StandIn.h"
+#include "support/StandInSuite.h"
 
 #include "checks/survey/MeasurementResultSource.h"
 #include "documents/CheckResults.h"
@@ -81,24 +81,10 @@ QList<QPair<QString, QString>> partsOf(const StandInRequest& r)
     return parts;
 }
 
-class MeasurementResultsWire : public ::testing::Test {
+class MeasurementResultsWire : public StandInSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
     void SetUp() override { standIn->reset(); }
-
-    static StandIn* standIn;
 };
-
-StandIn* MeasurementResultsWire::standIn = nullptr;
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "maps/ui/MapPreviewScreen.h"
 
-#include "app/InstallationSettings.h"
 #include "app/ui/Accessibility.h"
 #include "app/ui/Theme.h"
 #include "maps/ParcelMap.h"
+#include "maps/ui/FittedPicture.h"
 #include "maps/ui/MapView.h"
 #include "maps/ui/MapZoomButtons.h"
 #include "maps/ui/PrintChoiceBox.h"
@@ -60,42 +60,6 @@ protected:
         p.drawLine(c + QPointF(-14, 0), c + QPointF(-4, -10));
         p.drawLine(c + QPointF(-14, 0), c + QPointF(-4, 10));
     }
-};
-
-// The printed image fitted inside, on the repeated background picture.
-class PreviewImage : public QWidget {
-public:
-    PreviewImage(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("PreviewImage"));
-        m_background.load(InstallationSettings::assetPath(QStringLiteral("assets/background.png")));
-    }
-    void setImage(const QByteArray& bytes)
-    {
-        m_image = QImage();
-        if (!bytes.isEmpty())
-            m_image.loadFromData(bytes);
-        update();
-    }
-    bool showsImage() const { return !m_image.isNull(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (!m_background.isNull())
-            p.drawTiledPixmap(rect(), m_background);
-        if (m_image.isNull())
-            return;
-        const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
-        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(target, m_image);
-    }
-
-private:
-    QPixmap m_background;
-    QImage m_image;
 };
 
 } // namespace
@@ -180,7 +144,8 @@ QWidget* MapPreviewScreen::buildResultPage(const std::function<void()>& onBack)
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* image = new PreviewImage(page);
+    auto* image = new FittedPicture(page);
+    image->setObjectName(QStringLiteral("PreviewImage"));
     m_image = image;
     auto* back = new PreviewBackButton(image);
     connect(back, &QPushButton::clicked, this, [onBack] { onBack(); });
@@ -208,7 +173,7 @@ void MapPreviewScreen::redraw()
     m_map->setMarkers(m_state->previewMarkers);
     m_preview->setVisible(!m_state->mapPrintBusy);
     m_busy->setVisible(m_state->mapPrintBusy);
-    static_cast<PreviewImage*>(m_image)->setImage(m_state->mapImage);
+    static_cast<FittedPicture*>(m_image)->setImage(m_state->mapImage);
     m_confirm->setChecked(m_state->entryConfirmed);
 }
 

@@ -1,4 +1,5 @@
 #include "DemoSignIn.h"
+#include "support/ListViewDriving.h"
 #include "SearchDriver.h"
 
 #include "checks/landbook/LandBookCheckState.h"
@@ -68,9 +69,9 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
             ASSERT_TRUE(waitUntil([&] { return !landBook->state().runPending(); }));
             page->stepView()->findChild<QPushButton*>("Verifikasi")->click();
             ASSERT_EQ(landBook->state().step, LandBookStep::Verification);
-            auto* entries = page->stepView()->findChild<QListWidget*>("Entries");
-            ASSERT_TRUE(entries && entries->count() == 12);
-            Q_EMIT entries->itemClicked(entries->item(entries->count() - 1)); // the opening entry
+            QAbstractItemView* entries = listViewNamed(page->stepView(), "Entries");
+            ASSERT_TRUE(entries && listRowCount(entries) == 12);
+            clickListRow(entries, listRowCount(entries) - 1); // the opening entry
             auto* opening = qobject_cast<RecordPageView*>(page->stepView());
             ASSERT_TRUE(opening);
             EXPECT_EQ(opening->content().checkboxLabel, "Isian buku tanah ini sudah sesuai");
@@ -182,9 +183,9 @@ TEST(DemoRoad, MortgageBookIsTickedEntryByEntryToItsStatementRemarks)
     ASSERT_EQ(entryCount, 15);
     QMap<qint64, QString> shown;
     for (int i = 0; i < entryCount; ++i) {
-        auto* entries = page->stepView()->findChild<QListWidget*>("Entries");
-        ASSERT_TRUE(entries && entries->count() == entryCount);
-        Q_EMIT entries->itemClicked(entries->item(i));
+        QAbstractItemView* entries = listViewNamed(page->stepView(), "Entries");
+        ASSERT_TRUE(entries && listRowCount(entries) == entryCount);
+        clickListRow(entries, i);
         auto* record = qobject_cast<RecordPageView*>(page->stepView());
         ASSERT_TRUE(record) << "entry " << i << " opens no record page";
         EXPECT_FALSE(record->checkBox()->isChecked());

@@ -1,4 +1,6 @@
 #include "checks/SearchDriver.h"
+#include "checks/CheckListModels.h"
+#include "support/ListViewDriving.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
 #include "support/StandIn.h"
@@ -32,6 +34,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include "checks/CheckListModels.h"
+#include "support/ListViewDriving.h"
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QProcess>
@@ -142,19 +147,10 @@ protected:
         b->click();
         spin(10);
     }
-    QStringList tileTitles(const char* list) const
-    {
-        QStringList out;
-        auto* w = view()->findChild<QListWidget*>(list);
-        for (int i = 0; w && i < w->count(); ++i)
-            out.append(w->itemWidget(w->item(i))->findChild<QLabel*>("Title")->text());
-        return out;
-    }
+    QStringList tileTitles(const char* list) const { return listRowTexts(listViewNamed(view(), list)); }
     void tap(const char* list, int index)
     {
-        auto* w = view()->findChild<QListWidget*>(list);
-        ASSERT_TRUE(w && index < w->count());
-        Q_EMIT w->itemClicked(w->item(index));
+        clickListRow(listViewNamed(view(), list), index);
         spin(10);
     }
 };
@@ -212,11 +208,11 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     EXPECT_EQ(text("Recap"), "Rekap: 7 item sudah valid dari sejumlah 8 item yang dievaluasi");
     EXPECT_EQ(text("Score"), "Skor validitas: 88%");
     EXPECT_EQ(text("FollowUp"), "Tindak Lanjut: Perbaiki item yang belum valid");
-    const auto rows = view()->findChildren<QWidget*>("FindingRow");
+    QAbstractItemView* findingRows = listViewNamed(view(), "Findings");
+    const QStringList rows = listRowTexts(findingRows);
     ASSERT_EQ(rows.size(), 8);
-    EXPECT_EQ(rows[0]->findChild<QLabel*>("FindingMessage")->text(), "Temuan 0");
-    EXPECT_EQ(rows[0]->findChildren<QLabel*>().size(), 2) << "a finding row shows its mark and its message only";
-    EXPECT_FALSE(rows[7]->findChild<QLabel*>("Mark")->property("passed").toBool());
+    EXPECT_EQ(rows[0], "Temuan 0") << "a finding row shows its mark and its message only";
+    EXPECT_FALSE(findingRows->model()->index(7, 0).data(FindingListModel::PassedRole).toBool());
     EXPECT_FALSE(button("Revisi")) << "the latest entry is no data repair";
 
     click("Laporan");
@@ -238,8 +234,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
 
     click("Kembali");
     EXPECT_EQ(state().step, LandBookStep::Evaluation);
-    EXPECT_EQ(view()->findChildren<QWidget*>("FindingRow")[1]->findChild<QLabel*>("FindingMessage")->text(),
-              "Temuan 4")
+    EXPECT_EQ(listRowTexts(listViewNamed(view(), "Findings")).value(1), "Temuan 4")
         << "the findings are listed by sequence once the report was asked for";
     click("Laporan");
     spin(200);
@@ -340,7 +335,7 @@ TEST_F(LandBookCheckPageTest, SampleBookRunsThroughTheBookRules)
     EXPECT_EQ(state().findings.first().message, "Indeks catatan sudah berurutan");
     const EvaluationSummary summary = state().evaluationSummary();
     EXPECT_EQ(text("Score"), QString("Skor validitas: %1%").arg(validityScore(summary.passed, summary.total)));
-    EXPECT_EQ(view()->findChildren<QWidget*>("FindingRow").size(), state().findings.size());
+    EXPECT_EQ(listRowCount(listViewNamed(view(), "Findings")), state().findings.size());
     EXPECT_GT(count("getrawpemilik") + count("getesertipikatstep"), 0) << "the rules asked the service";
 }
 

@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "checks/CheckListModels.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
 #include "support/StandIn.h"
@@ -77,7 +78,7 @@ protected:
             if (!f.passed)
                 failed.append(f.message);
         ASSERT_EQ(state().step, StrataBookStep::Verification) << failed.join(" | ").toStdString();
-        ASSERT_TRUE(view()->findChild<QListWidget*>("Entries"));
+        ASSERT_TRUE(list("Entries"));
         const qsizetype total = state().entryTiles().size();
         for (int i = 0; i < total; ++i) {
             if (state().entryTiles().at(i).done)
@@ -181,11 +182,10 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     // The stored version is judged by the stored strata-title rules, shown row by row.
     ASSERT_FALSE(state().storedFindings.isEmpty());
     EXPECT_EQ(state().storedFindings.first().message, QStringLiteral("Indeks catatan sudah berurutan"));
-    auto* list = view()->findChild<QScrollArea*>("StoredFindings");
-    ASSERT_TRUE(list);
-    const QList<QLabel*> rows = list->findChildren<QLabel*>("FindingMessage");
+    ASSERT_TRUE(list("StoredFindings"));
+    const QStringList rows = rowTexts("StoredFindings");
     ASSERT_EQ(rows.size(), state().storedFindings.size());
-    EXPECT_EQ(rows.first()->text(), state().storedFindings.first().message);
+    EXPECT_EQ(rows.first(), state().storedFindings.first().message);
     // The version's book record is the one its first entry made.
     for (const Finding& f : state().storedFindings)
         EXPECT_TRUE(f.passed || !f.message.contains(QStringLiteral("buku tanah"), Qt::CaseInsensitive))
@@ -199,13 +199,11 @@ TEST_F(StrataBookRoadTest, DefectBookShowsEveryRulesFailure)
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00004/1"));
     // Each row of the evaluation: its text, and whether its mark is the failure mark.
     QStringList shown, failed;
-    for (const QWidget* row : view()->findChildren<QWidget*>("FindingRow")) {
-        const QString text = row->findChild<QLabel*>("FindingMessage")->text();
-        shown.append(text);
-        for (const QLabel* mark : row->findChildren<QLabel*>())
-            if (mark->property("passed").isValid() && !mark->property("passed").toBool())
-                failed.append(text);
-    }
+    shown = rowTexts("Findings");
+    const QStringList passed = listRowTexts(list("Findings"), FindingListModel::PassedRole);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (passed.value(i) != QStringLiteral("true"))
+            failed.append(shown.at(i));
     const QStringList bookFailures{
         "Indeks catatan belum berurutan",
         "Tipe hak tidak sesuai (Hak Sewa)",

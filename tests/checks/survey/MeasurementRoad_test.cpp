@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/ListViewDriving.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/FloorPlanCheckPage.h"
 #include "checks/survey/ui/SurveyDocumentCheckPage.h"
@@ -70,8 +71,8 @@ protected:
     QStringList shownFindings() const
     {
         QStringList out;
-        for (QLabel* l : view()->findChildren<QLabel*>("FindingMessage"))
-            out.append(l->text());
+        for (const char* name : {"Findings", "StoredFindings"})
+            out += listRowTexts(listViewNamed(view(), name));
         return out;
     }
 

@@ -51,6 +51,7 @@ QList<Finding> benchFindings(int entries)
 std::shared_ptr<LandBookDetail> benchBook(int entries)
 {
     auto detail = std::make_shared<LandBookDetail>();
+    detail->rawDokumenHak = RightsDocument();
     QList<RegisterEntry> list;
     list.reserve(entries);
     for (int i = entries - 1; i >= 0; --i) {

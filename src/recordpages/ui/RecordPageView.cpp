@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -189,6 +190,8 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     detailColumn->addWidget(recordDivider(details));
     detailColumn->addSpacing(10);
     auto* checkRow = new QHBoxLayout;
+    // The column has no spacing of its own: the label keeps its distance from the box here.
+    checkRow->setSpacing(8);
     m_checkBox = new QCheckBox(details);
     m_checkBox->setObjectName(QStringLiteral("RecordCheckBox"));
     m_checkBox->setChecked(m_content.checked);
@@ -227,6 +230,18 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
             onBack();
     });
     back->raise();
+    // Opened from the keyboard, the page is ready for the tick (Space) and Escape goes back.
+    setFocusProxy(m_checkBox);
+}
+
+void RecordPageView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        static_cast<QAbstractButton*>(m_back)->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RecordPageView::resizeEvent(QResizeEvent* event)

@@ -28,6 +28,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape goes back as the round button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     RecordPageContent m_content;

@@ -24,6 +24,8 @@
 #include "session/ui/Notices.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -685,6 +687,62 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
 // The sample book whose every finding passes: "Verifikasi" leads on to the entry list, the
 // data repair carries its column remark, and every entry opens its record page ("Kosong" for
 // the types whose pages are still to come), where ticking records the page's text.
+// The verification by the keyboard alone, in a window too low for the whole list: Tab reaches
+// the list, the arrows move, Space or Return opens the entry, Space on the record page ticks it
+// and Escape goes back to the list at the place it had, the opened entry chosen.
+TEST_F(LandBookCheckPageTest, VerificationRoundByTheKeyboardKeepsTheListsPlace)
+{
+    page->resize(1280, 600);
+    searchNumber("8");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    page->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return page->isActiveWindow(); }));
+    button("Verifikasi")->setFocus();
+    pressKey(QApplication::focusWidget(), Qt::Key_Space);
+    spin(10);
+    ASSERT_EQ(state().step, LandBookStep::Verification);
+    auto entries = [&] { return listViewNamed(view(), "Entries"); };
+    auto firstShown = [&] { return entries()->indexAt(QPoint(1, 1)).row(); };
+    EXPECT_EQ(QApplication::focusWidget(), entries()) << "the keyboard went on into the new view";
+    ASSERT_GT(entries()->verticalScrollBar()->maximum(), 0) << "the list must scroll for this test";
+
+    // Tab from "Cek Peta" reaches the entries.
+    listViewNamed(view(), "MapCheck")->setFocus();
+    pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), entries());
+    pressKey(entries(), Qt::Key_Home);
+
+    const int total = listRowCount(entries());
+    ASSERT_EQ(total, 12);
+    for (int row = 0; row < total; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(QApplication::focusWidget(), entries());
+        ASSERT_EQ(entries()->currentIndex().row(), row);
+        const int top = firstShown();
+        pressKey(entries(), row % 2 ? Qt::Key_Return : Qt::Key_Space);
+        spin(10);
+        ASSERT_EQ(state().step, LandBookStep::RecordPage);
+        auto* record = qobject_cast<RecordPageView*>(view());
+        ASSERT_TRUE(record);
+        ASSERT_EQ(QApplication::focusWidget(), record->checkBox());
+        pressKey(record->checkBox(), Qt::Key_Space);
+        spin(10);
+        ASSERT_TRUE(state().selectedEntry() && state().selectedEntry()->checked);
+        ASSERT_TRUE(qobject_cast<RecordPageView*>(view())->checkBox()->isChecked());
+        pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+        spin(10);
+        ASSERT_EQ(state().step, LandBookStep::Verification);
+        EXPECT_EQ(entries()->currentIndex().row(), row) << "the opened entry stays chosen";
+        EXPECT_TRUE(entries()->selectionModel()->isRowSelected(row, QModelIndex()));
+        EXPECT_EQ(firstShown(), top) << "the list comes back where it was";
+        pressKey(entries(), Qt::Key_Down);
+    }
+    for (const VerificationTile& tile : state().entryTiles())
+        EXPECT_TRUE(tile.done) << tile.title.toStdString();
+    EXPECT_GT(firstShown(), 0) << "the round went down the list";
+}
+
 TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
 {
     searchNumber("8");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: the application is built and started,
-# every test runs under AddressSanitizer and UndefinedBehaviorSanitizer, then the bounded fuzz
-# runs. LUMORA_SKIP_SANITIZE=1 runs the tests in the normal build instead.
+# Installs what is needed, builds, and runs every test: the application and every test are built
+# with AddressSanitizer and UndefinedBehaviorSanitizer, the application is started, every test
+# runs, then the bounded fuzz runs. LUMORA_SKIP_SANITIZE=1 runs the tests in the normal build instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
@@ -18,15 +18,6 @@ phase() {
   time "$@"
 }
 
-# The normal build proves that the application builds in its release configuration (NDEBUG) and
-# starts: it is built alone, without optimisation or debug information (warnings are no errors, so
-# optimising would check nothing more, at a quarter more compile time), in a folder of its own so
-# that the start command's build/ keeps its settings. The whole suite runs once, in the sanitizer
-# build below, with line tables only (-g1: reports still name file and line).
-BUILD_TYPE=Release LUMORA_TARGETS=lumora phase "application build" bash "$root/scripts/build.sh" \
-  "$root/build-app" -DCMAKE_CXX_FLAGS_RELEASE="-O0 -DNDEBUG"
-phase "application start" bash "$root/scripts/start-check.sh" "$root/build-app/src/lumora"
-
 if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   # Each test program runs whole, as one ctest test (a sanitized process start costs half a
   # second; the programs' own output names any test that fails). The libraries are shared, so
@@ -34,11 +25,16 @@ if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   BUILD_TYPE=Debug phase "sanitizer build" bash "$root/scripts/build.sh" "$root/build-asan" \
     -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DLUMORA_TEST_WHOLE_PROGRAMS=ON \
     -DLUMORA_SHARED_LIBS=ON
+  # The program the suite was built with is the one started: a second, normal build of it only
+  # to start it cost a fifth of the cold run.
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    phase "application start" bash "$root/scripts/start-check.sh" "$root/build-asan/src/lumora"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 else
   # Without the sanitizer build the suite runs in the normal build.
   phase "test build" bash "$root/scripts/build.sh" "$root/build"
+  phase "application start" bash "$root/scripts/start-check.sh" "$root/build/src/lumora"
   phase tests ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 fi
 

@@ -170,6 +170,8 @@ FindingListView::FindingListView(const QList<Finding>& findings, QWidget* parent
     p.setColor(QPalette::Base, p.color(QPalette::Window));
     setPalette(p);
     setItemDelegate(new FindingRowDelegate(this));
+    // A row's height follows the width its message wraps in: a new width lays the rows out again.
+    setWordWrap(true);
     // The wrapped rows differ in height: thousands are measured a batch at a time, so the first
     // rows show at once and the loop keeps turning while the rest are laid out.
     setLayoutMode(QListView::Batched);

@@ -18,6 +18,7 @@
 #include "maps/ui/ParcelMapView.h"
 #include "maps/ui/PrintChoiceBox.h"
 #include "session/ScriptedService.h"
+#include "search/ui/CoverPicture.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/IdCipher.h"
@@ -25,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QCheckBox>
 #include <QDir>
@@ -741,6 +743,68 @@ TEST_F(LandBookCheckPageTest, VerificationRoundByTheKeyboardKeepsTheListsPlace)
     for (const VerificationTile& tile : state().entryTiles())
         EXPECT_TRUE(tile.done) << tile.title.toStdString();
     EXPECT_GT(firstShown(), 0) << "the round went down the list";
+}
+
+// A notice leaves the buttons at the foot of the step free, and the measurement picture is
+// shown whole in its pane.
+TEST_F(LandBookCheckPageTest, NoticesLeaveTheStepButtonsFreeAndThePictureShowsWhole)
+{
+    state().setRunRules(cannedRules(findingsOf(3, 3)));
+    searchNumber("1");
+    choose(0);
+    click("Verifikasi");
+    click("Pengesahan");
+    ASSERT_EQ(notice()->message, "Masih ada elemen data yang belum diverifikasi");
+    auto* overlay = page->window()->findChild<NoticeOverlay*>();
+    ASSERT_TRUE(overlay && overlay->isVisible());
+    for (const char* name : {"Kembali", "Pengesahan"}) {
+        QPushButton* b = button(name);
+        const QRect onWindow(b->mapTo(page->window(), QPoint(0, 0)), b->size());
+        const QRect noticeOnWindow(overlay->mapTo(page->window(), QPoint(0, 0)), overlay->size());
+        EXPECT_FALSE(onWindow.intersects(noticeOnWindow)) << name;
+    }
+
+    tap("MapCheck", 0);
+    ASSERT_EQ(state().step, LandBookStep::ParcelPicture);
+    auto* picture = view()->findChild<CoverPicture*>("DocumentImage");
+    ASSERT_TRUE(picture && picture->hasPicture());
+    spin(20);
+    const QRect drawn = picture->pictureRect();
+    EXPECT_TRUE(picture->rect().contains(drawn)) << "cut: " << drawn.width() << "x" << drawn.height();
+    EXPECT_TRUE(drawn.width() == picture->width() || drawn.height() == picture->height()) << "fills one side";
+}
+
+// The record page shows its four columns whole at the window widths of an office's screens, and
+// its round back button covers none of its text.
+TEST_F(LandBookCheckPageTest, RecordPageColumnsAndTextStayInSightAtCommonWidths)
+{
+    searchNumber("8");
+    choose(0);
+    click("Verifikasi");
+    tap("Entries", 0);
+    ASSERT_EQ(state().step, LandBookStep::RecordPage);
+    for (int width : {1280, 1024}) {
+        SCOPED_TRACE(width);
+        page->resize(width, 768);
+        spin(20);
+        auto* record = qobject_cast<RecordPageView*>(view());
+        ASSERT_TRUE(record);
+        auto* row = record->findChild<QScrollArea*>("KolomRow");
+        ASSERT_TRUE(row);
+        for (int column = 1; column <= 4; ++column) {
+            auto* box = record->findChild<QWidget*>(QStringLiteral("Kolom%1").arg(column));
+            ASSERT_TRUE(box);
+            const QRect shown(box->mapTo(row->viewport(), QPoint(0, 0)), box->size());
+            EXPECT_TRUE(row->viewport()->rect().contains(shown)) << "column " << column << " is cut " << row->viewport()->width();
+        }
+        const QRect back(record->backButton()->mapTo(record, QPoint(0, 0)), record->backButton()->size());
+        for (QLabel* line : record->findChildren<QLabel*>("RecordLine")) {
+            if (!line->isVisible() || line->text().isEmpty())
+                continue;
+            const QRect text(line->mapTo(record, QPoint(0, 0)), line->size());
+            EXPECT_FALSE(back.intersects(text)) << line->text().toStdString();
+        }
+    }
 }
 
 TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)

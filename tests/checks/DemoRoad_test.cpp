@@ -130,13 +130,22 @@ TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
         ASSERT_EQ(passedCount(state.findings), state.findings.size()) << "every finding passes";
         click("Verifikasi");
         ASSERT_EQ(state.step, LandBookStep::Verification);
-        for (const VerificationTile& tile : state.entryTiles()) {
-            if (tile.done)
+        // Each entry not yet verified opened from the list, ticked on its page, and back.
+        const QList<VerificationTile> tiles = state.entryTiles();
+        for (int i = 0; i < tiles.size(); ++i) {
+            if (tiles.at(i).done)
                 continue;
-            state.openLandBookEntry(tile.catatanId);
-            const std::optional<RecordPageContent> content = state.selectedRecordPage();
-            state.onEntryChecked(true, content ? content->pageText : tile.title);
-            state.onEntryBack();
+            SCOPED_TRACE(tiles.at(i).title.toStdString());
+            clickListRow(listViewNamed(page->stepView(), "Entries"), i);
+            spin(10);
+            auto* record = qobject_cast<RecordPageView*>(page->stepView());
+            ASSERT_TRUE(record) << "no record page to tick";
+            clickControl(record->checkBox());
+            spin(10);
+            ASSERT_TRUE(state.selectedEntry() && state.selectedEntry()->checked);
+            clickControl(qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(page->stepView())->backButton()));
+            spin(10);
+            ASSERT_EQ(state.step, LandBookStep::Verification);
         }
         click("Pengesahan");
         ASSERT_EQ(state.step, LandBookStep::DraftApproval);

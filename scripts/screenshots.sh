@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the login pages, the home page, a land book's evaluation, its statement, its maps, its record pages, its stored-version check and a strata-title book's evaluation and unit map under a virtual X display,
+# Takes the screenshots of the login pages, the home page, a land book's evaluation, its statement, its maps, its record pages, its stored-version check and a strata-title book's evaluation and unit map and a mortgage book's evaluation and signed card under a virtual X display,
 # against the stand-in service, into docs/ (or the folder given as $1).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,9 @@ LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x80
   "$root/build/tests/test_checks_stored" --gtest_filter='*.Screenshot*'
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
   "$root/build/tests/test_checks_strata" --gtest_filter='*.Screenshot*'
-for f in login otp-agreement home landbook-evaluation landbook-statement landbook-parcel-map landbook-map-preview landbook-map-preview-printed record-opening record-ganti-nama landbook-stored-check strata-evaluation strata-unit-map; do
+LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$root/build/tests/test_checks_mortgage" --gtest_filter='*.Screenshot*'
+for f in login otp-agreement home landbook-evaluation landbook-statement landbook-parcel-map landbook-map-preview landbook-map-preview-printed record-opening record-ganti-nama landbook-stored-check strata-evaluation strata-unit-map mortgage-evaluation mortgage-signed; do
   convert "$out/$f.png" -resize 960x -strip +dither -colors 256 "PNG8:$out/$f.png"
 done
 echo "screenshots in $out"

@@ -35,6 +35,19 @@ def _enciphered(value, keys=_ID_KEYS):
     return value
 
 
+def twice_encoded_detail(req, detail_of, keys):
+    """The answer of a book's raw detail whose "dokumenid" travels percent-encoded twice:
+    decoded once it still holds its escapes, never a bare "+", "/" or "=" of its Base64 text.
+    detail_of(plain id) gives the stored detail or None (404); its ids go out enciphered."""
+    issued = req.param("dokumenid")
+    if issued is None or any(c in issued for c in "+/="):
+        raise BadRequest("dokumenid must be encoded twice")
+    detail = detail_of(dec_in(issued))
+    if detail is None:
+        return Reply(404, b'{"message":"dokumen tidak ditemukan"}')
+    return _enciphered(detail, keys)
+
+
 def _search_row(book_id):
     # Strata-title books take the same repair gate, electronic flag and revision.
     rows = json.loads(fixture("search.json"))

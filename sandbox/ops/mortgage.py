@@ -5,13 +5,14 @@ out as the service hands them out (the land-book members plus the mortgage book 
 rights, deeds and officials). A land book's id is not a mortgage book: 404. The repair gate
 and the electronic flag are the land-book operations, which know the mortgage books of
 data/search.json too; the electronic-certificate step answers "TTE" for the book record of
-HT-3201-0003."""
+HT-3201-0003. HT-3201-0002 carries a defect for every rule; HT-3201-0004's latest entry is an
+unissued data repair."""
 
 import json
 
-from ops import op, BadRequest, Reply, dec_in, fixture
+from ops import op, fixture
 from ops import landbook_raw
-from ops.landbook import _enciphered, _ID_KEYS
+from ops.landbook import _ID_KEYS, twice_encoded_detail
 
 MORTGAGE_ID_KEYS = _ID_KEYS | {
     "BUKUTANAHHTID", "HAKTANGGUNGANID", "AKTAID", "PPATID", "DIDOKUMENID",
@@ -29,11 +30,4 @@ def mortgage_detail(book_id):
 
 @op("getrawdetailbtht", method="GET")
 def getrawdetailbtht(req):
-    issued = req.param("dokumenid")
-    # The id travels encoded twice: decoded once it still holds its escapes.
-    if issued is None or any(c in issued for c in "+/="):
-        raise BadRequest("dokumenid must be encoded twice")
-    detail = mortgage_detail(dec_in(issued))
-    if detail is None:
-        return Reply(404, b'{"message":"dokumen tidak ditemukan"}')
-    return _enciphered(detail, MORTGAGE_ID_KEYS)
+    return twice_encoded_detail(req, mortgage_detail, MORTGAGE_ID_KEYS)

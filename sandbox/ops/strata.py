@@ -11,9 +11,9 @@ record and the owners of its second land right answer 500."""
 
 import json
 
-from ops import op, BadRequest, Reply, dec_in, fixture
+from ops import op, BadRequest, fixture
 from ops import landbook_raw
-from ops.landbook import _enciphered, _ID_KEYS
+from ops.landbook import _ID_KEYS, twice_encoded_detail
 
 STRATA_ID_KEYS = _ID_KEYS | {
     "BUKUTANAHHMSRSID", "UNITRUMAHSUSUNID", "PERJANJIANHAKATASTANAHID", "AKTAPEMISAHANID",
@@ -33,12 +33,4 @@ def strata_detail(book_id):
 
 @op("getrawdetailbthmsrs", method="GET")
 def getrawdetailbthmsrs(req):
-    issued = req.param("dokumenid")
-    # The id travels encoded twice: decoded once it still holds its escapes, never a bare
-    # "+", "/" or "=" of its Base64 text.
-    if issued is None or any(c in issued for c in "+/="):
-        raise BadRequest("dokumenid must be encoded twice")
-    detail = strata_detail(dec_in(issued))
-    if detail is None:
-        return Reply(404, b'{"message":"dokumen tidak ditemukan"}')
-    return _enciphered(detail, STRATA_ID_KEYS)
+    return twice_encoded_detail(req, strata_detail, STRATA_ID_KEYS)

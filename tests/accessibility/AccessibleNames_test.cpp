@@ -1,9 +1,15 @@
 #include "search/SearchFixture.h"
 
 #include "app/ui/CheckPages.h"
+<<<<<<< HEAD
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/ui/BookStepViews.h"
 #include "models/BookDetails.h"
+=======
+#include "checks/survey/MeasurementCheck.h"
+#include "checks/survey/ui/MeasurementCheckPage.h"
+#include "documents/CheckResults.h"
+>>>>>>> main
 #include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
@@ -222,6 +228,31 @@ std::function<QWidget*(AccessiblePages&)> checkPageOf(DocumentKind kind)
     };
 }
 
+// The survey-document page at one of its steps, its state as a load of a signed electronic
+// document leaves it (the draft there already).
+std::function<QWidget*(AccessiblePages&)> measurementStepOf(int step)
+{
+    return [step](AccessiblePages& t) -> QWidget* {
+        auto* page = static_cast<MeasurementCheckPage*>(t.place(makeCheckPage(DocumentKind::SurveyDocument)));
+        waitUntil([&] { return SearchDialog::openOver(page) != nullptr; });
+        SearchDialog::openOver(page)->close();
+        MeasurementCheck& check = page->check();
+        SurveyDocumentDetail detail;
+        SurveyDocument edition;
+        edition.ESURATUKUR = QStringLiteral("1");
+        detail.rawSuratUkur = {edition};
+        check.surveyDetail = std::make_shared<const SurveyDocumentDetail>(detail);
+        check.electronicDocument = true;
+        check.approvalStatus = QStringLiteral("TTE");
+        check.results().draftPdf = QByteArray("%PDF-1.4");
+        check.results().draftBusy = true;
+        check.mapImage() = QByteArray(300, 'p');
+        check.setStep(step);
+        spin(20);
+        return page;
+    };
+}
+
 const QList<PageCase> accessiblePages{
     {"login", [](AccessiblePages& t) { return t.unshown(new LoginPage); }},
     {"otp", [](AccessiblePages& t) -> QWidget* { return t.place(new OtpPage(AccessiblePages::handOver(false))); }},
@@ -239,6 +270,8 @@ const QList<PageCase> accessiblePages{
     {"mortgage-book check page", checkPageOf(DocumentKind::MortgageBook)},
     {"survey-document check page", checkPageOf(DocumentKind::SurveyDocument)},
     {"floor-plan check page", checkPageOf(DocumentKind::FloorPlan)},
+    {"survey-document textual check", measurementStepOf(MeasurementStep::TextualCheck)},
+    {"survey-document approval card", measurementStepOf(MeasurementStep::Draft)},
     {"check page with rows", [](AccessiblePages& t) -> QWidget* { return t.place(new RowsFoundFrame); }},
     {"record page", [](AccessiblePages& t) -> QWidget* {
          return t.place(new RecordPageView(AccessiblePages::recordPage(), {}, {}));

@@ -8,6 +8,8 @@
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
+#include <QJsonDocument>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -72,6 +74,32 @@ protected:
     // The named list of the step view and the texts its rows show.
     QAbstractItemView* list(const char* name) const { return listViewNamed(view(), name); }
     QStringList rowTexts(const char* name) const { return listRowTexts(list(name)); }
+
+    // The findings the step view lists, in order.
+    QStringList shownFindings() const
+    {
+        QStringList out;
+        for (const char* name : {"Findings", "StoredFindings"})
+            out += rowTexts(name);
+        return out;
+    }
+    // How many requests of the operation the stand-in has received.
+    int requestCount(const QString& op) const
+    {
+        int n = 0;
+        for (const StandInRequest& r : standIn->requests())
+            n += r.op == op;
+        return n;
+    }
+    // The JSON body of the last request of the operation.
+    QJsonDocument lastJsonBody(const QString& op) const
+    {
+        QByteArray body;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.op == op)
+                body = r.body;
+        return QJsonDocument::fromJson(body);
+    }
 
     inline static StandIn* standIn = nullptr;
     QTemporaryDir prefs;

@@ -5,6 +5,7 @@
 #include "checks/book/BookCheck.h"
 #include "checks/book/BookCheckDetails.h"
 #include "checks/book/BookCheckEntries.h"
+#include "checks/book/StoredBlockFetch.h"
 #include "documents/CheckResults.h"
 #include "documents/StoredVersions.h"
 #include "models/StoredVersion.h"
@@ -336,78 +337,30 @@ QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
     QPointer<BookCheck<Detail>> self(this);
     const std::shared_ptr<Detail> book = detail;
     storedCheckBusy = true;
-    // What failed, for the notice; empty while nothing has.
-    QString listFailure;
-    QString versionFailure;
-    // The service keeps no version of this book: no block to compare.
-    bool noStoredVersion = false;
     const QString blockNotFound = QStringLiteral("Blok Data Tidak Ditemukan");
-    std::optional<StoredDataBlock<Detail>> block;
+    StoredBlockFetch<Detail> fetched;
     try {
         const QString groupId = IdCipher::reencipher(rights->DOKUMENHAKID);
-        const QString kindName = kind().storedVersionKind;
-        const QueryParams listQuery{{QStringLiteral("groupid"), groupId}, {QStringLiteral("tipe"), kindName}};
-        auto listRequest = DocumentService::current().get(QStringLiteral("getversidokumenmongo"), listQuery);
-        const ApiResponse list = co_await std::move(listRequest);
-        if (!self)
-            co_return;
-        std::optional<QString> version;
-        if (!list.ok()) {
-            listFailure = QString::number(list.status);
-        } else {
-            try {
-                version = lastStoredVersion(list.body);
-                noStoredVersion = !version;
-            } catch (const std::exception&) {
-                listFailure = FailureReason::unreadableAnswer;
-            }
-        }
-        if (version) {
-            try {
-                const QueryParams query{{QStringLiteral("groupid"), groupId},
-                                        {QStringLiteral("tipe"), kindName},
-                                        {QStringLiteral("versi"), *version}};
-                auto versionRequest = DocumentService::current().get(QStringLiteral("getdetaildokumenmongo"), query);
-                const ApiResponse answer = co_await std::move(versionRequest);
-                if (!self)
-                    co_return;
-                if (!answer.ok()) {
-                    versionFailure = QString::number(answer.status);
-                } else {
-                    // Text that is no object, or a version of the wrong shape, throws.
-                    auto read = readBody<StoredDocumentDetail<Detail>>(answer.body, parseStoredDetail<Detail>);
-                    StoredDocumentDetail<Detail> stored = co_await std::move(read);
-                    if (!self)
-                        co_return;
-                    block = std::move(stored.data);
-                }
-            } catch (const RequestFailed&) {
-                if (!self)
-                    co_return;
-                versionFailure = FailureReason::noResponse;
-            } catch (const std::exception&) {
-                if (!self)
-                    co_return;
-                versionFailure = FailureReason::unreadableAnswer;
-            }
-        }
+        auto fetch = fetchLastStoredBlock<Detail>(groupId, kind().storedVersionKind);
+        fetched = co_await std::move(fetch);
     } catch (...) {
-        if (!self)
-            co_return;
-        listFailure = FailureReason::of(std::current_exception());
+        fetched.listFailure = FailureReason::of(std::current_exception());
     }
-    if (!listFailure.isEmpty() || !versionFailure.isEmpty() || !block || detail != book) {
+    if (!self)
+        co_return;
+    if (fetched.failed() || detail != book) {
         storedCheckBusy = false;
-        if (noStoredVersion && detail == book)
+        if (fetched.noStoredVersion && detail == book)
             notify(NoticeKind::Warning, QStringLiteral("Perhatian"), blockNotFound);
-        else if (!listFailure.isEmpty())
+        else if (!fetched.listFailure.isEmpty())
             notify(NoticeKind::Failure, QStringLiteral("Gagal"),
-                   QStringLiteral("Daftar versi buku tanah gagal diambil (") + listFailure + u')');
-        else if (!versionFailure.isEmpty())
+                   QStringLiteral("Daftar versi buku tanah gagal diambil (") + fetched.listFailure + u')');
+        else if (!fetched.versionFailure.isEmpty())
             notify(NoticeKind::Failure, QStringLiteral("Gagal"),
-                   QStringLiteral("Versi buku tanah gagal diambil (") + versionFailure + u')');
+                   QStringLiteral("Versi buku tanah gagal diambil (") + fetched.versionFailure + u')');
         co_return;
     }
+    std::optional<StoredDataBlock<Detail>>& block = fetched.block;
     QList<RegisterEntry> noEntries;
     QList<RegisterEntry>& bookEntries = book->rawCatatan ? *book->rawCatatan : noEntries;
     const QString blockId = findBlockEntryId(bookEntries, bookRecordIds(*book));

@@ -15,12 +15,16 @@ constexpr int RecordPage = 4;
 
 // The steps whose numbers differ between the pages (-1: the page has no such step).
 struct BookCheckSteps {
+    int report = BookStep::Report;
     int mapCheck = 5;
     int parcelPicture = -1;
     int approval = 6;
     int draftApproval = 7;
     int scanUpload = 8;
     int storedFindings = 9;
+    // "Kembali" of the upload and of the stored findings (-1: the draft step).
+    int uploadBack = -1;
+    int storedFindingsBack = -1;
 };
 
 // What differs between the book check pages only by data.
@@ -37,11 +41,31 @@ struct BookCheckKind {
     QString storedVersionKind;
     // The titles of the conformity-statement and draft views.
     QString statementTitle;
-    // The circles of the statement view's header (the third marked).
+    // The circles of the statement view's header, and the one marked with the check (0: none).
     int statementCircles = 3;
+    int statementMarked = 3;
+    // The circles of the evaluation, verification and draft headers; each marks its own phase,
+    // the draft its last circle.
+    int phaseCircles = 3;
     QString draftTitle;
     // "Nomor Seri Blanko": its longest text.
     int blankSerialMaxLength = 15;
+    // "Cetak" of the signed book opens the print dialog on the draft at once, without a blank
+    // serial or a print permission.
+    bool printsDraftDirectly = false;
     // The head of the evaluation's last line.
     QString followUpLabel = QStringLiteral("Tindak Lanjut: ");
+    // The captcha card's button; a saved score closes the card (else each match saves again).
+    QString captchaButton = QStringLiteral("Validasi Buku Tanah");
+    bool captchaSavesOnce = true;
+    // The save buttons of the draft and statement views.
+    QString draftSaveButton = QStringLiteral("Selesai");
+    QString statementSaveButton = QStringLiteral("Selesai");
+    // The signed-document card: its title, the scan button, whether its lines show before the
+    // document is signed, the gap over its buttons and whether it prints on a blank.
+    QString signedTitle = QStringLiteral("3. Pengesahan");
+    QString scanButton = QStringLiteral("Unggah Buku Tanah");
+    bool signedLinesAlways = false;
+    int signedGap = 10;
+    bool printsOnBlank = true;
 };

@@ -289,7 +289,7 @@ void BookCheckState::startApprovalDocument(ApprovalRoad road)
 
 void BookCheckState::checkCaptcha()
 {
-    if (m_results->scoreSaved)
+    if (m_results->scoreSaved && m_kind.captchaSavesOnce)
         return;
     if (captchaInput.trimmed() == captchaText && !captchaText.isEmpty()) {
         m_results->saveValidationScore();
@@ -305,6 +305,11 @@ void BookCheckState::leaveDraft()
                                                                        : m_kind.steps.approval);
 }
 
+void BookCheckState::leaveStatement()
+{
+    m_results->leaveStatement();
+}
+
 void BookCheckState::resetAfterSave()
 {
     // The book that was checked leaves the list, wherever a later search put it.
@@ -312,6 +317,7 @@ void BookCheckState::resetAfterSave()
     if (m_chosenRow) {
         const QString checked = m_chosenRow->documentId;
         rows.removeIf([&](const LandBookSearchRow& r) { return r.documentId == checked; });
+        rowRemoved(checked);
     }
     selectedRowIndex = 0;
     approvalStatus = QStringLiteral("Mulai");

@@ -108,9 +108,9 @@ public:
 
     // Evaluation and report.
     virtual EvaluationSummary evaluationSummary() const = 0;
-    bool offersRevision() const;
+    virtual bool offersRevision() const;
     void confirmEvaluation();
-    QCoro::Task<void> openForEdit();
+    virtual QCoro::Task<void> openForEdit();
     QCoro::Task<void> createValidationReport();
 
     // Verification, the record page and the map check.
@@ -134,7 +134,9 @@ public:
     // "Validasi Buku Tanah": the typed text, trimmed, against the drawn code.
     void checkCaptcha();
     // "Kembali" of the draft: the list of entries of an electronic book, else the approval step.
-    void leaveDraft();
+    virtual void leaveDraft();
+    // "Kembali" of the conformity statement.
+    virtual void leaveStatement();
     virtual SignedBookSummary signedBookSummary() const = 0;
     // "Cek Blok Data": the stored-version check, started once at a time.
     virtual void openStoredCheck() = 0;
@@ -156,6 +158,9 @@ protected:
     virtual QList<LandBookSearchRow>& mutableSearchRows() = 0;
     // The register entries of the book on screen; none before a load.
     virtual QList<RegisterEntry>* entries() const = 0;
+    // The saved document's row has left the frame's rows (a page that keeps rows of its own
+    // drops it there too).
+    virtual void rowRemoved(const QString& documentId) { Q_UNUSED(documentId); }
 
     void notify(NoticeKind kind, const QString& title, const QString& message);
     // An entry's tick: its remark kept or dropped and its flag set; false when not found.

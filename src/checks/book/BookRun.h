@@ -59,15 +59,38 @@ bool decideOncePerDetail(BookRun<Detail>& run, Decide decide)
     return *run.electronicBook;
 }
 
-// The run's land-right view and entry index, made once for the detail they read.
+// The run's rights view (the land rights; the mortgage rights of a book without land rights)
+// and entry index, made once for the detail they read.
 template <class Detail>
 void prepareBookRunIndexes(BookRun<Detail>& run)
 {
     if (run.indexesOf == run.detail)
         return;
-    run.rights = RightsView::landRightsOf(run.detail);
+    if constexpr (requires { run.detail->rawHakAtasTanah; })
+        run.rights = RightsView::landRightsOf(run.detail);
+    else
+        run.rights = RightsView::mortgageRightsOf(run.detail);
     run.entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
     run.indexesOf = run.detail;
+}
+
+// What every entry check of a run shares, made once per run, in the family's context type: the
+// service, the detail, the run's findings, the chosen row's process status, the clock, the
+// rights view and entry index, and the run's electronic-book decision.
+template <class Context, class Detail>
+Context bookEntryRunContext(const std::shared_ptr<BookRun<Detail>>& run, std::function<bool()> electronicBook)
+{
+    prepareBookRunIndexes(*run);
+    Context context;
+    context.service = run->service;
+    context.detail = run->detail;
+    context.runFindings = std::shared_ptr<QList<Finding>>(run, &run->findings);
+    context.selectedRowProcessStatus = run->selectedRowProcessStatus;
+    context.now = run->now;
+    context.rights = run->rights;
+    context.entryPositions = run->entryPositions;
+    context.electronicCertificateBook = std::move(electronicBook);
+    return context;
 }
 
 // The context of a run's book rules: the electronic exemption of the chosen row (the run's

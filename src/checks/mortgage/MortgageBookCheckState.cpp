@@ -24,7 +24,11 @@ const BookCheckKind& mortgageBookCheckKind()
         k.storedVersionKind = QStringLiteral("Buku Tanah");
         k.statementTitle = QStringLiteral("3. DRAFT PENGESAHAN");
         k.statementCircles = 4;
+        k.statementMarked = 0;
+        k.phaseCircles = 4;
         k.draftTitle = QStringLiteral("4. DRAFT PENGESAHAN");
+        k.printsOnBlank = false;
+        k.printsDraftDirectly = true;
         k.followUpLabel = QStringLiteral("Rekomendasi: ");
         return k;
     }();

@@ -11,42 +11,20 @@ bool mortgageRunIsElectronicCertificateBook(MortgageBookRun& run)
     return decideOncePerDetail(run, [](MortgageBookDetail& d) { return isElectronicCertificateMortgageBook(d); });
 }
 
-// The run's mortgage-right view and entry index, made once for the detail they read.
-void prepareMortgageRunIndexes(MortgageBookRun& run)
-{
-    if (run.indexesOf == run.detail)
-        return;
-    run.rights = RightsView::mortgageRightsOf(run.detail);
-    run.entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
-    run.indexesOf = run.detail;
-}
-
 } // namespace
 
 BookRuleContext mortgageBookRuleContext(const std::shared_ptr<MortgageBookRun>& run)
 {
-    BookRuleContext ctx;
+    const auto electronic = [run] { return mortgageRunIsElectronicCertificateBook(*run); };
+    BookRuleContext ctx = bookRunRuleContext(run, electronic);
     // The mortgage book is electronic by its book records alone, whatever the row says.
-    ctx.exemption = [run] { return mortgageRunIsElectronicCertificateBook(*run); };
-    ctx.selectedRowProcessStatus = run->selectedRowProcessStatus;
-    ctx.now = run->now;
-    ctx.service = run->service;
+    ctx.exemption = electronic;
     return ctx;
 }
 
 MortgageEntryRunContext mortgageEntryRunContext(const std::shared_ptr<MortgageBookRun>& run)
 {
-    prepareMortgageRunIndexes(*run);
-    MortgageEntryRunContext context;
-    context.service = run->service;
-    context.detail = run->detail;
-    context.runFindings = std::shared_ptr<QList<Finding>>(run, &run->findings);
-    context.selectedRowProcessStatus = run->selectedRowProcessStatus;
-    context.now = run->now;
-    context.rights = run->rights;
-    context.entryPositions = run->entryPositions;
-    context.electronicCertificateBook = [run] { return mortgageRunIsElectronicCertificateBook(*run); };
-    return context;
+    return bookEntryRunContext<MortgageEntryRunContext>(run, [run] { return mortgageRunIsElectronicCertificateBook(*run); });
 }
 
 QCoro::Task<void> runMortgageBookRules(std::shared_ptr<MortgageBookRun> run)

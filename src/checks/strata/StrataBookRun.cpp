@@ -23,17 +23,7 @@ BookRuleContext strataBookRuleContext(const std::shared_ptr<StrataBookRun>& run)
 
 StrataEntryRunContext strataEntryRunContext(const std::shared_ptr<StrataBookRun>& run)
 {
-    prepareBookRunIndexes(*run);
-    StrataEntryRunContext context;
-    context.service = run->service;
-    context.detail = run->detail;
-    context.runFindings = std::shared_ptr<QList<Finding>>(run, &run->findings);
-    context.selectedRowProcessStatus = run->selectedRowProcessStatus;
-    context.now = run->now;
-    context.rights = run->rights;
-    context.entryPositions = run->entryPositions;
-    context.electronicCertificateBook = [run] { return strataRunIsElectronicCertificateBook(*run); };
-    return context;
+    return bookEntryRunContext<StrataEntryRunContext>(run, [run] { return strataRunIsElectronicCertificateBook(*run); });
 }
 
 QCoro::Task<void> runStrataBookRules(std::shared_ptr<StrataBookRun> run)

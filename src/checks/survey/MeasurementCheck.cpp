@@ -1,15 +1,22 @@
 #include "checks/survey/MeasurementCheck.h"
 
+#include "checks/book/StoredBlockFetch.h"
+#include "documents/CheckResults.h"
+#include "documents/DefaultMapImage.h"
 #include "documents/StoredVersions.h"
 #include "models/StoredVersion.h"
+#include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
+#include "session/SessionStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,10 +28,183 @@ MeasurementPageTexts makeTexts(bool floorPlan)
     if (floorPlan)
         return {QStringLiteral("Buku tanah sedang diperbaiki"), QStringLiteral("Maaf terjadi kesalahan pada server "),
                 QStringLiteral("Gambar Denah ini belum dapat divalidasi."), QStringLiteral("Gambar denah berhasil dibuka"),
-                QStringLiteral("Gambar denah gagal dibuka ")};
+                QStringLiteral("Gambar denah gagal dibuka "),
+                QStringLiteral("Terdapat kesalahan pada gambar unit rumah susun, silahkan diulangi lagi"),
+                QStringLiteral("Gambar Denah Nomor: "), QStringLiteral("Isian gambar denah ini sudah sesuai"),
+                QStringLiteral("Lanjut")};
     return {QStringLiteral("Surat Ukur sedang diperbaiki. Silahkan diselesaikan terlebih dahulu melalui modul dokumen"),
             QStringLiteral("Permintaan tidak dapat diproses "), QString(), QStringLiteral("Surat Ukur berhasil dibuka"),
-            QStringLiteral("Surat ukur gagal dibuka ")};
+            QStringLiteral("Surat ukur gagal dibuka "),
+            QStringLiteral("Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi"),
+            QStringLiteral("Surat Ukur Nomor: "), QStringLiteral("Isian surat ukur ini sudah sesuai"),
+            QStringLiteral("Pengesahan")};
+}
+
+const QString measurementSukses = QStringLiteral("Sukses");
+const QString measurementPerhatian = QStringLiteral("Perhatian");
+
+// The result operations of the two pages, their texts and the steps they lead to.
+CheckResultKind makeMeasurementResults(bool floorPlan)
+{
+    CheckResultKind k;
+    k.name = floorPlan ? QStringLiteral("Gambar Denah") : QStringLiteral("Surat Ukur");
+    k.reportOperation = floorPlan ? QStringLiteral("createkelengkapangd") : QStringLiteral("createkelengkapansu");
+    k.scoreOperation = QStringLiteral("savekelengkapansu");
+    k.draftOperation = QStringLiteral("getdraftsu");
+    k.draftSaveOperation = QStringLiteral("saveDraftsu");
+    k.statementOperation = QStringLiteral("createkesesuaiansu");
+    k.statementSaveOperation = QStringLiteral("savekesesuaiansu");
+    k.uploadType = QStringLiteral("SU");
+    k.reportFailure = {QStringLiteral("Laporan validasi tidak dapat dibuat ("), StatusForm::Parenthesised,
+                       QStringLiteral("Laporan validasi tidak dapat dibuat (")};
+    k.scoreSaved = {NoticeKind::Success, measurementSukses, QStringLiteral("Skor validasi telah disimpan")};
+    k.scoreFailure = floorPlan ? FailureText{QStringLiteral("Skor validasi gagal didimpan telah disimpan "),
+                                             StatusForm::Appended,
+                                             QStringLiteral("Skor validasi gagal didimpan telah disimpan (")}
+                               : FailureText{QStringLiteral("Skor validasi gagal didimpan telah disimpan"),
+                                             StatusForm::Bare, QString()};
+    k.draftMade = NoticeText{NoticeKind::Success, measurementSukses, QStringLiteral("Surat Ukur berhasil dibuat")};
+    k.draftFailure = floorPlan ? FailureText{QStringLiteral("Gambar denah tidak berhasil dibuat "), StatusForm::Appended,
+                                             QStringLiteral("Gambar denah tidak berhasil dibuat (")}
+                               : FailureText{QStringLiteral("Surat Ukur tidak berhasil dibuat "), StatusForm::Appended,
+                                             QStringLiteral("Surat Ukur tidak berhasil dibuat (")};
+    k.draftSavedNotice = {NoticeKind::Success, measurementSukses,
+                          floorPlan ? QStringLiteral("Gambar denah telah disimpan") : QStringLiteral("Surat Ukur telah disimpan")};
+    k.draftAlreadySaved = {NoticeKind::Warning, measurementPerhatian, QStringLiteral("Surat Ukur telah disimpan sebelumnya")};
+    k.draftSaveFailure = floorPlan ? FailureText{QStringLiteral("Gambar denah tidak berhasil disimpan ("),
+                                                 StatusForm::Parenthesised,
+                                                 QStringLiteral("Gambar denah tidak berhasil disimpan (")}
+                                   : FailureText{QStringLiteral("Surat ukur tidak berhasil disimpan "),
+                                                 StatusForm::Appended,
+                                                 QStringLiteral("Surat ukur tidak berhasil disimpan (")};
+    k.statementMade = NoticeText{NoticeKind::Success, measurementSukses,
+                                 QStringLiteral("Surat pernyataan kesesuaian data berhasil dibuat")};
+    k.statementFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat "), StatusForm::Appended,
+                          QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat (")};
+    k.statementSavedNotice = {NoticeKind::Success, measurementSukses,
+                              QStringLiteral("Surat pernyataan kesesuaian data berhasil disimpan")};
+    k.statementAlreadySaved = {
+        NoticeKind::Warning, measurementPerhatian,
+        floorPlan ? QStringLiteral("Lembar pengesahan alih media gambar denah telah disimpan sebelumnya")
+                  : QStringLiteral("Lembar pengesahan alih media surat ukur telah disimpan sebelumnya")};
+    k.statementSaveFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan "),
+                              StatusForm::Appended,
+                              QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan (")};
+    k.scanUploaded = {NoticeKind::Success, measurementSukses,
+                      floorPlan ? QStringLiteral("Gambar denah telah disimpan") : QStringLiteral("Surat ukur telah disimpan")};
+    k.scanUploadFailure = floorPlan ? FailureText{QStringLiteral("Gambar denah tidak dapat disimpan "),
+                                                  StatusForm::Appended,
+                                                  QStringLiteral("Gambar denah tidak dapat disimpan (")}
+                                    : FailureText{QStringLiteral("Surat ukur tidak dapat disimpan "),
+                                                  StatusForm::Appended,
+                                                  QStringLiteral("Surat ukur tidak dapat disimpan (")};
+    // A failed report keeps the report step, whose next drawing asks again.
+    k.reportFailedStep = MeasurementStep::Report;
+    k.documentFailedStep = MeasurementStep::TextualCheck;
+    k.statementBackAsksAgain = false;
+    k.scanViewStep = MeasurementStep::ScanUpload;
+    k.scanBackStep = MeasurementStep::Draft;
+    return k;
+}
+
+const CheckResultKind& measurementResults(bool floorPlan)
+{
+    static const CheckResultKind survey = makeMeasurementResults(false);
+    static const CheckResultKind plan = makeMeasurementResults(true);
+    return floorPlan ? plan : survey;
+}
+
+BookCheckKind makeMeasurementFrameKind(bool floorPlan)
+{
+    BookCheckKind k;
+    k.results = &measurementResults(floorPlan);
+    k.detailOperation = floorPlan ? floorPlanKind().detailOperation : surveyDocumentKind().detailOperation;
+    k.steps.report = MeasurementStep::Report;
+    k.steps.mapCheck = MeasurementStep::Map;
+    k.steps.parcelPicture = -1;
+    k.steps.approval = MeasurementStep::Statement;
+    k.steps.draftApproval = MeasurementStep::Draft;
+    k.steps.scanUpload = MeasurementStep::ScanUpload;
+    k.steps.storedFindings = MeasurementStep::StoredFindings;
+    k.steps.uploadBack = MeasurementStep::Report;
+    k.steps.storedFindingsBack = floorPlan ? MeasurementStep::Report : MeasurementStep::Draft;
+    k.evaluationRefused = QStringLiteral(
+        "Masih ada elemen data yang tidak valid. Verifikasi belum dapat dilakukan sebelum seluruh elemen data valid");
+    k.mapImageMissing = makeTexts(floorPlan).mapImageMissing;
+    k.storedVersionKind = QStringLiteral("Surat Ukur");
+    k.statementTitle = QStringLiteral("3. DRAFT PENGESAHAN");
+    k.draftTitle = QStringLiteral("3. DRAFT PENGESAHAN");
+    k.captchaButton = floorPlan ? QStringLiteral("Validasi Gambar Denah") : QStringLiteral("Validasi Surat Ukur");
+    k.captchaSavesOnce = false;
+    k.statementSaveButton = QStringLiteral("Simpan");
+    k.draftSaveButton = QStringLiteral("Selesai");
+    k.signedTitle = QStringLiteral("3. DRAFT PENGESAHAN");
+    k.scanButton = QStringLiteral("Unggah Surat Ukur");
+    k.signedLinesAlways = true;
+    k.signedGap = floorPlan ? 50 : 10;
+    k.printsOnBlank = false;
+    return k;
+}
+
+const BookCheckKind& measurementFrameKind(bool floorPlan)
+{
+    static const BookCheckKind survey = makeMeasurementFrameKind(false);
+    static const BookCheckKind plan = makeMeasurementFrameKind(true);
+    return floorPlan ? plan : survey;
+}
+
+// The bodies of the result operations over the page's document: the document id for the
+// score, the report and the saves; the latest active edition's id for the blocks.
+class MeasurementResultSource : public ResultSource {
+public:
+    explicit MeasurementResultSource(MeasurementCheck* check) : m_check(check) {}
+
+    QString resultId() const override
+    {
+        const MeasurementDocument* header = m_check->header();
+        if (!header)
+            throw ResultDataMissing("dokumen pengukuran belum dimuat");
+        return header->DOKUMENPENGUKURANID;
+    }
+    QList<Finding> sortedFindings() override
+    {
+        m_check->findings = sortedBySequence(m_check->findings);
+        return m_check->findings;
+    }
+    QMap<qint64, QString> remarks() const override { return m_check->conformityRemarks; }
+    QString blockEntryId() override
+    {
+        const std::optional<QString> id = lastCurrentEditionId(m_check->view().editions);
+        if (!id)
+            throw ResultDataMissing("dokumen pengukuran tidak memiliki edisi yang berlaku");
+        return *id;
+    }
+    VersionBlock versionBlock(VersionUse use, qint64 versionCount) override
+    {
+        VersionBlock block;
+        const bool floorPlan = m_check->isFloorPlan();
+        block.dokumen = floorPlan ? QStringLiteral("Gambar Denah") : QStringLiteral("Surat Ukur");
+        block.id = blockEntryId();
+        block.versi = QString::number(versionCount) + (use == VersionUse::Draft ? QStringLiteral(".1") : QStringLiteral(".0"));
+        block.group_id = resultId();
+        block.konten = floorPlan ? encodeFloorPlanDetail(*m_check->floorPlanDetail)
+                                 : encodeSurveyDocumentDetail(*m_check->surveyDetail);
+        return block;
+    }
+
+private:
+    MeasurementCheck* m_check;
+};
+
+LandBookSearchRow measurementFrameRow(const MeasurementDocumentSearchRow& r)
+{
+    LandBookSearchRow row;
+    row.documentId = r.documentId;
+    row.number = r.fullNumber;
+    row.validUntil = r.validUntil;
+    row.validatedOn = r.validatedOn;
+    row.processStatus = r.processStatus;
+    return row;
 }
 
 // A load that stopped: its reason for the notice.
@@ -42,55 +222,85 @@ const MeasurementPageTexts& measurementPageTexts(bool floorPlan)
     return floorPlan ? plan : survey;
 }
 
-MeasurementCheck::MeasurementCheck(const MeasurementKind& kind, const QList<MeasurementDocumentSearchRow>* rows,
+MeasurementCheck::MeasurementCheck(const MeasurementKind& kind, QList<MeasurementDocumentSearchRow>* rows,
                                    QObject* parent)
-    : QObject(parent)
-    , m_kind(kind)
-    , m_rows(rows)
+    : BookCheckState(measurementFrameKind(kind.floorPlan), parent)
     , printScale(kind.floorPlan ? QStringLiteral("500") : QStringLiteral("1000"))
+    , m_measurementKind(kind)
+    , m_rows(rows)
+    , m_resultSource(std::make_unique<MeasurementResultSource>(this))
 {
+    attachResults(new CheckResults(*this->kind().results, m_resultSource.get(), this));
+    isElectronicOffice = SessionStore::electronicOffice() == QStringLiteral("1");
 }
 
-void MeasurementCheck::notify(NoticeKind kind, const QString& title, const QString& message)
+void MeasurementCheck::takeDefaultMapImage()
 {
-    Q_EMIT noticeRequested(kind, title, message);
+    mapImage() = loadDefaultMapImage();
+    hasMapImage = true;
+    setStep(MeasurementStep::TextualCheck);
+}
+
+MeasurementCheck::~MeasurementCheck() = default;
+
+QByteArray& MeasurementCheck::mapImage() const
+{
+    return results().mapImage;
+}
+
+const QList<LandBookSearchRow>& MeasurementCheck::searchRows() const
+{
+    m_frameRows.clear();
+    for (const MeasurementDocumentSearchRow& r : *m_rows)
+        m_frameRows.append(measurementFrameRow(r));
+    return m_frameRows;
+}
+
+QList<LandBookSearchRow>& MeasurementCheck::mutableSearchRows()
+{
+    searchRows();
+    return m_frameRows;
+}
+
+void MeasurementCheck::rowRemoved(const QString& documentId)
+{
+    m_rows->removeIf([&](const MeasurementDocumentSearchRow& r) { return r.documentId == documentId; });
+}
+
+const MeasurementDocumentSearchRow* MeasurementCheck::chosenRow() const
+{
+    return m_chosen ? &*m_chosen : nullptr;
 }
 
 void MeasurementCheck::endLoad(int toStep)
 {
-    isLoading = false;
-    step = toStep;
-    Q_EMIT changed();
+    endRow(toStep);
 }
 
 const MeasurementDocument* MeasurementCheck::header() const
 {
-    if (m_kind.floorPlan)
+    if (m_measurementKind.floorPlan)
         return floorPlanDetail ? &floorPlanDetail->rawDokumenPengukuran : nullptr;
     return surveyDetail ? &surveyDetail->rawDokumenPengukuran : nullptr;
 }
 
 MeasurementView MeasurementCheck::view() const
 {
-    if (m_kind.floorPlan)
-        return floorPlanDetail ? measurementView(*floorPlanDetail) : MeasurementView{&m_kind, {}, {}, false};
-    return surveyDetail ? measurementView(*surveyDetail) : MeasurementView{&m_kind, {}, {}, false};
+    if (m_measurementKind.floorPlan)
+        return floorPlanDetail ? measurementView(*floorPlanDetail) : MeasurementView{&m_measurementKind, {}, {}, false};
+    return surveyDetail ? measurementView(*surveyDetail) : MeasurementView{&m_measurementKind, {}, {}, false};
 }
 
 QCoro::Task<void> MeasurementCheck::startCheck(int index)
 {
-    if (isLoading || index < 0 || index >= m_rows->size())
+    if (loading || index < 0 || index >= m_rows->size())
         co_return;
     QPointer<MeasurementCheck> self(this);
     const MeasurementDocumentSearchRow row = m_rows->at(index);
     const int generation = ++m_generation;
-    const MeasurementPageTexts& texts = measurementPageTexts(m_kind.floorPlan);
-    isLoading = true;
-    // What the previous document left must not carry over: its status would let this one
-    // pass the signed gate, its picture would be sent with this one's drafts.
-    approvalStatus = QStringLiteral("Mulai");
-    hasMapImage = false;
-    mapImage.clear();
+    const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
+    loading = true;
+    m_runPending = true;
     Q_EMIT changed();
 
     QString documentId;
@@ -121,37 +331,39 @@ QCoro::Task<void> MeasurementCheck::startCheck(int index)
         notify(NoticeKind::Warning, QStringLiteral("Perhatian"), texts.underRepair);
         co_return;
     }
-    selectedRow = index;
+    // What the previous document left must not carry over: its status would let this one
+    // pass the signed gate, its picture would be sent with this one's drafts. A row refused by
+    // the gate leaves the document on screen as the officer left it.
     m_chosen = row;
     descriptionConfirmed = false;
-    isElectronicDocument = false;
-    Q_EMIT changed();
+    hasMapImage = false;
+    chooseRow(index, measurementFrameRow(row));
     co_await load(documentId, generation);
 }
 
 QCoro::Task<void> MeasurementCheck::load(QString documentId, int generation)
 {
     QPointer<MeasurementCheck> self(this);
-    const MeasurementPageTexts& texts = measurementPageTexts(m_kind.floorPlan);
+    const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
     DocumentService& service = DocumentService::current();
     try {
         const QueryParams query{
             {QStringLiteral("dokumenid"), IdCipher::percentEncoded(IdCipher::encryptParam(documentId))}};
-        const ApiResponse raw = co_await service.get(m_kind.detailOperation, query);
+        const ApiResponse raw = co_await service.get(m_measurementKind.detailOperation, query);
         if (!self || generation != m_generation)
             co_return;
         findings.clear();
         conformityRemarks.clear();
         // Every document's map starts empty, so none shows another's drawing.
         layers = {};
-        if (!m_kind.floorPlan) {
+        if (!m_measurementKind.floorPlan) {
             printScale = QStringLiteral("1000");
             printRotation = QStringLiteral("0");
         }
         if (!raw.ok())
             throw LoadStopped(QString::number(raw.status));
         QueryParams flagQuery = query;
-        flagQuery.append({QStringLiteral("tipe"), m_kind.electronicType});
+        flagQuery.append({QStringLiteral("tipe"), m_measurementKind.electronicType});
         const ApiResponse flag = co_await service.get(QStringLiteral("getstatusdokumenelektronik"), flagQuery);
         if (!self || generation != m_generation)
             co_return;
@@ -159,10 +371,10 @@ QCoro::Task<void> MeasurementCheck::load(QString documentId, int generation)
             throw LoadStopped(QString::number(flag.status));
         if (!flag.json().isBool())
             throw LoadStopped(FailureReason::unreadableAnswer);
-        isElectronicDocument = flag.json().toBool();
+        electronicDocument = flag.json().toBool();
 
         MeasurementView view;
-        if (m_kind.floorPlan) {
+        if (m_measurementKind.floorPlan) {
             floorPlanDetail = std::make_shared<const FloorPlanDetail>(
                 readRecordFromText<FloorPlanDetail>(raw.body, "FloorPlanDetail"));
             view = measurementView(*floorPlanDetail);
@@ -184,10 +396,11 @@ QCoro::Task<void> MeasurementCheck::load(QString documentId, int generation)
             co_return;
         findings.append(editions.findings);
         editionCount = editions.editionCount;
+        results().bookVersionCount = editionCount;
         if (editions.approvalStatus)
             approvalStatus = *editions.approvalStatus;
         findings.append(checkMeasurementPieces(view, options));
-        findings.append(m_kind.floorPlan ? mapFloorPlan(*floorPlanDetail, layers) : mapSurveyDocument(*surveyDetail, layers));
+        findings.append(m_measurementKind.floorPlan ? mapFloorPlan(*floorPlanDetail, layers) : mapSurveyDocument(*surveyDetail, layers));
         const MeasurementDocument* doc = header();
         descriptionConfirmed = doc->VERIFIKASI.value_or(0) != 0;
     } catch (...) {
@@ -213,10 +426,11 @@ QCoro::Task<void> MeasurementCheck::load(QString documentId, int generation)
 QCoro::Task<void> MeasurementCheck::loadImage(QString documentServiceId, int generation)
 {
     QPointer<MeasurementCheck> self(this);
-    isLoading = false;
-    step = 1;
     hasMapImage = header()->PUNYAGAMBAR == QStringLiteral("1");
+    loading = false;
+    step = MeasurementStep::Evaluation;
     Q_EMIT changed();
+    finishRun();
     ApiResponse picture;
     try {
         const QueryParams query{{QStringLiteral("dokumenid"), IdCipher::reencipher(documentServiceId)}};
@@ -225,19 +439,19 @@ QCoro::Task<void> MeasurementCheck::loadImage(QString documentServiceId, int gen
         if (!self || generation != m_generation)
             co_return;
         // The floor plan says so, and stays on the evaluation rather than leave it.
-        if (m_kind.floorPlan)
+        if (m_measurementKind.floorPlan)
             notify(NoticeKind::Warning, QStringLiteral("Perhatian"), QStringLiteral("Gambar bidang tanah tidak dapat di unduh"));
         co_return;
     }
     if (!self || generation != m_generation)
         co_return;
     if (picture.ok())
-        mapImage = picture.body;
+        mapImage() = picture.body;
 }
 
 bool MeasurementCheck::offersRevision() const
 {
-    if (m_kind.floorPlan)
+    if (m_measurementKind.floorPlan)
         return floorPlanDetail && !floorPlanDetail->rawGambarDenah.isEmpty()
             && floorPlanDetail->rawGambarDenah.last().PERBAIKANDATA == 1;
     return surveyDetail && !surveyDetail->rawSuratUkur.isEmpty() && surveyDetail->rawSuratUkur.last().PERBAIKANDATA == 1;
@@ -248,7 +462,7 @@ QCoro::Task<void> MeasurementCheck::openForEdit()
     if (!m_chosen)
         co_return;
     QPointer<MeasurementCheck> self(this);
-    const MeasurementPageTexts& texts = measurementPageTexts(m_kind.floorPlan);
+    const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
     QString failure;
     try {
         QJsonObject body{{QStringLiteral("dokumenid"), IdCipher::reencipher(m_chosen->documentId)}};
@@ -257,8 +471,7 @@ QCoro::Task<void> MeasurementCheck::openForEdit()
         if (!self)
             co_return;
         if (answer.ok()) {
-            step = 0;
-            Q_EMIT changed();
+            setStep(MeasurementStep::Help);
             notify(NoticeKind::Success, QStringLiteral("Sukses"), texts.revisionOpened);
             co_return;
         }
@@ -271,7 +484,7 @@ QCoro::Task<void> MeasurementCheck::openForEdit()
     notify(NoticeKind::Failure, QStringLiteral("Gagal"), texts.revisionFailed + failure);
 }
 
-void MeasurementCheck::confirmEvaluation()
+void MeasurementCheck::confirmMeasurementEvaluation()
 {
     for (const Finding& f : findings)
         if (!f.passed) {
@@ -280,9 +493,29 @@ void MeasurementCheck::confirmEvaluation()
                                   "seluruh elemen data valid"));
             return;
         }
-    step = hasMapImage ? 3 : 2;
-    Q_EMIT changed();
+    setStep(mapOrTextualStep());
 }
+
+namespace {
+
+// The last stored version of the group, and its stored rules when its block is the one the
+// page's saves write; none when it is another's. Throws when nothing could be fetched.
+template <class Detail, class Rules>
+QCoro::Task<std::optional<QList<Finding>>> checkStoredBlock(QString groupId, QString tipe,
+                                                            std::optional<QString> blockId, Rules rules)
+{
+    auto fetch = fetchLastStoredBlock<Detail>(groupId, tipe);
+    StoredBlockFetch<Detail> fetched = co_await std::move(fetch);
+    if (fetched.failed())
+        throw std::runtime_error("no stored block");
+    if (blockId != fetched.block->id)
+        co_return std::nullopt;
+    auto run = rules(std::move(fetched.block->konten));
+    QList<Finding> found = co_await std::move(run);
+    co_return found;
+}
+
+} // namespace
 
 QCoro::Task<void> MeasurementCheck::loadStoredVersion()
 {
@@ -291,42 +524,31 @@ QCoro::Task<void> MeasurementCheck::loadStoredVersion()
     if (!doc)
         co_return;
     QPointer<MeasurementCheck> self(this);
-    const auto shown = m_kind.floorPlan ? std::shared_ptr<const void>(floorPlanDetail) : std::shared_ptr<const void>(surveyDetail);
+    const auto shown = m_measurementKind.floorPlan ? std::shared_ptr<const void>(floorPlanDetail)
+                                                   : std::shared_ptr<const void>(surveyDetail);
     const bool pageExempt = isElectronicDocumentInProcess(onScreen.editions);
+    const QString tipe = kind().storedVersionKind;
+    // The saves write the latest active edition's id as the block's id.
+    const std::optional<QString> blockId = lastCurrentEditionId(onScreen.editions);
     std::optional<QList<Finding>> stored;
     bool blockMatches = false;
     try {
         if (onScreen.editions.isEmpty())
             throw std::runtime_error("no edition");
         const QString groupId = IdCipher::reencipher(doc->DOKUMENPENGUKURANID);
-        const QString tipe = QStringLiteral("Surat Ukur");
-        const QueryParams listQuery{{QStringLiteral("groupid"), groupId}, {QStringLiteral("tipe"), tipe}};
-        const ApiResponse list = co_await DocumentService::current().get(QStringLiteral("getversidokumenmongo"), listQuery);
-        if (!self)
-            co_return;
-        const std::optional<QString> version = list.ok() ? lastStoredVersion(list.body) : std::nullopt;
-        if (!version)
-            throw std::runtime_error("no version");
-        const QueryParams query{{QStringLiteral("groupid"), groupId}, {QStringLiteral("tipe"), tipe},
-                                {QStringLiteral("versi"), *version}};
-        const ApiResponse answer = co_await DocumentService::current().get(QStringLiteral("getdetaildokumenmongo"), query);
-        if (!self)
-            co_return;
-        if (!answer.ok())
-            throw std::runtime_error("status");
-        // The saves write the latest active edition's id as the block's id.
-        const std::optional<QString> blockId = lastCurrentEditionId(onScreen.editions);
-        if (m_kind.floorPlan) {
-            auto block = parseStoredDetail<FloorPlanDetail>(answer.body).data;
-            blockMatches = blockId == block.id;
-            if (blockMatches)
-                stored = co_await runStoredFloorPlanRules(std::move(block.konten), pageExempt);
+        if (m_measurementKind.floorPlan) {
+            auto check = checkStoredBlock<FloorPlanDetail>(groupId, tipe, blockId,
+                                                           [pageExempt](FloorPlanDetail konten) {
+                                                               return runStoredFloorPlanRules(std::move(konten), pageExempt);
+                                                           });
+            stored = co_await std::move(check);
         } else {
-            auto block = parseStoredDetail<SurveyDocumentDetail>(answer.body).data;
-            blockMatches = blockId == block.id;
-            if (blockMatches)
-                stored = co_await runStoredSurveyDocumentRules(std::move(block.konten));
+            auto check = checkStoredBlock<SurveyDocumentDetail>(groupId, tipe, blockId, runStoredSurveyDocumentRules);
+            stored = co_await std::move(check);
         }
+        if (!self)
+            co_return;
+        blockMatches = stored.has_value();
     } catch (...) {
         if (!self)
             co_return;
@@ -336,7 +558,8 @@ QCoro::Task<void> MeasurementCheck::loadStoredVersion()
     }
     if (!self)
         co_return;
-    const auto nowShown = m_kind.floorPlan ? std::shared_ptr<const void>(floorPlanDetail) : std::shared_ptr<const void>(surveyDetail);
+    const auto nowShown = m_measurementKind.floorPlan ? std::shared_ptr<const void>(floorPlanDetail)
+                                                      : std::shared_ptr<const void>(surveyDetail);
     if (nowShown != shown)
         co_return;
     if (!blockMatches) {
@@ -344,6 +567,145 @@ QCoro::Task<void> MeasurementCheck::loadStoredVersion()
         co_return;
     }
     storedFindings = *stored;
-    step = 9;
+    setStep(MeasurementStep::StoredFindings);
+}
+
+int MeasurementCheck::mapOrTextualStep() const
+{
+    return hasMapImage ? MeasurementStep::TextualCheck : MeasurementStep::Map;
+}
+
+bool MeasurementCheck::offersDescription() const
+{
+    const MeasurementDocument* doc = header();
+    if (!doc)
+        return false;
+    // The floor plan hides it when the header says nothing.
+    if (m_measurementKind.floorPlan)
+        return doc->VERIFIKASI && *doc->VERIFIKASI == 0;
+    return doc->VERIFIKASI.value_or(0) == 0;
+}
+
+bool MeasurementCheck::offersMapRepair() const
+{
+    const MeasurementDocument* doc = header();
+    return !doc || doc->PUNYAGAMBAR != QStringLiteral("1");
+}
+
+void MeasurementCheck::repairMapImage()
+{
+    hasMapImage = false;
+    setStep(MeasurementStep::Map);
+}
+
+void MeasurementCheck::continueToApproval()
+{
+    const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
+    if (mapImage().size() < measurementMapImageMinimum) {
+        notify(NoticeKind::Warning, QStringLiteral("Perhatian"), texts.mapImageMissing);
+        return;
+    }
+    const bool started = approvalStatus.toUpper() == QStringLiteral("MULAI");
+    if ((!hasMapImage || !descriptionConfirmed) && started) {
+        notify(NoticeKind::Warning, QStringLiteral("Perhatian"), QStringLiteral("Masih ada elemen data yang belum diverifikasi"));
+        return;
+    }
+    const MeasurementDocumentSearchRow* row = chosenRow();
+    const bool electronicRow = row && row->processStatus == QStringLiteral("Elektronik");
+    // The survey page also asks for a status; the floor-plan page does not look at it.
+    if (electronicRow && (m_measurementKind.floorPlan || !approvalStatus.isEmpty())) {
+        setStep(MeasurementStep::Draft);
+        return;
+    }
+    setStep(MeasurementStep::Statement);
+}
+
+RecordPageContent MeasurementCheck::descriptionPage() const
+{
+    RecordPageContent page;
+    page.checkboxLabel = measurementPageTexts(m_measurementKind.floorPlan).descriptionCheckbox;
+    page.checked = descriptionConfirmed;
+    return page;
+}
+
+void MeasurementCheck::toggleDescriptionConfirmed(bool checked, const QString& descriptionText)
+{
+    if (checked)
+        conformityRemarks.insert(0, descriptionText);
+    else
+        conformityRemarks.remove(0);
+    descriptionConfirmed = checked;
     Q_EMIT changed();
+}
+
+void MeasurementCheck::leaveDescriptionStep()
+{
+    setStep(mapOrTextualStep());
+}
+
+EvaluationSummary MeasurementCheck::evaluationSummary() const
+{
+    // The evaluation of these pages lists the findings under its header, without summary lines.
+    EvaluationSummary s;
+    s.total = findings.size();
+    s.passed = passedCount(findings);
+    s.score = validityScore(s.passed, s.total);
+    return s;
+}
+
+ApprovalRoad MeasurementCheck::routeApproval()
+{
+    if (!electronicDocument)
+        return ApprovalRoad::Captcha;
+    const bool started = approvalStatus.toUpper() == QStringLiteral("MULAI");
+    const MeasurementView v = view();
+    if (step == MeasurementStep::Draft) {
+        // Only the first current edition decides, in the order of the detail.
+        const auto current = std::find_if(v.editions.begin(), v.editions.end(),
+                                          [](const MeasurementEdition& e) { return !e.validUntil; });
+        if (current == v.editions.end() || current->electronic != QStringLiteral("1"))
+            return ApprovalRoad::StatusLine;
+        return started ? ApprovalRoad::Draft : ApprovalRoad::SignedBook;
+    }
+    const qsizetype inProcess = std::count_if(v.editions.begin(), v.editions.end(), [](const MeasurementEdition& e) {
+        return !e.validUntil && e.notDeleted() && e.inProcess == 1;
+    });
+    if (inProcess != 1)
+        return ApprovalRoad::Captcha;
+    return started ? ApprovalRoad::Statement : ApprovalRoad::StatusLine;
+}
+
+namespace {
+
+// The card's signer and date: the first current, not deleted edition.
+template <class Edition>
+std::pair<QString, QString> measurementSigning(const QList<Edition>& editions)
+{
+    for (const Edition& e : editions) {
+        if (e.VALIDSAMPAI || !(!e.STATUSHAPUS || *e.STATUSHAPUS == QLatin1String("0")))
+            continue;
+        return {e.PEGAWAIPEMBUKUAN.value_or(QString()),
+                e.TANGGALPEMBUKUAN ? indonesianDate(*e.TANGGALPEMBUKUAN) : QString()};
+    }
+    return {};
+}
+
+} // namespace
+
+SignedBookSummary MeasurementCheck::signedBookSummary() const
+{
+    SignedBookSummary s;
+    s.isSigned = approvalStatus == QStringLiteral("TTE");
+    const MeasurementDocument* doc = header();
+    s.book = measurementPageTexts(m_measurementKind.floorPlan).cardNumber
+             + (doc && doc->NOMORLENGKAP ? *doc->NOMORLENGKAP : QString());
+    const auto [signer, date] = m_measurementKind.floorPlan
+                                    ? (floorPlanDetail ? measurementSigning(floorPlanDetail->rawGambarDenah)
+                                                       : std::pair<QString, QString>())
+                                    : (surveyDetail ? measurementSigning(surveyDetail->rawSuratUkur)
+                                                    : std::pair<QString, QString>());
+    s.signer = QStringLiteral("Ditandatangani oleh: ") + signer;
+    s.date = QStringLiteral("Tanggal: ") + date;
+    s.status = QStringLiteral("Status Pengesahan: ") + approvalStatus;
+    return s;
 }

@@ -136,54 +136,57 @@ const MeasurementKind& floorPlanKind()
     return kind;
 }
 
-MeasurementView measurementView(const SurveyDocumentDetail& detail)
+namespace {
+
+// One reader for both kinds: the fields their editions share, then what each names its own way
+// (id, electronic mark, process and issue flags, the floor plan's building and floor).
+template <class Edition, class Piece, class Own>
+MeasurementView readMeasurementView(const MeasurementKind& kind, const QList<Edition>& editions,
+                                    const QList<Piece>& pieces, const MeasurementDocument& header, Own own)
 {
     MeasurementView view;
-    view.kind = &surveyDocumentKind();
-    for (const SurveyDocument& e : detail.rawSuratUkur) {
+    view.kind = &kind;
+    for (const Edition& e : editions) {
         MeasurementEdition m;
-        m.id = e.SURATUKURID;
         m.validFrom = e.VALIDSEJAK;
         m.validUntil = e.VALIDSAMPAI;
         m.deletedMark = e.STATUSHAPUS;
         m.hasSignerName = e.PEGAWAIPEMBUKUAN.has_value();
         m.hasSignerPost = e.PEJABATPEMBUKUAN.has_value();
         m.hasSignerDate = e.TANGGALPEMBUKUAN.has_value();
-        m.electronic = e.ESURATUKUR;
-        m.inProcess = e.PROSESESURATUKUR;
-        m.issuedElectronically = e.TERBITSUEL;
+        own(m, e);
         view.editions.append(m);
     }
-    for (const Parcel& p : detail.rawPersil)
+    for (const Piece& p : pieces)
         view.pieces.append(pieceOf(p));
-    view.documentEnded = detail.rawDokumenPengukuran.VALIDSAMPAI.has_value();
+    view.documentEnded = header.VALIDSAMPAI.has_value();
     return view;
+}
+
+} // namespace
+
+MeasurementView measurementView(const SurveyDocumentDetail& detail)
+{
+    return readMeasurementView(surveyDocumentKind(), detail.rawSuratUkur, detail.rawPersil, detail.rawDokumenPengukuran,
+                               [](MeasurementEdition& m, const SurveyDocument& e) {
+                                   m.id = e.SURATUKURID;
+                                   m.electronic = e.ESURATUKUR;
+                                   m.inProcess = e.PROSESESURATUKUR;
+                                   m.issuedElectronically = e.TERBITSUEL;
+                               });
 }
 
 MeasurementView measurementView(const FloorPlanDetail& detail)
 {
-    MeasurementView view;
-    view.kind = &floorPlanKind();
-    for (const FloorPlan& e : detail.rawGambarDenah) {
-        MeasurementEdition m;
-        m.id = e.GAMBARDENAHID;
-        m.validFrom = e.VALIDSEJAK;
-        m.validUntil = e.VALIDSAMPAI;
-        m.deletedMark = e.STATUSHAPUS;
-        m.hasSignerName = e.PEGAWAIPEMBUKUAN.has_value();
-        m.hasSignerPost = e.PEJABATPEMBUKUAN.has_value();
-        m.hasSignerDate = e.TANGGALPEMBUKUAN.has_value();
-        m.electronic = e.EGAMBARDENAH;
-        m.inProcess = e.PROSESEGAMBARDENAH;
-        m.issuedElectronically = e.TERBITGDEL;
-        m.buildingName = e.NAMAGEDUNG;
-        m.floor = e.LANTAI;
-        view.editions.append(m);
-    }
-    for (const StrataUnit& u : detail.rawUnitRumahSusun)
-        view.pieces.append(pieceOf(u));
-    view.documentEnded = detail.rawDokumenPengukuran.VALIDSAMPAI.has_value();
-    return view;
+    return readMeasurementView(floorPlanKind(), detail.rawGambarDenah, detail.rawUnitRumahSusun,
+                               detail.rawDokumenPengukuran, [](MeasurementEdition& m, const FloorPlan& e) {
+                                   m.id = e.GAMBARDENAHID;
+                                   m.electronic = e.EGAMBARDENAH;
+                                   m.inProcess = e.PROSESEGAMBARDENAH;
+                                   m.issuedElectronically = e.TERBITGDEL;
+                                   m.buildingName = e.NAMAGEDUNG;
+                                   m.floor = e.LANTAI;
+                               });
 }
 
 bool isElectronicDocumentInProcess(const QList<MeasurementEdition>& editions)

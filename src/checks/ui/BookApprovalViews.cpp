@@ -48,11 +48,12 @@ QPushButton* wideButton(const QString& text, QWidget* parent, std::function<void
     return b;
 }
 
-QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles = 3)
+// marked: the circle with the check mark (0: none).
+QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles = 3, int marked = 3)
 {
     auto* view = new QWidget;
     *layout = new QVBoxLayout(view);
-    (*layout)->addWidget(new StepHeader(title, 3, view, circles));
+    (*layout)->addWidget(new StepHeader(title, marked, view, circles));
     return view;
 }
 
@@ -79,10 +80,10 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     column->addWidget(label, 0, Qt::AlignCenter);
     column->addWidget(input, 0, Qt::AlignCenter);
     column->addSpacing(10);
-    QPushButton* validate = wideButton(QStringLiteral("Validasi Buku Tanah"), card, [s] { s->checkCaptcha(); });
+    QPushButton* validate = wideButton(state.kind().captchaButton, card, [s] { s->checkCaptcha(); });
     column->addWidget(validate, 0, Qt::AlignCenter);
     // A saved score is shown as such; the code is not asked for again.
-    const bool saved = state.results().scoreSaved;
+    const bool saved = state.results().scoreSaved && state.kind().captchaSavesOnce;
     input->setEnabled(!saved);
     validate->setEnabled(!saved && !state.results().scoreBusy);
     if (saved)
@@ -98,9 +99,10 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
     if (!pdf)
         return stepSpinnerView();
     QVBoxLayout* layout = nullptr;
+    const BookCheckKind& kind = state.kind();
     QWidget* view = document == ApprovalDocument::Draft
-                          ? approvalPhase(state.kind().draftTitle, &layout)
-                          : approvalPhase(state.kind().statementTitle, &layout, state.kind().statementCircles);
+                          ? approvalPhase(kind.draftTitle, &layout, kind.phaseCircles, kind.phaseCircles)
+                          : approvalPhase(kind.statementTitle, &layout, kind.statementCircles, kind.statementMarked);
     layout->addWidget(pdfStepView(*pdf, document == ApprovalDocument::Draft ? QStringLiteral("DraftPdf")
                                                                             : QStringLiteral("StatementPdf"),
                                   view),
@@ -111,14 +113,14 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
     if (document == ApprovalDocument::Draft)
         buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->leaveDraft(); }));
     else
-        buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [r] { r->leaveStatement(); }));
+        buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->leaveStatement(); }));
     buttons->addStretch();
     if (results.approvalSaving)
         buttons->addWidget(smallStepSpinner(QStringLiteral("SaveSpinner"), view));
     else if (document == ApprovalDocument::Draft)
-        buttons->addWidget(stepButton(QStringLiteral("Selesai"), view, [r] { r->finishDraft(); }));
+        buttons->addWidget(stepButton(state.kind().draftSaveButton, view, [r] { r->finishDraft(); }));
     else
-        buttons->addWidget(stepButton(QStringLiteral("Selesai"), view, [r] { r->finishStatement(); }));
+        buttons->addWidget(stepButton(state.kind().statementSaveButton, view, [r] { r->finishStatement(); }));
     layout->addLayout(buttons);
     return view;
 }
@@ -132,19 +134,21 @@ QWidget* buildStatusView(BookCheckState& state)
     return view;
 }
 
-QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan)
+QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan, std::function<void()> printDraft)
 {
     if (!state.results().draftPdf)
         return stepSpinnerView();
     QVBoxLayout* layout = nullptr;
-    QWidget* view = approvalPhase(QStringLiteral("3. Pengesahan"), &layout);
+    QWidget* view = approvalPhase(state.kind().signedTitle, &layout);
     auto* scroll = new QScrollArea(view);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Named for screen readers, which reach the card's lines through it.
+    scroll->setAccessibleName(state.kind().signedTitle);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
     const SignedBookSummary summary = state.signedBookSummary();
-    if (summary.isSigned) {
+    if (summary.isSigned || state.kind().signedLinesAlways) {
         column->addWidget(approvalLine(summary.book, QStringLiteral("SignedBook"), content));
         column->addWidget(approvalLine(summary.signer, QStringLiteral("Signer"), content));
         column->addWidget(approvalLine(summary.date, QStringLiteral("SignedOn"), content));
@@ -152,15 +156,25 @@ QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickSc
     column->addWidget(approvalLine(summary.status, QStringLiteral("ApprovalStatus"), content));
     if (summary.isSigned) {
         BookCheckState* s = &state;
-        column->addSpacing(10);
+        column->addSpacing(state.kind().signedGap);
         auto* actions = new QHBoxLayout;
+        // The card of a document that prints on no blank centres its two actions, 64 apart.
+        if (!state.kind().printsOnBlank) {
+            actions->setSpacing(64);
+            actions->addStretch();
+        }
         // A page without a scan or stored-version step offers neither.
         if (state.steps().scanUpload >= 0)
-            actions->addWidget(wideButton(QStringLiteral("Unggah Buku Tanah"), content, std::move(pickScan)));
+            actions->addWidget(wideButton(state.kind().scanButton, content, std::move(pickScan)));
         if (state.steps().storedFindings >= 0)
             actions->addWidget(wideButton(QStringLiteral("Cek Blok Data"), content, [s] { s->openStoredCheck(); }));
         actions->addStretch();
         column->addLayout(actions);
+    }
+    if (summary.isSigned && state.kind().printsDraftDirectly) {
+        column->addWidget(wideButton(QStringLiteral("Cetak"), content, std::move(printDraft)));
+    } else if (summary.isSigned && state.kind().printsOnBlank) {
+        BookCheckState* s = &state;
         column->addSpacing(50);
         column->addWidget(approvalLine(QStringLiteral("Nomor Seri Blanko"), QStringLiteral("BlankSerialLabel"), content));
         auto* serial = new QLineEdit(state.blankSerialInput, content);
@@ -193,7 +207,8 @@ QWidget* buildUploadView(BookCheckState& state)
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
     CheckResults* r = &results;
-    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(s->steps().draftApproval); }));
+    const int back = s->steps().uploadBack >= 0 ? s->steps().uploadBack : s->steps().draftApproval;
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s, back] { s->setStep(back); }));
     buttons->addStretch();
     buttons->addWidget(stepButton(QStringLiteral("Unggah"), view, [r] { r->uploadAnalogScan(); }));
     layout->addLayout(buttons);

@@ -17,7 +17,9 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha);
 QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document);
 // The card with the single line "Status Pengesahan: " and the status.
 QWidget* buildStatusView(BookCheckState& state);
-// "3. Pengesahan": the signed book with its upload, stored check and print actions.
-QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan);
+// "3. Pengesahan": the signed book with its upload, stored check and print actions; printDraft
+// opens the print dialog on the draft where "Cetak" prints at once.
+QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickScan,
+                             std::function<void()> printDraft = {});
 // The upload step: the picked scan and "Unggah".
 QWidget* buildUploadView(BookCheckState& state);

@@ -74,7 +74,10 @@ QWidget* BookCheckPage::buildApprovalStep()
     case ApprovalRoad::Statement:
         return buildDraftApprovalView(*s, ApprovalDocument::Statement);
     case ApprovalRoad::SignedBook:
-        return buildSignedBookView(*s, [this] { pickScan(); });
+        return buildSignedBookView(*s, [this] { pickScan(); }, [this, s] {
+            if (s->results().draftPdf)
+                m_printer(*s->results().draftPdf);
+        });
     case ApprovalRoad::StatusLine:
         return buildStatusView(*s);
     }

@@ -52,11 +52,11 @@ VerificationListView* tileList(BookCheckState& state, const QList<VerificationTi
 }
 
 // A phase view: its step header on top of a column.
-QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout)
+QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout, int circles = 3)
 {
     auto* view = new QWidget;
     *layout = new QVBoxLayout(view);
-    (*layout)->addWidget(new StepHeader(title, phase, view));
+    (*layout)->addWidget(new StepHeader(title, phase, view, circles));
     return view;
 }
 
@@ -88,24 +88,28 @@ QWidget* stepHeaderColumn(const QString& title, int phase, QVBoxLayout** layout)
 QWidget* buildEvaluationView(BookCheckState& state, const QString& nextText, std::function<void()> onNext)
 {
     QVBoxLayout* layout = nullptr;
-    QWidget* view = phaseView(QStringLiteral("1. VALIDASI"), 1, &layout);
+    QWidget* view = phaseView(QStringLiteral("1. VALIDASI"), 1, &layout, state.kind().phaseCircles);
     const EvaluationSummary summary = state.evaluationSummary();
     const QStringList lines{summary.heading, summary.recap, summary.scoreLine, summary.followUp};
     const QStringList names{QStringLiteral("Heading"), QStringLiteral("Recap"), QStringLiteral("Score"),
                             QStringLiteral("FollowUp")};
     for (int i = 0; i < lines.size(); ++i) {
+        // A page whose evaluation has no summary shows its findings alone.
+        if (lines.at(i).isEmpty())
+            continue;
         auto* label = new QLabel(lines.at(i), view);
         label->setObjectName(names.at(i));
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    layout->addWidget(divider(view));
+    if (!summary.heading.isEmpty())
+        layout->addWidget(divider(view));
 
     layout->addWidget(findingList(state.findings, QStringLiteral("Findings"), view), 1);
 
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
-    buttons->addWidget(stepButton(QStringLiteral("Laporan"), view, [s] { s->setStep(BookStep::Report); }));
+    buttons->addWidget(stepButton(QStringLiteral("Laporan"), view, [s] { s->setStep(s->steps().report); }));
     if (state.offersRevision()) {
         if (state.revisionBusy) {
             auto* spinner = new BusySpinner(view);
@@ -164,7 +168,7 @@ QWidget* buildEntryVerificationView(BookCheckState& state, const QString& headin
                                     const QString& nextText, std::function<void()> onNext)
 {
     QVBoxLayout* layout = nullptr;
-    QWidget* view = phaseView(heading, 2, &layout);
+    QWidget* view = phaseView(heading, 2, &layout, state.kind().phaseCircles);
     BookCheckState* s = &state;
     layout->addWidget(entryList(state, view), 1);
     auto* buttons = new QHBoxLayout;
@@ -193,7 +197,7 @@ QWidget* buildStoredVersionFindingsView(BookCheckState& state)
     auto* layout = new QVBoxLayout(view);
     layout->addWidget(findingList(state.storedFindings, QStringLiteral("StoredFindings"), view), 1);
     BookCheckState* s = &state;
-    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(s->steps().draftApproval); }),
-                      0, Qt::AlignLeft);
+    const int back = s->steps().storedFindingsBack >= 0 ? s->steps().storedFindingsBack : s->steps().draftApproval;
+    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, [s, back] { s->setStep(back); }), 0, Qt::AlignLeft);
     return view;
 }

@@ -22,3 +22,9 @@ const std::optional<QList<LandRight>>& bookLandRightsOf(const EntryCheck& check)
     return partOf(check, &LandBookDetail::rawHakAtasTanah, &StrataBookDetail::rawHakAtasTanah);
 }
 
+
+const std::optional<QList<LandRightAgreement>>& bookLandRightAgreementsOf(const EntryCheck& check)
+{
+    return partOf(check, &LandBookDetail::rawPerjanjianHakAtasTanah,
+                  &StrataBookDetail::rawPerjanjianHakAtasTanah);
+}

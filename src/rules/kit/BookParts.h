@@ -6,3 +6,4 @@
 // read, whichever of the two the check works on.
 const std::optional<QList<RegisterEntry>>& bookEntriesOf(const EntryCheck& check);
 const std::optional<QList<LandRight>>& bookLandRightsOf(const EntryCheck& check);
+const std::optional<QList<LandRightAgreement>>& bookLandRightAgreementsOf(const EntryCheck& check);

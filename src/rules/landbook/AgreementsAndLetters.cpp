@@ -1,6 +1,7 @@
 #include "rules/landbook/AgreementsAndLetters.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookParts.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/RegistryFormChecks.h"
 #include "rules/kit/TransferDocuments.h"
@@ -16,6 +17,8 @@ struct LetterFormSettings {
     QString emptyPrefix = QStringLiteral("Daftar Isian ");
     QString head;                          // empty: the entry head
     Category absentCategory = Category::Struktur;
+    bool presenceOnly = false; // only an absent list gives a finding
+    bool secondExempt = true;  // the second code is skipped while the exemption holds
 };
 
 void checkAgreementLetterForms(EntryCheck& check,
@@ -26,14 +29,25 @@ void checkAgreementLetterForms(EntryCheck& check,
     section.head = settings.head.isEmpty() ? check.out().head() : settings.head;
     section.absentCategory = settings.absentCategory;
     section.emptyPrefix = settings.emptyPrefix;
+    section.checkEmpty = !settings.presenceOnly;
     section.codes = {{settings.first, Category::Kelengkapan},
-                     {settings.second, Category::Kelengkapan, true}};
+                     {settings.second, Category::Kelengkapan, settings.secondExempt}};
     section.exemption = check.exemption;
     checkRegistryFormList(check.out().sink(), forms, section);
 }
 
 const LetterFormSettings kTransferForms{FormCode::DI301, FormCode::DI208};
 const LetterFormSettings kAgreementForms{FormCode::DI303, FormCode::DI307};
+
+// The DI 301 and DI 208 of a transfer, or, for the family that asks so, their presence.
+LetterFormSettings transferFormsOf(const LandBookTransferFamily& family,
+                                   QString emptyPrefix = QStringLiteral("Daftar Isian "))
+{
+    LetterFormSettings forms = kTransferForms;
+    forms.emptyPrefix = std::move(emptyPrefix);
+    forms.presenceOnly = family.transferFormsPresenceOnly;
+    return forms;
+}
 
 void addUnfilledAgreementField(EntryFindings& out, const std::optional<QString>& value,
                                const QString& stem)
@@ -46,7 +60,9 @@ void addUnfilledAgreementField(EntryFindings& out, const std::optional<QString>&
 struct AgreementDeedTexts {
     QString missing; // after "Catatan " + head
     QString emptyStem;
-    QString name;    // "Akta (" or "Perjanjian Pengikatan Jual Beli ("
+    QString numberStem;
+    QString dateStem;
+    QString notaryStem;
 };
 
 void checkAgreementDeeds(EntryCheck& check, const std::optional<QList<Deed>>& deeds,
@@ -56,9 +72,9 @@ void checkAgreementDeeds(EntryCheck& check, const std::optional<QList<Deed>>& de
     TransferDocumentSettings s;
     s.missingList = QStringLiteral("Catatan ") + out.head() + texts.missing;
     s.emptyList = out.stemHead(texts.emptyStem) + QStringLiteral(") harus terisi");
-    s.numberLabel = QStringLiteral("Nomor ") + texts.name;
-    s.dateLabel = QStringLiteral("Tanggal ") + texts.name;
-    s.makerLabel = QStringLiteral("Notaris pembuat ") + texts.name;
+    s.numberLabel = texts.numberStem;
+    s.dateLabel = texts.dateStem;
+    s.makerLabel = texts.notaryStem;
     checkTransferDocuments(out, deeds, DocumentMaker::NamaNotaris, true, s);
 }
 
@@ -90,8 +106,7 @@ void checkAgreementRelation(EntryCheck& check,
         return;
     }
     const QString& reference = relations->first().REFERENSI;
-    const RegisterEntry* related =
-        check.firstBookEntry(check.book.as<LandBookDetail>().rawCatatan, reference);
+    const RegisterEntry* related = check.firstBookEntry(bookEntriesOf(check), reference);
     // A reference to no entry of the book binds the deletion to no agreement entry.
     if (!related) {
         out.add(texts.empty, Category::Struktur);
@@ -102,18 +117,20 @@ void checkAgreementRelation(EntryCheck& check,
         out.add(texts.mismatchStart + type + texts.mismatchEnd, Category::Struktur);
 }
 
-const AgreementDeedTexts kGeneralAgreementDeeds{QStringLiteral(") tidak memiliki Akta"),
-                                                QStringLiteral("Akta ("),
-                                                QStringLiteral("Akta (")};
+const AgreementDeedTexts kGeneralAgreementDeeds{
+    QStringLiteral(") tidak memiliki Akta"), QStringLiteral("Akta ("), QStringLiteral("Nomor Akta ("),
+    QStringLiteral("Tanggal Akta ("), QStringLiteral("Notaris pembuat Akta (")};
 const AgreementDeedTexts kSaleAgreementDeeds{
     QStringLiteral(") tidak memiliki Perjanjian Pengikatan"),
     QStringLiteral("Perjanjian Pengikatan Jual Beli ("),
-    QStringLiteral("Perjanjian Pengikatan Jual Beli (")};
+    QStringLiteral("Nomor Perjanjian Pengikatan Jual Beli ("),
+    QStringLiteral("Tanggal Perjanjian Pengikatan Jual Beli ("),
+    QStringLiteral("Notaris pembuat Perjanjian Pengikatan Jual Beli (")};
 
 // Exactly one agreement on a land right carries the entry's id, whatever its delete mark.
 void checkSaleAgreementOnLandRight(EntryCheck& check)
 {
-    const auto& agreements = check.book.as<LandBookDetail>().rawPerjanjianHakAtasTanah;
+    const auto& agreements = bookLandRightAgreementsOf(check);
     const QString& id = check.entry().CATATANID;
     qsizetype count = 0;
     if (agreements)
@@ -141,11 +158,12 @@ void checkSaleAgreementEntry(EntryCheck& check, const Record& record,
 // the entry, the letter (SKPT only), then the forms under a fixed label.
 void checkRegisterNoteForms(EntryCheck& check,
                             const std::optional<QList<RegistryFormRef>>& forms,
-                            const QString& stem)
+                            const QString& stem, const LandBookTransferFamily& family)
 {
     LetterFormSettings settings = kAgreementForms;
     settings.head = check.out().stemHead(stem);
     settings.absentCategory = Category::Kelengkapan;
+    settings.secondExempt = family.letterFormsExempt;
     checkAgreementLetterForms(check, forms, settings);
 }
 
@@ -256,14 +274,18 @@ void checkGiftBasis(EntryCheck& check, const HibahRawRecord& r, const LandBookTr
 
 void checkLandBookEntryMerger(EntryCheck& check, const MergerRawRecord& record)
 {
+    checkMergerEntry(check, record, LandBookTransferFamily::live());
+}
+
+void checkMergerEntry(EntryCheck& check, const MergerRawRecord& record,
+                      const LandBookTransferFamily& family)
+{
     checkTransferLandRights(check);
-    LetterFormSettings forms = kTransferForms;
-    forms.emptyPrefix = QStringLiteral("Daftar ");
-    checkAgreementLetterForms(check, record.rawDaftarIsian, forms);
+    checkAgreementLetterForms(check, record.rawDaftarIsian, transferFormsOf(family, QStringLiteral("Daftar ")));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
     s.missingList = out.stemHead(QStringLiteral("Penggabungan Perseroan (")) + QStringLiteral(") tidak memiliki akta");
-    s.emptyList = out.stemHead(QStringLiteral("Akta Penggabungan (")) + QStringLiteral(") harus terisi");
+    s.emptyList = out.stemHead(family.mergerEmptyDeedsStem) + QStringLiteral(") harus terisi");
     s.numberLabel = QStringLiteral("Nomor Akta Penggabungan (");
     s.dateLabel = QStringLiteral("Tanggal Akta Penggabungan (");
     s.makerLabel = QStringLiteral("Pembuat Akta Penggabungan (");
@@ -295,6 +317,19 @@ const LandBookTransferFamily& LandBookTransferFamily::stored()
     return family;
 }
 
+const LandBookTransferFamily& LandBookTransferFamily::strata()
+{
+    static const LandBookTransferFamily family{
+        .generalCancellationSeveral =
+            QStringLiteral("Penghapusan Perjanjian berelasi dengan beberapa catatan"),
+        .transferFormsPresenceOnly = true,
+        .saleDeedsNamedByType = false,
+        .mergerEmptyDeedsStem = QStringLiteral("Akta Peralihan Penggabungan ("),
+        .saleCancellationLink = false,
+        .letterFormsExempt = false};
+    return family;
+}
+
 void checkHibahEntry(EntryCheck& check, const HibahRawRecord& record,
                      const LandBookTransferFamily& family)
 {
@@ -316,7 +351,7 @@ void checkTukarMenukarEntry(EntryCheck& check, const TukarMenukarRawRecord& reco
 {
     if (family.countsLandRights)
         checkTransferLandRights(check);
-    checkAgreementLetterForms(check, record.rawDaftarIsian, kTransferForms);
+    checkAgreementLetterForms(check, record.rawDaftarIsian, transferFormsOf(family));
     EntryFindings& out = check.out();
     const auto& lands = record.rawDokumenHak;
     if (!lands)
@@ -389,10 +424,12 @@ void checkJualBeliEntry(EntryCheck& check, const JualBeliRawRecord& record,
 {
     if (family.countsLandRights)
         checkTransferLandRights(check);
-    checkAgreementLetterForms(check, record.rawDaftarIsian, kTransferForms);
+    checkAgreementLetterForms(check, record.rawDaftarIsian, transferFormsOf(family));
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
-    s.missingList = QStringLiteral("Peralihan ") + out.head() + QStringLiteral(") tidak memiliki akta");
+    s.missingList = (family.saleDeedsNamedByType ? QStringLiteral("Peralihan ") + out.head()
+                                                 : out.stemHead(QStringLiteral("Peralihan Jual Beli (")))
+                    + QStringLiteral(") tidak memiliki akta");
     s.emptyList = out.stemHead(QStringLiteral("Akta Peralihan Jual Beli (")) + QStringLiteral(") harus terisi");
     s.singleDocument = out.stemHead(QStringLiteral("Akta Peralihan Jual Beli (")) + QStringLiteral(") lebih dari satu");
     s.officialListRule = true;
@@ -465,6 +502,8 @@ void checkPembatalanPerjanjianJualBeliEntry(
     const LandBookTransferFamily& family)
 {
     checkSaleAgreementEntry(check, record, family);
+    if (!family.saleCancellationLink)
+        return;
     if (family.saleCancellationLinkNeedsDeed && (!record.rawAkta || record.rawAkta->isEmpty()))
         return;
     static const AgreementRelationTexts texts{
@@ -486,6 +525,13 @@ void checkLandBookEntryPembatalanPerjanjianPengikatanJualBeli(
 void checkLandBookEntryKeteranganStatusTanah(EntryCheck& check,
                                              const SuratKeteranganPendaftaranTanahRawRecord& record)
 {
+    checkKeteranganStatusTanahEntry(check, record, LandBookTransferFamily::live());
+}
+
+void checkKeteranganStatusTanahEntry(EntryCheck& check,
+                                     const SuratKeteranganPendaftaranTanahRawRecord& record,
+                                     const LandBookTransferFamily& family)
+{
     checkRegisterNoteStart(check, record.rawDaftarIsian);
     EntryFindings& out = check.out();
     const auto& letter = record.rawSKPT;
@@ -495,12 +541,18 @@ void checkLandBookEntryKeteranganStatusTanah(EntryCheck& check,
     else if (!letter->KEPERLUAN)
         out.add(QStringLiteral("Keperluan ") + out.type() + QStringLiteral(" belum terisi"),
                 Category::Kelengkapan);
-    checkRegisterNoteForms(check, record.rawDaftarIsian, QStringLiteral("SKPT ("));
+    checkRegisterNoteForms(check, record.rawDaftarIsian, QStringLiteral("SKPT ("), family);
 }
 
 void checkLandBookEntryPengecekanSertipikat(EntryCheck& check,
                                             const PengecekanSertipikatRawRecord& record)
 {
+    checkPengecekanSertipikatEntry(check, record, LandBookTransferFamily::live());
+}
+
+void checkPengecekanSertipikatEntry(EntryCheck& check, const PengecekanSertipikatRawRecord& record,
+                                    const LandBookTransferFamily& family)
+{
     checkRegisterNoteStart(check, record.rawDaftarIsian);
-    checkRegisterNoteForms(check, record.rawDaftarIsian, QStringLiteral("Pengecekan ("));
+    checkRegisterNoteForms(check, record.rawDaftarIsian, QStringLiteral("Pengecekan ("), family);
 }

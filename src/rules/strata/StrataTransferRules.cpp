@@ -1,5 +1,6 @@
 #include "rules/strata/StrataTransferRules.h"
 
+#include "rules/landbook/AgreementsAndLetters.h"
 #include "rules/landbook/TransferRules.h"
 
 namespace {
@@ -76,3 +77,16 @@ void checkStrataBookEntryInbreng(EntryCheck& check, const JualBeliRawRecord& rec
     checkTransferLandRights(check);
     checkCapitalContributionTransfer(check, record, strataTransferOptions());
 }
+
+// Merger, exchange and sale ask their forms only to be present; the letters always ask for DI 307;
+// a cancelled sale agreement is not followed to the agreement it cancels.
+void checkStrataBookEntryMerger(EntryCheck& c, const MergerRawRecord& r) { checkMergerEntry(c, r, LandBookTransferFamily::strata()); }
+void checkStrataBookEntryHibah(EntryCheck& c, const HibahRawRecord& r) { checkHibahEntry(c, r, LandBookTransferFamily::strata()); }
+void checkStrataBookEntryTukarMenukar(EntryCheck& c, const TukarMenukarRawRecord& r) { checkTukarMenukarEntry(c, r, LandBookTransferFamily::strata()); }
+void checkStrataBookEntryJualBeli(EntryCheck& c, const JualBeliRawRecord& r) { checkJualBeliEntry(c, r, LandBookTransferFamily::strata()); }
+void checkStrataBookEntryPerjanjianPengikatanJualBeli(EntryCheck& c, const PerjanjianPengikatanJualBeliRawRecord& r) { checkPerjanjianJualBeliEntry(c, r, LandBookTransferFamily::strata()); }
+void checkStrataBookEntryPembatalanPerjanjianPengikatanJualBeli(EntryCheck& c, const PembatalanPerjanjianPengikatanJualBeliRawRecord& r) { checkPembatalanPerjanjianJualBeliEntry(c, r, LandBookTransferFamily::strata()); }
+void checkStrataBookEntryPerjanjianUmum(EntryCheck& c, const PerjanjianUmumRawRecord& r) { checkLandBookEntryPerjanjianUmum(c, r); }
+void checkStrataBookEntryPenghapusanPerjanjianUmum(EntryCheck& c, const PenghapusanPerjanjianUmumRawRecord& r) { checkPembatalanPerjanjianUmumEntry(c, r, LandBookTransferFamily::strata()); }
+void checkStrataBookEntryKeteranganStatusTanah(EntryCheck& c, const SuratKeteranganPendaftaranTanahRawRecord& r) { checkKeteranganStatusTanahEntry(c, r, LandBookTransferFamily::strata()); }
+void checkStrataBookEntryPengecekanSertipikat(EntryCheck& c, const PengecekanSertipikatRawRecord& r) { checkPengecekanSertipikatEntry(c, r, LandBookTransferFamily::strata()); }

@@ -5,6 +5,7 @@
 
 #include "checks/mortgage/MortgageBookCheckState.h"
 #include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "checks/ui/StepHeader.h"
 #include "documents/CheckResults.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "search/ui/SearchDialog.h"
@@ -12,9 +13,15 @@
 #include "session/ui/Notices.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPdfView>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -50,6 +57,24 @@ protected:
         ASSERT_EQ(state().step, MortgageBookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
     }
 
+    // The circles of the step view's header as they read: numbers, the check mark for the marked one.
+    QStringList circles() const
+    {
+        QStringList out;
+        auto* header = view()->findChild<StepHeader*>();
+        if (!header)
+            return out;
+        for (QWidget* circle : header->findChildren<QWidget*>())
+            if (circle->objectName() == "Step" || circle->objectName() == "CurrentStep")
+                out << circle->accessibleName();
+        return out;
+    }
+    QString title() const
+    {
+        auto* header = view()->findChild<StepHeader*>();
+        return header ? header->findChild<QLabel*>("StepTitle")->text() : QString();
+    }
+
     std::string failedFindings() const
     {
         std::string out;
@@ -66,6 +91,7 @@ protected:
 TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
 {
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00123"));
+    EXPECT_EQ(circles(), (QStringList{"\u2714", "2", "3", "4"}));
     EXPECT_EQ(view()->findChild<QLabel*>("Heading")->text(),
               "Evaluasi Validitas Buku Tanah: 00123, Desa/Kelurahan: Kelurahan Cibinong");
     EXPECT_EQ(view()->findChild<QLabel*>("FollowUp")->text(), "Rekomendasi: Lanjutkan kepada pengecekan kesesuaian data")
@@ -73,13 +99,17 @@ TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
 
     click("Laporan");
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    EXPECT_TRUE(circles().isEmpty()) << "the report has no header";
     click("Kembali");
     click("Lanjut Cek Kesesuaian");
     ASSERT_EQ(state().step, MortgageBookStep::Verification);
+    EXPECT_EQ(title(), "2. Cek Kesesuaian Data");
+    EXPECT_EQ(circles(), (QStringList{"1", "\u2714", "3", "4"}));
     tap("Entries", 0);
     ASSERT_EQ(state().step, MortgageBookStep::RecordPage);
     auto* page4 = qobject_cast<RecordPageView*>(view());
     ASSERT_TRUE(page4);
+    EXPECT_TRUE(circles().isEmpty()) << "a record page has no header";
     auto* tick = page4->findChild<QCheckBox*>();
     ASSERT_TRUE(tick);
     tick->click();
@@ -93,9 +123,125 @@ TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
     click("Lanjut Konfirmasi");
     ASSERT_EQ(state().step, MortgageBookStep::DraftApproval);
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; }));
+    EXPECT_EQ(title(), "4. DRAFT PENGESAHAN");
+    EXPECT_EQ(circles(), (QStringList{"1", "2", "3", "\u2714"}));
     click("Selesai");
     ASSERT_TRUE(waitUntil([&] { return state().step == MortgageBookStep::Help; }));
     EXPECT_TRUE(rowTitles(page.get()).isEmpty()) << "the saved book left the list";
+    EXPECT_TRUE(circles().isEmpty()) << "the usage help has no header";
+
+    // The block the save sent: the book's detail as its writer writes it, with the holders that
+    // the check filed into the right, under the entry that opened the book record.
+    const QJsonArray blocks = lastJsonBody("saveDraftBTHT").array();
+    ASSERT_EQ(blocks.size(), 1);
+    const QJsonObject block = blocks.first().toObject();
+    EXPECT_EQ(block.keys(), (QStringList{"dokumen", "group_id", "id", "konten", "versi"}));
+    EXPECT_EQ(block.value("dokumen").toString(), "Buku Tanah");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("id").toString()), "HT-3201-0001-E0");
+    EXPECT_EQ(block.value("versi").toString(), "1.1") << "one issued electronic record, a draft";
+    EXPECT_EQ(IdCipher::decryptValue(block.value("group_id").toString()), "HT-3201-0001");
+    EXPECT_EQ(lastJsonBody("getDraftBTHT").array(), blocks) << "the draft and its save send one block";
+    const QJsonObject konten = block.value("konten").toObject();
+    EXPECT_EQ(konten.value("rawDokumenHak").toObject().value("NOMOR").toString(), "00123");
+    EXPECT_EQ(konten.value("rawPpat").toArray().size(), 1) << "the officials under the key they are written with";
+    EXPECT_FALSE(konten.contains("rawPPAT"));
+    const QJsonArray holders = konten.value("rawHakTanggungan").toArray().first().toObject().value("RAWPEMILIK").toArray();
+    ASSERT_EQ(holders.size(), 1);
+    EXPECT_EQ(holders.first().toObject().value("NAMA").toString(), "Bank Arunika");
+}
+
+// The latest entry an unissued data repair: "Lanjut Konfirmasi" of the electronic book takes the
+// statement road, without a draft, and "Selesai" stores the statement with the book's block.
+TEST_F(MortgageBookRoadTest, UnissuedRepairTakesTheStatementRoad)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00126"));
+    click("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification) << failedFindings();
+    // Highest first: the repair, then the opening entry. The repair has no record page.
+    tap("Entries", 0);
+    ASSERT_EQ(state().step, MortgageBookStep::RecordPage);
+    ASSERT_TRUE(view()->findChild<QLabel*>() && view()->findChild<QLabel*>()->text() == "Kosong");
+    click("Kembali");
+    ASSERT_EQ(state().step, MortgageBookStep::Evaluation);
+    click("Lanjut Cek Kesesuaian");
+    tap("Entries", 1);
+    auto* opening = qobject_cast<RecordPageView*>(view());
+    ASSERT_TRUE(opening);
+    opening->findChild<QCheckBox*>()->click();
+    spin(10);
+    const QString remark = state().entryRemarks.value(0);
+    ASSERT_FALSE(remark.isEmpty());
+    QMetaObject::invokeMethod(qobject_cast<RecordPageView*>(view())->backButton(), "click");
+    spin(10);
+
+    click("Lanjut Konfirmasi");
+    ASSERT_EQ(state().step, MortgageBookStep::DraftApproval);
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }));
+    EXPECT_EQ(title(), "3. DRAFT PENGESAHAN");
+    EXPECT_EQ(circles(), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(requestCount("getDraftBTHT"), 0);
+    const QJsonObject made = lastJsonBody("createkesesuaianbtht").object();
+    EXPECT_TRUE(made.value("BLOKDATA").isNull());
+    EXPECT_EQ(made.value("INFOKESESUAIAN").toArray(),
+              (QJsonArray{QJsonObject{{"INDEX", 0}, {"KETERANGAN", remark}}}));
+    click("Kembali");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification);
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }));
+    EXPECT_EQ(requestCount("createkesesuaianbtht"), 1) << "the statement is made once per check";
+
+    click("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return state().step == MortgageBookStep::Help; }));
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(notice()->message, "Surat pernyataan kesesuaian data berhasil disimpan");
+    EXPECT_TRUE(rowTitles(page.get()).isEmpty());
+    const QJsonObject saved = lastJsonBody("savekesesuaianbt").object();
+    EXPECT_EQ(IdCipher::decryptValue(saved.value("ID").toString()), "HT-3201-0004-E0");
+    EXPECT_EQ(saved.value("INFOKESESUAIAN"), made.value("INFOKESESUAIAN"));
+    const QJsonArray blocks = saved.value("BLOKDATA").toArray();
+    ASSERT_EQ(blocks.size(), 1);
+    const QJsonObject block = blocks.first().toObject();
+    EXPECT_EQ(block.value("dokumen").toString(), "Buku Tanah Hak Tanggungan");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("id").toString()), "HT-3201-0004-E0")
+        << "the entry that opened the book record, not the latest";
+    EXPECT_EQ(block.value("versi").toString(), "1.0");
+    EXPECT_EQ(IdCipher::decryptValue(block.value("group_id").toString()), "HT-3201-0004");
+    const QJsonArray entries = block.value("konten").toObject().value("rawCatatan").toArray();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries.first().toObject().value("URUTAN").toInt(), 1) << "highest first";
+}
+
+// A draft that cannot be made ends its spinner with a notice and goes back to the entry list;
+// the next "Lanjut Konfirmasi" asks again.
+TEST_F(MortgageBookRoadTest, FailedDraftEndsWithANoticeAndIsAskedForAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00123"));
+    click("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification);
+    const struct {
+        const char* name;
+        QJsonObject rule;
+        QString message;
+    } cases[] = {
+        {"500", {{"op", "getDraftBTHT"}, {"status", 500}}, "Buku tanah tidak berhasil dibuat"},
+        {"no answer", {{"op", "getDraftBTHT"}, {"drop", true}},
+         "Buku tanah tidak berhasil dibuat (tidak ada jawaban dari server)"},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn->setRules({c.rule});
+        click("Lanjut Konfirmasi");
+        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == c.message; }));
+        EXPECT_EQ(notice()->kind, NoticeKind::Failure);
+        EXPECT_EQ(notice()->title, "Gagal");
+        EXPECT_EQ(state().step, MortgageBookStep::Verification);
+        EXPECT_GT(requestCount("getDraftBTHT"), sent);
+        sent = requestCount("getDraftBTHT");
+    }
+    standIn->setRules({});
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; }));
 }
 
 TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)
@@ -127,6 +273,13 @@ TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)
              "Daftar Isian Pencabutan Sita (18) harus terisi",
              "Pencabutan Blokir (19) memiliki DI303 lebih dari satu",
              "Ganti Desa (20) tidak terikat dengan hasil ganti desanya",
+             "Tipe Putusan Pengadilan (21) tidak sesuai, seharusnya LCOU tetapi terdata PUTUSAN PN",
+             "BLOKIR KEMENTERIAN (22) memiliki hak tanggungan",
+             "PEMECAHAN (23) memiliki hak tanggungan",
+             "PEMISAHAN (24) memiliki hak tanggungan",
+             "HAK MILIK RUMAH SUSUN (25) tidak terikat dengan hak milik satuan rumah susun",
+             "Buku Tanah Hak Tanggungan (2) belum dilengkapi jabatan penandatangan",
+             "Tipe Akta Hak Tanggungan tidak sesuai, seharusnya Akta Hak Tanggungan tetapi terdata AKTA HIBAH",
          })
         EXPECT_TRUE(state().findings.end() != std::find_if(state().findings.begin(), state().findings.end(),
                                                            [&](const Finding& f) {
@@ -139,6 +292,8 @@ TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)
 
 TEST_F(MortgageBookRoadTest, SignedBookToTheCard)
 {
+    QList<QByteArray> printed;
+    page->setPrinter([&](const QByteArray& pdf) { printed << pdf; });
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00125"));
     EXPECT_EQ(state().approvalStatus, "TTE");
     click("Lanjut Cek Kesesuaian");
@@ -146,7 +301,45 @@ TEST_F(MortgageBookRoadTest, SignedBookToTheCard)
     click("Lanjut Konfirmasi");
     ASSERT_EQ(state().step, MortgageBookStep::DraftApproval);
     ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
+    EXPECT_EQ(title(), "3. Pengesahan");
+    EXPECT_EQ(circles(), (QStringList{"1", "2", "\u2714"}));
+    EXPECT_EQ(view()->findChild<QLabel*>("SignedBook")->text(), "Buku Tanah: 00125");
+    EXPECT_EQ(view()->findChild<QLabel*>("Signer")->text(), "Ditandatangani oleh: Rina Kusumawati");
+    EXPECT_EQ(view()->findChild<QLabel*>("SignedOn")->text(), "Tanggal: 10 Oktober 2021");
     EXPECT_EQ(view()->findChild<QLabel*>("ApprovalStatus")->text(), "Status Pengesahan: TTE");
     EXPECT_FALSE(button("Cek Blok Data")) << "the page has no stored-version check";
     EXPECT_FALSE(button("Unggah Buku Tanah")) << "nor a scan upload";
+    EXPECT_FALSE(view()->findChild<QLineEdit*>("BlankSerial")) << "no blank serial is asked";
+
+    // "Cetak" prints the draft at once: no print status is asked of the service.
+    click("Cetak");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.first(), *state().results().draftPdf);
+    EXPECT_TRUE(printed.first().startsWith("%PDF-"));
+    EXPECT_EQ(requestCount("getstatuscetak"), 0);
+}
+
+// The evaluation of the defect book and the card of the signed one, for the documentation, under
+// Xvfb (scripts/screenshots.sh).
+TEST_F(MortgageBookRoadTest, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "run by scripts/screenshots.sh";
+    const auto shoot = [&](const QString& name) {
+        QProcess import;
+        import.start("import", {"-window", "root", QDir(dir).filePath(name)});
+        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0) << name.toStdString();
+    };
+    page->setWindowTitle("Lumora");
+    page->move(0, 0);
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00124"));
+    spin(700);
+    shoot("mortgage-evaluation.png");
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00125"));
+    click("Lanjut Cek Kesesuaian");
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
+    spin(700);
+    shoot("mortgage-signed.png");
 }

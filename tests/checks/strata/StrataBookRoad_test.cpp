@@ -106,7 +106,7 @@ TEST(StrataBookSamples, EverySampleBookReads)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << book.toStdString();
         try {
             const StrataBookDetail d = BookDetailText<StrataBookDetail>::read(file.readAll());
-            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 10 : 1);
+            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : 1);
         } catch (const std::exception& e) {
             ADD_FAILURE() << book.toStdString() << ": " << e.what();
         }
@@ -241,8 +241,30 @@ TEST_F(StrataBookRoadTest, DefectBookShowsEveryRulesFailure)
              "Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi",
          })
         EXPECT_TRUE(shown.contains(text)) << text.toStdString();
-    // A letter list that is present, even empty, is the cancellation's basis.
+    // The transfer, agreement and letter entries, each with its failure.
+    for (const QString text : {
+             "Pengecekan (11) tidak memiliki DI307",
+             "Detail KETERANGAN STATUS TANAH belum terisi",
+             "Tipe Akta Jual Beli (13) tidak sesuai, seharusnya Akta Jual Beli tetapi terdata Akta Hibah",
+             "Catatan PERJANJIAN PENGIKATAN JUAL BELI (14) tidak memiliki perjanjian hak atas tanah",
+             "Perjanjian Pengikatan Jual Beli (15) harus terisi",
+             "Tanggal Perjanjian (16) belum terisi",
+             "Pembatalan Perjanjian berelasi dengan PERJANJIAN PENGIKATAN JUAL BELI seharusnya Perjanjian Umum",
+             "Identitas tanah penukar (18) belum terisi",
+             "Hibah (19) memiliki alas hak lebih dari satu",
+             "Akta Peralihan Penggabungan (20) harus terisi",
+         })
+        EXPECT_TRUE(failed.contains(text)) << text.toStdString();
+    // A letter list that is present, even empty, is the cancellation's basis, and the gift's.
     EXPECT_FALSE(failed.contains("Pembatalan Peralihan Hak (5) memiliki surat"));
+    EXPECT_TRUE(shown.contains("Hibah (19) memiliki surat"));
+    EXPECT_FALSE(failed.contains("Hibah (19) memiliki surat"));
+    // The sale, the exchange and the merger ask their empty form lists nothing more; the cancelled
+    // sale agreement is not followed to the agreement it cancels.
+    for (const QString text : {"Daftar Isian JUAL BELI (13) harus terisi", "Daftar Isian TUKAR MENUKAR (18) harus terisi",
+                               "Daftar MERGER (20) harus terisi",
+                               "Perjanjian Jual Beli yang dibatalkan oleh pembatalan Perjanjian Jual Beli belum terisi"})
+        EXPECT_FALSE(shown.contains(text)) << text.toStdString();
     EXPECT_TRUE(failed.contains("Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi"));
     EXPECT_EQ(count("getrawdatastatusquo"), 1);
 }

@@ -1,4 +1,5 @@
 #include "checks/survey/MeasurementCheck.h"
+#include "documents/CheckResults.h"
 
 #include "session/IdCipher.h"
 #include "support/CipherSettings.h"
@@ -137,7 +138,7 @@ protected:
         t.start();
         const qsizetype pictures = fake.requestsFor(QStringLiteral("viewgambar")).size();
         while (t.elapsed() < 5000
-               && (check.isLoading || fake.requestsFor(QStringLiteral("viewgambar")).size() == pictures))
+               && (check.loading || fake.requestsFor(QStringLiteral("viewgambar")).size() == pictures))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -165,7 +166,7 @@ TEST_F(MeasurementCheckTest, CleanSurveyDocumentLoadsWithEveryFindingPassed)
         EXPECT_TRUE(f.passed) << f.message.toStdString();
     EXPECT_TRUE(check->hasMapImage);
     EXPECT_TRUE(check->descriptionConfirmed);
-    EXPECT_EQ(check->mapImage.size(), 300);
+    EXPECT_EQ(check->mapImage().size(), 300);
     EXPECT_EQ(check->layers.polygons.size(), 1);
     // The detail id travels encoded twice, the flag with "SU", the step id once.
     const QString enciphered = IdCipher::encryptParam(QStringLiteral("dp-1"));
@@ -198,7 +199,7 @@ TEST_F(MeasurementCheckTest, StatusAndPictureOfThePreviousDocumentDoNotCarryOver
     choose(*check, 1);
     EXPECT_EQ(fake.requestsFor(QStringLiteral("getesuratukurstep")).size(), steps);
     EXPECT_EQ(check->approvalStatus, QStringLiteral("Mulai"));
-    EXPECT_TRUE(check->mapImage.isEmpty());
+    EXPECT_TRUE(check->mapImage().isEmpty());
     EXPECT_FALSE(check->hasMapImage);
     EXPECT_TRUE(check->layers.polygons.isEmpty());
 }
@@ -230,7 +231,7 @@ TEST_F(MeasurementCheckTest, RepairAnswerLeavesThePreviousFindings)
     settle(check->startCheck(0));
     EXPECT_EQ(check->findings, before);
     EXPECT_EQ(check->step, 0);
-    EXPECT_FALSE(check->isLoading);
+    EXPECT_FALSE(check->loading);
     ASSERT_FALSE(notices.isEmpty());
     EXPECT_EQ(notices.last().message, QStringLiteral("Buku tanah sedang diperbaiki"));
 }
@@ -299,6 +300,264 @@ TEST_F(MeasurementCheckTest, RevisionOnlyForALastEditionMarkedForRepair)
                                          + IdCipher::encryptParam(QStringLiteral("dp-1")).toUtf8() + "\"}");
     EXPECT_EQ(check->step, 0);
     EXPECT_EQ(notices.last().message, QStringLiteral("Surat Ukur berhasil dibuka"));
+}
+
+// The gate of "Pengesahan" / "Lanjut", in its order: the image size, the two confirmations
+// while the status is "MULAI", then the electronic row (with a status on the survey page).
+TEST_F(MeasurementCheckTest, ApprovalGateOfTheTextualCheck)
+{
+    struct Case {
+        const char* name;
+        bool floorPlan;
+        qsizetype imageBytes;
+        bool confirmed;
+        QString status;
+        bool electronicRow;
+        int step;         // where the gate leads; 3 when refused
+        QString refusal;  // the warning, when refused
+    };
+    const QString tooSmall = QStringLiteral("Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi");
+    const QString unverified = QStringLiteral("Masih ada elemen data yang belum diverifikasi");
+    const QList<Case> cases{
+        {"placeholder image", false, 119, true, "Mulai", false, 3, tooSmall},
+        {"200 bytes is still none", false, 200, true, "Mulai", false, 3, tooSmall},
+        {"201 bytes passes", false, 201, true, "Mulai", false, 5, {}},
+        {"floor-plan image text", true, 200, true, "Mulai", false, 3,
+         QStringLiteral("Terdapat kesalahan pada gambar unit rumah susun, silahkan diulangi lagi")},
+        {"unconfirmed at the start status", false, 300, false, "MULAI", false, 3, unverified},
+        {"unconfirmed past the start status", false, 300, false, "TTE", true, 6, {}},
+        {"electronic row", false, 300, true, "Mulai", true, 6, {}},
+        {"survey: electronic row without status", false, 300, true, "", true, 5, {}},
+        {"floor plan: electronic row without status", true, 300, true, "", true, 6, {}},
+    };
+    for (const Case& c : cases) {
+        rows.clear();
+        notices.clear();
+        addRow(QStringLiteral("dp-1"));
+        if (c.electronicRow)
+            rows[0].processStatus = QStringLiteral("Elektronik");
+        if (c.floorPlan)
+            answerDocument(QStringLiteral("getrawdetailGambarDenah"),
+                           encodeFloorPlanDetail(floorPlan(QStringLiteral("hdr-1"))));
+        else
+            answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+        auto check = makeCheck(c.floorPlan ? floorPlanKind() : surveyDocumentKind());
+        choose(*check, 0);
+        check->hasMapImage = true;
+        check->mapImage() = QByteArray(c.imageBytes, 'p');
+        check->descriptionConfirmed = c.confirmed;
+        check->approvalStatus = c.status;
+        check->step = 3;
+        check->continueToApproval();
+        EXPECT_EQ(check->step, c.step) << c.name;
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(notices.isEmpty()) << c.name;
+        } else {
+            ASSERT_EQ(notices.size(), 1) << c.name;
+            EXPECT_EQ(notices.first().message, c.refusal) << c.name;
+        }
+    }
+}
+
+// Which view steps 5 and 6 show: the captcha for a document outside the electronic process,
+// the statement or the draft at the start status, else the status line or the approval card.
+TEST_F(MeasurementCheckTest, ApprovalRoadsOfStepsFiveAndSix)
+{
+    struct Case {
+        const char* name;
+        bool electronic;
+        int inProcessEditions;
+        bool firstCurrentElectronic;
+        bool allEnded;
+        QString status;
+        ApprovalRoad step5;
+        ApprovalRoad step6;
+    };
+    const QList<Case> cases{
+        {"not electronic", false, 1, true, false, "Mulai", ApprovalRoad::Captcha, ApprovalRoad::Captcha},
+        {"one in process", true, 1, true, false, "Mulai", ApprovalRoad::Statement, ApprovalRoad::Draft},
+        {"lower-case start status", true, 1, true, false, "mulai", ApprovalRoad::Statement, ApprovalRoad::Draft},
+        {"two in process", true, 2, true, false, "Mulai", ApprovalRoad::Captcha, ApprovalRoad::Draft},
+        {"signed", true, 1, true, false, "TTE", ApprovalRoad::StatusLine, ApprovalRoad::SignedBook},
+        {"first current not electronic", true, 1, false, false, "Mulai", ApprovalRoad::Statement,
+         ApprovalRoad::StatusLine},
+        {"every edition ended", true, 0, true, true, "Mulai", ApprovalRoad::Captcha, ApprovalRoad::StatusLine},
+    };
+    for (const Case& c : cases) {
+        auto check = makeCheck(surveyDocumentKind());
+        SurveyDocumentDetail d = survey(QStringLiteral("hdr-1"));
+        d.rawSuratUkur[0].ESURATUKUR = c.firstCurrentElectronic ? QStringLiteral("1") : QStringLiteral("0");
+        d.rawSuratUkur[0].PROSESESURATUKUR = c.inProcessEditions >= 1 ? 1 : 0;
+        if (c.inProcessEditions == 2) {
+            d.rawSuratUkur[1].VALIDSAMPAI.reset();
+            d.rawSuratUkur[1].PROSESESURATUKUR = 1;
+        }
+        if (c.allEnded)
+            d.rawSuratUkur[0].VALIDSAMPAI = QStringLiteral("2023-01-01");
+        check->surveyDetail = std::make_shared<const SurveyDocumentDetail>(d);
+        check->electronicDocument = c.electronic;
+        check->approvalStatus = c.status;
+        check->step = 5;
+        EXPECT_EQ(check->routeApproval(), c.step5) << c.name;
+        check->step = 6;
+        EXPECT_EQ(check->routeApproval(), c.step6) << c.name;
+    }
+}
+
+TEST_F(MeasurementCheckTest, CaptchaIsTrimmedExactAndSavesTheScoreAtEachMatch)
+{
+    addRow(QStringLiteral("dp-1"));
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+    fake.answerJson(QStringLiteral("savekelengkapansu"), "true");
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    check->step = 5;
+    check->captchaText = QStringLiteral("aB3xY");
+    check->captchaInput = QStringLiteral("ab3xy");
+    check->checkCaptcha();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.last().message, QStringLiteral("Captcha tidak sesuai"));
+    check->captchaInput = QStringLiteral("aB3xY ");
+    for (int match = 0; match < 2; ++match) {
+        check->checkCaptcha();
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_EQ(fake.requestsFor(QStringLiteral("savekelengkapansu")).size(), 2) << "each match saves again";
+    EXPECT_EQ(notices.last().message, QStringLiteral("Skor validasi telah disimpan"));
+    EXPECT_EQ(check->step, 5);
+    EXPECT_EQ(check->captchaInput, QStringLiteral("aB3xY "));
+}
+
+TEST_F(MeasurementCheckTest, ApprovalCardLines)
+{
+    auto check = makeCheck(surveyDocumentKind());
+    SurveyDocumentDetail d = survey(QStringLiteral("hdr-1"));
+    d.rawDokumenPengukuran.NOMORLENGKAP = QStringLiteral("00012/Kuta/2022");
+    // The first edition is deleted: the card reads the first current one that is not.
+    SurveyDocument deleted = d.rawSuratUkur[0];
+    deleted.STATUSHAPUS = QStringLiteral("1");
+    deleted.PEGAWAIPEMBUKUAN = QStringLiteral("Dihapus");
+    d.rawSuratUkur.prepend(deleted);
+    d.rawSuratUkur[1].TANGGALPEMBUKUAN = QStringLiteral("2022-01-02T23:30:00+07:00");
+    check->surveyDetail = std::make_shared<const SurveyDocumentDetail>(d);
+    check->approvalStatus = QStringLiteral("TTE");
+    SignedBookSummary s = check->signedBookSummary();
+    EXPECT_TRUE(s.isSigned);
+    EXPECT_EQ(s.book, QStringLiteral("Surat Ukur Nomor: 00012/Kuta/2022"));
+    EXPECT_EQ(s.signer, QStringLiteral("Ditandatangani oleh: Pegawai"));
+    EXPECT_EQ(s.date, QStringLiteral("Tanggal: 02 Januari 2022")) << "the wall date, not UTC";
+    EXPECT_EQ(s.status, QStringLiteral("Status Pengesahan: TTE"));
+
+    d.rawSuratUkur[1].PEGAWAIPEMBUKUAN.reset();
+    d.rawSuratUkur[1].TANGGALPEMBUKUAN.reset();
+    check->surveyDetail = std::make_shared<const SurveyDocumentDetail>(d);
+    check->approvalStatus = QStringLiteral("tte");
+    s = check->signedBookSummary();
+    EXPECT_FALSE(s.isSigned) << "only TTE exactly";
+    EXPECT_EQ(s.signer, QStringLiteral("Ditandatangani oleh: "));
+    EXPECT_EQ(s.date, QStringLiteral("Tanggal: "));
+
+    auto plan = makeCheck(floorPlanKind());
+    plan->floorPlanDetail = std::make_shared<const FloorPlanDetail>(floorPlan(QStringLiteral("hdr-9")));
+    EXPECT_EQ(plan->signedBookSummary().book, QStringLiteral("Gambar Denah Nomor: "));
+}
+
+// A tapped row that the gate refuses leaves the document on screen as the officer left it:
+// the printed map image and its flag, the confirmed description and its remark, the status.
+TEST_F(MeasurementCheckTest, RefusedRowKeepsWhatTheOfficerConfirmed)
+{
+    addRow(QStringLiteral("dp-1"));
+    addRow(QStringLiteral("dp-2"));
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+    fake.answerJson(QStringLiteral("getesuratukurstep"), "\"TTE\"");
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    const QByteArray printed(4096, 'm');
+    check->mapImage() = printed;
+    check->hasMapImage = true;
+    check->toggleDescriptionConfirmed(true, QStringLiteral("Uraian bidang"));
+
+    for (const char* gate : {"true", "500"}) {
+        if (QByteArray(gate) == "500")
+            fake.answer(QStringLiteral("getstatusperbaikandokumen"), FakeDocumentService::status(500));
+        else
+            fake.answerJson(QStringLiteral("getstatusperbaikandokumen"), gate);
+        settle(check->startCheck(1));
+        EXPECT_EQ(check->mapImage(), printed) << gate;
+        EXPECT_TRUE(check->hasMapImage) << gate;
+        EXPECT_TRUE(check->descriptionConfirmed) << gate;
+        EXPECT_EQ(check->conformityRemarks.value(0), QStringLiteral("Uraian bidang")) << gate;
+        EXPECT_EQ(check->approvalStatus, QStringLiteral("TTE")) << gate;
+    }
+}
+
+TEST_F(MeasurementCheckTest, ResetAfterSaveDropsTheRowAndKeepsTheConfirmations)
+{
+    addRow(QStringLiteral("dp-1"));
+    addRow(QStringLiteral("dp-2"));
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    check->toggleDescriptionConfirmed(true, QStringLiteral("Uraian bidang"));
+    check->mapImage() = QByteArray(4096, 'm');
+    check->approvalStatus = QStringLiteral("Persiapan");
+    check->step = 6;
+    check->resetAfterSave();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().documentId, IdCipher::encryptOfficeId(QStringLiteral("dp-2")));
+    EXPECT_EQ(check->step, 0);
+    EXPECT_EQ(check->selectedRowIndex, 0);
+    EXPECT_EQ(check->approvalStatus, QStringLiteral("Mulai"));
+    EXPECT_TRUE(check->descriptionConfirmed);
+    EXPECT_EQ(check->conformityRemarks.value(0), QStringLiteral("Uraian bidang"));
+    EXPECT_EQ(check->mapImage().size(), 4096);
+}
+
+TEST_F(MeasurementCheckTest, DefaultMapImageOnlyWhenNeitherOfficeNorDocumentIsElectronic)
+{
+    auto check = makeCheck(surveyDocumentKind());
+    for (const auto& [office, document, expected] :
+         {std::tuple{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}}) {
+        check->isElectronicOffice = office;
+        check->electronicDocument = document;
+        EXPECT_EQ(check->usesDefaultMapImage(), expected) << office << document;
+    }
+    check->isElectronicOffice = false;
+    check->electronicDocument = false;
+    check->step = 2;
+    check->takeDefaultMapImage();
+    EXPECT_TRUE(check->hasMapImage);
+    EXPECT_EQ(check->step, 3);
+}
+
+// The statement and the draft that cannot be made, and the saves that fail, leave the
+// description, its remark and the map image as the officer left them, and "Simpan" again.
+TEST_F(MeasurementCheckTest, FailedDocumentsAndSavesKeepWhatTheOfficerConfirmed)
+{
+    addRow(QStringLiteral("dp-1"));
+    answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+    auto check = makeCheck(surveyDocumentKind());
+    choose(*check, 0);
+    const QByteArray image(4096, 'm');
+    check->mapImage() = image;
+    check->toggleDescriptionConfirmed(true, QStringLiteral("Uraian bidang"));
+    const auto kept = [&](const char* after) {
+        EXPECT_TRUE(check->descriptionConfirmed) << after;
+        EXPECT_EQ(check->conformityRemarks.value(0), QStringLiteral("Uraian bidang")) << after;
+        EXPECT_EQ(check->mapImage(), image) << after;
+        EXPECT_FALSE(check->results().approvalSaving) << after;
+    };
+    for (const char* op : {"createkesesuaiansu", "getdraftsu", "savekesesuaiansu", "saveDraftsu"})
+        fake.answer(QString::fromLatin1(op), FakeDocumentService::status(500));
+    settle(check->results().createConformityStatement());
+    kept("a statement that cannot be made");
+    settle(check->results().generateDraftBook());
+    kept("a draft that cannot be made");
+    settle(check->results().finishStatement());
+    kept("a statement save that fails");
+    settle(check->results().finishDraft());
+    kept("a draft save that fails");
 }
 
 } // namespace

@@ -2,137 +2,130 @@
 #include "support/ListViewDriving.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/FloorPlanCheckPage.h"
+#include "checks/survey/ui/MeasurementPicture.h"
 #include "checks/survey/ui/SurveyDocumentCheckPage.h"
-#include "search/ui/SearchDialog.h"
-#include "session/IdCipher.h"
-#include "session/ui/Notices.h"
-#include "support/StandIn.h"
+#include "support/BookPageTest.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
-
-#include <memory>
-#include <gtest/gtest.h>
 
 namespace {
 
-// The two measurement pages against the stand-in, driven through their widgets.
-class MeasurementRoadTest : public ::testing::Test {
+// A PDF the stand-in hands back where a test stands in for an operation it does not make yet.
+QByteArray roadPdf()
+{
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One of the two measurement pages against the stand-in, driven through its widgets.
+template <class Page>
+class MeasurementRoad : public BookPageTest<Page> {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
     void SetUp() override
     {
-        standIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        QSettings().clear();
+        BookPageTest<Page>::SetUp();
+        SearchDialog::openOver(this->page.get())->close();
+        spin(10);
     }
 
-    template <class Page>
-    void open()
-    {
-        page = std::make_unique<Page>();
-        page->resize(1280, 800);
-        page->show();
-        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
-        SearchDialog::openOver(page.get())->close();
-        spin(10);
-    }
-    MeasurementCheck& check() const { return page->check(); }
-    QWidget* view() const { return page->stepView(); }
-    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
-    void click(const QString& name)
-    {
-        auto* b = view()->findChild<QPushButton*>(name);
-        ASSERT_TRUE(b) << name.toStdString();
-        b->click();
-        spin(10);
-    }
-    QStringList shownFindings() const
-    {
-        QStringList out;
-        for (const char* name : {"Findings", "StoredFindings"})
-            out += listRowTexts(listViewNamed(view(), name));
-        return out;
-    }
+    MeasurementCheck& check() const { return this->page->check(); }
+    QString noticeText() const { return this->notice() ? this->notice()->message : QString(); }
 
     // The document found by its NIB from the search menu, then its row chosen.
     void searchByNibAndChoose(const QString& nib)
     {
         QAction* entry = nullptr;
-        for (QAction* a : page->searchMenu()->actions())
+        for (QAction* a : this->page->searchMenu()->actions())
             if (a->text() == QStringLiteral("Pencarian Nib Elektronik"))
                 entry = a;
         ASSERT_TRUE(entry);
         entry->trigger();
-        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page.get()) != nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(this->page.get()) != nullptr; }));
         bool finished = false;
-        auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
-        fillSearchDialog(SearchDialog::openOver(page.get()), {QString(), QString(), QString(), QString(), nib});
+        auto c = QObject::connect(this->page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
+        fillSearchDialog(SearchDialog::openOver(this->page.get()), {QString(), QString(), QString(), QString(), nib});
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(c);
-        ASSERT_EQ(page->rowList()->count(), 1);
-        const int pictures = count("viewgambar");
-        Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !check().isLoading && count("viewgambar") > pictures; }))
-            << (notice() ? notice()->message.toStdString() : "");
+        ASSERT_EQ(this->page->rowList()->count(), 1);
+        const int pictures = this->requestCount("viewgambar");
+        Q_EMIT this->page->rowList()->itemClicked(this->page->rowList()->item(0));
+        ASSERT_TRUE(waitUntil([&] { return !check().loading && this->requestCount("viewgambar") > pictures; }))
+            << noticeText().toStdString();
         spin(30);
-        ASSERT_EQ(check().step, 1) << (notice() ? notice()->message.toStdString() : "");
+        ASSERT_EQ(check().step, 1) << noticeText().toStdString();
     }
-    int count(const QString& op) const
+    // The stand-in makes the draft of these documents (a PDF) and saves it.
+    void standInDrafts()
     {
-        int n = 0;
-        for (const StandInRequest& r : standIn->requests())
-            n += r.op == op;
-        return n;
+        this->standIn->setRules(QJsonArray{
+            QJsonObject{{"op", "getdraftsu"}, {"status", 200}, {"body_b64", QString::fromLatin1(roadPdf().toBase64())}},
+            QJsonObject{{"op", "saveDraftsu"}, {"status", 200}, {"body", "Surat Ukur telah disimpan"}}});
     }
-
-    static StandIn* standIn;
-    QTemporaryDir prefs;
-    std::unique_ptr<MeasurementCheckPage> page;
+    void waitForStep(int step)
+    {
+        ASSERT_TRUE(waitUntil([&] { return check().step == step; })) << noticeText().toStdString();
+        spin(20);
+    }
+    QString label(const QString& name) const
+    {
+        auto* l = this->view()->template findChild<QLabel*>(name);
+        return l ? l->text() : QStringLiteral("<none>");
+    }
 };
 
-StandIn* MeasurementRoadTest::standIn = nullptr;
+class SurveyDocumentRoadTest : public MeasurementRoad<SurveyDocumentCheckPage> {};
+class FloorPlanRoadTest : public MeasurementRoad<FloorPlanCheckPage> {};
 
-TEST_F(MeasurementRoadTest, CleanSurveyDocumentFromSearchToAnAllPassingEvaluation)
+TEST_F(SurveyDocumentRoadTest, CleanSurveyDocumentFromSearchToAnAllPassingEvaluation)
 {
-    open<SurveyDocumentCheckPage>();
     searchByNibAndChoose(QStringLiteral("10010101000001"));
     EXPECT_EQ(shownFindings(), (QStringList{"Hanya ada satu surat ukur yang aktif", "Surat Ukur hanya memiliki satu edisi",
                                             "Surat Ukur hanya memiliki satu persil"}));
     for (const Finding& f : check().findings)
         EXPECT_TRUE(f.passed);
-    EXPECT_EQ(count("getesuratukurstep"), 1);
-    EXPECT_FALSE(check().mapImage.isEmpty());
-    EXPECT_EQ(view()->findChild<QPushButton*>("Revisi"), nullptr);
+    EXPECT_EQ(requestCount("getesuratukurstep"), 1);
+    EXPECT_FALSE(check().mapImage().isEmpty());
+    EXPECT_EQ(button("Revisi"), nullptr);
     // Every finding passed and the document has its picture: on to the textual check.
     click("Verifikasi");
     EXPECT_EQ(check().step, 3);
 }
 
-TEST_F(MeasurementRoadTest, DeadSurveyDocumentShowsItsDefectsAndRefusesVerification)
+// The verified document with its picture: the textual check shows the picture, offers neither
+// the description nor the repair, and "Pengesahan" leads the electronic row to its draft,
+// which "Selesai" saves; the row then leaves the list.
+TEST_F(SurveyDocumentRoadTest, CleanSurveyDocumentThroughTheTextualCheckToItsSavedDraft)
 {
-    open<SurveyDocumentCheckPage>();
+    searchByNibAndChoose(QStringLiteral("10010101000001"));
+    standInDrafts();
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 3);
+    auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->showsImage());
+    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(picture);
+    EXPECT_EQ(graphic->role(), QAccessible::Graphic);
+    EXPECT_EQ(graphic->text(QAccessible::Name), QStringLiteral("Gambar bidang tanah"));
+    EXPECT_EQ(button("Tekstual"), nullptr);
+    EXPECT_EQ(button("Perbaiki"), nullptr);
+    click("Pengesahan");
+    ASSERT_EQ(check().step, 6) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; })) << noticeText().toStdString();
+    EXPECT_EQ(requestCount("getdraftsu"), 1);
+    click("Selesai");
+    waitForStep(0);
+    EXPECT_EQ(requestCount("saveDraftsu"), 1);
+    EXPECT_EQ(page->rowList()->count(), 0);
+}
+
+TEST_F(SurveyDocumentRoadTest, DeadSurveyDocumentShowsItsDefectsAndRefusesVerification)
+{
     searchByNibAndChoose(QStringLiteral("10010000000004"));
     EXPECT_EQ(shownFindings(),
               (QStringList{"Surat ukur yang aktif lebih dari satu", "Surat Ukur belum dilengkapi nama penandatangan",
@@ -140,7 +133,7 @@ TEST_F(MeasurementRoadTest, DeadSurveyDocumentShowsItsDefectsAndRefusesVerificat
                            "Surat Ukur belum dilengkapi tanggal penandatanganan",
                            "Tanggal permulaan surat ukur tidak valid", "Tanggal permulaan surat ukur tidak valid",
                            "Surat Ukur memiliki beberapa edisi", "Surat Ukur tidak memiliki persil"}));
-    EXPECT_EQ(count("getesuratukurstep"), 0);
+    EXPECT_EQ(requestCount("getesuratukurstep"), 0);
     click("Verifikasi");
     EXPECT_EQ(check().step, 1);
     ASSERT_TRUE(notice());
@@ -148,9 +141,55 @@ TEST_F(MeasurementRoadTest, DeadSurveyDocumentShowsItsDefectsAndRefusesVerificat
                                                 "dilakukan sebelum seluruh elemen data valid"));
 }
 
-TEST_F(MeasurementRoadTest, CleanFloorPlanFromSearchToAnAllPassingEvaluation)
+// The signed document: past the textual check its approval card, with the signer, "Cek Blok
+// Data" and its stored findings, and the scan picked and uploaded with tipe "SU".
+TEST_F(SurveyDocumentRoadTest, SignedSurveyDocumentStoredVersionCheck)
 {
-    open<FloorPlanCheckPage>();
+    searchByNibAndChoose(QStringLiteral("10010101000003"));
+    EXPECT_EQ(check().approvalStatus, QStringLiteral("TTE"));
+    standInDrafts();
+    click("Verifikasi");
+    click("Pengesahan");
+    ASSERT_EQ(check().step, 6) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return button("Cek Blok Data") != nullptr; })) << noticeText().toStdString();
+    EXPECT_EQ(label("SignedBook"), QStringLiteral("Surat Ukur Nomor: 00013/Sukamaju/2019"));
+    EXPECT_TRUE(label("Signer").startsWith(QStringLiteral("Ditandatangani oleh: ")));
+    EXPECT_EQ(label("ApprovalStatus"), QStringLiteral("Status Pengesahan: TTE"));
+    EXPECT_EQ(button("Cetak"), nullptr) << "the card prints nothing";
+
+    click("Cek Blok Data");
+    waitForStep(9);
+    EXPECT_EQ(shownFindings(), (QStringList{"Surat ukur yang aktif lebih dari satu",
+                                            "Surat Ukur belum dilengkapi tanggal penandatanganan",
+                                            "Surat Ukur memiliki beberapa edisi", "Surat Ukur hanya memiliki satu persil"}));
+    for (const Finding& f : check().findings)
+        EXPECT_TRUE(f.passed);
+    click("Kembali");
+    EXPECT_EQ(check().step, 6);
+
+    page->setScanPicker([] { return QStringList{QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf")}; });
+    ASSERT_TRUE(waitUntil([&] { return button("Unggah Surat Ukur") != nullptr; }));
+    click("Unggah Surat Ukur");
+    waitForStep(8);
+    ASSERT_TRUE(waitUntil([&] { return button("Unggah") != nullptr; }));
+    click("Unggah");
+    ASSERT_TRUE(waitUntil([&] { return requestCount("storedokumenanalog") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
+    EXPECT_EQ(noticeText(), QStringLiteral("Surat ukur telah disimpan"));
+    for (const StandInRequest& r : standIn->requests()) {
+        if (r.op != QStringLiteral("storedokumenanalog"))
+            continue;
+        ASSERT_EQ(r.parts.size(), 3);
+        EXPECT_EQ(r.parts.at(0).fileName, QStringLiteral("analog.pdf"));
+        EXPECT_EQ(r.parts.at(2).data, QByteArray("SU"));
+    }
+    EXPECT_EQ(check().step, 8) << "the upload view stays";
+    click("Kembali");
+    EXPECT_EQ(check().step, 7);
+}
+
+TEST_F(FloorPlanRoadTest, CleanFloorPlanFromSearchToAnAllPassingEvaluation)
+{
     searchByNibAndChoose(QStringLiteral("10010102100001"));
     EXPECT_EQ(shownFindings(), (QStringList{"Nama Gedung telah terisi", "Nomor Lantai telah terisi",
                                             "Gambar Denah hanya memiliki satu edisi",
@@ -159,23 +198,20 @@ TEST_F(MeasurementRoadTest, CleanFloorPlanFromSearchToAnAllPassingEvaluation)
     EXPECT_EQ(check().layers.originY, 2000);
 }
 
-// The approval card that carries "Cek Blok Data" is not drawn yet: the check is started on the
-// state, its findings are read from the page's step 9.
-TEST_F(MeasurementRoadTest, SignedSurveyDocumentStoredVersionCheck)
+// The floor plan's gate is "Lanjut"; its electronic row goes to the draft, saved with "Selesai".
+TEST_F(FloorPlanRoadTest, CleanFloorPlanThroughItsDraftToSelesai)
 {
-    open<SurveyDocumentCheckPage>();
-    searchByNibAndChoose(QStringLiteral("10010101000003"));
-    EXPECT_EQ(check().approvalStatus, QStringLiteral("TTE"));
-    auto run = check().loadStoredVersion();
-    ASSERT_TRUE(waitUntil([&] { return check().step == 9; })) << (notice() ? notice()->message.toStdString() : "");
-    spin(10);
-    EXPECT_EQ(shownFindings(), (QStringList{"Surat ukur yang aktif lebih dari satu",
-                                            "Surat Ukur belum dilengkapi tanggal penandatanganan",
-                                            "Surat Ukur memiliki beberapa edisi", "Surat Ukur hanya memiliki satu persil"}));
-    for (const Finding& f : check().findings)
-        EXPECT_TRUE(f.passed);
-    click("Kembali");
-    EXPECT_EQ(check().step, 6);
+    searchByNibAndChoose(QStringLiteral("10010102100001"));
+    standInDrafts();
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 3);
+    EXPECT_EQ(button("Pengesahan"), nullptr);
+    click("Lanjut");
+    ASSERT_EQ(check().step, 6) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; })) << noticeText().toStdString();
+    click("Selesai");
+    waitForStep(0);
+    EXPECT_EQ(page->rowList()->count(), 0);
 }
 
 } // namespace

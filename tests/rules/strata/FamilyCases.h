@@ -21,6 +21,7 @@ struct BookParts {
     QList<LandRight> rights;
     QList<RegisterEntry> entries;
     bool noRightList = false;
+    QList<LandRightAgreement> agreements;
 };
 using PartsChange = std::function<void(BookParts&)>;
 inline void asIs(BookParts&) {}
@@ -33,6 +34,18 @@ inline PartsChange rightsOfX(int count = 1, std::optional<QString> statusHapus =
             r.STATUSHAPUS = statusHapus;
             b.rights.append(r);
         }
+    };
+}
+// `count` agreements on a land right carrying the entry "x".
+inline PartsChange agreementsOfX(int count = 1, PartsChange more = asIs)
+{
+    return [=](BookParts& b) {
+        for (int i = 0; i < count; ++i) {
+            LandRightAgreement a;
+            a.PERJANJIANHAKATASTANAHID = serviceId(QStringLiteral("x"));
+            b.agreements.append(a);
+        }
+        more(b);
     };
 }
 inline PartsChange withEntry(RegisterEntry e, PartsChange more = asIs)
@@ -68,6 +81,8 @@ protected:
             d.rawHakAtasTanah->append(parts.rights);
             if (parts.noRightList)
                 d.rawHakAtasTanah.reset();
+            if (!parts.agreements.isEmpty())
+                d.rawPerjanjianHakAtasTanah = d.rawPerjanjianHakAtasTanah.value_or(QList<LandRightAgreement>()) + parts.agreements;
             if (c.exempt) {
                 d.rawBukuTanah->first().PROSESESERTIPIKAT = 1;
                 d.rawBukuTanah->first().ESERTIPIKAT = QStringLiteral("1");
@@ -82,6 +97,8 @@ protected:
         d.rawHakAtasTanah->append(parts.rights);
         if (parts.noRightList)
             d.rawHakAtasTanah.reset();
+        if (!parts.agreements.isEmpty())
+            d.rawPerjanjianHakAtasTanah = d.rawPerjanjianHakAtasTanah.value_or(QList<LandRightAgreement>()) + parts.agreements;
         auto run = makeStrataRun(service, std::move(d),
                                  c.exempt ? QStringLiteral("Elektronik") : QStringLiteral("Analog"));
         run->electronicCertificateBook = c.exempt;

@@ -243,8 +243,15 @@ protected:
 
 TEST_F(StrataDispatcher, SignerTypeAndGuardFindings)
 {
-    fake.answerJson("getrawdatapengecekan", "{}");
-    fake.answerJson("getrawdataperjanjianumum", "{}");
+    // Complete records: the findings below are the dispatcher's own.
+    fake.answerJson("getrawdatapengecekan", R"({"rawDaftarIsian": [
+        {"KODEDI": "DI303", "NOMOR": "1", "TAHUN": 2021, "TANGGAL": "2021-01-01T00:00:00"},
+        {"KODEDI": "DI307", "NOMOR": "2", "TAHUN": 2021, "TANGGAL": "2021-01-01T00:00:00"}]})");
+    fake.answerJson("getrawdataperjanjianumum", R"({"rawDaftarIsian": [
+        {"KODEDI": "DI303", "NOMOR": "1", "TAHUN": 2021, "TANGGAL": "2021-01-01T00:00:00"},
+        {"KODEDI": "DI307", "NOMOR": "2", "TAHUN": 2021, "TANGGAL": "2021-01-01T00:00:00"}],
+        "rawAkta": [{"NOMOR": "1", "TANGGAL": "2021-01-01T00:00:00", "NAMANOTARIS": "Notaris"}],
+        "rawPerjanjian": {"PERJANJIANID": "p", "DOKUMENID": "d", "VALIDSEJAK": "2021-01-01T00:00:00"}})");
     const auto signerFindings = [](const char* label) {
         return QStringList{QStringLiteral("Catatan %1 belum dilengkapi nama penandatangan").arg(label),
                            QStringLiteral("Catatan %1 belum dilengkapi jabatan penandatangan").arg(label),
@@ -253,7 +260,8 @@ TEST_F(StrataDispatcher, SignerTypeAndGuardFindings)
     // On an electronic-certificate book only the certificate checks name their signer.
     StrataBookDetail sold = strataBook();
     sold.rawHakAtasTanah->append(landRight(QStringLiteral("j")));
-    fake.answerJson("getrawdatajualbeli", "{}");
+    fake.answerJson("getrawdatajualbeli", R"({"rawDaftarIsian": [], "rawPPAT": [], "rawAkta": [
+        {"NOMOR": "1", "TANGGAL": "2021-01-01T00:00:00", "PEMBUATDOKUMENID": "ppat", "TIPE": "Akta Jual Beli"}]})");
     EXPECT_EQ(messages(dispatch(sold, entry("j", 3, QStringLiteral("JUAL BELI"), false), true)), QStringList{});
     EXPECT_EQ(messages(dispatch(strataBook(), entry("c", 4, QStringLiteral("PENGECEKAN SERTIPIKAT ONLINE"), false), true)),
               signerFindings("PENGECEKAN SERTIPIKAT ONLINE (4)"));

@@ -125,4 +125,121 @@ TEST_F(FamilyCaseTest, AuctionDivisionContributionAndFusion)
     });
 }
 
+// Merger: the strata-title book asks its forms only to be there and names its empty deed list
+// after the transfer.
+TEST_F(FamilyCaseTest, Merger)
+{
+    const QJsonObject merger = deed({{"TIPE", "Akta Penggabungan"}});
+    expectBoth("MERGER", "getrawdatamerger", {
+        {"empty forms", answer({{"rawDaftarIsian", QJsonArray()}, {"rawAkta", list({merger})}}),
+         {K("Daftar MERGER (5) harus terisi")}, QList<Finding>{}, rightsOfX()},
+        {"no DI 301", answer({{"rawDaftarIsian", list({di("DI208")})}, {"rawAkta", list({merger})}}),
+         {K("MERGER (5) tidak memiliki DI301")}, QList<Finding>{}, rightsOfX()},
+        {"no forms, no deeds", "{}",
+         {S("MERGER (5) tidak memiliki daftar isian"), K("Penggabungan Perseroan (5) tidak memiliki akta")}, std::nullopt, rightsOfX()},
+        {"an empty deed list", answer({{"rawDaftarIsian", kForms}, {"rawAkta", QJsonArray()}}),
+         {K("Akta Penggabungan (5) harus terisi")}, QList<Finding>{K("Akta Peralihan Penggabungan (5) harus terisi")}, rightsOfX()},
+        // Every deed is examined; the maker is the notary, the type is compared upper-cased.
+        {"two rights of the entry, two incomplete deeds",
+         answer({{"rawDaftarIsian", kForms},
+                 {"rawAkta", list({deed({{"NOMOR", ""}, {"TIPE", gone()}}),
+                                   deed({{"NAMANOTARIS", ""}, {"PEMBUATDOKUMENID", gone()}, {"TIPE", "akta penggabungan"}}),
+                                   deed({{"PEMBUATDOKUMENID", ""}, {"TIPE", ""}})})}}),
+         {K("Catatan MERGER (5) tidak memiliki hak atas tanah"), K("Nomor Akta Penggabungan (5) belum terisi"),
+          S("Akta Penggabungan (5) tidak memiliki tipe dokumen"), K("Pembuat Akta Penggabungan (5) belum terisi"),
+          S("Tipe Akta Penggabungan (5) tidak sesuai, seharusnya AKTA PENGGABUNGAN tetapi terdata ")},
+         std::nullopt, rightsOfX(2)},
+    });
+}
+
+// The gift keeps its whole registry-form block and its basis of title in both books.
+TEST_F(FamilyCaseTest, Hibah)
+{
+    const QJsonObject report = letter();
+    expectBoth("HIBAH", "getrawdatahibah", {
+        {"empty letters beside a deed", answer({{"rawDaftarIsian", kForms}, {"rawSurat", QJsonArray()}, {"rawAkta", list({deed()})}}),
+         {K("Hibah (5) memiliki alas hak lebih dari satu"), KP("Hibah (5) memiliki surat")}, std::nullopt, rightsOfX()},
+        {"only an empty report list", answer({{"rawDaftarIsian", kForms}, {"rawBeritaAcara", QJsonArray()}}),
+         {KP("Hibah (5) memiliki berita acara")}, std::nullopt, rightsOfX()},
+        {"decrees beside a report", answer({{"rawDaftarIsian", kForms}, {"rawSuratKeputusan", list({decree({{"NAMAPEGAWAI", ""}})})}, {"rawBeritaAcara", list({report})}}),
+         {K("Hibah (5) memiliki alas hak lebih dari satu. "), KP("Hibah (5) memiliki surat keputusan"),
+          K("Penanda Tangan Surat Keputusan (5) belum terisi")}, std::nullopt, rightsOfX()},
+        {"two deeds of any type, no PPAT", answer({{"rawDaftarIsian", kForms}, {"rawAkta", list({deed({{"TIPE", "Akta Jual Beli"}}), deed({{"NOMOR", ""}})})}}),
+         {S("Akta Hibah (5) lebih dari satu"), K("HIBAH (5) belum dilengkapi nama PPAT"), KP("Hibah (5) memiliki akta"),
+          K("Nomor Akta (5) belum terisi")}, std::nullopt, rightsOfX()},
+        {"no forms, no basis", "{}",
+         {S("HIBAH (5) tidak memiliki daftar isian"),
+          K("Hibah (5) tidak memiliki Akta/Penetapan Pengadilan/Surat Keputusan/Surat Pernyataan/Surat Keterangan/Berita Acara")},
+         std::nullopt, rightsOfX()},
+        {"empty forms", answer({{"rawDaftarIsian", QJsonArray()}, {"rawAmarPengadilan", list({ruling()})}}),
+         {K("Daftar HIBAH (5) harus terisi"), KP("Hibah (5) memiliki penetapan pengadilan")}, std::nullopt, rightsOfX()},
+        {"a bare letter", answer({{"rawDaftarIsian", kForms}, {"rawSurat", list({QJsonObject{{"SURATID", "s1"}}})}}),
+         {KP("Hibah (5) memiliki surat"), K("Tipe Surat (5) belum terisi"), K("Nomor Surat (5) belum terisi"),
+          K("Tanggal Surat (5) belum terisi"), K("Penanda Tangan surat (5) belum terisi"), K("Surat belum memiliki selaku (5)")},
+         std::nullopt, rightsOfX()},
+        {"no DI 208 on an exempt book", answer({{"rawDaftarIsian", list({di("DI301", {{"TAHUN", gone()}})})}, {"rawSurat", list({letter()})}}),
+         {K("Tahun DI 301 Catatan HIBAH (5) belum terisi"), KP("Hibah (5) memiliki surat")}, std::nullopt, rightsOfX(), true},
+    });
+}
+
+// The exchange: no registry-form block in the strata-title book, the same land and deed tests.
+TEST_F(FamilyCaseTest, TukarMenukar)
+{
+    const QJsonObject land = rightsDoc(nullptr, {{"NAMAWILAYAH", "Arunika"}});
+    const QJsonObject exchange = deed({{"TIPE", "akta tukar menukar"}});
+    expectBoth("TUKAR MENUKAR", "getrawdatatukarmenukar", {
+        {"empty forms", answer({{"rawDaftarIsian", QJsonArray()}, {"rawDokumenHak", list({land})}, {"rawAkta", list({exchange})}, {"rawPPAT", QJsonArray()}}),
+         {K("Daftar Isian TUKAR MENUKAR (5) harus terisi")}, QList<Finding>{}, rightsOfX()},
+        {"no DI 208", answer({{"rawDaftarIsian", list({di("DI301")})}, {"rawDokumenHak", list({land})}, {"rawAkta", list({exchange})}, {"rawPPAT", QJsonArray()}}),
+         {K("TUKAR MENUKAR (5) tidak memiliki DI208")}, QList<Finding>{}, rightsOfX()},
+        {"no forms, no exchanged land, no deeds", "{}",
+         {S("TUKAR MENUKAR (5) tidak memiliki daftar isian"), K("Tukar menukar (5) tidak memiliki tanah penukar"),
+          K("Tukar Menukar (5) tidak memiliki akta")}, std::nullopt, rightsOfX()},
+        {"an empty land list, an empty deed list, no PPAT", answer({{"rawDaftarIsian", kForms}, {"rawDokumenHak", QJsonArray()}, {"rawAkta", QJsonArray()}}),
+         {K("Tanah Penukar (5) harus terisi"), K("Akta Peralihan Tukar Menukar (5) harus terisi"), K("TUKAR MENUKAR (5) belum dilengkapi nama PPAT")},
+         std::nullopt, rightsOfX()},
+        {"two incomplete deeds", answer({{"rawDaftarIsian", kForms}, {"rawDokumenHak", list({land})}, {"rawAkta", list({deed(), deed({{"NOMOR", ""}})})}}),
+         {S("Akta Tukar Menukar (5) lebih dari satu")}, std::nullopt, rightsOfX()},
+        {"an unidentified land, a deed without type", answer({{"rawDaftarIsian", kForms}, {"rawDokumenHak", list({rightsDoc(nullptr, {{"NOMOR", ""}})})}, {"rawAkta", list({deed({{"PEMBUATDOKUMENID", ""}})})}, {"rawPPAT", QJsonArray()}}),
+         {K("Identitas tanah penukar (5) belum terisi"), K("Letak tanah penukar (5) belum terisi"),
+          K("PPAT pembuat Akta Tukar Menukar (5) belum terisi"), S("Dokumen tukar menukar (5) tidak memiliki tipe dokumen")},
+         std::nullopt, rightsOfX()},
+    });
+}
+
+// The sale: the strata-title book asks its forms only to be there and names a sale without
+// deeds after the sale, whatever its entry type.
+TEST_F(FamilyCaseTest, JualBeli)
+{
+    const QJsonObject sale = deed({{"TIPE", "akta jual beli"}});
+    expectBoth("JUAL BELI", "getrawdatajualbeli", {
+        {"no forms, a lower-case deed type", answer({{"rawAkta", list({sale})}, {"rawPPAT", QJsonArray()}}),
+         {S("JUAL BELI (5) tidak memiliki daftar isian")}, std::nullopt, rightsOfX()},
+        {"empty forms", answer({{"rawDaftarIsian", QJsonArray()}, {"rawAkta", list({sale})}, {"rawPPAT", QJsonArray()}}),
+         {K("Daftar Isian JUAL BELI (5) harus terisi")}, QList<Finding>{}, rightsOfX()},
+        {"two DI 301, no DI 208", answer({{"rawDaftarIsian", list({di("DI301"), di("DI301")})}, {"rawAkta", list({sale})}, {"rawPPAT", QJsonArray()}}),
+         {K("JUAL BELI (5) memiliki DI301 lebih dari satu"), K("JUAL BELI (5) tidak memiliki DI208")}, QList<Finding>{}, rightsOfX()},
+        {"two rights of the entry, an empty deed list", answer({{"rawDaftarIsian", kForms}, {"rawAkta", QJsonArray()}}),
+         {K("Catatan JUAL BELI (5) tidak memiliki hak atas tanah"), K("Akta Peralihan Jual Beli (5) harus terisi")},
+         std::nullopt, rightsOfX(2, QStringLiteral("1"))},
+        {"two deeds without numbers, no PPAT", answer({{"rawDaftarIsian", kForms}, {"rawAkta", list({deed({{"NOMOR", ""}}), deed({{"NOMOR", ""}})})}}),
+         {S("Akta Peralihan Jual Beli (5) lebih dari satu")}, std::nullopt, rightsOfX()},
+        {"one deed without number and date, no PPAT", answer({{"rawDaftarIsian", kForms}, {"rawAkta", list({deed({{"NOMOR", ""}, {"TANGGAL", gone()}, {"TIPE", "Akta Jual Beli"}})})}}),
+         {K("JUAL BELI (5) belum dilengkapi nama PPAT"), K("Nomor Akta Peralihan (5) belum terisi"), K("Tanggal Akta Peralihan (5) belum terisi")},
+         std::nullopt, rightsOfX()},
+        // A deed without TIPE is reported, not compared.
+        {"a deed without type", answer({{"rawDaftarIsian", kForms}, {"rawAkta", list({deed({{"NOMOR", " "}})})}, {"rawPPAT", QJsonArray()}}),
+         {S("Dokumen jual beli (5) tidak memiliki tipe dokumen")}, std::nullopt, rightsOfX()},
+        {"a deed of exchange", answer({{"rawDaftarIsian", kForms}, {"rawAkta", list({deed({{"TIPE", "akta tukar menukar"}})})}, {"rawPPAT", QJsonArray()}}),
+         {S("Tipe Akta Jual Beli (5) tidak sesuai, seharusnya Akta Jual Beli tetapi terdata akta tukar menukar")}, std::nullopt, rightsOfX()},
+    });
+    expectBoth("JUAL BELI HGB BADAN HUKUM", "getrawdatajualbeli", {
+        {"no deeds", answer({{"rawDaftarIsian", kForms}}),
+         {K("Peralihan JUAL BELI HGB BADAN HUKUM (5) tidak memiliki akta")},
+         QList<Finding>{K("Peralihan Jual Beli (5) tidak memiliki akta")}, rightsOfX()},
+        {"one deed, no PPAT", answer({{"rawDaftarIsian", kForms}, {"rawAkta", list({sale})}}),
+         {K("JUAL BELI HGB BADAN HUKUM (5) belum dilengkapi nama PPAT")}, std::nullopt, rightsOfX()},
+    });
+}
+
 } // namespace

@@ -3,18 +3,21 @@
 #include "checks/UsageHelp.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/MeasurementDocumentSearch.h"
+#include "checks/survey/ui/MeasurementPicture.h"
+#include "checks/ui/BookApprovalViews.h"
 #include "checks/ui/BookStepViews.h"
 #include "checks/ui/StepWidgets.h"
-#include "session/ui/Notices.h"
+#include "documents/CheckResults.h"
+#include "recordpages/ui/RecordPageView.h"
+#include "session/ui/BusySpinner.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 MeasurementCheckPage::MeasurementCheckPage(bool floorPlan, QWidget* parent)
-    : CheckPageFrame(floorPlan ? QStringLiteral("Validasi Gambar Denah ") : QStringLiteral("Validasi Surat Ukur "),
-                     floorPlan ? floorPlanHelpLines() : surveyDocumentHelpLines(), parent)
+    : BookCheckPage(floorPlan ? QStringLiteral("Validasi Gambar Denah ") : QStringLiteral("Validasi Surat Ukur "),
+                    floorPlan ? floorPlanHelpLines() : surveyDocumentHelpLines(), parent)
     , m_floorPlan(floorPlan)
     , m_helpLines(floorPlan ? floorPlanHelpLines() : surveyDocumentHelpLines())
     , m_search(new MeasurementDocumentSearch(floorPlan, this))
@@ -23,13 +26,7 @@ MeasurementCheckPage::MeasurementCheckPage(bool floorPlan, QWidget* parent)
     addSearch(floorPlan ? QStringLiteral("Pencarian Nomor Gambar Denah") : QStringLiteral("Pencarian Nomor Surat Ukur"),
               numberSearchKeys, [this] { openNumberSearch(); });
     addSearch(QStringLiteral("Pencarian Nib Elektronik"), nibSearchKeys, [this] { openNibSearch(); });
-    MeasurementCheck* check = m_check;
-    connect(this, &CheckPageFrame::rowTapped, this, [check](int index) { check->startCheck(index); });
-    connect(m_check, &MeasurementCheck::changed, this, &MeasurementCheckPage::redraw);
-    connect(m_check, &MeasurementCheck::noticeRequested, this,
-            [this](NoticeKind kind, const QString& title, const QString& message) {
-                showNotice(this, kind, title, message);
-            });
+    attachState(m_check);
     openOnStart([this] { openNumberSearch(); });
 }
 
@@ -47,22 +44,31 @@ void MeasurementCheckPage::openNibSearch()
 
 QList<SearchRowTile> MeasurementCheckPage::rowTiles() const
 {
-    return tilesOf(m_search->rows, measurementDocumentSearchRowTile);
+    return tilesOf(m_check->measurementRows(), measurementDocumentSearchRowTile);
 }
 
-void MeasurementCheckPage::redraw()
-{
-    setBusy(m_check->isLoading);
-    setStepView(buildCheckStep());
-}
-
+// One case per step; a page part that draws a step adds its builder here.
 QWidget* MeasurementCheckPage::buildCheckStep()
 {
-    switch (m_check->step) {
-    case 1:
+    MeasurementCheck* s = m_check;
+    switch (s->step) {
+    case MeasurementStep::Evaluation:
         return buildEvaluation();
-    case 9:
-        return buildStoredFindings();
+    case MeasurementStep::Map:
+        return buildMapStep();
+    case MeasurementStep::TextualCheck:
+        return buildTextualCheck();
+    case MeasurementStep::Description:
+        return buildDescription();
+    case MeasurementStep::Statement:
+    case MeasurementStep::Draft:
+        return buildApprovalStep();
+    case MeasurementStep::Report:
+        return buildReport();
+    case MeasurementStep::ScanUpload:
+        return buildUpload();
+    case MeasurementStep::StoredFindings:
+        return buildStoredVersionFindingsView(*s);
     default:
         return helpView(m_helpLines);
     }
@@ -70,33 +76,74 @@ QWidget* MeasurementCheckPage::buildCheckStep()
 
 QWidget* MeasurementCheckPage::buildEvaluation()
 {
-    QVBoxLayout* layout = nullptr;
-    QWidget* view = stepHeaderColumn(QStringLiteral("1. VALIDASI"), 1, &layout);
-    layout->addWidget(findingListView(m_check->findings, QStringLiteral("Findings"), view), 1);
+    MeasurementCheck* s = m_check;
+    return buildEvaluationView(*s, QStringLiteral("Verifikasi"), [s] { s->confirmMeasurementEvaluation(); });
+}
+
+QWidget* MeasurementCheckPage::buildMapStep()
+{
+    // The map itself is drawn by the map step's own view; until then its ways out.
+    MeasurementCheck* s = m_check;
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    MeasurementCheck* check = m_check;
-    buttons->addWidget(stepButton(QStringLiteral("Laporan"), view, [check] {
-        check->step = 7;
-        Q_EMIT check->changed();
-    }));
-    if (check->offersRevision())
-        buttons->addWidget(stepButton(QStringLiteral("Revisi"), view, [check] { check->openForEdit(); }));
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(MeasurementStep::Evaluation); }));
     buttons->addStretch();
-    buttons->addWidget(stepButton(QStringLiteral("Verifikasi"), view, [check] { check->confirmEvaluation(); }));
+    buttons->addWidget(stepButton(QStringLiteral("Tekstual"), view, [s] { s->setStep(MeasurementStep::Description); }));
     layout->addLayout(buttons);
     return view;
 }
 
-QWidget* MeasurementCheckPage::buildStoredFindings()
+QWidget* MeasurementCheckPage::buildTextualCheck()
 {
-    auto* view = new QWidget;
-    auto* layout = new QVBoxLayout(view);
-    layout->addWidget(findingListView(m_check->storedFindings, QStringLiteral("StoredFindings"), view), 1);
-    MeasurementCheck* check = m_check;
-    const int back = m_floorPlan ? 7 : 6;
-    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, [check, back] {
-        check->step = back;
-        Q_EMIT check->changed();
-    }), 0, Qt::AlignLeft);
+    MeasurementCheck* s = m_check;
+    QVBoxLayout* layout = nullptr;
+    QWidget* view = stepHeaderColumn(QStringLiteral("2. VERIFIKASI"), 2, &layout);
+    if (s->loading) {
+        auto* spinner = new BusySpinner(view);
+        spinner->setObjectName(QStringLiteral("PictureSpinner"));
+        layout->addWidget(spinner, 1, Qt::AlignCenter);
+    } else if (!s->mapImage().isEmpty()) {
+        layout->addWidget(new MeasurementPicture(s->mapImage(),
+                                                 m_floorPlan ? QStringLiteral("Gambar unit rumah susun")
+                                                             : QStringLiteral("Gambar bidang tanah"),
+                                                 view),
+                          1);
+    } else {
+        layout->addStretch(1);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(MeasurementStep::Evaluation); }));
+    if (s->offersDescription())
+        buttons->addWidget(stepButton(QStringLiteral("Tekstual"), view, [s] { s->setStep(MeasurementStep::Description); }));
+    buttons->addStretch();
+    if (s->offersMapRepair())
+        buttons->addWidget(stepButton(QStringLiteral("Perbaiki"), view, [s] { s->repairMapImage(); }));
+    buttons->addWidget(stepButton(measurementPageTexts(m_floorPlan).approvalButton, view, [s] { s->continueToApproval(); }));
+    layout->addLayout(buttons);
     return view;
+}
+
+QWidget* MeasurementCheckPage::buildDescription()
+{
+    MeasurementCheck* s = m_check;
+    return new RecordPageView(
+        s->descriptionPage(), [s](bool checked, const QString& text) { s->toggleDescriptionConfirmed(checked, text); },
+        [s] { s->leaveDescriptionStep(); });
+}
+
+QWidget* MeasurementCheckPage::buildReport()
+{
+    MeasurementCheck* s = m_check;
+    // Started after this redraw: its answer redraws the page itself.
+    QMetaObject::invokeMethod(s, [s] { s->createValidationReport(); }, Qt::QueuedConnection);
+    return buildReportView(*s);
+}
+
+QWidget* MeasurementCheckPage::buildUpload()
+{
+    MeasurementCheck* s = m_check;
+    QMetaObject::invokeMethod(s, [s] { s->results().readPickedFile(); }, Qt::QueuedConnection);
+    return buildUploadView(*s);
 }

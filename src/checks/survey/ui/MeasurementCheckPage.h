@@ -1,13 +1,14 @@
 #pragma once
 
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/BookCheckPage.h"
 
 class MeasurementCheck;
 class MeasurementDocumentSearch;
 
-// What the measurement-document and floor-plan pages have in common: the same frame, search
-// road and check state, told apart by the floor-plan flag.
-class MeasurementCheckPage : public CheckPageFrame {
+// What the measurement-document and floor-plan pages have in common: the book check frame with
+// the same search road and check state, told apart by the floor-plan flag, and one step
+// switch (steps 0 to 9).
+class MeasurementCheckPage : public BookCheckPage {
     Q_OBJECT
 public:
     MeasurementDocumentSearch& search() const { return *m_search; }
@@ -19,12 +20,15 @@ protected:
     void openNumberSearch();
     void openNibSearch();
     QList<SearchRowTile> rowTiles() const override;
+    QWidget* buildCheckStep() override;
 
 private:
-    void redraw();
-    QWidget* buildCheckStep();
     QWidget* buildEvaluation();
-    QWidget* buildStoredFindings();
+    QWidget* buildMapStep();
+    QWidget* buildTextualCheck();
+    QWidget* buildDescription();
+    QWidget* buildReport();
+    QWidget* buildUpload();
 
     bool m_floorPlan;
     QStringList m_helpLines;

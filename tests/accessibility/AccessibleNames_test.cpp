@@ -1,15 +1,12 @@
 #include "search/SearchFixture.h"
 
 #include "app/ui/CheckPages.h"
-<<<<<<< HEAD
 #include "checks/landbook/LandBookCheckState.h"
-#include "checks/ui/BookStepViews.h"
-#include "models/BookDetails.h"
-=======
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/MeasurementCheckPage.h"
+#include "checks/ui/BookStepViews.h"
 #include "documents/CheckResults.h"
->>>>>>> main
+#include "models/BookDetails.h"
 #include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"

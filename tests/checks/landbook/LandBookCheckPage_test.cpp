@@ -743,6 +743,23 @@ TEST_F(LandBookCheckPageTest, VerificationRoundByTheKeyboardKeepsTheListsPlace)
     for (const VerificationTile& tile : state().entryTiles())
         EXPECT_TRUE(tile.done) << tile.title.toStdString();
     EXPECT_GT(firstShown(), 0) << "the round went down the list";
+
+    // On to the captcha, typed and sent with Return.
+    button("Pengesahan")->setFocus();
+    pressKey(QApplication::focusWidget(), Qt::Key_Space);
+    spin(10);
+    ASSERT_EQ(state().step, LandBookStep::Approval);
+    auto* input = view()->findChild<QLineEdit*>("CaptchaInput");
+    ASSERT_TRUE(input);
+    input->setFocus();
+    for (const QChar c : state().captchaText) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(input, &key);
+    }
+    pressKey(input, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; }));
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(count("savekelengkapanbt"), 1);
 }
 
 // A notice leaves the buttons at the foot of the step free, and the measurement picture is

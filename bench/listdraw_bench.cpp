@@ -42,7 +42,8 @@ QList<Finding> benchFindings(int entries)
     findings.reserve(count);
     for (int i = 0; i < count; ++i) {
         const int entry = i * 10 / 23;
-        findings.append(Finding(texts.at(i % texts.size()).arg(entry), i % 3 ? Category::Struktur : Category::Kelengkapan,
+        const QString& text = texts.at(i % texts.size());
+        findings.append(Finding(text.contains(u'%') ? text.arg(entry) : text, i % 3 ? Category::Struktur : Category::Kelengkapan,
                                 i % 5 == 0, entry));
     }
     return findings;

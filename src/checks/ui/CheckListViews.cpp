@@ -175,7 +175,7 @@ FindingListView::FindingListView(const QList<Finding>& findings, QWidget* parent
     // The wrapped rows differ in height: thousands are measured a batch at a time, so the first
     // rows show at once and the loop keeps turning while the rest are laid out.
     setLayoutMode(QListView::Batched);
-    setBatchSize(200);
+    setBatchSize(50);
     m_model.setFindings(findings);
     setModel(&m_model);
 }

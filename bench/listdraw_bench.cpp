@@ -105,12 +105,17 @@ const char* benchListName(BenchList which)
     return which == BenchList::Findings ? "Findings" : "Entries";
 }
 
-void firstFrame(benchmark::State& bench, BenchList which)
+// The book of the given size on the page, with its findings.
+void fillBenchState(LandBookCheckState& state, int entries)
 {
-    const int entries = int(bench.range(0));
-    LandBookCheckState state;
     state.detail = benchBook(entries);
     state.findings = benchFindings(entries);
+}
+
+void firstFrame(benchmark::State& bench, BenchList which)
+{
+    LandBookCheckState state;
+    fillBenchState(state, int(bench.range(0)));
     LoopGapRuns gaps;
     std::vector<double> firstFrames;
     int rows = 0;
@@ -149,10 +154,8 @@ void firstFrame(benchmark::State& bench, BenchList which)
 
 void scrollPages(benchmark::State& bench, BenchList which)
 {
-    const int entries = int(bench.range(0));
     LandBookCheckState state;
-    state.detail = benchBook(entries);
-    state.findings = benchFindings(entries);
+    fillBenchState(state, int(bench.range(0)));
     ListWindow host;
     QWidget* view = buildBenchView(state, which);
     host.window.layout()->addWidget(view);

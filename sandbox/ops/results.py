@@ -54,7 +54,11 @@ def _blocks(value):
 
 
 def _statement_body(req, saved):
-    body = req.json()
+    return statement_fields(req.json(), saved)
+
+
+def statement_fields(body, saved):
+    """A conformity statement as the service reads it; BLOKDATA one block when saved, else null."""
     if not isinstance(body, dict) or list(body.keys()) != ["ID", "INFOKESESUAIAN", "BLOKDATA"] \
             or not isinstance(body["ID"], str) or not isinstance(body["INFOKESESUAIAN"], list):
         raise BadRequest("ID, INFOKESESUAIAN and BLOKDATA required, in that order")

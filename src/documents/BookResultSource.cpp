@@ -21,7 +21,7 @@ QString blockVersion(qint64 versionCount, const QList<RegisterEntry>& entries, c
                      VersionUse use)
 {
     QString suffix = QStringLiteral(".0");
-    if (use == VersionUse::Draft) {
+    if (use != VersionUse::Statement) {
         const auto block = std::find_if(entries.begin(), entries.end(),
                                          [&](const RegisterEntry& e) { return e.CATATANID == blockId; });
         if (block == entries.end() || block->TANPAPENERBITAN != 1)

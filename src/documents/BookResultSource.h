@@ -11,8 +11,9 @@
 #include <memory>
 #include <stdexcept>
 
-// Which request a version block goes with: its "versi" differs between them.
-enum class VersionUse { Draft, Statement };
+// Which request a version block goes with: its "versi" (and on some pages its "dokumen")
+// differs between them. The book pages send the same block with a draft and its save.
+enum class VersionUse { Draft, DraftSave, Statement };
 
 // A book the result operations cannot build a body for (no book record, no entry, no rights
 // document); its text ends up in the operation's failure notice.
@@ -46,6 +47,10 @@ public:
     virtual QMap<qint64, QString> remarks() const = 0;
     virtual QString blockEntryId() = 0;
     virtual VersionBlock versionBlock(VersionUse use, qint64 versionCount) = 0;
+    // "ID" of the statement request; the book pages send resultId().
+    virtual QString statementRequestId() const { return resultId(); }
+    // The page holds a map image of its own (received or the default one), not the placeholder.
+    virtual bool hasMapImage() const { return true; }
 };
 
 // The book kinds: their book-record ids, their rights document, their writer and the

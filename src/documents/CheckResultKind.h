@@ -53,7 +53,8 @@ struct CheckResultKind {
     FailureText draftFailure;
     NoticeText draftSavedNotice;
     bool draftSavedNoticeCarriesStatus = false;
-    NoticeText draftAlreadySaved;
+    // None: a second "Selesai" during the save sends nothing and says nothing.
+    std::optional<NoticeText> draftAlreadySaved;
     FailureText draftSaveFailure;
     std::optional<NoticeText> statementMade;
     FailureText statementFailure;
@@ -63,8 +64,22 @@ struct CheckResultKind {
     NoticeText scanUploaded;
     FailureText scanUploadFailure;
 
+    // The measurement pages: the statement travels as a multipart form with the map image
+    // ("peta.png" with the request, "kesesuaian.pdf" with the save), and its save sets no busy
+    // mark and leaves the step where it is when it fails.
+    bool statementIsMultipart = false;
+    // The success notice of a save carries the service's answer text as its message.
+    bool savedNoticeIsAnswer = false;
+    // A save answered 409 shows the answer's text in the page's message dialog.
+    bool conflictShowsDialog = false;
+    // A failed save clears the draft's busy mark: the next build of the draft view asks again.
+    bool failedSaveAsksNewDraft = false;
+
     int reportFailedStep = 1;
     int documentFailedStep = 3; // a draft or statement that cannot be made or saved
+    // The step of a failed draft or statement request, and of "Kembali", while the page has
+    // no map image of its own; none: documentFailedStep.
+    std::optional<int> documentStepWithoutMapImage;
     // "Kembali" of the statement view forgets the statement, so that a return asks again.
     bool statementBackAsksAgain = true;
     int scanViewStep = 9;
@@ -75,3 +90,5 @@ struct CheckResultKind {
 extern const CheckResultKind landBookResults;
 extern const CheckResultKind strataBookResults;
 extern const CheckResultKind mortgageBookResults;
+extern const CheckResultKind surveyDocumentResults;
+extern const CheckResultKind floorPlanResults;

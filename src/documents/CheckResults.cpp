@@ -121,16 +121,19 @@ QCoro::Task<void> CheckResults::requestDocument(DocumentRequest what, std::funct
         failure = what.failure.forError(FailureReason::of(error));
     }
     this->*what.busy = false;
-    Q_EMIT stepRequested(what.failedStep);
+    Q_EMIT stepRequested(what.failedStep ? *what.failedStep : documentStep());
     fail(failure);
 }
 
 QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, std::function<ApiRequest()> build)
 {
     if (this->*what.saved) {
+        // Without a warning the outstanding save ends the spinner itself.
+        if (!what.alreadySaved)
+            co_return;
         approvalSaving = false;
         Q_EMIT changed();
-        notify(what.alreadySaved);
+        notify(*what.alreadySaved);
         co_return;
     }
     QPointer<CheckResults> self(this);
@@ -139,6 +142,7 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, std::function<Api
     if (what.busy)
         this->*what.busy = true;
     QString failure;
+    std::optional<QString> conflict;
     try {
         const ApiRequest request = build();
         const ApiResponse answer = co_await DocumentService::current().send(request);
@@ -148,12 +152,17 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, std::function<Api
             clearAfterSave();
             Q_EMIT bookSaved();
             NoticeText saved = what.savedNotice;
-            if (what.savedNoticeCarriesStatus)
+            if (m_kind.savedNoticeIsAnswer)
+                saved.message = answer.text();
+            else if (what.savedNoticeCarriesStatus)
                 saved.message += QString::number(answer.status) + u')';
             notify(saved);
             co_return;
         }
-        failure = what.failure.forStatus(answer.status);
+        if (answer.status == 409 && m_kind.conflictShowsDialog)
+            conflict = answer.text();
+        else
+            failure = what.failure.forStatus(answer.status);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))
@@ -164,12 +173,17 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, std::function<Api
     this->*what.saved = false;
     if (what.busy)
         this->*what.busy = false;
+    if (m_kind.failedSaveAsksNewDraft)
+        draftBusy = false;
     approvalSaving = false;
     if (what.failedStep)
         Q_EMIT stepRequested(*what.failedStep);
     else
         Q_EMIT changed();
-    fail(failure);
+    if (conflict)
+        Q_EMIT messageDialogRequested(*conflict);
+    else
+        fail(failure);
 }
 
 QCoro::Task<void> CheckResults::createValidationReport()
@@ -220,9 +234,17 @@ QCoro::Task<void> CheckResults::saveValidationScore()
     fail(failure);
 }
 
-ApiRequest CheckResults::draftRequest(const QString& operation, const QByteArray& file, const QString& fileName)
+int CheckResults::documentStep() const
 {
-    const QByteArray content = encodeVersionBlockArray(m_source->versionBlock(VersionUse::Draft, bookVersionCount));
+    if (m_kind.documentStepWithoutMapImage && !m_source->hasMapImage())
+        return *m_kind.documentStepWithoutMapImage;
+    return m_kind.documentFailedStep;
+}
+
+ApiRequest CheckResults::draftRequest(const QString& operation, VersionUse use, const QByteArray& file,
+                                      const QString& fileName)
+{
+    const QByteArray content = encodeVersionBlockArray(m_source->versionBlock(use, bookVersionCount));
     if (!m_kind.draftIsMultipart)
         return jsonRequest(operation, content);
     return multipartRequest(operation, {textPart(QStringLiteral("content"), content), filePart(QStringLiteral("file"), file, fileName)});
@@ -231,8 +253,10 @@ ApiRequest CheckResults::draftRequest(const QString& operation, const QByteArray
 QCoro::Task<void> CheckResults::generateDraftBook()
 {
     const DocumentRequest what{&CheckResults::draftBusy, &CheckResults::draftPdf, m_kind.draftMade,
-                               m_kind.draftFailure, m_kind.documentFailedStep};
-    return requestDocument(what, [this] { return draftRequest(m_kind.draftOperation, mapImage, QStringLiteral("peta.png")); });
+                               m_kind.draftFailure, std::nullopt};
+    return requestDocument(what, [this] {
+        return draftRequest(m_kind.draftOperation, VersionUse::Draft, mapImage, QStringLiteral("peta.png"));
+    });
 }
 
 QCoro::Task<void> CheckResults::finishDraft()
@@ -247,17 +271,23 @@ QCoro::Task<void> CheckResults::saveDraftBook()
     const SaveRequest what{&CheckResults::draftSaved, nullptr, m_kind.draftAlreadySaved, m_kind.draftSavedNotice,
                            m_kind.draftSavedNoticeCarriesStatus, m_kind.draftSaveFailure, std::nullopt};
     return saveDocument(what, [this] {
-        return draftRequest(m_kind.draftSaveOperation, draftPdf.value_or(QByteArray()), QStringLiteral("draft.pdf"));
+        return draftRequest(m_kind.draftSaveOperation, VersionUse::DraftSave, draftPdf.value_or(QByteArray()),
+                            QStringLiteral("draft.pdf"));
     });
 }
 
 QCoro::Task<void> CheckResults::createConformityStatement()
 {
     const DocumentRequest what{&CheckResults::statementBusy, &CheckResults::statementPdf, m_kind.statementMade,
-                               m_kind.statementFailure, m_kind.documentFailedStep};
+                               m_kind.statementFailure, std::nullopt};
     return requestDocument(what, [this] {
-        const ConformityStatement statement{m_source->resultId(), conformityRemarks(m_source->remarks()), std::nullopt};
-        return jsonRequest(m_kind.statementOperation, writeConformityStatement(statement));
+        const ConformityStatement statement{m_source->statementRequestId(), conformityRemarks(m_source->remarks()),
+                                            std::nullopt};
+        const QByteArray content = writeConformityStatement(statement);
+        if (!m_kind.statementIsMultipart)
+            return jsonRequest(m_kind.statementOperation, content);
+        return multipartRequest(m_kind.statementOperation, {textPart(QStringLiteral("content"), content),
+                                                            filePart(QStringLiteral("file"), mapImage, QStringLiteral("peta.png"))});
     });
 }
 
@@ -270,13 +300,22 @@ QCoro::Task<void> CheckResults::finishStatement()
 
 QCoro::Task<void> CheckResults::saveConformityStatement()
 {
-    const SaveRequest what{&CheckResults::statementSaved, &CheckResults::statementBusy, m_kind.statementAlreadySaved,
-                           m_kind.statementSavedNotice, false, m_kind.statementSaveFailure, m_kind.documentFailedStep};
-    return saveDocument(what, [this] {
+    const bool multipart = m_kind.statementIsMultipart;
+    const SaveRequest what{&CheckResults::statementSaved, multipart ? nullptr : &CheckResults::statementBusy,
+                           m_kind.statementAlreadySaved, m_kind.statementSavedNotice, false,
+                           m_kind.statementSaveFailure,
+                           multipart ? std::nullopt : std::optional<int>(m_kind.documentFailedStep)};
+    return saveDocument(what, [this, multipart] {
         const VersionBlock block = m_source->versionBlock(VersionUse::Statement, bookVersionCount);
         const ConformityStatement statement{m_source->resultId(), conformityRemarks(m_source->remarks()),
                                             QList<VersionBlock>{block}};
-        return jsonRequest(m_kind.statementSaveOperation, writeConformityStatement(statement));
+        const QByteArray content = writeConformityStatement(statement);
+        if (!multipart)
+            return jsonRequest(m_kind.statementSaveOperation, content);
+        // The service takes the map image's bytes under this name.
+        return multipartRequest(m_kind.statementSaveOperation,
+                                {textPart(QStringLiteral("content"), content),
+                                 filePart(QStringLiteral("file"), mapImage, QStringLiteral("kesesuaian.pdf"))});
     });
 }
 
@@ -286,7 +325,12 @@ void CheckResults::leaveStatement()
         statementPdf.reset();
         statementBusy = false;
     }
-    Q_EMIT stepRequested(m_kind.documentFailedStep);
+    Q_EMIT stepRequested(documentStep());
+}
+
+void CheckResults::leaveDraft()
+{
+    Q_EMIT stepRequested(documentStep());
 }
 
 void CheckResults::setPickedFiles(std::optional<QStringList> files)

@@ -69,8 +69,13 @@ public:
     // "Selesai" of the draft and statement views: the spinner first, then the save.
     QCoro::Task<void> finishDraft();
     QCoro::Task<void> finishStatement();
-    // "Kembali" of the statement view: the next build asks for a new statement.
+    // "Kembali" of the statement view: on the book pages the next build asks for a new
+    // statement; the measurement pages keep it.
     void leaveStatement();
+    // "Kembali" of the measurement pages' draft view: the draft is kept.
+    void leaveDraft();
+    // A map image of 200 bytes or fewer is no image (the start placeholder has 119).
+    bool mapImageUsable() const { return mapImage.size() > 200; }
 
     // The end of the open-file dialog: the picked files, or none when it was cancelled.
     void setPickedFiles(std::optional<QStringList> files);
@@ -90,23 +95,27 @@ Q_SIGNALS:
     void bookSaved();
     // The service allows printing: the page opens the print dialog on draftPdf.
     void printPermitted();
+    // A save the service refused with 409: the page shows its text in the message dialog
+    // ("Perhatian", "Ok").
+    void messageDialogRequested(const QString& text);
 
 private:
     // A request that a step view starts and whose answer is a PDF: its busy mark, where the
-    // PDF goes, its notices and the step a failure goes back to.
+    // PDF goes, its notices and the step a failure goes back to (none: documentStep() as the
+    // page stands when it fails).
     struct DocumentRequest {
         bool CheckResults::*busy;
         std::optional<QByteArray> CheckResults::*pdf;
         std::optional<NoticeText> made;
         FailureText failure;
-        int failedStep;
+        std::optional<int> failedStep;
     };
     // A save started by "Selesai": its saved mark (and the busy mark it also sets), notices and
     // the step a failure goes back to (none: it stays).
     struct SaveRequest {
         bool CheckResults::*saved;
         bool CheckResults::*busy;
-        NoticeText alreadySaved;
+        std::optional<NoticeText> alreadySaved;
         NoticeText savedNotice;
         bool savedNoticeCarriesStatus;
         FailureText failure;
@@ -115,7 +124,9 @@ private:
     // `build` makes the request when the operation starts (it may throw ResultDataMissing).
     QCoro::Task<void> requestDocument(DocumentRequest what, std::function<ApiRequest()> build);
     QCoro::Task<void> saveDocument(SaveRequest what, std::function<ApiRequest()> build);
-    ApiRequest draftRequest(const QString& operation, const QByteArray& file, const QString& fileName);
+    ApiRequest draftRequest(const QString& operation, VersionUse use, const QByteArray& file, const QString& fileName);
+    // Where a failed draft or statement request and "Kembali" of their views lead.
+    int documentStep() const;
     void notify(const NoticeText& text);
     void fail(const QString& message);
     bool stillCurrent(quint64 generation) const { return generation == m_generation; }

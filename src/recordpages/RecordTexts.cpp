@@ -89,6 +89,18 @@ QString formatRecordDateLong(const std::optional<QString>& text, const QString& 
     return formatRecordDateWith(text, missing, QStringLiteral("dddd, dd MMMM yyyy"));
 }
 
+QString formatWallDateLong(const std::optional<QString>& text, const QString& missing)
+{
+    if (!text)
+        return missing;
+    // Only a text the reader takes as a date is written as one; its own first ten characters
+    // are the day it names where it was written.
+    const QDate day = QDate::fromString(text->left(10), Qt::ISODate);
+    if (!recordDateOf(*text) || !day.isValid())
+        return *text;
+    return recordLocale().toString(day, QStringLiteral("dddd, dd MMMM yyyy"));
+}
+
 QString formatAmount(double value)
 {
     QString s = recordLocale().toString(value, 'f', 3);

@@ -26,6 +26,9 @@ QString cleanKolomText(const std::optional<QString>& text, int column = 1,
 QString formatRecordDate(const std::optional<QString>& text, const QString& missing = QStringLiteral("-"));
 // "EEEE, dd MMMM yyyy" in Indonesian ("Senin, 05 Januari 2015"), read as formatRecordDate.
 QString formatRecordDateLong(const std::optional<QString>& text, const QString& missing = QStringLiteral("-"));
+// The same form of the calendar date as written in the text, in its own zone: "+07:00" on the
+// first hour of a day keeps that day (the forms above name the day in UTC).
+QString formatWallDateLong(const std::optional<QString>& text, const QString& missing = QStringLiteral("-"));
 
 // The Indonesian decimal form: "." between thousands, "," before at most three rounded
 // fraction digits, no trailing zeros ("1.500.000.000", "12,5").

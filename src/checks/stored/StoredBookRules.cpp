@@ -135,6 +135,13 @@ void checkStoredSurveySigners(FindingSink sink, const SurveyDocument& s, bool fu
 
 } // namespace
 
+bool storedVersionHasList(bool present, const char* what, FindingSink out)
+{
+    if (!present)
+        out.add(QStringLiteral("Blok data tidak memuat daftar ") + QString::fromUtf8(what), Category::Struktur);
+    return present;
+}
+
 template <class Detail>
 void checkStoredLandBookLandRights(Detail& detail, FindingSink out, const BookRuleContext& ctx)
 {

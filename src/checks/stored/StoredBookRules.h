@@ -13,6 +13,11 @@ struct LandBookDetail;
 // repeated here: the runner calls the live rule (index order, active rights and agreements,
 // registry forms, parent rights, right type, DI 202).
 
+// Whether the stored version holds a list its run reads: a list it lacks gives one finding
+// ("Struktur", "Blok data tidak memuat daftar " + what) and the run skips only the steps that
+// read it. Both families' runs ask here.
+bool storedVersionHasList(bool present, const char* what, FindingSink out);
+
 // The rights, agreements, book records and life of the book: Detail is LandBookDetail or
 // StrataBookDetail (the texts are the same).
 template <class Detail>

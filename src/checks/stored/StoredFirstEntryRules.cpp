@@ -1,6 +1,7 @@
 #include "checks/stored/StoredBookRules.h"
 
 #include "models/BookDetails.h"
+#include "models/ListOf.h"
 #include "rules/landbook/BookRules.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ void checkStoredLandBookFirstEntry(LandBookDetail& detail, FindingSink out, cons
     }
 
     if (isStoredWaqfBook(d)) {
-        const QList<LandRight>& rights = d.rawHakAtasTanah.value();
+        const QList<LandRight>& rights = listOf(d.rawHakAtasTanah);
         const auto right = std::find_if(rights.begin(), rights.end(),
                                         [&](const LandRight& r) { return r.HAKATASTANAHID == first.CATATANID; });
         const QList<Owner> owners =

@@ -4,6 +4,7 @@
 #include "checks/stored/StoredEntryCheck.h"
 #include "checks/stored/StoredLandBookDispatcher.h"
 #include "models/BookDetails.h"
+#include "models/ListOf.h"
 #include "rules/kit/AwaitAll.h"
 #include "rules/kit/RecordPositions.h"
 #include "rules/kit/StartSlices.h"
@@ -11,17 +12,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 namespace {
-
-// The lists without which a stored version cannot be checked.
-void requireStoredLists(const LandBookDetail& d)
-{
-    if (!d.rawCatatan || !d.rawHakAtasTanah || !d.rawBukuTanah || !d.rawPersil || !d.rawDokumenHak)
-        throw std::runtime_error("stored version without the lists the check needs");
-}
 
 // A turn of the UI loop once the slice has had its time; nothing otherwise.
 QCoro::Task<void> storedCheckTurn(StartSlices* slices)
@@ -50,8 +43,14 @@ QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
                                          std::function<QDateTime()> now, qint64 sliceMs)
 {
     LandBookDetail& d = *detail;
-    requireStoredLists(d);
     const FindingSink out{findings.get(), 0};
+    // A list the version lacks gives its finding; only the steps that read it are skipped.
+    const bool entries = storedVersionHasList(d.rawCatatan.has_value(), "catatan", out);
+    const bool rights = storedVersionHasList(d.rawHakAtasTanah.has_value(), "hak atas tanah", out);
+    const bool books = storedVersionHasList(d.rawBukuTanah.has_value(), "buku tanah", out);
+    const bool parcels = storedVersionHasList(d.rawPersil.has_value(), "persil", out);
+    const bool document = storedVersionHasList(d.rawDokumenHak.has_value(), "dokumen hak", out);
+    const bool agreements = d.rawPerjanjianHakAtasTanah.has_value();
     // One index of the book's entries by id, for the book rules, the owners and all the
     // routines, as the live run has.
     const auto entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
@@ -62,28 +61,37 @@ QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
     // whenever a slice has had its time, after the book rules, between owners and entries.
     StartSlices slices(findings.get(), sliceMs);
 
-    checkLandBookIndexOrder(d, out, ctx);
-    checkStoredLandBookLandRights(d, out, ctx);
-    if (d.rawPerjanjianHakAtasTanah)
+    if (entries)
+        checkLandBookIndexOrder(d, out, ctx);
+    if (entries && rights)
+        checkStoredLandBookLandRights(d, out, ctx);
+    if (entries && agreements)
         checkStoredLandBookRightAgreements(d, out, ctx);
-    checkLandBookActiveRights(d, out, ctx);
-    if (d.rawPerjanjianHakAtasTanah)
+    if (rights && document)
+        checkLandBookActiveRights(d, out, ctx);
+    if (agreements && document)
         checkLandBookActiveAgreements(d, out, ctx);
-    checkStoredLandBookActiveBooks(d, out, ctx);
+    if (entries && books && document)
+        checkStoredLandBookActiveBooks(d, out, ctx);
     {
         auto turn = storedCheckTurn(&slices);
         co_await std::move(turn);
     }
-    checkStoredLandBookMeasurementDocs(d, out, ctx);
-    checkStoredLandBookParcels(d, out, ctx);
+    if (entries && document)
+        checkStoredLandBookMeasurementDocs(d, out, ctx);
+    if (entries && parcels && document)
+        checkStoredLandBookParcels(d, out, ctx);
     checkLandBookRegistryForms(d, out, ctx);
 
-    const QString rightType = landBookRightType(d);
     if (d.rawHakInduk)
         checkLandBookParentRights(d, out, ctx);
-    checkStoredLandBookEndOfRight(d, out, ctx, rightType);
-    checkStoredLandBookEndingEntries(d, out, ctx);
-    checkStoredLandBookRepeatedEnding(d, out, ctx);
+    // The right type sorts the entries and reads the rights and the rights document.
+    if (entries && rights && document)
+        checkStoredLandBookEndOfRight(d, out, ctx, landBookRightType(d));
+    if (entries && books && document)
+        checkStoredLandBookEndingEntries(d, out, ctx);
+    if (entries)
+        checkStoredLandBookRepeatedEnding(d, out, ctx);
     {
         auto turn = storedCheckTurn(&slices);
         co_await std::move(turn);
@@ -91,37 +99,42 @@ QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
 
     // The owner checks wait for nothing: each makes its one finding when called. The lists as
     // they stand now, shared (a const copy copies no record).
-    const QList<LandRight> landRights = *d.rawHakAtasTanah;
+    const QList<LandRight> landRights = listOf(d.rawHakAtasTanah);
     for (const LandRight& right : landRights) {
         checkStoredLandBookRightOwners(d, out, right, entryPositions.get());
         auto turn = storedCheckTurn(&slices);
         co_await std::move(turn);
     }
-    const QList<LandRightAgreement> agreements = d.rawPerjanjianHakAtasTanah.value_or(QList<LandRightAgreement>());
-    for (const LandRightAgreement& a : agreements) {
+    const QList<LandRightAgreement> rightAgreements = listOf(d.rawPerjanjianHakAtasTanah);
+    for (const LandRightAgreement& a : rightAgreements) {
         checkStoredLandBookCandidateOwners(d, out, a, entryPositions.get());
         auto turn = storedCheckTurn(&slices);
         co_await std::move(turn);
     }
-    if (d.rawDokumenHak->TIPEDOKUMENID == QLatin1String("BT8"))
+    if (document && d.rawDokumenHak->TIPEDOKUMENID == QLatin1String("BT8"))
         checkStoredLandBookWakifOwners(d, out, 0);
 
-    checkStoredLandBookFirstEntry(d, out, ctx);
+    if (!entries) {
+        slices.finish();
+        co_return;
+    }
+    if (books && document)
+        checkStoredLandBookFirstEntry(d, out, ctx);
 
     // The entries as they stand now, by value: the routines run side by side.
-    const QList<RegisterEntry> entries = *d.rawCatatan;
-    const auto zeros = std::count_if(entries.begin(), entries.end(),
+    const QList<RegisterEntry> all = *d.rawCatatan;
+    const auto zeros = std::count_if(all.begin(), all.end(),
                                      [](const RegisterEntry& e) { return e.URUTAN == 0; });
     if (zeros != 1) {
         slices.finish();
         out.add(QStringLiteral("Catatan ke 0 tidak ditemukan"), Category::Struktur);
         co_return;
     }
-    const RightsView rights = RightsView::landRightsOf(detail);
+    const RightsView rightsView = RightsView::landRightsOf(detail);
     std::vector<QCoro::Task<void>> routines;
-    for (const RegisterEntry& e : entries)
+    for (const RegisterEntry& e : all)
         if (e.URUTAN && *e.URUTAN > 0) {
-            EntryCheck check = storedLandBookEntryCheck(detail, e, findings, now, rights);
+            EntryCheck check = storedLandBookEntryCheck(detail, e, findings, now, rightsView);
             check.bookEntries = entryPositions;
             routines.push_back(checkStoredLandBookEntry(std::move(check)));
             auto turn = storedCheckTurn(&slices);

@@ -22,8 +22,9 @@ public:
     // How long the run works before it lets the UI loop turn (StartSlices).
     qint64 sliceMs = StartSlices::kSliceMs;
 
-    // Runs every step over the detail and returns the run's findings. Throws when the detail
-    // lacks a list the check needs, or when a rule fails: such a run has no findings to show.
+    // Runs every step over the detail and returns the run's findings. A list the version lacks
+    // gives one finding and skips only the steps that read it. Throws when a rule fails: such a
+    // run has no findings to show.
     QCoro::Task<QList<Finding>> checkStoredLandBookVersion(std::shared_ptr<LandBookDetail> detail);
 
     // The working list of the last run started (empty before any).

@@ -50,7 +50,36 @@ CreditorChange storedCreditorFamilyChange()
     return plan;
 }
 
+// The older mortgage forms as a family asks: with or without each right's currency and value,
+// an empty deed list and a missing first mortgage-book entry worded with the form's own word.
+MortgageRegistration storedOlderRegistration(MortgageRegistration plan, const StoredMortgageFamily& family)
+{
+    if (!family.olderFormsCurrencyAndValue && plan.links.tests) {
+        plan.links.tests->currency = false;
+        plan.links.tests->value = false;
+    }
+    if (family.olderFormsOwnWord && plan.links.label) {
+        const QString stem = *plan.links.label; // "Hipotik ("
+        plan.deed.emptyLabel = QStringLiteral("Akta ") + stem;
+        plan.signer.absentEnding =
+            QStringLiteral(") tidak memiliki catatan pertama pada Buku Tanah ") + stem.chopped(2);
+    }
+    return plan;
+}
+
 } // namespace
+
+const StoredMortgageFamily& StoredMortgageFamily::landBook()
+{
+    static const StoredMortgageFamily family{true, true, false, QStringLiteral("Pembuat Akta Merger (")};
+    return family;
+}
+
+const StoredMortgageFamily& StoredMortgageFamily::strataBook()
+{
+    static const StoredMortgageFamily family{false, false, true, QStringLiteral("Pembuat Akta Penggabungan (")};
+    return family;
+}
 
 QCoro::Task<void> checkStoredLandBookEntryHakTanggungan(EntryCheck check, HakTanggunganRawRecord record)
 {
@@ -59,16 +88,31 @@ QCoro::Task<void> checkStoredLandBookEntryHakTanggungan(EntryCheck check, HakTan
     co_await std::move(body);
 }
 
+QCoro::Task<void> checkStoredHipotikEntry(EntryCheck check, HakTanggunganRawRecord record,
+                                          StoredMortgageFamily family)
+{
+    auto body = checkMortgageRegistration(std::move(check), std::move(record),
+                                          storedOlderRegistration(hipotikRegistration(), family));
+    co_await std::move(body);
+}
+
+QCoro::Task<void> checkStoredCreditVerbandEntry(EntryCheck check, HakTanggunganRawRecord record,
+                                                StoredMortgageFamily family)
+{
+    auto body = checkMortgageRegistration(std::move(check), std::move(record),
+                                          storedOlderRegistration(creditVerbandRegistration(), family));
+    co_await std::move(body);
+}
+
 QCoro::Task<void> checkStoredLandBookEntryHipotik(EntryCheck check, HakTanggunganRawRecord record)
 {
-    auto body = checkMortgageRegistration(std::move(check), std::move(record), hipotikRegistration());
+    auto body = checkStoredHipotikEntry(std::move(check), std::move(record), StoredMortgageFamily::landBook());
     co_await std::move(body);
 }
 
 QCoro::Task<void> checkStoredLandBookEntryCreditVerband(EntryCheck check, HakTanggunganRawRecord record)
 {
-    auto body = checkMortgageRegistration(std::move(check), std::move(record),
-                                          creditVerbandRegistration());
+    auto body = checkStoredCreditVerbandEntry(std::move(check), std::move(record), StoredMortgageFamily::landBook());
     co_await std::move(body);
 }
 
@@ -80,14 +124,20 @@ QCoro::Task<void> checkStoredLandBookEntryPerubahanDataHakTanggungan(EntryCheck 
     co_await std::move(body);
 }
 
-QCoro::Task<void> checkStoredLandBookEntryCessie(EntryCheck check, CessieRawRecord record)
+QCoro::Task<void> checkStoredCessieEntry(EntryCheck check, CessieRawRecord record, StoredMortgageFamily family)
 {
     const QString noted = QStringLiteral("Catatan Cessie (");
     CreditorChange plan = storedClaimChange(
         QStringLiteral("Cessie ("), noted,
         storedNotaryDeed(noted, QStringLiteral("Cessie"), QStringLiteral("AKTA CESSIE")));
-    plan.absentFormsTwice = true;
+    plan.absentFormsTwice = family.cessieAbsentFormsTwice;
     auto body = checkCreditorChange(std::move(check), std::move(record), std::move(plan));
+    co_await std::move(body);
+}
+
+QCoro::Task<void> checkStoredLandBookEntryCessie(EntryCheck check, CessieRawRecord record)
+{
+    auto body = checkStoredCessieEntry(std::move(check), std::move(record), StoredMortgageFamily::landBook());
     co_await std::move(body);
 }
 
@@ -139,6 +189,11 @@ QCoro::Task<void> checkStoredLandBookEntryPemisahanKreditor(EntryCheck check, Ce
 
 void checkStoredLandBookEntryMerger(EntryCheck& check, const MergerRawRecord& record)
 {
+    checkStoredMergerEntry(check, record, StoredMortgageFamily::landBook());
+}
+
+void checkStoredMergerEntry(EntryCheck& check, const MergerRawRecord& record, const StoredMortgageFamily& family)
+{
     EntryFindings& out = check.out();
     RegistryFormSection forms;
     forms.head = out.head();
@@ -152,7 +207,7 @@ void checkStoredLandBookEntryMerger(EntryCheck& check, const MergerRawRecord& re
     s.emptyList = out.stemHead(QStringLiteral("Akta Penggabungan (")) + QStringLiteral(") harus terisi");
     s.numberLabel = QStringLiteral("Nomor Akta Penggabungan (");
     s.dateLabel = QStringLiteral("Tanggal Akta Penggabungan (");
-    s.makerLabel = QStringLiteral("Pembuat Akta Merger (");
+    s.makerLabel = family.mergerMakerLabel;
     s.typeMissing = out.stemHead(QStringLiteral("Akta Penggabungan (")) + QStringLiteral(") tidak memiliki tipe dokumen");
     s.expectedTypes = {QStringLiteral("AKTA PENGGABUNGAN")};
     s.mismatchStem = QStringLiteral("Tipe Akta Penggabungan (");

@@ -28,3 +28,23 @@ QCoro::Task<void> checkStoredLandBookEntryPemisahanKreditor(EntryCheck check, Ce
 
 // The merger of companies: its deeds are made by a deed official (PEMBUATDOKUMENID).
 void checkStoredLandBookEntryMerger(EntryCheck& check, const MergerRawRecord& record);
+
+// What the two stored families do otherwise in these bodies: the land book's, or the
+// strata-title book's (an absent cessie form list reported once, the older mortgage forms
+// without currency and value and with their own word for an empty deed list and a missing
+// first mortgage-book entry, the merger deed's maker named after the merger's deed).
+struct StoredMortgageFamily {
+    bool cessieAbsentFormsTwice = true;
+    bool olderFormsCurrencyAndValue = true; // HIPOTIK and CREDIT VERBAND
+    bool olderFormsOwnWord = false;
+    QString mergerMakerLabel;
+
+    static const StoredMortgageFamily& landBook();
+    static const StoredMortgageFamily& strataBook();
+};
+QCoro::Task<void> checkStoredHipotikEntry(EntryCheck check, HakTanggunganRawRecord record,
+                                          StoredMortgageFamily family);
+QCoro::Task<void> checkStoredCreditVerbandEntry(EntryCheck check, HakTanggunganRawRecord record,
+                                                StoredMortgageFamily family);
+QCoro::Task<void> checkStoredCessieEntry(EntryCheck check, CessieRawRecord record, StoredMortgageFamily family);
+void checkStoredMergerEntry(EntryCheck& check, const MergerRawRecord& record, const StoredMortgageFamily& family);

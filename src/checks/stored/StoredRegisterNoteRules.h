@@ -17,6 +17,26 @@ void checkStoredLandBookEntryPembatalanPeralihan(EntryCheck& check,
                                                  const PembatalanPeralihanHakRawRecord& record);
 void checkStoredLandBookEntryPemulihanHak(EntryCheck& check, const PemulihanHakRawRecord& record);
 
+// What the two stored families do otherwise in the removals and cancellations above: the land
+// book's, or the strata-title book's (the partial release under its own name and with only an
+// absent form list reported, the certificate cancellation under the entry's type, the deletion
+// without the regulation that stands in for its forms).
+struct StoredRemovalFamily {
+    QString partialReleaseStem;
+    bool partialReleaseForms = true; // false: only an absent form list is reported
+    bool cancellationUnderEntryType = false;
+    bool deletionFormsExemptByRegulation = true;
+
+    static const StoredRemovalFamily& landBook();
+    static const StoredRemovalFamily& strataBook();
+};
+void checkStoredPelepasanSebagianEntry(EntryCheck& check, const PelepasanSebagianHakRawRecord& record,
+                                       const StoredRemovalFamily& family);
+void checkStoredPembatalanSertipikatEntry(EntryCheck& check, const PembatalanSertipikatRawRecord& record,
+                                          const StoredRemovalFamily& family);
+void checkStoredPenghapusanHakEntry(EntryCheck& check, const PenghapusanHakRawRecord& record,
+                                    const StoredRemovalFamily& family);
+
 // Name changes.
 void checkStoredLandBookEntryRalatNama(EntryCheck& check, const RalatNamaRawRecord& record);
 void checkStoredLandBookEntryGantiNama(EntryCheck& check, const GantiNamaRawRecord& record);

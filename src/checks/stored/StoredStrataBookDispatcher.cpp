@@ -23,7 +23,7 @@ struct StoredStrataRowSpec {
 // the inheritance record as a cessie.
 EntryRunner storedStrataCessieRunner()
 {
-    const EntryRunner cessie = storedLandBookDispatchRow(QStringLiteral("CESSIE"))->run;
+    const EntryRunner cessie = asyncEntryBody(checkStoredStrataBookEntryCessie);
     return [cessie](EntryCheck check) {
         check.record.row = strataBookEntryTable().rowFor(QStringLiteral("CESSIE"));
         return cessie(std::move(check));
@@ -39,15 +39,15 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"KETERANGAN STATUS TANAH", "SURAT KETERANGAN PENDAFTARAN TANAH"}, "checkStoredStrataBookEntrySkpt", "KETERANGAN STATUS TANAH", false},
         {{"JUAL BELI", "JUAL BELI HGB BADAN HUKUM"}, "checkStoredStrataBookEntryJualBeli", "JUAL BELI", Link},
         {{"PERJANJIAN PENGIKATAN JUAL BELI"}, "checkStoredStrataBookEntryPerjanjianJualBeli", "PERJANJIAN PENGIKATAN JUAL BELI", false},
-        {{"PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI"}, "checkStoredStrataBookEntryPembatalanPerjanjianJualBeli", "PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI", false},
+        {{"PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI"}, "checkStoredStrataBookEntryPembatalanPerjanjianJualBeli", nullptr, false, entryBody(checkStoredStrataBookEntryPembatalanPerjanjianJualBeli)},
         {{"PERJANJIAN UMUM"}, "checkStoredStrataBookEntryPerjanjianUmum", "PERJANJIAN UMUM", false},
         {{"PENGHAPUSAN PERJANJIAN UMUM"}, "checkStoredStrataBookEntryPembatalanPerjanjianUmum", "PENGHAPUSAN PERJANJIAN UMUM", false},
         {{"TUKAR MENUKAR"}, "checkStoredStrataBookEntryTukarMenukar", "TUKAR MENUKAR", Link},
-        {{"HIBAH"}, "checkStoredStrataBookEntryHibah", "HIBAH", Link},
-        {{"MERGER"}, "checkStoredStrataBookEntryMerger", "MERGER", Link},
+        {{"HIBAH"}, "checkStoredStrataBookEntryHibah", nullptr, Link, entryBody(checkStoredStrataBookEntryHibah)},
+        {{"MERGER"}, "checkStoredStrataBookEntryMerger", nullptr, Link, entryBody(checkStoredStrataBookEntryMerger)},
         {{"PEMASUKAN MODAL DALAM PERUSAHAAN"}, "checkStoredStrataBookEntryInbreng", "PEMASUKAN MODAL DALAM PERUSAHAAN", Link},
         {{"PEMBAGIAN HAK BERSAMA"}, "checkStoredStrataBookEntryPembagianHakBersama", "PEMBAGIAN HAK BERSAMA", Link},
-        {{"PELEBURAN"}, "checkStoredStrataBookEntryPeleburanPersero", "PELEBURAN", Link},
+        {{"PELEBURAN"}, "checkStoredStrataBookEntryPeleburanPersero", nullptr, Link, entryBody(checkStoredStrataBookEntryPeleburanPersero)},
         {{"LELANG"}, "checkStoredStrataBookEntryLelang", "LELANG", Link},
         {{"PEMISAHAN PERSERO ATAU KOPERASI"}, "checkStoredStrataBookEntryPemisahanPerseroAtauKoperasi", "PEMISAHAN PERSERO ATAU KOPERASI", Link},
         {{"PENETAPAN/PUTUSAN PENGADILAN"}, "checkStoredStrataBookEntryPutusanPengadilan", "PENETAPAN/PUTUSAN PENGADILAN", Link},
@@ -61,8 +61,8 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, "checkStoredStrataBookEntryPengampunanPajakPerjanjianDibawahTangan", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN", Link},
         {{"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, "checkStoredStrataBookEntryPengampunanPajakPernyataanAhliWaris", "PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS", Link},
         {{"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryHakTanggungan", "HAK TANGGUNGAN", false},
-        {{"HIPOTIK"}, "checkStoredStrataBookEntryHipotik", "HIPOTIK", false},
-        {{"CREDIT VERBAND"}, "checkStoredStrataBookEntryCreditVerband", "CREDIT VERBAND", false},
+        {{"HIPOTIK"}, "checkStoredStrataBookEntryHipotik", nullptr, false, asyncEntryBody(checkStoredStrataBookEntryHipotik)},
+        {{"CREDIT VERBAND"}, "checkStoredStrataBookEntryCreditVerband", nullptr, false, asyncEntryBody(checkStoredStrataBookEntryCreditVerband)},
         {{"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE", "CESSIE", "CESSIE ONLINE"}, "checkStoredStrataBookEntryCessie", nullptr, false, storedStrataCessieRunner()},
         {{"SUBROGASI", "SUBROGASI ONLINE"}, "checkStoredStrataBookEntrySubrogasi", "SUBROGASI", false},
         {{"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryMergerHakTanggungan", "MERGER HAK TANGGUNGAN", false},
@@ -88,9 +88,9 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"GANTI BLANKO", "PENATAAN BATAS"}, "checkStoredStrataBookEntryGantiBlanko", nullptr, false, entryBody(checkStoredStrataBookEntryGantiBlanko)},
         {{"GANTI BLANKO HT"}, "checkStoredStrataBookEntryGantiBlankoHakTanggungan", "GANTI BLANKO HT", false},
         {{"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, "checkStoredStrataBookEntryIppt", "IZIN PERUBAHAN PENGGUNAAN TANAH", false},
-        {{"PELEPASAN SEBAGIAN HAK"}, "checkStoredStrataBookEntryPelepasanSebagian", "PELEPASAN SEBAGIAN HAK", false},
-        {{"PEMBATALAN SERTIPIKAT"}, "checkStoredStrataBookEntryPembatalanSertipikat", "PEMBATALAN SERTIPIKAT", false},
-        {{"PENGHAPUSAN HAK"}, "checkStoredStrataBookEntryPenghapusanHak", "PENGHAPUSAN HAK", false},
+        {{"PELEPASAN SEBAGIAN HAK"}, "checkStoredStrataBookEntryPelepasanSebagian", nullptr, false, entryBody(checkStoredStrataBookEntryPelepasanSebagian)},
+        {{"PEMBATALAN SERTIPIKAT"}, "checkStoredStrataBookEntryPembatalanSertipikat", nullptr, false, entryBody(checkStoredStrataBookEntryPembatalanSertipikat)},
+        {{"PENGHAPUSAN HAK"}, "checkStoredStrataBookEntryPenghapusanHak", nullptr, false, entryBody(checkStoredStrataBookEntryPenghapusanHak)},
         {{"PEMULIHAN HAK"}, "checkStoredStrataBookEntryPemulihanHak", "PEMULIHAN HAK", false},
         // The strata unit's own registration, not the land book's units-on-the-land body.
         {{"HAK MILIK RUMAH SUSUN"}, "checkStoredStrataBookEntryHakMilikRumahSusun", "PENDAFTARAN HAK MILIK RUMAH SUSUN", false},

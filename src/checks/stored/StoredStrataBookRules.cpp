@@ -2,6 +2,7 @@
 
 #include "models/BookDetails.h"
 #include "models/BookEntryTable.h"
+#include "models/ListOf.h"
 #include "rules/kit/BookAccess.h"
 #include "rules/kit/BookLevelRules.h"
 #include "rules/kit/BookUnitRules.h"
@@ -95,7 +96,7 @@ void checkStoredStrataBookMeasurementDocs(const StrataBookDetail& d, FindingSink
     }
     // The lead entry: the first not deleted that has a type, in the order the version lists them.
     QString lead;
-    for (const RegisterEntry& e : d.rawCatatan.value_or(QList<RegisterEntry>()))
+    for (const RegisterEntry& e : listOf(d.rawCatatan))
         if (isNotDeletedRecord(e.STATUSHAPUS) && e.TIPE) {
             lead = upperEntryType(*e.TIPE);
             break;

@@ -5,23 +5,12 @@
 #include "checks/stored/StoredStrataBookDispatcher.h"
 #include "checks/stored/StoredStrataBookRules.h"
 #include "models/BookDetails.h"
+#include "models/ListOf.h"
 #include "rules/kit/AwaitAll.h"
 #include "rules/kit/BookLevelRules.h"
 #include "rules/kit/RecordPositions.h"
 
 #include <algorithm>
-
-namespace {
-
-// One finding per list the stored version lacks; the steps that read it are skipped.
-bool storedStrataListPresent(bool present, const char* what, FindingSink out)
-{
-    if (!present)
-        out.add(QStringLiteral("Blok data tidak memuat daftar ") + QString::fromUtf8(what), Category::Struktur);
-    return present;
-}
-
-} // namespace
 
 QCoro::Task<QList<Finding>> StoredStrataBookValidator::checkStoredStrataBookVersion(
     std::shared_ptr<StrataBookDetail> detail)
@@ -40,13 +29,17 @@ QCoro::Task<void> runStoredStrataBookSteps(std::shared_ptr<StrataBookDetail> det
 {
     StrataBookDetail& d = *detail;
     const FindingSink out{findings.get(), 0};
+    // One index of the book's entries by id, for the book rules, the owners and all the
+    // routines.
+    const auto entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
     BookRuleContext ctx;
     ctx.now = now;
+    ctx.entryPositions = entryPositions;
 
-    const bool entries = storedStrataListPresent(d.rawCatatan.has_value(), "catatan", out);
-    const bool rights = storedStrataListPresent(d.rawHakAtasTanah.has_value(), "hak atas tanah", out);
-    const bool books = storedStrataListPresent(d.rawBukuTanahHMSRS.has_value(), "buku tanah", out);
-    const bool units = storedStrataListPresent(d.rawUnitRumahSusun.has_value(), "unit rumah susun", out);
+    const bool entries = storedVersionHasList(d.rawCatatan.has_value(), "catatan", out);
+    const bool rights = storedVersionHasList(d.rawHakAtasTanah.has_value(), "hak atas tanah", out);
+    const bool books = storedVersionHasList(d.rawBukuTanahHMSRS.has_value(), "buku tanah", out);
+    const bool units = storedVersionHasList(d.rawUnitRumahSusun.has_value(), "unit rumah susun", out);
     const bool agreements = d.rawPerjanjianHakAtasTanah.has_value();
 
     if (entries)
@@ -76,12 +69,13 @@ QCoro::Task<void> runStoredStrataBookSteps(std::shared_ptr<StrataBookDetail> det
         checkStoredStrataBookRepeatedEnding(d, out);
 
     // The owner checks wait for nothing: each makes its one finding when called.
-    if (rights)
-        for (const LandRight& right : QList<LandRight>(*d.rawHakAtasTanah))
-            checkStoredLandBookRightOwners(d, out, right);
-    if (agreements)
-        for (const LandRightAgreement& a : QList<LandRightAgreement>(*d.rawPerjanjianHakAtasTanah))
-            checkStoredLandBookCandidateOwners(d, out, a);
+    // The lists as they stand now, shared (a const copy copies no record).
+    const QList<LandRight> landRights = listOf(d.rawHakAtasTanah);
+    for (const LandRight& right : landRights)
+        checkStoredLandBookRightOwners(d, out, right, entryPositions.get());
+    const QList<LandRightAgreement> rightAgreements = listOf(d.rawPerjanjianHakAtasTanah);
+    for (const LandRightAgreement& a : rightAgreements)
+        checkStoredLandBookCandidateOwners(d, out, a, entryPositions.get());
     if (d.rawDokumenHak.TIPEDOKUMENID == QLatin1String("BT8"))
         checkStoredLandBookWakifOwners(d, out, 0);
 
@@ -98,7 +92,6 @@ QCoro::Task<void> runStoredStrataBookSteps(std::shared_ptr<StrataBookDetail> det
         co_return;
     }
     const RightsView rightsView = RightsView::landRightsOf(detail);
-    const auto entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
     std::vector<QCoro::Task<void>> routines;
     for (const RegisterEntry& e : all)
         if (e.URUTAN && *e.URUTAN > 0) {

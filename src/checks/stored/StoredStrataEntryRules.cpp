@@ -1,7 +1,11 @@
 #include "checks/stored/StoredStrataEntryRules.h"
 
+#include "checks/stored/StoredMortgageTransferRules.h"
+#include "checks/stored/StoredRegisterNoteRules.h"
 #include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
+#include "rules/landbook/AgreementsAndLetters.h"
+#include "rules/landbook/TransferRules.h"
 #include "rules/strata/StrataChangeRules.h"
 
 namespace {
@@ -60,4 +64,60 @@ void checkStoredStrataBookEntryPerpanjanganHakTanahBersama(
 void checkStoredStrataBookEntryGantiBlanko(EntryCheck& check, const GantiBlankoHmsrsRawRecord& record)
 {
     checkStrataBookEntryGantiBlanko(check, record);
+}
+
+void checkStoredStrataBookEntryHibah(EntryCheck& c, const HibahRawRecord& r)
+{
+    checkHibahEntry(c, r, LandBookTransferFamily::storedStrata());
+}
+
+void checkStoredStrataBookEntryPembatalanPerjanjianJualBeli(
+    EntryCheck& c, const PembatalanPerjanjianPengikatanJualBeliRawRecord& r)
+{
+    checkPembatalanPerjanjianJualBeliEntry(c, r, LandBookTransferFamily::storedStrata());
+}
+
+void checkStoredStrataBookEntryMerger(EntryCheck& c, const MergerRawRecord& r)
+{
+    checkStoredMergerEntry(c, r, StoredMortgageFamily::strataBook());
+}
+
+void checkStoredStrataBookEntryPeleburanPersero(EntryCheck& c, const PeleburanPerseroRawRecord& r)
+{
+    TransferOptions options;
+    options.consolidationMismatchStem = QStringLiteral("Tipe Akta Merger (");
+    checkConsolidationTransfer(c, r, options);
+}
+
+QCoro::Task<void> checkStoredStrataBookEntryHipotik(EntryCheck check, HakTanggunganRawRecord record)
+{
+    auto body = checkStoredHipotikEntry(std::move(check), std::move(record), StoredMortgageFamily::strataBook());
+    co_await std::move(body);
+}
+
+QCoro::Task<void> checkStoredStrataBookEntryCreditVerband(EntryCheck check, HakTanggunganRawRecord record)
+{
+    auto body = checkStoredCreditVerbandEntry(std::move(check), std::move(record), StoredMortgageFamily::strataBook());
+    co_await std::move(body);
+}
+
+QCoro::Task<void> checkStoredStrataBookEntryCessie(EntryCheck check, CessieRawRecord record)
+{
+    auto body = checkStoredCessieEntry(std::move(check), std::move(record), StoredMortgageFamily::strataBook());
+    co_await std::move(body);
+}
+
+void checkStoredStrataBookEntryPelepasanSebagian(EntryCheck& c, const PelepasanSebagianHakRawRecord& r)
+{
+    checkStoredPelepasanSebagianEntry(c, r, StoredRemovalFamily::strataBook());
+}
+
+void checkStoredStrataBookEntryPembatalanSertipikat(EntryCheck& c, const PembatalanSertipikatRawRecord& r)
+{
+    checkStoredPembatalanSertipikatEntry(c, r, StoredRemovalFamily::strataBook());
+}
+
+void checkStoredStrataBookEntryPenghapusanHak(EntryCheck& c, const PenghapusanHakRawRecord& r)
+{
+    checkStoredPenghapusanHakEntry(c, r, StoredRemovalFamily::strataBook());
 }

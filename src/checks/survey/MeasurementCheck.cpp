@@ -1,6 +1,8 @@
 #include "checks/survey/MeasurementCheck.h"
 
 #include "checks/book/StoredBlockFetch.h"
+#include "checks/survey/MeasurementDescriptions.h"
+#include "checks/survey/MeasurementResultSource.h"
 #include "documents/CheckResults.h"
 #include "documents/DefaultMapImage.h"
 #include "documents/StoredVersions.h"
@@ -30,94 +32,18 @@ MeasurementPageTexts makeTexts(bool floorPlan)
                 QStringLiteral("Gambar Denah ini belum dapat divalidasi."), QStringLiteral("Gambar denah berhasil dibuka"),
                 QStringLiteral("Gambar denah gagal dibuka "),
                 QStringLiteral("Terdapat kesalahan pada gambar unit rumah susun, silahkan diulangi lagi"),
-                QStringLiteral("Gambar Denah Nomor: "), QStringLiteral("Isian gambar denah ini sudah sesuai"),
-                QStringLiteral("Lanjut")};
+                QStringLiteral("Gambar Denah Nomor: "), QStringLiteral("Lanjut")};
     return {QStringLiteral("Surat Ukur sedang diperbaiki. Silahkan diselesaikan terlebih dahulu melalui modul dokumen"),
             QStringLiteral("Permintaan tidak dapat diproses "), QString(), QStringLiteral("Surat Ukur berhasil dibuka"),
             QStringLiteral("Surat ukur gagal dibuka "),
             QStringLiteral("Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi"),
-            QStringLiteral("Surat Ukur Nomor: "), QStringLiteral("Isian surat ukur ini sudah sesuai"),
-            QStringLiteral("Pengesahan")};
-}
-
-const QString measurementSukses = QStringLiteral("Sukses");
-const QString measurementPerhatian = QStringLiteral("Perhatian");
-
-// The result operations of the two pages, their texts and the steps they lead to.
-CheckResultKind makeMeasurementResults(bool floorPlan)
-{
-    CheckResultKind k;
-    k.name = floorPlan ? QStringLiteral("Gambar Denah") : QStringLiteral("Surat Ukur");
-    k.reportOperation = floorPlan ? QStringLiteral("createkelengkapangd") : QStringLiteral("createkelengkapansu");
-    k.scoreOperation = QStringLiteral("savekelengkapansu");
-    k.draftOperation = QStringLiteral("getdraftsu");
-    k.draftSaveOperation = QStringLiteral("saveDraftsu");
-    k.statementOperation = QStringLiteral("createkesesuaiansu");
-    k.statementSaveOperation = QStringLiteral("savekesesuaiansu");
-    k.uploadType = QStringLiteral("SU");
-    k.reportFailure = {QStringLiteral("Laporan validasi tidak dapat dibuat ("), StatusForm::Parenthesised,
-                       QStringLiteral("Laporan validasi tidak dapat dibuat (")};
-    k.scoreSaved = {NoticeKind::Success, measurementSukses, QStringLiteral("Skor validasi telah disimpan")};
-    k.scoreFailure = floorPlan ? FailureText{QStringLiteral("Skor validasi gagal didimpan telah disimpan "),
-                                             StatusForm::Appended,
-                                             QStringLiteral("Skor validasi gagal didimpan telah disimpan (")}
-                               : FailureText{QStringLiteral("Skor validasi gagal didimpan telah disimpan"),
-                                             StatusForm::Bare, QString()};
-    k.draftMade = NoticeText{NoticeKind::Success, measurementSukses, QStringLiteral("Surat Ukur berhasil dibuat")};
-    k.draftFailure = floorPlan ? FailureText{QStringLiteral("Gambar denah tidak berhasil dibuat "), StatusForm::Appended,
-                                             QStringLiteral("Gambar denah tidak berhasil dibuat (")}
-                               : FailureText{QStringLiteral("Surat Ukur tidak berhasil dibuat "), StatusForm::Appended,
-                                             QStringLiteral("Surat Ukur tidak berhasil dibuat (")};
-    k.draftSavedNotice = {NoticeKind::Success, measurementSukses,
-                          floorPlan ? QStringLiteral("Gambar denah telah disimpan") : QStringLiteral("Surat Ukur telah disimpan")};
-    k.draftAlreadySaved = {NoticeKind::Warning, measurementPerhatian, QStringLiteral("Surat Ukur telah disimpan sebelumnya")};
-    k.draftSaveFailure = floorPlan ? FailureText{QStringLiteral("Gambar denah tidak berhasil disimpan ("),
-                                                 StatusForm::Parenthesised,
-                                                 QStringLiteral("Gambar denah tidak berhasil disimpan (")}
-                                   : FailureText{QStringLiteral("Surat ukur tidak berhasil disimpan "),
-                                                 StatusForm::Appended,
-                                                 QStringLiteral("Surat ukur tidak berhasil disimpan (")};
-    k.statementMade = NoticeText{NoticeKind::Success, measurementSukses,
-                                 QStringLiteral("Surat pernyataan kesesuaian data berhasil dibuat")};
-    k.statementFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat "), StatusForm::Appended,
-                          QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil dibuat (")};
-    k.statementSavedNotice = {NoticeKind::Success, measurementSukses,
-                              QStringLiteral("Surat pernyataan kesesuaian data berhasil disimpan")};
-    k.statementAlreadySaved = {
-        NoticeKind::Warning, measurementPerhatian,
-        floorPlan ? QStringLiteral("Lembar pengesahan alih media gambar denah telah disimpan sebelumnya")
-                  : QStringLiteral("Lembar pengesahan alih media surat ukur telah disimpan sebelumnya")};
-    k.statementSaveFailure = {QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan "),
-                              StatusForm::Appended,
-                              QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan (")};
-    k.scanUploaded = {NoticeKind::Success, measurementSukses,
-                      floorPlan ? QStringLiteral("Gambar denah telah disimpan") : QStringLiteral("Surat ukur telah disimpan")};
-    k.scanUploadFailure = floorPlan ? FailureText{QStringLiteral("Gambar denah tidak dapat disimpan "),
-                                                  StatusForm::Appended,
-                                                  QStringLiteral("Gambar denah tidak dapat disimpan (")}
-                                    : FailureText{QStringLiteral("Surat ukur tidak dapat disimpan "),
-                                                  StatusForm::Appended,
-                                                  QStringLiteral("Surat ukur tidak dapat disimpan (")};
-    // A failed report keeps the report step, whose next drawing asks again.
-    k.reportFailedStep = MeasurementStep::Report;
-    k.documentFailedStep = MeasurementStep::TextualCheck;
-    k.statementBackAsksAgain = false;
-    k.scanViewStep = MeasurementStep::ScanUpload;
-    k.scanBackStep = MeasurementStep::Draft;
-    return k;
-}
-
-const CheckResultKind& measurementResults(bool floorPlan)
-{
-    static const CheckResultKind survey = makeMeasurementResults(false);
-    static const CheckResultKind plan = makeMeasurementResults(true);
-    return floorPlan ? plan : survey;
+            QStringLiteral("Surat Ukur Nomor: "), QStringLiteral("Pengesahan")};
 }
 
 BookCheckKind makeMeasurementFrameKind(bool floorPlan)
 {
     BookCheckKind k;
-    k.results = &measurementResults(floorPlan);
+    k.results = floorPlan ? &floorPlanResults : &surveyDocumentResults;
     k.detailOperation = floorPlan ? floorPlanKind().detailOperation : surveyDocumentKind().detailOperation;
     k.steps.report = MeasurementStep::Report;
     k.steps.mapCheck = MeasurementStep::Map;
@@ -153,49 +79,6 @@ const BookCheckKind& measurementFrameKind(bool floorPlan)
     return floorPlan ? plan : survey;
 }
 
-// The bodies of the result operations over the page's document: the document id for the
-// score, the report and the saves; the latest active edition's id for the blocks.
-class MeasurementResultSource : public ResultSource {
-public:
-    explicit MeasurementResultSource(MeasurementCheck* check) : m_check(check) {}
-
-    QString resultId() const override
-    {
-        const MeasurementDocument* header = m_check->header();
-        if (!header)
-            throw ResultDataMissing("dokumen pengukuran belum dimuat");
-        return header->DOKUMENPENGUKURANID;
-    }
-    QList<Finding> sortedFindings() override
-    {
-        m_check->findings = sortedBySequence(m_check->findings);
-        return m_check->findings;
-    }
-    QMap<qint64, QString> remarks() const override { return m_check->conformityRemarks; }
-    QString blockEntryId() override
-    {
-        const std::optional<QString> id = lastCurrentEditionId(m_check->view().editions);
-        if (!id)
-            throw ResultDataMissing("dokumen pengukuran tidak memiliki edisi yang berlaku");
-        return *id;
-    }
-    VersionBlock versionBlock(VersionUse use, qint64 versionCount) override
-    {
-        VersionBlock block;
-        const bool floorPlan = m_check->isFloorPlan();
-        block.dokumen = floorPlan ? QStringLiteral("Gambar Denah") : QStringLiteral("Surat Ukur");
-        block.id = blockEntryId();
-        block.versi = QString::number(versionCount) + (use == VersionUse::Draft ? QStringLiteral(".1") : QStringLiteral(".0"));
-        block.group_id = resultId();
-        block.konten = floorPlan ? encodeFloorPlanDetail(*m_check->floorPlanDetail)
-                                 : encodeSurveyDocumentDetail(*m_check->surveyDetail);
-        return block;
-    }
-
-private:
-    MeasurementCheck* m_check;
-};
-
 LandBookSearchRow measurementFrameRow(const MeasurementDocumentSearchRow& r)
 {
     LandBookSearchRow row;
@@ -228,8 +111,16 @@ MeasurementCheck::MeasurementCheck(const MeasurementKind& kind, QList<Measuremen
     , printScale(kind.floorPlan ? QStringLiteral("500") : QStringLiteral("1000"))
     , m_measurementKind(kind)
     , m_rows(rows)
-    , m_resultSource(std::make_unique<MeasurementResultSource>(this))
 {
+    MeasurementResultInputs inputs;
+    if (kind.floorPlan)
+        inputs.floorPlanDetail = [this] { return floorPlanDetail.get(); };
+    else
+        inputs.surveyDetail = [this] { return surveyDetail.get(); };
+    inputs.findings = [this] { return &findings; };
+    inputs.remarks = [this] { return conformityRemarks; };
+    inputs.hasMapImage = [this] { return hasMapImage; };
+    m_resultSource = std::make_unique<MeasurementResultSource>(std::move(inputs));
     attachResults(new CheckResults(*this->kind().results, m_resultSource.get(), this));
     isElectronicOffice = SessionStore::electronicOffice() == QStringLiteral("1");
 }
@@ -620,11 +511,18 @@ void MeasurementCheck::continueToApproval()
     setStep(MeasurementStep::Statement);
 }
 
-RecordPageContent MeasurementCheck::descriptionPage() const
+RecordPageContent MeasurementCheck::descriptionPage()
 {
     RecordPageContent page;
-    page.checkboxLabel = measurementPageTexts(m_measurementKind.floorPlan).descriptionCheckbox;
-    page.checked = descriptionConfirmed;
+    if (surveyDetail && !m_measurementKind.floorPlan)
+        page = buildSurveyDocumentParcelDescription(*surveyDetail, descriptionConfirmed);
+    else if (floorPlanDetail && m_measurementKind.floorPlan)
+        page = buildFloorPlanUnitDescription(*floorPlanDetail, descriptionConfirmed);
+    else
+        return page;
+    // Every drawing of a document with its map image writes the description as its remark.
+    if (hasMapImage)
+        conformityRemarks.insert(0, page.pageText);
     return page;
 }
 

@@ -20,9 +20,8 @@ struct MeasurementPageTexts {
     QString revisionFailed;
     // The approval gate of the textual check: a map image too small to be one.
     QString mapImageMissing;
-    // The heads of the approval card's first line and of the description checkbox.
+    // The head of the approval card's first line.
     QString cardNumber;
-    QString descriptionCheckbox;
     // The textual check's last button.
     QString approvalButton;
 };
@@ -99,8 +98,9 @@ public:
     bool offersMapRepair() const;
     void repairMapImage();
     void continueToApproval();
-    // The description of step 4 as record-page content; its page text is the remark.
-    RecordPageContent descriptionPage() const;
+    // The description of step 4 as record-page content, built on every drawing; its page text
+    // is the remark, which a drawing writes as remark 0 while the document has its map image.
+    RecordPageContent descriptionPage();
     // The description step: its checkbox and its back arrow.
     void toggleDescriptionConfirmed(bool checked, const QString& descriptionText);
     void leaveDescriptionStep();

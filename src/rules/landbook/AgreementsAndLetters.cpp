@@ -330,6 +330,17 @@ const LandBookTransferFamily& LandBookTransferFamily::strata()
     return family;
 }
 
+const LandBookTransferFamily& LandBookTransferFamily::storedStrata()
+{
+    static const LandBookTransferFamily family = [] {
+        LandBookTransferFamily f = stored();
+        f.singleGiftDeed = true;
+        f.saleCancellationLink = false;
+        return f;
+    }();
+    return family;
+}
+
 void checkHibahEntry(EntryCheck& check, const HibahRawRecord& record,
                      const LandBookTransferFamily& family)
 {

@@ -56,6 +56,9 @@ struct LandBookTransferFamily {
     static const LandBookTransferFamily& live();
     static const LandBookTransferFamily& stored();
     static const LandBookTransferFamily& strata();
+    // The stored strata-title check: the stored family's, with one gift deed asked for and no
+    // link of a sale-agreement cancellation followed.
+    static const LandBookTransferFamily& storedStrata();
 };
 
 void checkMergerEntry(EntryCheck& check, const MergerRawRecord& record,

@@ -1,6 +1,7 @@
 #include "rules/landbook/MortgageEntryRules.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookParts.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/EntryTexts.h"
 #include "rules/kit/MortgageBlocks.h"
@@ -12,7 +13,7 @@ namespace {
 std::optional<QString> mortgageEntryTypeInBook(const EntryCheck& check)
 {
     const RegisterEntry* e =
-        check.firstBookEntry(check.book.as<LandBookDetail>().rawCatatan, check.entry().CATATANID);
+        check.firstBookEntry(bookEntriesOf(check), check.entry().CATATANID);
     return e ? e->TIPE : std::nullopt;
 }
 

@@ -284,6 +284,12 @@ void checkCapitalContributionTransfer(EntryCheck& check, const JualBeliRawRecord
 
 void checkTransferPeleburan(EntryCheck& check, const PeleburanPerseroRawRecord& record)
 {
+    checkConsolidationTransfer(check, record, {});
+}
+
+void checkConsolidationTransfer(EntryCheck& check, const PeleburanPerseroRawRecord& record,
+                                const TransferOptions& options)
+{
     checkTransferFrame(check, record.rawDaftarIsian, {QStringLiteral("Daftar ")});
     const EntryFindings& out = check.out();
     TransferDocumentSettings s;
@@ -294,7 +300,7 @@ void checkTransferPeleburan(EntryCheck& check, const PeleburanPerseroRawRecord& 
     s.makerLabel = QStringLiteral("Pembuat Akta Peleburan (");
     s.typeMissing = out.stemHead(QStringLiteral("Dokumen peleburan (")) + QStringLiteral(") tidak memiliki tipe dokumen");
     s.expectedTypes = {QStringLiteral("AKTA PELEBURAN")};
-    s.mismatchStem = QStringLiteral("Tipe Akta Peleburan (");
+    s.mismatchStem = options.consolidationMismatchStem;
     s.mismatchText = QStringLiteral(") tidak sesuai, seharusnya AKTA PELEBURAN tetapi terdata ");
     checkTransferDocuments(check.out(), record.rawAkta, DocumentMaker::NamaNotaris, true, s);
 }

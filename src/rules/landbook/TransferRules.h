@@ -53,6 +53,8 @@ struct TransferOptions {
     QString amnestyLetterHead = QStringLiteral("Lelang (");
     QString amnestyGiftDeedsHead = QStringLiteral("Peralihan Jual Beli (");
     QString amnestyGiftDeedListHead = QStringLiteral("Akta Peralihan Jual Beli (");
+    // The consolidation's deed of another type (the stored strata-title check words it as a merger).
+    QString consolidationMismatchStem = QStringLiteral("Tipe Akta Peleburan (");
 };
 enum class AmnestyKind { Plain, Letters, TukarMenukar, JualBeli, Hibah };
 void checkAmnestyLetterTransfer(EntryCheck& check, const LelangRawRecord& record, AmnestyKind kind,
@@ -72,3 +74,5 @@ void checkJointDivisionTransfer(EntryCheck& check, const JualBeliRawRecord& reco
                                 const TransferOptions& options);
 void checkCapitalContributionTransfer(EntryCheck& check, const JualBeliRawRecord& record,
                                       const TransferOptions& options);
+void checkConsolidationTransfer(EntryCheck& check, const PeleburanPerseroRawRecord& record,
+                                const TransferOptions& options);

@@ -55,13 +55,6 @@ void setStoredEnd(LandBookDetail& d, const char* rightType, const char* end)
         d.rawDokumenHak->BERAKHIRHAK = QString::fromUtf8(end);
 }
 
-struct StoredRunnerCase {
-    const char* name;
-    std::function<void(LandBookDetail&)> change;
-    QStringList present; // these messages, in this order among the run's
-    QStringList absent;
-};
-
 const QString storedKills = QStringLiteral("Buku tanah masih berlaku namun ada catatan yang mematikan buku tanah ini yaitu ");
 const QString storedOver100 = QStringLiteral("Tanggal berakhirnya melebihi 100 tahun");
 const QString storedRepeatedEnding = QStringLiteral("Terdapat catatan pendaftaran yang mematikan hak berkali kali");
@@ -69,7 +62,7 @@ const QString storedRepeatedEnding = QStringLiteral("Terdapat catatan pendaftara
 TEST(StoredLandBookRunner, BookStepsByCase)
 {
     const CipherSettings storedCipher;
-    const QList<StoredRunnerCase> cases{
+    const QList<StoredRunCase<LandBookDetail>> cases{
         {"sequences 0, 1, 2 are in order",
          [](LandBookDetail& d) { *d.rawCatatan += {storedLater("e1", 1, "CATATAN"), storedLater("e2", 2, "CATATAN")}; },
          {"Indeks catatan sudah berurutan"}, {"Indeks catatan belum berurutan"}},
@@ -152,18 +145,10 @@ TEST(StoredLandBookRunner, BookStepsByCase)
          [](LandBookDetail& d) { *d.rawCatatan += entry(QStringLiteral("e1"), 1, std::nullopt); },
          {"Tipe catatan tidak boleh kosong"}, {"Catatan ke 0 tidak ditemukan"}},
     };
-    for (const StoredRunnerCase& c : cases) {
+    for (const StoredRunCase<LandBookDetail>& c : cases) {
         LandBookDetail d = soundStoredBook();
         c.change(d);
-        const QStringList got = messages(storedRunOf(std::move(d)));
-        qsizetype from = 0;
-        for (const QString& m : c.present) {
-            const qsizetype at = got.indexOf(m, from);
-            EXPECT_GE(at, 0) << c.name << ": " << m.toStdString();
-            from = at < 0 ? from : at + 1;
-        }
-        for (const QString& m : c.absent)
-            EXPECT_FALSE(got.contains(m)) << c.name << ": " << m.toStdString();
+        expectStoredRunCase(c, messages(storedRunOf(std::move(d))));
     }
 }
 
@@ -180,21 +165,50 @@ TEST(StoredLandBookRunner, WaqfOwnersComeAfterTheOwnersAndBeforeTheFirstEntry)
     EXPECT_EQ(got.at(owners + 2), QStringLiteral("Catatan pertama sudah terisi"));
 }
 
-TEST(StoredLandBookRunner, VersionWithoutAListItNeedsFails)
+// A version without a list the run reads gives one finding for it, skips only the steps that
+// read it, and shows the rest (the run used to throw and show nothing).
+TEST(StoredLandBookRunner, VersionWithoutAListGivesItsFindingAndTheRestRuns)
 {
     const CipherSettings storedCipher;
     using Drop = void (*)(LandBookDetail&);
-    const QList<std::pair<const char*, Drop>> drops{
-        {"rawCatatan", [](LandBookDetail& d) { d.rawCatatan.reset(); }},
-        {"rawHakAtasTanah", [](LandBookDetail& d) { d.rawHakAtasTanah.reset(); }},
-        {"rawBukuTanah", [](LandBookDetail& d) { d.rawBukuTanah.reset(); }},
-        {"rawPersil", [](LandBookDetail& d) { d.rawPersil.reset(); }},
-        {"rawDokumenHak", [](LandBookDetail& d) { d.rawDokumenHak.reset(); }},
+    const QString registryForms = QStringLiteral("Daftar isian belum diinput");
+    const QString owners = QStringLiteral("Data pemilik pada catatan Konversi sudah valid");
+    const QString firstEntry = QStringLiteral("Catatan pertama sudah terisi");
+    const QString parcel = QStringLiteral("Buku tanah masih berlaku hanya memiliki satu persil");
+    const QString oneRight = QStringLiteral("Hanya satu hak atas tanah masih aktif");
+    const QString blocked = QStringLiteral("Data catatan BLOKIR (1) tidak ditemukan pada blok data");
+    struct MissingListCase {
+        const char* name;
+        Drop drop;
+        const char* missing;
+        QStringList still;   // steps that do not read the list
+        QStringList skipped; // steps that do
     };
-    for (const auto& [name, drop] : drops) {
-        LandBookDetail d = soundStoredBook();
-        drop(d);
-        EXPECT_ANY_THROW(storedRunOf(std::move(d))) << name;
+    const QList<MissingListCase> drops{
+        {"rawCatatan", [](LandBookDetail& d) { d.rawCatatan.reset(); }, "Blok data tidak memuat daftar catatan",
+         {oneRight, registryForms}, {firstEntry, blocked, "Indeks catatan sudah berurutan"}},
+        {"rawHakAtasTanah", [](LandBookDetail& d) { d.rawHakAtasTanah.reset(); },
+         "Blok data tidak memuat daftar hak atas tanah", {parcel, firstEntry}, {oneRight, owners}},
+        {"rawBukuTanah", [](LandBookDetail& d) { d.rawBukuTanah.reset(); }, "Blok data tidak memuat daftar buku tanah",
+         {oneRight, parcel, owners, blocked}, {"Hanya ada satu buku tanah yang aktif", firstEntry}},
+        {"rawPersil", [](LandBookDetail& d) { d.rawPersil.reset(); }, "Blok data tidak memuat daftar persil",
+         {oneRight, owners, firstEntry, blocked}, {parcel}},
+        {"rawDokumenHak", [](LandBookDetail& d) { d.rawDokumenHak.reset(); }, "Blok data tidak memuat daftar dokumen hak",
+         {"Indeks catatan sudah berurutan", registryForms, owners, blocked}, {oneRight, parcel, firstEntry}},
+    };
+    for (const MissingListCase& c : drops) {
+        LandBookDetail d = soundStoredBook({storedLater("e1", 1, "BLOKIR")});
+        d.rawDIDokumen.reset();
+        c.drop(d);
+        const QList<Finding> got = storedRunOf(std::move(d));
+        const QStringList texts = messages(got);
+        const QString missing = QString::fromUtf8(c.missing);
+        EXPECT_EQ(texts.count(missing), 1) << c.name;
+        EXPECT_TRUE(got.contains(Finding(missing, Category::Struktur, false, 0))) << c.name;
+        for (const QString& m : c.still)
+            EXPECT_TRUE(texts.contains(m)) << c.name << ": " << m.toStdString();
+        for (const QString& m : c.skipped)
+            EXPECT_FALSE(texts.contains(m)) << c.name << ": " << m.toStdString();
     }
     // The optional lists may all be absent.
     LandBookDetail d = soundStoredBook();

@@ -176,14 +176,17 @@ TEST_F(StoredLoadTest, EmptyVersionListAsksForNothing)
     EXPECT_EQ(notices.last().message, QStringLiteral("Blok Data Tidak Ditemukan"));
 }
 
-TEST_F(StoredLoadTest, VersionTheCheckCannotGoThroughShowsNoFindings)
+// A version without a list the check reads is shown with its finding for that list.
+TEST_F(StoredLoadTest, VersionWithoutAListShowsItsFinding)
 {
     state.storedFindings = {Finding(QStringLiteral("earlier"), Category::Struktur, true, 0)};
     stored.rawPersil.reset();
     fake.answerJson(QStringLiteral("getdetaildokumenmongo"), storedVersionAnswer(stored, blockId()));
     load();
-    EXPECT_EQ(state.step, LandBookStep::Approval);
-    EXPECT_TRUE(state.storedFindings.isEmpty());
+    EXPECT_EQ(state.step, LandBookStep::StoredFindings);
+    EXPECT_TRUE(state.storedFindings.contains(
+        Finding(QStringLiteral("Blok data tidak memuat daftar persil"), Category::Struktur, false, 0)));
+    EXPECT_FALSE(messages(state.storedFindings).contains(QStringLiteral("earlier")));
     EXPECT_TRUE(notices.isEmpty());
     EXPECT_FALSE(state.storedCheckBusy);
 }

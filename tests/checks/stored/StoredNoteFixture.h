@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -82,4 +83,25 @@ struct StoredNoteVersion {
 inline std::string storedNoteLines(const QStringList& lines)
 {
     return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// Findings as tagged lines: "+" before a passed finding, the category's first letter, the
+// SEQUENCE, the message ("K5 Blokir (5) tidak memiliki daftar isian", "+S5 Pencabutan ...").
+inline QStringList storedFindingTags(const QList<Finding>& findings)
+{
+    QStringList out;
+    for (const Finding& f : findings)
+        out.append((f.passed ? QStringLiteral("+") : QString()) + f.category.left(1)
+                   + QString::number(f.sequence) + QLatin1Char(' ') + f.message);
+    return out;
+}
+
+// A record's registry forms as its answer member, each form complete.
+inline QByteArray storedCompleteForms(std::initializer_list<const char*> codes)
+{
+    QByteArrayList forms;
+    for (const char* c : codes)
+        forms.append(R"({"KODEDI":")" + QByteArray(c)
+                     + R"(","NOMOR":"12","TAHUN":2021,"TANGGAL":"2021-02-03T00:00:00"})");
+    return R"("rawDaftarIsian":[)" + forms.join(',') + "]";
 }

@@ -3,6 +3,7 @@
 #include "StoredNoteFixture.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct StoredNoteCase {
     const char* record; // the record the version keeps for the entry; nullptr: none
     QStringList expected;
     std::function<void(StoredNoteVersion&, RegisterEntry&)> setup = {};
+    // What the strata-title row gives where its options word or test otherwise; unset: expected.
+    std::optional<QStringList> strata = std::nullopt;
 };
 
 // The types whose stored strata-title row binds the land book's stored body.
@@ -46,7 +49,8 @@ void runStoredNoteCases(const QList<StoredNoteCase>& cases)
         EXPECT_EQ(storedNoteLines(v.check(e)), storedNoteLines(c.expected)) << c.what;
         // A strata-title book's row of the type binds the same body: the same findings.
         if (storedStrataSharesLandBookBody(c.type))
-            EXPECT_EQ(storedNoteLines(v.check(e, true)), storedNoteLines(c.expected)) << c.what << " (strata-title book)";
+            EXPECT_EQ(storedNoteLines(v.check(e, true)), storedNoteLines(c.strata.value_or(c.expected)))
+                << c.what << " (strata-title book)";
     }
 }
 
@@ -246,9 +250,12 @@ TEST(StoredRegisterNotes, RemovalsCancelledCertificatesAndPartialRelease)
         {"removal, no forms, no regulations", "PENGHAPUSAN HAK", R"({"rawSurat":[)" NOTE_LETTER "]}",
          {"S- PENGHAPUSAN HAK (7) tidak memiliki daftar isian", "K+ Penghapusan Hak (7) memiliki surat"}},
         {"removal, no forms, empty regulations", "PENGHAPUSAN HAK",
-         R"({"rawSurat":[)" NOTE_LETTER R"(],"rawPeraturan":[]})", {"K+ Penghapusan Hak (7) memiliki surat"}},
+         R"({"rawSurat":[)" NOTE_LETTER R"(],"rawPeraturan":[]})", {"K+ Penghapusan Hak (7) memiliki surat"}, {},
+         // No regulation stands in for a strata-title book's forms.
+         QStringList{"S- PENGHAPUSAN HAK (7) tidak memiliki daftar isian", "K+ Penghapusan Hak (7) memiliki surat"}},
         {"removal, empty forms, empty regulations", "PENGHAPUSAN HAK", R"({"rawDaftarIsian":[],"rawPeraturan":[]})",
-         {"K+ Penghapusan Hak (7) memiliki peraturan"}},
+         {"K+ Penghapusan Hak (7) memiliki peraturan"}, {},
+         QStringList{"K- Daftar PENGHAPUSAN HAK (7) harus terisi", "K+ Penghapusan Hak (7) memiliki peraturan"}},
         // A DI 300 does not stand in for a DI 301 here.
         {"removal, DI 300, empty letters and a deed", "PENGHAPUSAN HAK",
          R"({"rawDaftarIsian":[{"KODEDI":"DI300","NOMOR":"1","TAHUN":2020,"TANGGAL":"2020-01-02"},)" NOTE_DI208 R"(],"rawSurat":[],"rawAkta":[{}]})",
@@ -257,21 +264,28 @@ TEST(StoredRegisterNotes, RemovalsCancelledCertificatesAndPartialRelease)
         {"cancelled certificate, empty forms, a decree without number", "PEMBATALAN SERTIPIKAT",
          R"({"rawDaftarIsian":[],"rawSuratKeputusan":[{"TANGGAL":"2020-01-02","NAMAPEGAWAI":"y"}]})",
          {"K- Daftar PEMBATALAN SERTIPIKAT (7) harus terisi", "K+ Penghapusan Hak (7) memiliki surat keputusan",
-          "K- Nomor Surat Keputusan (7) belum terisi"}},
+          "K- Nomor Surat Keputusan (7) belum terisi"}, {},
+         // Under the entry's type on a strata-title book.
+         QStringList{"K- Daftar PEMBATALAN SERTIPIKAT (7) harus terisi", "K+ PEMBATALAN SERTIPIKAT (7) memiliki surat keputusan",
+                     "K- Nomor Surat Keputusan (7) belum terisi"}},
         {"cancelled certificate, no documents", "PEMBATALAN SERTIPIKAT", R"({"rawDaftarIsian":)" NOTE_FORMS "}",
-         {"K- Penghapusan Hak (7" NOTE_NONE_TAIL}},
+         {"K- Penghapusan Hak (7" NOTE_NONE_TAIL}, {}, QStringList{"K- PEMBATALAN SERTIPIKAT (7" NOTE_NONE_TAIL}},
         {"partial release, a regulation without subject", "PELEPASAN SEBAGIAN HAK",
          R"({"rawDaftarIsian":)" NOTE_FORMS R"(,"rawPeraturan":[{"NOMOR":"1","TANGGAL":"2020-01-02","NAMAKETENTUAN":"PP","TENTANG":""}]})",
-         {"K+ Penghapusan Sebagian Hak (7) memiliki peraturan", "K- Uraian peraturan (7) belum terisi"}},
+         {"K+ Penghapusan Sebagian Hak (7) memiliki peraturan", "K- Uraian peraturan (7) belum terisi"}, {},
+         QStringList{"K+ Pelepasan Sebagian Hak (7) memiliki peraturan", "K- Uraian peraturan (7) belum terisi"}},
         {"partial release, two DI 301 and an empty DI 208", "PELEPASAN SEBAGIAN HAK",
          R"({"rawDaftarIsian":[{"KODEDI":"DI301"},)" NOTE_DI301 R"(,{"KODEDI":"DI208"}],"rawAkta":[)" NOTE_DEED "]}",
          {"K- PELEPASAN SEBAGIAN HAK (7) memiliki DI301 lebih dari satu",
           "K- Nomor DI 208 Catatan PELEPASAN SEBAGIAN HAK (7) belum terisi",
           "K- Tahun DI 208 Catatan PELEPASAN SEBAGIAN HAK (7) belum terisi",
           "K- Tanggal DI 208 Catatan PELEPASAN SEBAGIAN HAK (7) belum terisi",
-          "K+ Penghapusan Sebagian Hak (7) memiliki akta"}},
+          "K+ Penghapusan Sebagian Hak (7) memiliki akta"}, {},
+         // A strata-title book's partial release reports only an absent form list.
+         QStringList{"K+ Pelepasan Sebagian Hak (7) memiliki akta"}},
         {"partial release, nothing", "PELEPASAN SEBAGIAN HAK", "{}",
-         {"S- PELEPASAN SEBAGIAN HAK (7) tidak memiliki daftar isian", "K- Penghapusan Sebagian Hak (7" NOTE_NONE_TAIL}},
+         {"S- PELEPASAN SEBAGIAN HAK (7) tidak memiliki daftar isian", "K- Penghapusan Sebagian Hak (7" NOTE_NONE_TAIL}, {},
+         QStringList{"S- PELEPASAN SEBAGIAN HAK (7) tidak memiliki daftar isian", "K- Pelepasan Sebagian Hak (7" NOTE_NONE_TAIL}},
     });
 }
 

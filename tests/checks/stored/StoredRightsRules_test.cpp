@@ -1,6 +1,7 @@
 // The stored rules of restrictions, replacements, changes, renewals, extensions, rights on
 // rights, waqf, strata units, merges and splits: one entry "x" at sequence 5 through the stored
 // dispatcher, its record filed in the stored detail's slot, against the exact findings.
+#include "checks/stored/StoredNoteFixture.h"
 #include "support/Await.h"
 #include "support/LandBookFixture.h"
 
@@ -14,17 +15,6 @@
 #include <string>
 
 namespace {
-
-// Tagged lines: "+" before a passed finding, the category's first letter, the SEQUENCE, the
-// message: "K5 Blokir (5) tidak memiliki daftar isian", "+S5 Pencabutan ...".
-QStringList storedRightsTags(const QList<Finding>& findings)
-{
-    QStringList out;
-    for (const Finding& f : findings)
-        out.append((f.passed ? QStringLiteral("+") : QString()) + f.category.left(1)
-                   + QString::number(f.sequence) + QLatin1Char(' ') + f.message);
-    return out;
-}
 
 QCoro::Task<void> storedRightsWakifStep(std::shared_ptr<QList<Finding>> list, qint64 sequence)
 {
@@ -90,7 +80,7 @@ public:
             return storedRightsWakifStep(findings, sequence);
         };
         await(checkStoredLandBookEntry(c));
-        return storedRightsTags(*findings);
+        return storedFindingTags(*findings);
     }
     // A land right carrying the id of entry "x".
     void rightOfX(std::optional<QString> statusHapus)

@@ -1,4 +1,4 @@
-#include "checks/stored/StoredStrataFixture.h"
+#include "checks/stored/StoredRunnerFixture.h"
 
 #include "checks/stored/StoredStrataBookRules.h"
 

@@ -1,4 +1,4 @@
-#include "checks/stored/StoredStrataFixture.h"
+#include "checks/stored/StoredRunnerFixture.h"
 
 #include "checks/stored/StoredLandBookDispatcher.h"
 #include "checks/stored/StoredStrataBookDispatcher.h"
@@ -132,6 +132,33 @@ TEST(StoredStrataDispatchTable, EveryTypeWithoutItsRecordIsReportedMissing)
             const QString unreadable = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak dapat dibaca pada blok data");
             EXPECT_FALSE(got.contains(unreadable)) << type.toStdString();
             EXPECT_TRUE(got.contains(missing)) << type.toStdString();
+        }
+}
+
+} // namespace
+
+namespace {
+
+// Every type of the table on a strata-title version that keeps an empty record of it: each body
+// reaches the strata-title detail through the family-neutral accessors, so none fails to read.
+TEST(StoredStrataDispatchTable, EveryTypeWithAnEmptyRecordIsRead)
+{
+    const CipherSettings cipher;
+    for (const StrataTableRow& row : storedStrataExpectedRows)
+        for (const QString& type : row.names) {
+            const RegisterEntry e = entry(QStringLiteral("e1"), 1, type);
+            StrataBookDetail d = soundStoredStrataBook({e});
+            *d.rawHakAtasTanah += landRight(QStringLiteral("e1"));
+            d.entryRecords.storeAnswer(e, QJsonObject{});
+            const QStringList got = messages(storedStrataRunOf(std::move(d)));
+            const QString unreadable = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak dapat dibaca pada blok data");
+            EXPECT_FALSE(got.contains(unreadable)) << type.toStdString();
+            // Found, except where the cessie routine looks in the cessie records for another
+            // type's, and the land-use change the strata-title book files no record of.
+            const QString missing = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak ditemukan pada blok data");
+            EXPECT_EQ(got.contains(missing), type.startsWith(QStringLiteral("PEWARISAN HAK TANGGUNGAN"))
+                                                 || type == QStringLiteral("PERUBAHAN PENGGUNAAN TANAH"))
+                << type.toStdString();
         }
 }
 

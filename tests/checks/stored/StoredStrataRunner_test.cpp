@@ -1,4 +1,4 @@
-#include "checks/stored/StoredStrataFixture.h"
+#include "checks/stored/StoredRunnerFixture.h"
 
 #include "checks/stored/StoredStrataBookRules.h"
 
@@ -53,13 +53,6 @@ void addStrataBookRecord(StrataBookDetail& d, const char* entryName)
     *d.rawBukuTanahHMSRS += b;
 }
 
-struct StrataRunCase {
-    const char* name;
-    std::function<void(StrataBookDetail&)> change;
-    QStringList present; // these messages, in this order among the run's
-    QStringList absent;
-};
-
 const QString strataKills = QStringLiteral("Buku tanah masih berlaku namun ada catatan yang mematikan buku tanah ini yaitu ");
 const QString strataRepeated = QStringLiteral("Terdapat catatan pendaftaran yang mematikan hak berkali kali");
 const QString strataSince = QStringLiteral("Buku tanah tidak berlaku sejak 05 Januari 2021");
@@ -67,7 +60,7 @@ const QString strataSince = QStringLiteral("Buku tanah tidak berlaku sejak 05 Ja
 TEST(StoredStrataRunner, BookStepsByCase)
 {
     const CipherSettings cipher;
-    const QList<StrataRunCase> cases{
+    const QList<StoredRunCase<StrataBookDetail>> cases{
         {"sequences 0, 1, 2 are in order",
          [](StrataBookDetail& d) { *d.rawCatatan += {strataLater("e1", 1, "CATATAN"), strataLater("e2", 2, "CATATAN")}; },
          {"Indeks catatan sudah berurutan"}, {"Indeks catatan belum berurutan"}},
@@ -162,18 +155,10 @@ TEST(StoredStrataRunner, BookStepsByCase)
          [](StrataBookDetail& d) { *d.rawCatatan += strataLater("e1", 1, "Jual Beli"); },
          {"Catatan Jual Beli ke 1 tidak ditemukan pada hakatastanah"}, {}},
     };
-    for (const StrataRunCase& c : cases) {
+    for (const StoredRunCase<StrataBookDetail>& c : cases) {
         StrataBookDetail d = soundStoredStrataBook();
         c.change(d);
-        const QStringList got = messages(storedStrataRunOf(std::move(d)));
-        qsizetype from = 0;
-        for (const QString& m : c.present) {
-            const qsizetype at = got.indexOf(m, from);
-            EXPECT_GE(at, 0) << c.name << ": " << m.toStdString();
-            from = at < 0 ? from : at + 1;
-        }
-        for (const QString& m : c.absent)
-            EXPECT_FALSE(got.contains(m)) << c.name << ": " << m.toStdString();
+        expectStoredRunCase(c, messages(storedStrataRunOf(std::move(d))));
     }
 }
 

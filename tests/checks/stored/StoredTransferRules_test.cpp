@@ -1,6 +1,7 @@
 // The stored routines of certificate checks, land-status letters, sales, agreements, transfers
 // of right, exchanges and gifts: one entry of a small stored version through the stored
 // dispatcher, its record kept in the stored detail.
+#include "checks/stored/StoredNoteFixture.h"
 #include "support/Await.h"
 
 #include "checks/stored/StoredEntryCheck.h"
@@ -47,17 +48,8 @@ struct StoredTransferCase {
     StoredTransferLines expected;
 };
 
-// Registry forms, each complete.
-QByteArray storedForms(std::initializer_list<const char*> codes)
-{
-    QByteArrayList forms;
-    for (const char* c : codes)
-        forms.append(R"({"KODEDI":")" + QByteArray(c)
-                     + R"(","NOMOR":"12","TAHUN":2021,"TANGGAL":"2021-02-03T00:00:00"})");
-    return R"("rawDaftarIsian":[)" + forms.join(',') + "]";
-}
-const QByteArray kStoredTransferForms = storedForms({"DI301", "DI208"});
-const QByteArray kStoredAgreementForms = storedForms({"DI303", "DI307"});
+const QByteArray kStoredTransferForms = storedCompleteForms({"DI301", "DI208"});
+const QByteArray kStoredAgreementForms = storedCompleteForms({"DI303", "DI307"});
 const QByteArray kStoredNotaryDeed =
     R"({"NOMOR":"45/2021","TANGGAL":"2021-02-01T00:00:00","NAMANOTARIS":"Rina"})";
 
@@ -130,7 +122,7 @@ TEST_F(StoredTransferRules, RegistryFormsOfEveryRoutine)
         // The gift words its empty list without "Isian".
         {"HIBAH", R"("rawDaftarIsian":[],"rawBeritaAcara":[])", {"K5 Daftar HIBAH (5) harus terisi", "+K5 Hibah (5) memiliki berita acara"}},
         // The agreements' second form is tested on every book.
-        {"PERJANJIAN UMUM", storedForms({"DI303"}) + R"(,"rawAkta":[)" + kStoredNotaryDeed + R"(],"rawPerjanjian":{"PERJANJIANID":"p","DOKUMENID":"d","VALIDSEJAK":"v"})",
+        {"PERJANJIAN UMUM", storedCompleteForms({"DI303"}) + R"(,"rawAkta":[)" + kStoredNotaryDeed + R"(],"rawPerjanjian":{"PERJANJIANID":"p","DOKUMENID":"d","VALIDSEJAK":"v"})",
          {"K5 PERJANJIAN UMUM (5) tidak memiliki DI307"}},
     });
 }
@@ -328,7 +320,7 @@ TEST_F(StoredTransferRules, LandStatusLetters)
         {skpt, f + R"("rawSKPT":{"STATUSHAPUS":"1"})", {"K5 Detail SURAT KETERANGAN PENDAFTARAN TANAH belum terisi"}},
         {"Surat Keterangan Pendaftaran Tanah", R"("rawDaftarIsian":[],"rawSKPT":{})",
          {"K5 Keperluan Surat Keterangan Pendaftaran Tanah belum terisi", "K5 Daftar Isian SKPT (5) harus terisi"}},
-        {kst, storedForms({"DI303"}) + R"(,"rawSKPT":{"KEPERLUAN":"k"})", {"K5 SKPT (5) tidak memiliki DI307"}},
+        {kst, storedCompleteForms({"DI303"}) + R"(,"rawSKPT":{"KEPERLUAN":"k"})", {"K5 SKPT (5) tidak memiliki DI307"}},
         {kst, R"("rawDaftarIsian":[{"KODEDI":"DI303","NOMOR":"","TAHUN":0},{"KODEDI":"DI307"},{"KODEDI":"DI307"}],"rawSKPT":{"KEPERLUAN":"k"})",
          {"K5 Nomor DI 303 Catatan SKPT (5) belum terisi", "K5 Tanggal DI 303 Catatan SKPT (5) belum terisi",
           "K5 SKPT (5) memiliki DI307 lebih dari satu"}},
@@ -346,8 +338,8 @@ TEST_F(StoredTransferRules, CertificateChecks)
         {"PENGECEKAN SERTIPIKAT", kStoredAgreementForms, {}},
         {online, R"("rawPPAT":[])",
          {"S5 PENGECEKAN SERTIPIKAT ONLINE (5) tidak memiliki daftar isian", "K5 Pengecekan (5) tidak memiliki daftar isian"}},
-        {online, storedForms({"DI303", "DI307", "DI307"}), {"K5 Pengecekan (5) memiliki DI307 lebih dari satu"}},
-        {"PENGECEKAN SERTIPIKAT", storedForms({"DI303"}).replace("]", R"(,{"KODEDI":"DI307","NOMOR":"1","TAHUN":1,"TANGGAL":""}])"),
+        {online, storedCompleteForms({"DI303", "DI307", "DI307"}), {"K5 Pengecekan (5) memiliki DI307 lebih dari satu"}},
+        {"PENGECEKAN SERTIPIKAT", storedCompleteForms({"DI303"}).replace("]", R"(,{"KODEDI":"DI307","NOMOR":"1","TAHUN":1,"TANGGAL":""}])"),
          {"K5 Tanggal DI 307 Catatan Pengecekan (5) belum terisi"}},
         {online, R"("rawDaftarIsian":[{"KODEDI":"DI 303"},{"KODEDI":"DI307","NOMOR":"1","TAHUN":1,"TANGGAL":"t"}])",
          {"K5 Pengecekan (5) tidak memiliki DI303"}},

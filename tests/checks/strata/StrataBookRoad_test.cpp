@@ -2,6 +2,7 @@
 #include "checks/CheckListModels.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
+#include "support/LandBookFixture.h"
 #include "support/StandIn.h"
 
 #include "checks/book/BookCheckDetails.h"
@@ -12,6 +13,7 @@
 #include "maps/ui/UnitMapView.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "search/ui/SearchDialog.h"
+#include "session/DocumentService.h"
 #include "session/IdCipher.h"
 #include "session/ui/CaptchaBox.h"
 #include "session/ui/Notices.h"
@@ -19,6 +21,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +73,19 @@ protected:
     }
 
     RecordPageView* recordPage() const { return qobject_cast<RecordPageView*>(view()); }
+
+    // The signed sample book through the live check and the verification to its approval view,
+    // where "Cek Blok Data" stands.
+    void openSignedBookApproval()
+    {
+        ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
+        ASSERT_EQ(state().approvalStatus, QStringLiteral("TTE"));
+        ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+        ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; }));
+        click("Pengesahan");
+        ASSERT_EQ(state().step, StrataBookStep::DraftApproval);
+        ASSERT_TRUE(waitUntil([&] { return button("Cek Blok Data") != nullptr; }));
+    }
 
     // Evaluation to the verification list, every entry ticked on its record page.
     void verifyEveryEntry()
@@ -168,13 +186,7 @@ TEST_F(StrataBookRoadTest, AnalogBookToTheCaptchaAndTheSavedScore)
 
 TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
 {
-    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
-    ASSERT_EQ(state().approvalStatus, QStringLiteral("TTE"));
-    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
-    ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; }));
-    click("Pengesahan");
-    ASSERT_EQ(state().step, StrataBookStep::DraftApproval);
-    ASSERT_TRUE(waitUntil([&] { return button("Cek Blok Data") != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(openSignedBookApproval());
     EXPECT_EQ(view()->findChild<QLineEdit*>("BlankSerial")->maxLength(), 30);
     click("Cek Blok Data");
     ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings; }));
@@ -186,10 +198,72 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     const QStringList rows = rowTexts("StoredFindings");
     ASSERT_EQ(rows.size(), state().storedFindings.size());
     EXPECT_EQ(rows.first(), state().storedFindings.first().message);
-    // The version's book record is the one its first entry made.
-    for (const Finding& f : state().storedFindings)
+    // The version's book record is the one its first entry made, its right's owners are kept
+    // with it, and every entry's record is in it.
+    for (const Finding& f : state().storedFindings) {
         EXPECT_TRUE(f.passed || !f.message.contains(QStringLiteral("buku tanah"), Qt::CaseInsensitive))
             << f.message.toStdString();
+        EXPECT_FALSE(f.message.startsWith(QStringLiteral("Masih ditemukan data pemilik"))
+                     || f.message.endsWith(QStringLiteral("tidak memiliki pemilik")))
+            << f.message.toStdString();
+        EXPECT_FALSE(f.message.endsWith(QStringLiteral("tidak ditemukan pada blok data"))) << f.message.toStdString();
+    }
+    EXPECT_TRUE(messages(state().storedFindings)
+                    .contains(QStringLiteral("Data pemilik pada catatan Pendaftaran Hak Milik Satuan Rumah Susun sudah valid")));
+}
+
+// "Cek Blok Data" when the version list or the version fails, or the service answers a block of
+// another book: each a notice over the signed book, no stored findings; the next press checks.
+TEST_F(StrataBookRoadTest, CekBlokDataFailuresAreNotices)
+{
+    ASSERT_NO_FATAL_FAILURE(openSignedBookApproval());
+    // The version the service keeps, answered as a block of another book.
+    const QString groupId = IdCipher::reencipher(state().detail->rawDokumenHak.DOKUMENHAKID);
+    const QueryParams listQuery{{QStringLiteral("groupid"), groupId}, {QStringLiteral("tipe"), QStringLiteral("Buku Tanah")}};
+    const ApiResponse versions = await(DocumentService::current().get(QStringLiteral("getversidokumenmongo"), listQuery));
+    ASSERT_EQ(versions.status, 200);
+    QueryParams query = listQuery;
+    query.append({QStringLiteral("versi"), QJsonDocument::fromJson(versions.body).array().last().toString()});
+    const ApiResponse version = await(DocumentService::current().get(QStringLiteral("getdetaildokumenmongo"), query));
+    ASSERT_EQ(version.status, 200);
+    QJsonObject otherBook = QJsonDocument::fromJson(version.body).object();
+    QJsonObject block = otherBook.value("data").toObject();
+    block.insert("id", serviceId(QStringLiteral("SRS-3201-0004-CAT-0000")));
+    otherBook.insert("data", block);
+
+    const struct {
+        const char* what;
+        QJsonObject rule;
+        NoticeKind kind;
+        const char* message;
+    } cases[] = {
+        {"failed version list", QJsonObject{{"op", "getversidokumenmongo"}, {"status", 500}, {"body", "{}"}},
+         NoticeKind::Failure, "Daftar versi buku tanah gagal diambil (500)"},
+        {"failed version", QJsonObject{{"op", "getdetaildokumenmongo"}, {"status", 503}, {"body", "{}"}},
+         NoticeKind::Failure, "Versi buku tanah gagal diambil (503)"},
+        {"block of another book",
+         QJsonObject{{"op", "getdetaildokumenmongo"},
+                     {"body", QString::fromUtf8(QJsonDocument(otherBook).toJson(QJsonDocument::Compact))}},
+         NoticeKind::Warning, "Blok Data Tidak Ditemukan"},
+    };
+    for (const auto& c : cases) {
+        standIn->setRules(QJsonArray{c.rule});
+        const int asked = count("getversidokumenmongo");
+        click("Cek Blok Data");
+        ASSERT_TRUE(waitUntil([&] { return count("getversidokumenmongo") == asked + 1 && !state().storedCheckBusy; }))
+            << c.what;
+        ASSERT_TRUE(waitUntil([&] { return notice().has_value(); })) << c.what;
+        EXPECT_EQ(notice()->kind, c.kind) << c.what;
+        EXPECT_EQ(notice()->message, QString::fromUtf8(c.message)) << c.what;
+        EXPECT_EQ(state().step, StrataBookStep::DraftApproval) << c.what;
+        EXPECT_TRUE(state().storedFindings.isEmpty()) << c.what;
+        // The live findings stay as the live run left them.
+        EXPECT_FALSE(messages(state().findings).contains(QString::fromUtf8(c.message))) << c.what;
+    }
+    standIn->setRules({});
+    click("Cek Blok Data");
+    ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings; }));
+    EXPECT_FALSE(state().storedFindings.isEmpty());
 }
 
 // The defect book: the evaluation shows each book rule's failure, in the run's order, and the

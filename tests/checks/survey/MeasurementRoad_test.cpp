@@ -4,15 +4,20 @@
 #include "checks/survey/ui/FloorPlanCheckPage.h"
 #include "checks/survey/ui/MeasurementPicture.h"
 #include "checks/survey/ui/SurveyDocumentCheckPage.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "support/BookPageTest.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QAction>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -122,6 +127,60 @@ TEST_F(SurveyDocumentRoadTest, CleanSurveyDocumentThroughTheTextualCheckToItsSav
     waitForStep(0);
     EXPECT_EQ(requestCount("saveDraftsu"), 1);
     EXPECT_EQ(page->rowList()->count(), 0);
+}
+
+// A document not yet verified in words: "Pengesahan" waits for its description, which the
+// record page shows and the officer confirms; its draft save, refused by the service with 409,
+// shows the service's text in the page's dialog and leaves "Selesai" to press again.
+TEST_F(SurveyDocumentRoadTest, DescriptionConfirmedThenADraftSaveRefused)
+{
+    searchByNibAndChoose(QStringLiteral("10010101000409"));
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 3);
+    click("Pengesahan");
+    EXPECT_EQ(noticeText(), QStringLiteral("Masih ada elemen data yang belum diverifikasi"));
+    click("Tekstual");
+    ASSERT_EQ(check().step, 4);
+    const auto recordView = [this] {
+        auto* self = qobject_cast<RecordPageView*>(view());
+        return self ? self : view()->findChild<RecordPageView*>();
+    };
+    auto* record = recordView();
+    ASSERT_TRUE(record);
+    const QString description = record->content().pageText;
+    EXPECT_TRUE(description.startsWith(QStringLiteral(
+        "Luas persil di SU: 150.0, luas persil berdasarkan perhitungan koordinat gambar: 150.0\n"
+        "Nomor induk bidang: 10010101000409\nDiatas hak atas tanah? Ya\n")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("\nNomor GS/SU: SU.00409/Sukamaju/2019\n")));
+    EXPECT_EQ(check().conformityRemarks.value(0), description) << "the drawing writes the remark";
+    record->checkBox()->click();
+    EXPECT_TRUE(check().descriptionConfirmed);
+    spin(10);
+    record = recordView();
+    ASSERT_TRUE(record && record->checkBox()->isChecked());
+    qobject_cast<QAbstractButton*>(record->backButton())->click();
+    ASSERT_EQ(check().step, 3);
+
+    click("Pengesahan");
+    ASSERT_EQ(check().step, 6) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; })) << noticeText().toStdString();
+    click("Selesai");
+    QMessageBox* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<QMessageBox*>("MeasurementMessageDialog")) != nullptr; }));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Perhatian"));
+    EXPECT_EQ(dialog->text(),
+              QStringLiteral("Dokumen ini sedang disimpan oleh pengguna lain. Silahkan coba beberapa saat lagi"));
+    ASSERT_EQ(dialog->buttons().size(), 1);
+    EXPECT_EQ(dialog->buttons().first()->text(), QStringLiteral("Ok"));
+    const QPointer<QMessageBox> open(dialog);
+    dialog->buttons().first()->click();
+    EXPECT_TRUE(waitUntil([&] { return !open || !open->isVisible(); })) << "Ok closes it";
+    ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; })) << "Selesai again";
+    EXPECT_EQ(requestCount("saveDraftsu"), 1);
+    EXPECT_EQ(page->rowList()->count(), 1) << "the document stays in the list";
+    EXPECT_EQ(check().conformityRemarks.value(0), description);
+    EXPECT_TRUE(check().descriptionConfirmed);
 }
 
 TEST_F(SurveyDocumentRoadTest, DeadSurveyDocumentShowsItsDefectsAndRefusesVerification)

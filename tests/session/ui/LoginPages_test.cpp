@@ -275,7 +275,11 @@ TEST_F(LoginPages, OfficeListFailures)
         app.standIn.setRules({rule("ambilkantorpns", c.answer)});
         app.secondStep(otp, "Kantor Pertanahan Kabupaten Seruni", TestUsers::otp, false);
         ASSERT_TRUE(waitUntil([&] { return !app.requestsTo("ambilkantorpns").isEmpty(); })) << c.what;
-        spin(300);
+        // A dropped connection is noticed only when the socket closes: wait for the notice.
+        if (c.notice)
+            waitUntil([&] { return app.notice().has_value(); });
+        else
+            spin(300);
         EXPECT_EQ(app.signedIn(), nullptr) << c.what;
         EXPECT_EQ(app.notice(), c.notice) << c.what;
         // The token and the office are kept already; the electronic flag is not.

@@ -28,6 +28,7 @@ private:
     QWidget* buildTextualCheck();
     QWidget* buildDescription();
     QWidget* buildReport();
+    void showMessageDialog(const QString& text);
     QWidget* buildUpload();
 
     bool m_floorPlan;

@@ -287,14 +287,57 @@ def printmap(req):
     return Reply(200, print_page(req.json()), "image/png")
 
 
+def check_print_job(job, kind):
+    """Refuses (400) a measurement print job that the print server's report of that kind could
+    not render: the fixed page values, then the layers of the parcel job (its features, the
+    parcel layer and, with OpenStreetMap, the tile layer) or of the floor-plan job (three GeoJSON
+    layers, the unit polygons and lines possibly without features)."""
+    try:
+        attributes = job["attributes"]
+        m = attributes["map"]
+        layers = m["layers"]
+        if job.get("layout") != "A4 landscape" or m.get("dpi") != 300 or m.get("projection") != "EPSG:3857":
+            raise BadRequest("layout, dpi, projection")
+        if not isinstance(m.get("scale"), int) or not isinstance(m.get("rotation"), int) or len(m["center"]) != 2:
+            raise BadRequest("center, scale, rotation")
+        names = []
+        for layer in layers:
+            if layer.get("type") == "geojson":
+                names.append([f["properties"]["name"] for f in layer["geoJson"]["features"]])
+        if kind == "parcel":
+            if len(layers) not in (2, 3) or names != [["Bidang Tanah"]]:
+                raise BadRequest("parcel layers")
+            wms = layers[1]
+            if wms.get("type") != "tiledwms" or wms.get("layers") != ["umum:persilabu"]:
+                raise BadRequest("parcel WMS layer")
+            with_osm = len(layers) == 3
+            if with_osm and layers[2].get("type") != "OSM":
+                raise BadRequest("OSM layer")
+            if attributes.get("attribution") != ("\u00a9 OpenStreetMap" if with_osm else "-"):
+                raise BadRequest("attribution")
+        else:
+            if len(layers) != 3 or len(names) != 3 or names[0] != ["Unit Rumah Susun"]:
+                raise BadRequest("floor-plan layers")
+            if any(n != "Unit Rumah Susun" for group in names[1:] for n in group):
+                raise BadRequest("floor-plan features")
+            if attributes.get("attribution") != "\u00a9 Orvanta":
+                raise BadRequest("attribution")
+    except (KeyError, TypeError, IndexError, AttributeError) as e:
+        raise BadRequest("not a print job") from e
+
+
 @op("print/btel/buildreport.png", method="POST", family="print")
 def print_parcel(req):
-    return Reply(200, print_page(req.json()), "image/png")
+    job = req.json()
+    check_print_job(job, "parcel")
+    return Reply(200, print_page(job), "image/png")
 
 
 @op("print/gdel/buildreport.png", method="POST", family="print")
 def print_floor_plan(req):
-    return Reply(200, print_page(req.json()), "image/png")
+    job = req.json()
+    check_print_job(job, "floor plan")
+    return Reply(200, print_page(job), "image/png")
 
 
 @op("tiles", method="GET", family="tiles")

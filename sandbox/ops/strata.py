@@ -7,7 +7,8 @@ picture and "openedit" are the land-book operations, which know the strata books
 data/search.json too. SRS-3201-0003 is signed ("TTE") and has a stored version in
 data/stored/. SRS-3201-0004 carries a defect for every book rule and entries whose records
 (data/landbook_raw/, data/strata_raw/) have the defects the entry rules look for; its status-quo
-record and the owners of its second land right answer 500."""
+record and the owners of its second land right answer 500. SRS-3201-0005 carries a waqf entry and
+one entry of each mortgage type, each record (data/landbook_raw/) with a defect of its rule."""
 
 import json
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByteArray job)
+QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByteArray job, int timeoutMs)
 {
     const QUrl url(printServerUrl + path);
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
@@ -21,6 +21,7 @@ QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByt
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader("Accept", "application/json");
+    request.setTransferTimeout(timeoutMs);
     std::unique_ptr<QNetworkReply> reply(manager.post(request, job));
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // One entry of a map view's print-scale choice: the denominator in decimal digits and its
 // label "1:" with "." between thousands.
@@ -65,6 +66,8 @@ public:
     void setCurrentRotation(const PrintRotationItem& item) { m_rotation = item; }
 
     const QList<MapPolyline>& extent() const { return m_extent; }
+    // The extent a page kept from an earlier visit of its map.
+    void setExtent(QList<MapPolyline> extent) { m_extent = std::move(extent); }
     void updatePrintExtent(MapPosition centre, const QString& scale, const QString& rotation, double halfWidthFactor);
 
     // The three events; the centre is the camera's (after a rotation choice: after the turn).

@@ -47,6 +47,10 @@ TEST(MapPrintClient, PostsTheJobWithoutCertificateOrToken)
                  RequestFailed);
     EXPECT_THROW(await(postPrintJob(QStringLiteral("file:///tmp"), QString::fromLatin1(PrintJob::parcelPath), job)),
                  RequestFailed);
+    // A print server that keeps the page waiting past the time limit counts as unanswered.
+    standIn.setRules(QJsonArray{QJsonObject{{"op", "print/btel/buildreport.png"}, {"delay_ms", 1500}}});
+    EXPECT_THROW(await(postPrintJob(addresses.printServerUrl, QString::fromLatin1(PrintJob::parcelPath), job, 300)),
+                 RequestFailed);
     ApiClient::resetInstance();
 }
 

@@ -2,7 +2,7 @@
 
 #include "support/Await.h"
 #include "support/ListViewDriving.h"
-#include "support/StandIn.h"
+#include "support/StandInSuite.h"
 
 #include "search/ui/SearchDialog.h"
 #include "session/IdCipher.h"
@@ -24,18 +24,8 @@
 // samples, fresh settings in a private folder (office 3201) and the page shown with the search it
 // opens at once.
 template <class Page>
-class BookPageTest : public ::testing::Test {
+class BookPageTest : public StandInSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
     void SetUp() override
     {
         standIn->reset();
@@ -101,7 +91,6 @@ protected:
         return QJsonDocument::fromJson(body);
     }
 
-    inline static StandIn* standIn = nullptr;
     QTemporaryDir prefs;
     std::unique_ptr<Page> page;
 };

@@ -1,8 +1,11 @@
 #include "app/ui/Accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -265,3 +268,47 @@ bool FilterListKeys::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+namespace {
+
+// Forwards a click on a label to the control it names.
+class LabelClickForwarder : public QObject {
+public:
+    LabelClickForwarder(QLabel* label, QAbstractButton* control)
+        : QObject(label)
+        , m_control(control)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && m_control && m_control->isEnabled()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_control->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAbstractButton> m_control;
+};
+
+} // namespace
+
+namespace Accessibility {
+
+void nameGlyphControl(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    control->setToolTip(name);
+}
+
+void tieLabel(QLabel* label, QAbstractButton* control)
+{
+    label->setBuddy(control);
+    label->installEventFilter(new LabelClickForwarder(label, control));
+}
+
+} // namespace Accessibility

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -46,6 +48,14 @@ void announceValue(QWidget* chooser, const QString& text);
 
 // Tells assistive technology to read a widget that just appeared (a notice).
 void announceAlert(QWidget* widget);
+
+// A control that shows only a glyph ("+", an arrow): the words a screen reader says for it,
+// shown as its tooltip too.
+void nameGlyphControl(QWidget* control, const QString& name);
+
+// A label beside the tick box (or button) it describes: assistive technology reads it as the
+// control's name, and a click on the label acts as a click on the control.
+void tieLabel(QLabel* label, QAbstractButton* control);
 
 } // namespace Accessibility
 

@@ -114,6 +114,8 @@ public:
     // The editions of the loaded document as the rules read them; empty before a load.
     MeasurementView view() const;
     const MeasurementDocument* header() const;
+    // Changes with every row choice: an answer started before it belongs to another document.
+    int generation() const { return m_generation; }
 
     EvaluationSummary evaluationSummary() const override;
     VerificationTile mapCheckTile() const override { return {}; }

@@ -1,6 +1,7 @@
 #include "maps/ui/MapPreviewScreen.h"
 
 #include "app/InstallationSettings.h"
+#include "app/ui/Accessibility.h"
 #include "app/ui/Theme.h"
 #include "maps/ParcelMap.h"
 #include "maps/ui/MapView.h"
@@ -190,7 +191,10 @@ QWidget* MapPreviewScreen::buildResultPage(const std::function<void()>& onBack)
     m_confirm->setObjectName(QStringLiteral("EntryConfirmed"));
     connect(m_confirm, &QCheckBox::clicked, m_state, &MapPreviewState::setEntryConfirmed);
     row->addWidget(m_confirm);
-    row->addWidget(new QLabel(QStringLiteral("Isian catatan ini sudah sesuai"), page));
+    auto* confirmLabel = new QLabel(QStringLiteral("Isian catatan ini sudah sesuai"), page);
+    confirmLabel->setObjectName(QStringLiteral("EntryConfirmedLabel"));
+    Accessibility::tieLabel(confirmLabel, m_confirm);
+    row->addWidget(confirmLabel);
     row->addStretch();
     layout->addLayout(row);
     return page;

@@ -1,5 +1,6 @@
 #include "maps/ui/MapZoomButtons.h"
 
+#include "app/ui/Accessibility.h"
 #include "maps/PrintExtent.h"
 #include "maps/ui/MapView.h"
 
@@ -14,10 +15,12 @@ MapZoomButtons::MapZoomButtons(MapView* map) : QWidget(map), m_map(map)
     // Inset 10 on every side; none between the two buttons but the zoom-out button's own.
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(10);
-    const auto button = [this, layout](const char* tag, const QString& text, double (*step)(double)) {
+    const auto button = [this, layout](const char* tag, const QString& text, const QString& name,
+                                       double (*step)(double)) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(tag));
         b->setText(text);
+        Accessibility::nameGlyphControl(b, name);
         b->setFixedSize(32, 32);
         b->setAutoRaise(false);
         connect(b, &QToolButton::clicked, this, [this, step] {
@@ -27,8 +30,8 @@ MapZoomButtons::MapZoomButtons(MapView* map) : QWidget(map), m_map(map)
         });
         layout->addWidget(b);
     };
-    button("zoomInButton", QStringLiteral("+"), MapZoomSteps::zoomedIn);
-    button("zoomOutButton", QStringLiteral("\u2212"), MapZoomSteps::zoomedOut);
+    button("zoomInButton", QStringLiteral("+"), QStringLiteral("Perbesar peta"), MapZoomSteps::zoomedIn);
+    button("zoomOutButton", QStringLiteral("\u2212"), QStringLiteral("Perkecil peta"), MapZoomSteps::zoomedOut);
     map->installEventFilter(this);
     adjustSize();
     place();

@@ -3,9 +3,9 @@
 #include "maps/ParcelMap.h"
 #include "maps/ui/MapView.h"
 #include "maps/ui/PrintChoiceBox.h"
+#include "maps/ui/PrintMapView.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,61 +17,49 @@ ParcelMapView::ParcelMapView(const LandBookDetail& detail, QList<MapPolygon>& pa
     setObjectName(QStringLiteral("ParcelMapView"));
     const ParcelMapOpening opening = ParcelMap::open(detail, pagePolygons);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_map = new MapView(this);
-    m_map->setZoomRange(1, ParcelMap::largestZoom);
-    m_map->setGestures({true, true, false});
-    m_map->setBackground(QColor(224, 224, 224));
-    m_map->setCamera({opening.centre, ParcelMap::openingZoom, 0});
-    m_map->setPolygons(pagePolygons);
-    m_map->setPolylines({PrintExtent::line(opening.firstExtent)});
-    layout->addWidget(m_map, 1);
+    PrintMapView::Setup setup;
+    setup.opening = {opening.centre, ParcelMap::openingZoom, 0};
+    setup.gestures = {true, true, false};
+    setup.scales = {printChoiceLabels(m_extent.scales()), 0};
+    setup.rotations = {printChoiceLabels(m_extent.rotations()), 0};
+    PrintMapView::Handlers handlers;
+    handlers.scaleChosen = [this](int index, MapPosition centre) {
+        m_extent.onPrintScaleSelected(m_extent.scales().value(index), centre);
+        return m_extent.extent();
+    };
+    handlers.rotationChosen = [this](int index, MapPosition centre) {
+        m_extent.onPrintRotationSelected(m_extent.rotations().value(index), centre);
+        return m_extent.extent();
+    };
+    handlers.moved = [this](const MapCamera& camera) {
+        m_extent.onMapMoved(camera);
+        return m_extent.extent();
+    };
+    m_view = new PrintMapView(setup, std::move(handlers), this);
+    m_view->map()->setPolygons(pagePolygons);
+    m_view->map()->setPolylines({PrintExtent::line(opening.firstExtent)});
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(8, 4, 8, 8);
     auto* back = new QPushButton(QStringLiteral("Kembali"), this);
     back->setObjectName(QStringLiteral("Kembali"));
     connect(back, &QPushButton::clicked, this, [onBack = std::move(onBack)] { onBack(); });
-    row->addWidget(back);
-    row->addStretch();
-    m_rotation = new PrintChoiceBox(QStringLiteral("Rotasi: "), 120, this);
-    m_rotation->setItems(printChoiceLabels(m_extent.rotations()), 0);
-    row->addWidget(m_rotation);
-    m_scale = new PrintChoiceBox(QStringLiteral("Skala: "), 150, this);
-    m_scale->setItems(printChoiceLabels(m_extent.scales()), 0);
-    row->addWidget(m_scale);
-    layout->addLayout(row);
+    m_view->leadingControls()->addWidget(back);
 
-    connect(m_scale, &PrintChoiceBox::chosen, this, [this](int index) {
-        m_extent.onPrintScaleSelected(m_extent.scales().value(index), m_map->camera().centre);
-        showExtent();
-    });
-    connect(m_rotation, &PrintChoiceBox::chosen, this, [this](int index) {
-        const PrintRotationItem item = m_extent.rotations().value(index);
-        MapController(m_map).rotate(item.value.toDouble());
-        m_extent.onPrintRotationSelected(item, m_map->camera().centre);
-        showExtent();
-    });
-    connect(m_map, &MapView::positionChanged, this, [this](const MapCamera& camera) {
-        m_extent.onMapMoved(camera);
-        showExtent();
-    });
-    addTileLayers();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
 }
 
-void ParcelMapView::showExtent()
+MapView* ParcelMapView::map() const
 {
-    m_map->setPolylines(m_extent.extent());
+    return m_view->map();
 }
 
-QCoro::Task<void> ParcelMapView::addTileLayers()
+PrintChoiceBox* ParcelMapView::scaleChoice() const
 {
-    QPointer<ParcelMapView> self(this);
-    const QString token = co_await storedTileToken();
-    if (!self)
-        co_return;
-    m_map->addTileLayer(documentBaseMapLayer(token), &m_tileClient);
-    m_map->addTileLayer(documentWmsLayer(token, {QStringLiteral("petaorvanta:PersilBerdasarkanStatusPendaftaran")}),
-                        &m_tileClient);
+    return m_view->scaleChoice();
+}
+
+PrintChoiceBox* ParcelMapView::rotationChoice() const
+{
+    return m_view->rotationChoice();
 }

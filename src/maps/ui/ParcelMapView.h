@@ -2,16 +2,15 @@
 
 #include "maps/MapLayers.h"
 #include "maps/PrintExtent.h"
-#include "maps/TileClient.h"
 #include "models/BookDetails.h"
 
-#include <QCoroTask>
 #include <QWidget>
 
 #include <functional>
 
 class MapView;
 class PrintChoiceBox;
+class PrintMapView;
 
 // The parcel of the land book under check on the document service's base map and parcel
 // layer, with the print-scale and rotation choices and the print extent; "Kembali" goes back.
@@ -22,18 +21,12 @@ public:
     ParcelMapView(const LandBookDetail& detail, QList<MapPolygon>& pagePolygons, std::function<void()> onBack,
                   QWidget* parent = nullptr);
 
-    MapView* map() const { return m_map; }
+    MapView* map() const;
     const PrintExtentState& printExtent() const { return m_extent; }
-    PrintChoiceBox* scaleChoice() const { return m_scale; }
-    PrintChoiceBox* rotationChoice() const { return m_rotation; }
+    PrintChoiceBox* scaleChoice() const;
+    PrintChoiceBox* rotationChoice() const;
 
 private:
-    QCoro::Task<void> addTileLayers();
-    void showExtent();
-
-    MapView* m_map;
-    PrintChoiceBox* m_scale;
-    PrintChoiceBox* m_rotation;
     PrintExtentState m_extent;
-    CertificateTileClient m_tileClient;
+    PrintMapView* m_view;
 };

@@ -16,8 +16,15 @@ PrintChoiceBox::PrintChoiceBox(const QString& label, int width, QWidget* parent)
     layout->addWidget(caption);
     m_combo = new QComboBox(this);
     m_combo->setObjectName(label.trimmed());
+    // Spoken as "Skala" or "Rotasi"; the bare numbers of its entries say nothing on their own.
+    m_name = label.trimmed();
+    if (m_name.endsWith(u':'))
+        m_name.chop(1);
+    m_combo->setAccessibleName(m_name);
+    m_combo->view()->setAccessibleName(m_name);
     // The open list is at most 350 high.
     m_combo->view()->setMaximumHeight(350);
+    caption->setBuddy(m_combo);
     layout->addWidget(m_combo, 1);
     connect(m_combo, &QComboBox::activated, this, [this](int index) { Q_EMIT chosen(index); });
 }
@@ -27,6 +34,8 @@ void PrintChoiceBox::setItems(const QStringList& labels, int current)
     const QSignalBlocker block(m_combo);
     m_combo->clear();
     m_combo->addItems(labels);
+    for (int i = 0; i < labels.size(); ++i)
+        m_combo->setItemData(i, m_name + u' ' + labels.at(i), Qt::AccessibleTextRole);
     m_combo->setCurrentIndex(current);
 }
 

@@ -41,4 +41,5 @@ Q_SIGNALS:
 
 private:
     QComboBox* m_combo;
+    QString m_name;
 };

@@ -187,12 +187,17 @@ QCoro::Task<void> checkMortgageLandRightLinks(EntryCheck check,
         co_return;
     }
     if (live > 1 && !counted) {
-        out.add((texts.severalAfterLabel ? label : out.head()) + texts.several, Category::Struktur);
+        const bool afterLabel = texts.severalAfterLabel || settings.severalAfterLabel;
+        out.add((afterLabel ? label : out.head()) + texts.several, Category::Struktur);
         co_return;
     }
     if (!rights && settings.recordLabel) {
-        out.addPassed(out.stemHead(*settings.recordLabel) + texts.noRecord, Category::Struktur);
-        co_return;
+        const QString noRecord = out.stemHead(*settings.recordLabel) + texts.noRecord;
+        if (!settings.missingRecordFails) {
+            out.addPassed(noRecord, Category::Struktur);
+            co_return;
+        }
+        out.add(noRecord, Category::Struktur);
     }
     // Without a rights list (routines without the record test) no step runs, as for an empty one.
     const QList<MortgageRight> all = rights.value_or(QList<MortgageRight>{});
@@ -226,7 +231,8 @@ QCoro::Task<void> checkMortgageLandRightLinks(EntryCheck check,
         out.addPassed(label + counted->bound + QString::number(live) + counted->boundEnd,
                       Category::Struktur);
     else
-        out.addPassed(label + texts.one, Category::Struktur);
+        out.addPassed((settings.oneLabel ? out.stemHead(*settings.oneLabel) : label) + texts.one,
+                      Category::Struktur);
 }
 
 void checkMortgageBookEntrySigner(EntryCheck& check, const std::optional<RegisterEntry>& bookEntry,
@@ -239,11 +245,12 @@ void checkMortgageBookEntrySigner(EntryCheck& check, const std::optional<Registe
     }
     const MortgageSignerTexts& texts = check.textSet().mortgage.signer;
     const QString label = mortgageLabel(out, settings.signerLabel);
-    if (!check.exempt() && !bookEntry->TANGGALPENERBITAN)
+    const auto exempt = [&check, &settings] { return !settings.neverExempt && check.exempt(); };
+    if (!exempt() && !bookEntry->TANGGALPENERBITAN)
         out.add(label + settings.dateEnding, Category::Kelengkapan);
-    if ((settings.positionAlwaysTested || !check.exempt()) && !bookEntry->NAMAPEJABATPENERBITAN)
+    if ((settings.positionAlwaysTested || !exempt()) && !bookEntry->NAMAPEJABATPENERBITAN)
         out.add(label + texts.position, Category::Kelengkapan);
-    if (!check.exempt() && !bookEntry->NAMAPEGAWAIPENERBITAN)
+    if (!exempt() && !bookEntry->NAMAPEGAWAIPENERBITAN)
         out.add(label + texts.signer, Category::Kelengkapan);
 }
 

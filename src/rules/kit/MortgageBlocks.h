@@ -141,6 +141,13 @@ struct MortgageLinkSettings {
     // Set: how the finding on a right without holders names it (by the right); unset: as
     // holderTypeText.
     std::function<std::optional<QString>(const MortgageRight&)> noHoldersTypeOf;
+    // The several-links finding after L whatever the text set says.
+    bool severalAfterLabel = false;
+    // The one-link finding's own label (a stem that ends in " ("); unset: L.
+    std::optional<QString> oneLabel;
+    // With one live link and no rights list: the record finding (R) fails and the block goes on
+    // to the one-link finding; off: it is passed and ends the block.
+    bool missingRecordFails = false;
 };
 
 // The links between the mortgage and the land rights it burdens; with exactly one live link,
@@ -158,6 +165,7 @@ struct MortgageSignerSettings {
     std::optional<QString> signerLabel; // S; unset: the type head
     QString dateEnding;                 // ") belum dilengkapi tanggal penerbitan pada Buku Tanah ..."
     bool positionAlwaysTested = false;  // the position test ignores the exemption
+    bool neverExempt = false;           // no test is skipped under the electronic exemption
 };
 
 // The entry as recorded on the mortgage book: its presence, then issue date, position and

@@ -2,6 +2,7 @@
 
 #include "models/BookDetails.h"
 #include "rules/kit/BookParts.h"
+#include "rules/kit/ChangeBlocks.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/EntryTexts.h"
 #include "rules/kit/MortgageBlocks.h"
@@ -12,8 +13,7 @@ namespace {
 // The holder findings name the entry by the type of the book's first entry with its id.
 std::optional<QString> mortgageEntryTypeInBook(const EntryCheck& check)
 {
-    const RegisterEntry* e =
-        check.firstBookEntry(bookEntriesOf(check), check.entry().CATATANID);
+    const RegisterEntry* e = check.firstBookEntry(bookEntriesOf(check), check.entry().CATATANID);
     return e ? e->TIPE : std::nullopt;
 }
 
@@ -39,9 +39,13 @@ QCoro::Task<void> checkMortgageEntryLinks(EntryCheck check,
                                           std::optional<QList<MortgagedLandRight>> links,
                                           std::optional<QList<MortgageRight>> rights,
                                           MortgageLinkSettings settings, HolderFiling filing,
-                                          bool absentFormsTwice = false)
+                                          bool absentFormsTwice = false,
+                                          bool formsPresenceOnly = false)
 {
-    checkMortgageEntryForms(check, forms);
+    if (formsPresenceOnly)
+        checkRegistryFormListPresent(check.out(), forms, check.out().head());
+    else
+        checkMortgageEntryForms(check, forms);
     if (absentFormsTwice && !forms)
         check.out().add(check.out().head() + QStringLiteral(") tidak memiliki daftar isian"),
                         Category::Struktur);
@@ -170,7 +174,7 @@ QCoro::Task<void> checkCreditorChange(EntryCheck check, CessieRawRecord record, 
     auto head = checkMortgageEntryLinks(check, record.rawDaftarIsian, record.rawHTHat,
                                         record.rawHakTanggungan, plan.links,
                                         holderFilingOf<CessieRawRecord>(check),
-                                        plan.absentFormsTwice);
+                                        plan.absentFormsTwice, plan.formsPresenceOnly);
     co_await std::move(head);
     checkMortgageBookEntrySigner(check, record.rawCatatan, plan.signer);
     if (plan.deed)
@@ -181,8 +185,6 @@ QCoro::Task<void> checkCreditorChange(EntryCheck check, CessieRawRecord record, 
         checkMortgageDocumentLink(check, record.rawDokumenHT.has_value(), plan.documentLabel);
 }
 
-namespace {
-
 // The creditor split and merger: every text after the type head.
 CreditorChange creditorFamilyChange(std::optional<MortgageStepTests> tests)
 {
@@ -191,6 +193,8 @@ CreditorChange creditorFamilyChange(std::optional<MortgageStepTests> tests)
             std::nullopt,
             std::nullopt};
 }
+
+namespace {
 
 // Cessie and subrogation: one deed of a fixed type made by a notary, most texts after a label
 // of the member's word.
@@ -210,6 +214,47 @@ CreditorChange claimTransfer(const ClaimTransferTexts& t)
 }
 
 } // namespace
+
+CreditorChange gantiNamaPemegangChange()
+{
+    const QString stem = QStringLiteral("Ganti Nama Pemegang Hak Tanggungan (");
+    MortgageDeedSettings deed{QStringLiteral("Ganti Nama ("),
+                              QStringLiteral("Akta Ganti Nama ("),
+                              QStringLiteral("Akta Ganti Nama ("),
+                              QStringLiteral("Nomor Akta Ganti Nama ("),
+                              QStringLiteral("Tanggal Akta Ganti Nama ("),
+                              QStringLiteral("Notaris pembuat Akta Ganti Nama ("),
+                              MortgageDeedMaker::Notary,
+                              QStringLiteral("AKTA GANTI NAMA"),
+                              QStringLiteral("Tipe Akta Ganti Nama tidak sesuai, seharusnya Akta Ganti Nama tetapi terdata ")};
+    return {{stem, std::nullopt, std::nullopt, {}},
+            {stem, kNoBookEntry, QStringLiteral("Catatan Ganti Nama Pemegang Hak Tanggungan ("), kIssueDateHt},
+            deed,
+            QStringLiteral("Catatan Ganti Nama Kreditor (")};
+}
+
+CreditorChange cessieChange()
+{
+    return claimTransfer({
+        QStringLiteral("Cessie ("), QStringLiteral("Catatan Cessie ("),
+        {QStringLiteral("Catatan Cessie ("), QStringLiteral("Akta Cessie ("), QStringLiteral("Akta Cessie ("),
+         QStringLiteral("Nomor Akta Cessie ("), QStringLiteral("Tanggal Akta Cessie ("),
+         QStringLiteral("Notaris pembuat Akta Cessie ("), MortgageDeedMaker::Notary, QStringLiteral("AKTA CESSIE"),
+         QStringLiteral("Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata ")},
+        false});
+}
+
+CreditorChange subrogasiChange()
+{
+    // The position test is made whatever the electronic exemption says.
+    return claimTransfer({
+        QStringLiteral("Subrogasi ("), QStringLiteral("Catatan Subrogasi ("),
+        {QStringLiteral("Subrogasi ("), QStringLiteral("Akta Subrogasi ("), QStringLiteral("Akta Subrogasi ("),
+         QStringLiteral("Nomor Akta Subrogasi ("), QStringLiteral("Tanggal Akta Subrogasi ("),
+         QStringLiteral("Notaris pembuat Akta Subrogasi ("), MortgageDeedMaker::Notary, QStringLiteral("AKTA SUBROGASI"),
+         QStringLiteral("Tipe Akta Subrogasi tidak sesuai, seharusnya Akta Subrogasi tetapi terdata ")},
+        true});
+}
 
 QCoro::Task<void> checkLandBookEntryHakTanggungan(EntryCheck check, HakTanggunganRawRecord record)
 {
@@ -239,21 +284,7 @@ QCoro::Task<void> checkLandBookEntryHipotik(EntryCheck check, HakTanggunganRawRe
 QCoro::Task<void> checkLandBookEntryGantiNamaPemegangHakTanggungan(EntryCheck check,
                                                                    CessieRawRecord record)
 {
-    const QString stem = QStringLiteral("Ganti Nama Pemegang Hak Tanggungan (");
-    MortgageDeedSettings deed{QStringLiteral("Ganti Nama ("),
-                              QStringLiteral("Akta Ganti Nama ("),
-                              QStringLiteral("Akta Ganti Nama ("),
-                              QStringLiteral("Nomor Akta Ganti Nama ("),
-                              QStringLiteral("Tanggal Akta Ganti Nama ("),
-                              QStringLiteral("Notaris pembuat Akta Ganti Nama ("),
-                              MortgageDeedMaker::Notary,
-                              QStringLiteral("AKTA GANTI NAMA"),
-                              QStringLiteral("Tipe Akta Ganti Nama tidak sesuai, seharusnya Akta Ganti Nama tetapi terdata ")};
-    CreditorChange plan{{stem, std::nullopt, std::nullopt, {}},
-                        {stem, kNoBookEntry, QStringLiteral("Catatan Ganti Nama Pemegang Hak Tanggungan ("), kIssueDateHt},
-                        deed,
-                        QStringLiteral("Catatan Ganti Nama Kreditor (")};
-    auto body = checkCreditorChange(std::move(check), std::move(record), std::move(plan));
+    auto body = checkCreditorChange(std::move(check), std::move(record), gantiNamaPemegangChange());
     co_await std::move(body);
 }
 
@@ -278,43 +309,33 @@ QCoro::Task<void> checkLandBookEntryMergerHakTanggungan(EntryCheck check, Cessie
 
 QCoro::Task<void> checkLandBookEntryCessie(EntryCheck check, CessieRawRecord record)
 {
-    const ClaimTransferTexts texts{
-        QStringLiteral("Cessie ("), QStringLiteral("Catatan Cessie ("),
-        {QStringLiteral("Catatan Cessie ("), QStringLiteral("Akta Cessie ("), QStringLiteral("Akta Cessie ("),
-         QStringLiteral("Nomor Akta Cessie ("), QStringLiteral("Tanggal Akta Cessie ("),
-         QStringLiteral("Notaris pembuat Akta Cessie ("), MortgageDeedMaker::Notary, QStringLiteral("AKTA CESSIE"),
-         QStringLiteral("Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata ")},
-        false};
-    auto body = checkCreditorChange(std::move(check), std::move(record), claimTransfer(texts));
+    auto body = checkCreditorChange(std::move(check), std::move(record), cessieChange());
     co_await std::move(body);
 }
 
 QCoro::Task<void> checkLandBookEntrySubrogasi(EntryCheck check, CessieRawRecord record)
 {
-    // The position test is made whatever the electronic exemption says.
-    const ClaimTransferTexts texts{
-        QStringLiteral("Subrogasi ("), QStringLiteral("Catatan Subrogasi ("),
-        {QStringLiteral("Subrogasi ("), QStringLiteral("Akta Subrogasi ("), QStringLiteral("Akta Subrogasi ("),
-         QStringLiteral("Nomor Akta Subrogasi ("), QStringLiteral("Tanggal Akta Subrogasi ("),
-         QStringLiteral("Notaris pembuat Akta Subrogasi ("), MortgageDeedMaker::Notary, QStringLiteral("AKTA SUBROGASI"),
-         QStringLiteral("Tipe Akta Subrogasi tidak sesuai, seharusnya Akta Subrogasi tetapi terdata ")},
-        true};
-    auto body = checkCreditorChange(std::move(check), std::move(record), claimTransfer(texts));
+    auto body = checkCreditorChange(std::move(check), std::move(record), subrogasiChange());
     co_await std::move(body);
 }
 
-QCoro::Task<void> checkLandBookEntryPewarisanHakTanggungan(EntryCheck check,
-                                                           PewarisanHakTanggunganRawRecord record)
+MortgageInheritance pewarisanHakTanggunganInheritance()
 {
     const QString stem = QStringLiteral("Pewarisan HT (");
     const QString noted = QStringLiteral("Catatan Pewarisan HT (");
-    MortgageLinkSettings links{stem, std::nullopt,
-                               MortgageStepTests{QStringLiteral("Pewarisan Hak tanggungan ("), true, false, false}, {}};
+    return {{stem, std::nullopt, MortgageStepTests{QStringLiteral("Pewarisan Hak tanggungan ("), true, false, false}, {}},
+            {stem, kNoBookEntry, noted, kIssueDateHt},
+            noted};
+}
+
+QCoro::Task<void> checkMortgageInheritance(EntryCheck check, PewarisanHakTanggunganRawRecord record,
+                                           MortgageInheritance plan)
+{
     auto head = checkMortgageEntryLinks(check, record.rawDaftarIsian, record.rawHTHat,
-                                        record.rawHakTanggungan, links,
+                                        record.rawHakTanggungan, plan.links,
                                         holderFilingOf<PewarisanHakTanggunganRawRecord>(check));
     co_await std::move(head);
-    checkMortgageBookEntrySigner(check, record.rawCatatan, {stem, kNoBookEntry, noted, kIssueDateHt});
+    checkMortgageBookEntrySigner(check, record.rawCatatan, plan.signer);
 
     // The basis: letters, deeds or court rulings, the first list present deciding.
     BasisDocuments docs;
@@ -325,7 +346,14 @@ QCoro::Task<void> checkLandBookEntryPewarisanHakTanggungan(EntryCheck check,
     letters.capacity = QStringLiteral("Surat belum memiliki kedudukan pembuat surat / selaku ");
     checkInheritanceBasis(check, docs, letters);
 
-    checkMortgageDocumentLink(check, record.rawDokumenHT.has_value(), noted);
+    checkMortgageDocumentLink(check, record.rawDokumenHT.has_value(), plan.documentLabel);
+}
+
+QCoro::Task<void> checkLandBookEntryPewarisanHakTanggungan(EntryCheck check,
+                                                           PewarisanHakTanggunganRawRecord record)
+{
+    auto body = checkMortgageInheritance(std::move(check), std::move(record), pewarisanHakTanggunganInheritance());
+    co_await std::move(body);
 }
 
 void checkLandBookEntryRoya(EntryCheck& check, const RoyaRawRecord& record)

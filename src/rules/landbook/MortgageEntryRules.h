@@ -63,5 +63,25 @@ struct CreditorChange {
     bool documentLinkTested = true;
     // An absent form list is reported once more after the form findings.
     bool absentFormsTwice = false;
+    // Only an absent form list is a finding: no form code is tested.
+    bool formsPresenceOnly = false;
 };
 QCoro::Task<void> checkCreditorChange(EntryCheck check, CessieRawRecord record, CreditorChange plan);
+
+// The land book's plans of these changes, which other families bind with their own settings.
+CreditorChange gantiNamaPemegangChange();
+CreditorChange creditorFamilyChange(std::optional<MortgageStepTests> tests);
+CreditorChange cessieChange();
+CreditorChange subrogasiChange();
+
+// Inheritance of a mortgage: forms, no land right made, the land-right links with one step per
+// mortgage right, the entry on the mortgage book, the basis of the inheritance, then the link to
+// the mortgage document.
+struct MortgageInheritance {
+    MortgageLinkSettings links;
+    MortgageSignerSettings signer;
+    std::optional<QString> documentLabel;
+};
+MortgageInheritance pewarisanHakTanggunganInheritance();
+QCoro::Task<void> checkMortgageInheritance(EntryCheck check, PewarisanHakTanggunganRawRecord record,
+                                           MortgageInheritance plan);

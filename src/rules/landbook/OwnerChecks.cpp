@@ -14,7 +14,8 @@
 
 namespace {
 
-std::optional<RegisterEntry> linkedEntry(const LandBookDetail& d, const QString& id)
+template <class Detail>
+std::optional<RegisterEntry> linkedEntry(const Detail& d, const QString& id)
 {
     for (const RegisterEntry& e : d.rawCatatan.value())
         if (e.CATATANID == id)
@@ -49,7 +50,8 @@ QCoro::Task<void> checkLandBookCandidateOwners(std::shared_ptr<LandBookDetail> d
 namespace {
 
 // Files the wakifs of an answer in the land right of the entry with that sequence and judges them.
-void fileAndJudgeWakifs(LandBookDetail& d, FindingSink sink, const QList<Owner>& wakifs,
+template <class Detail>
+void fileAndJudgeWakifs(Detail& d, FindingSink sink, const QList<Owner>& wakifs,
                         qint64 sequence, WakifLandRight landRight)
 {
     const QList<RegisterEntry>& entries = d.rawCatatan.value();
@@ -87,9 +89,11 @@ void fileAndJudgeWakifs(LandBookDetail& d, FindingSink sink, const QList<Owner>&
 
 } // namespace
 
-QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookDetail> detail, FindingSink out,
-                                         BookRuleContext ctx, QString documentId, qint64 sequence,
-                                         WakifLandRight landRight)
+namespace {
+
+template <class Detail>
+QCoro::Task<void> checkWakifData(std::shared_ptr<Detail> detail, FindingSink out, BookRuleContext ctx,
+                                 QString documentId, qint64 sequence, WakifLandRight landRight)
 {
     const QueryParams query{{QString::fromUtf8("dokumenid"), documentId}};
     const QString operation = QString::fromUtf8("getrawwakif");
@@ -101,4 +105,22 @@ QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookDetail> detail,
     }
     fileAndJudgeWakifs(*detail, out, parseOwners(jsonArrayFromText(answer.body, "wakif answer")),
                        sequence, landRight);
+}
+
+} // namespace
+
+QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookDetail> detail, FindingSink out,
+                                         BookRuleContext ctx, QString documentId, qint64 sequence,
+                                         WakifLandRight landRight)
+{
+    return checkWakifData(std::move(detail), out, std::move(ctx), std::move(documentId), sequence,
+                          landRight);
+}
+
+QCoro::Task<void> checkStrataBookWakifData(std::shared_ptr<StrataBookDetail> detail, FindingSink out,
+                                           BookRuleContext ctx, QString documentId, qint64 sequence,
+                                           WakifLandRight landRight)
+{
+    return checkWakifData(std::move(detail), out, std::move(ctx), std::move(documentId), sequence,
+                          landRight);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct LandBookDetail;
+struct StrataBookDetail;
 
 // One finding per right / agreement on its owners, fetched with getrawpemilik through
 // ctx.service and filed in it. The record is found again by its id when the answer arrives, so
@@ -38,3 +39,7 @@ enum class WakifLandRight { Required, Optional };
 QCoro::Task<void> checkLandBookWakifData(std::shared_ptr<LandBookDetail> detail, FindingSink out,
                                          BookRuleContext ctx, QString documentId, qint64 sequence,
                                          WakifLandRight landRight = WakifLandRight::Required);
+// The same on a strata-title book.
+QCoro::Task<void> checkStrataBookWakifData(std::shared_ptr<StrataBookDetail> detail, FindingSink out,
+                                           BookRuleContext ctx, QString documentId, qint64 sequence,
+                                           WakifLandRight landRight = WakifLandRight::Required);

@@ -1,9 +1,12 @@
 #include "rules/landbook/RightsChangeRules.h"
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookAccess.h"
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/RenewalBlocks.h"
 #include "session/IdCipher.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -103,17 +106,41 @@ void checkLandBookEntryHakMilikSatuanRumahSusun(EntryCheck& check, const Pemecah
                              check.out().stemHead(QStringLiteral("Pemberian Rumah Susun (")) + QStringLiteral(") tidak terikat dengan satuan rumah susunnya"));
 }
 
+namespace {
+
+template <class Detail>
+bool detailEntryOpenedBook(const Detail& d, const QString& id)
+{
+    const auto& books = bookRecordsOf(d);
+    return books && std::any_of(books->begin(), books->end(),
+                                [&](const auto& b) { return bookRecordId(b) == id; });
+}
+
+// The waqf rule reads the book records and the rights document of either family's detail.
+bool wakafEntryOpenedBook(const EntryCheck& check, const QString& id)
+{
+    if (check.book.is<StrataBookDetail>())
+        return detailEntryOpenedBook(check.book.as<StrataBookDetail>(), id);
+    return detailEntryOpenedBook(check.book.as<LandBookDetail>(), id);
+}
+
+const RightsDocument& wakafBookRightsDocument(const EntryCheck& check)
+{
+    if (check.book.is<StrataBookDetail>())
+        return bookRightsDocument(check.book.as<StrataBookDetail>());
+    return bookRightsDocument(check.book.as<LandBookDetail>());
+}
+
+} // namespace
+
 // An entry that opened a book record is the book's own waqf: it must have made a live land
 // right and be bound to no other rights document. A book without book records has no opening
 // entry.
 void checkWakafLandRightAndLinks(EntryCheck& check, const WakafRawRecord& record)
 {
     EntryFindings& out = check.out();
-    const LandBookDetail& d = check.book.as<LandBookDetail>();
     const QString id = check.entry().CATATANID;
-    const QList<LandBook> books = d.rawBukuTanah.value_or(QList<LandBook>{});
-    const bool openedBook = std::any_of(books.begin(), books.end(),
-                                        [&](const LandBook& b) { return b.BUKUTANAHHATID == id; });
+    const bool openedBook = wakafEntryOpenedBook(check, id);
     const QString stem = QStringLiteral("Wakaf (");
     if (!openedBook) {
         checkMadeNoRightAndBound(check, record.rawDokumenHak,
@@ -172,8 +199,7 @@ QCoro::Task<void> checkLandBookEntryWakaf(EntryCheck check, WakafRawRecord recor
     check.handOver();
     if (!check.wakifData)
         co_return;
-    const QString documentId =
-        IdCipher::reencipher(check.book.as<LandBookDetail>().rawDokumenHak.value().DOKUMENHAKID);
+    const QString documentId = IdCipher::reencipher(wakafBookRightsDocument(check).DOKUMENHAKID);
     auto wakifs = check.wakifData(documentId, check.entry().URUTAN.value_or(0));
     co_await std::move(wakifs);
 }

@@ -3,9 +3,11 @@
 #include "models/BookEntryTable.h"
 #include "rules/landbook/LandBookChangeRules.h"
 #include "rules/landbook/LandBookEntryRules.h"
+#include "rules/landbook/MortgageEntryRules.h"
 #include "rules/landbook/RightsChangeRules.h"
 #include "rules/landbook/TransferRules.h"
 #include "rules/strata/StrataChangeRules.h"
+#include "rules/strata/StrataMortgageRules.h"
 #include "rules/strata/StrataTransferRules.h"
 
 namespace {
@@ -22,8 +24,8 @@ EntryDispatchRow strataRow(QStringList names, const char* routineName, EntryRunn
                        guard, std::move(failureWord), failureCategory);
 }
 
-#define STRATA_PENDING(name) #name, fileRecordOnly()
 #define STRATA_ROUTINE(name) #name, entryBody(name)
+#define STRATA_ASYNC_ROUTINE(name) #name, asyncEntryBody(name)
 
 QList<EntryDispatchRow> makeStrataBookTable()
 {
@@ -58,22 +60,22 @@ QList<EntryDispatchRow> makeStrataBookTable()
         strataRow({"PERALIHAN PENGAMPUNAN PAJAK - NOMINEE"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakNominee), TransferGuard, pengampunanPajak),
         strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakDibawahTangan), TransferGuard, pengampunanPajak),
         strataRow({"PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS"}, STRATA_ROUTINE(checkStrataBookEntryPengampunanPajakAhliWaris), TransferGuard, pengampunanPajak),
-        strataRow({"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, STRATA_PENDING(checkStrataBookEntryHakTanggungan), false, kStrataEntryType),
-        strataRow({"HIPOTIK"}, STRATA_PENDING(checkStrataBookEntryHipotik), false, kStrataEntryType),
-        strataRow({"CREDIT VERBAND"}, STRATA_PENDING(checkStrataBookEntryCreditVerband), false, kStrataEntryType),
-        strataRow({"CESSIE", "CESSIE ONLINE"}, STRATA_PENDING(checkStrataBookEntryCessie), false, QStringLiteral("cessie")),
-        strataRow({"SUBROGASI", "SUBROGASI ONLINE"}, STRATA_PENDING(checkStrataBookEntrySubrogasi), false, QStringLiteral("Subrogasi")),
-        strataRow({"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, STRATA_PENDING(checkStrataBookEntryMergerHakTanggungan), false, QStringLiteral("merger")),
-        strataRow({"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, STRATA_PENDING(checkStrataBookEntryPeleburanKreditor), false, kStrataEntryType),
-        strataRow({"PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE"}, STRATA_PENDING(checkStrataBookEntryPemisahanKreditor), false, kStrataEntryType),
-        strataRow({"GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE"}, STRATA_PENDING(checkStrataBookEntryGantiNamaPemegangHakTanggungan), false, QStringLiteral("ganti nama")),
-        strataRow({"ROYA", "ROYA ONLINE"}, STRATA_PENDING(checkStrataBookEntryRoya), false, QStringLiteral("roya")),
-        strataRow({"PERUBAHAN DATA"}, STRATA_PENDING(checkStrataBookEntryPerubahanDataHakTanggungan), false, kStrataEntryType),
-        strataRow({"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}, STRATA_PENDING(checkStrataBookEntryPewarisanHakTanggungan), false, QStringLiteral("Pewarisan HT")),
+        strataRow({"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryHakTanggungan), false, kStrataEntryType),
+        strataRow({"HIPOTIK"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryHipotik), false, kStrataEntryType),
+        strataRow({"CREDIT VERBAND"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryCreditVerband), false, kStrataEntryType),
+        strataRow({"CESSIE", "CESSIE ONLINE"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryCessie), false, QStringLiteral("cessie")),
+        strataRow({"SUBROGASI", "SUBROGASI ONLINE"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntrySubrogasi), false, QStringLiteral("Subrogasi")),
+        strataRow({"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryMergerHakTanggungan), false, QStringLiteral("merger")),
+        strataRow({"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryPeleburanKreditor), false, kStrataEntryType),
+        strataRow({"PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryPemisahanKreditor), false, kStrataEntryType),
+        strataRow({"GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryGantiNamaPemegangHakTanggungan), false, QStringLiteral("ganti nama")),
+        strataRow({"ROYA", "ROYA ONLINE"}, "checkStrataBookEntryRoya", entryBody(checkLandBookEntryRoya), false, QStringLiteral("roya")),
+        strataRow({"PERUBAHAN DATA"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryPerubahanDataHakTanggungan), false, kStrataEntryType),
+        strataRow({"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}, STRATA_ASYNC_ROUTINE(checkStrataBookEntryPewarisanHakTanggungan), false, QStringLiteral("Pewarisan HT")),
         strataRow({"PEMECAHAN"}, "checkStrataBookEntryPemecahan", entryBody(checkLandBookEntryPemecahan), false, QStringLiteral("pemecahan")),
         strataRow({"PEMISAHAN"}, "checkStrataBookEntryPemisahan", entryBody(checkLandBookEntryPemisahan), false, QStringLiteral("pemisahan")),
         strataRow({"PENGGABUNGAN"}, "checkStrataBookEntryPenggabungan", entryBody(checkLandBookEntryPenggabungan), false, QStringLiteral("penggabungan")),
-        strataRow({"WAKAF"}, STRATA_PENDING(checkStrataBookEntryWakaf), false, QStringLiteral("wakaf")),
+        strataRow({"WAKAF"}, "checkStrataBookEntryWakaf", asyncEntryBody(checkLandBookEntryWakaf), false, QStringLiteral("wakaf")),
         strataRow({"PERPANJANGAN HAK TANAH BERSAMA"}, STRATA_ROUTINE(checkStrataBookEntryPerpanjanganHakTanahBersama), false, QStringLiteral("perpanjangan")),
         strataRow({"PEMBARUAN HAK TANAH BERSAMA"}, STRATA_ROUTINE(checkStrataBookEntryPembaruanHakTanahBersama), false, QStringLiteral("pembaruan")),
         strataRow({"GANTI DESA", "GANTI WILAYAH KABUPATEN/KOTA"}, "checkStrataBookEntryGantiDesa", entryBody(checkLandBookEntryGantiDesa), false, QStringLiteral("ganti desa")),
@@ -101,8 +103,8 @@ QList<EntryDispatchRow> makeStrataBookTable()
     };
 }
 
-#undef STRATA_PENDING
 #undef STRATA_ROUTINE
+#undef STRATA_ASYNC_ROUTINE
 
 } // namespace
 

@@ -3,6 +3,24 @@
 #include "models/BookDetails.h"
 #include "rules/kit/EntryTexts.h"
 #include "rules/landbook/LandBookEntryRules.h"
+#include "rules/landbook/OwnerChecks.h"
+
+namespace {
+
+// The wakif findings go to the run's list with SEQUENCE 0, as the land book's do; a waqf entry
+// that opened no book record may have made no land right, its wakifs are judged all the same.
+QCoro::Task<void> strataWakifData(DocumentService* service, std::shared_ptr<StrataBookDetail> detail,
+                                  std::shared_ptr<QList<Finding>> findings, QString documentId,
+                                  qint64 sequence)
+{
+    BookRuleContext ctx;
+    ctx.service = service;
+    auto step = checkStrataBookWakifData(detail, FindingSink{findings.get(), 0}, ctx,
+                                         std::move(documentId), sequence, WakifLandRight::Optional);
+    co_await std::move(step);
+}
+
+} // namespace
 
 EntryCheck strataBookEntryCheck(const StrataEntryRunContext& run, RegisterEntry entry)
 {
@@ -19,7 +37,10 @@ EntryCheck strataBookEntryCheck(const StrataEntryRunContext& run, RegisterEntry 
     };
     check.texts = &strataEntryTexts();
     check.owners = OwnerSource::fetched(run.service);
-    check.wakifData = run.wakifData;
+    check.wakifData = [service = run.service, detail = run.detail,
+                       findings = run.runFindings](QString documentId, qint64 sequence) {
+        return strataWakifData(service, detail, findings, std::move(documentId), sequence);
+    };
     check.now = run.now;
     check.electronicCertificateBook = run.electronicCertificateBook;
     check.book = BookHandle::of(run.detail);
@@ -43,6 +64,12 @@ EntryDispatchPolicy strataBookDispatchPolicy(std::function<bool()> electronicCer
 
 const EntryTexts& strataEntryTexts()
 {
-    static const EntryTexts texts = EntryTexts::live();
+    static const EntryTexts texts = [] {
+        EntryTexts t = EntryTexts::live();
+        // A holder without an owner type, or of no kind and without a name, is a gap in the
+        // holder summary, not a failure of the entry's check.
+        t.mortgage.holders.owners.gapsAsRemarks = true;
+        return t;
+    }();
     return texts;
 }

@@ -30,9 +30,6 @@ struct StrataEntryRunContext {
     std::shared_ptr<RecordPositions<RegisterEntry>> entryPositions;
     // Whether the book is in electronic certificate issue, decided once per run.
     std::function<bool()> electronicCertificateBook;
-    // The wakif-data step of a waqf entry (the rights document's enciphered id, the entry's
-    // sequence); unset: a waqf entry asks for no wakifs.
-    std::function<QCoro::Task<void>(QString documentId, qint64 sequence)> wakifData;
 };
 
 // The context of one entry's check in a strata-title run.

@@ -74,6 +74,16 @@ protected:
 
     RecordPageView* recordPage() const { return qobject_cast<RecordPageView*>(view()); }
 
+    // Each row of the evaluation: its text, and among them those whose mark is the failure mark.
+    void evaluationRows(QStringList& shown, QStringList& failed) const
+    {
+        shown = rowTexts("Findings");
+        const QStringList passed = listRowTexts(list("Findings"), FindingListModel::PassedRole);
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (passed.value(i) != QStringLiteral("true"))
+                failed.append(shown.at(i));
+    }
+
     // The signed sample book through the live check and the verification to its approval view,
     // where "Cek Blok Data" stands.
     void openSignedBookApproval()
@@ -119,12 +129,12 @@ protected:
 
 TEST(StrataBookSamples, EverySampleBookReads)
 {
-    for (const QString book : {"SRS-3201-0001", "SRS-3201-0002", "SRS-3201-0003", "SRS-3201-0004"}) {
+    for (const QString book : {"SRS-3201-0001", "SRS-3201-0002", "SRS-3201-0003", "SRS-3201-0004", "SRS-3201-0005"}) {
         QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/strata/") + book + QStringLiteral(".json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << book.toStdString();
         try {
             const StrataBookDetail d = BookDetailText<StrataBookDetail>::read(file.readAll());
-            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : 1);
+            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : book.endsWith('5') ? 14 : 1);
         } catch (const std::exception& e) {
             ADD_FAILURE() << book.toStdString() << ": " << e.what();
         }
@@ -271,13 +281,8 @@ TEST_F(StrataBookRoadTest, CekBlokDataFailuresAreNotices)
 TEST_F(StrataBookRoadTest, DefectBookShowsEveryRulesFailure)
 {
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00004/1"));
-    // Each row of the evaluation: its text, and whether its mark is the failure mark.
     QStringList shown, failed;
-    shown = rowTexts("Findings");
-    const QStringList passed = listRowTexts(list("Findings"), FindingListModel::PassedRole);
-    for (qsizetype i = 0; i < shown.size(); ++i)
-        if (passed.value(i) != QStringLiteral("true"))
-            failed.append(shown.at(i));
+    evaluationRows(shown, failed);
     const QStringList bookFailures{
         "Indeks catatan belum berurutan",
         "Tipe hak tidak sesuai (Hak Sewa)",
@@ -341,6 +346,49 @@ TEST_F(StrataBookRoadTest, DefectBookShowsEveryRulesFailure)
         EXPECT_FALSE(shown.contains(text)) << text.toStdString();
     EXPECT_TRUE(failed.contains("Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi"));
     EXPECT_EQ(count("getrawdatastatusquo"), 1);
+}
+
+// The waqf and mortgage sample book: every entry's record carries a defect of its rule.
+TEST_F(StrataBookRoadTest, MortgageBookShowsEveryEntryRulesFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00005/1"));
+    QStringList shown, failed;
+    evaluationRows(shown, failed);
+    for (const QString text : {
+             "Nomor Akta (1) belum terisi",
+             "Masih ditemukan data pemilik pada catatan WAKAF yang tidak valid: Wakif Hj. Aminah: tempat lahir belum diisi",
+             "Masih ditemukan data pemilik pada catatan HAK TANGGUNGAN yang tidak valid: Tipe pemilik hak tanggungan PT Bank Arunika () tidak valid",
+             "Hak Tanggungan (2) tidak memiliki tipe mata uang",
+             "Buku Tanah Hak Tanggungan (2) belum dilengkapi pejabat penandatangan",
+             "Hipotik (3) tidak memiliki catatan pertama pada Buku Tanah Hipotik",
+             "Akta Hipotik (3) harus terisi",
+             "Catatan Credit Verband (4) tidak memiliki record hak tanggungan",
+             "Credit Verband (4) tidak memiliki Buku Tanah Credit Verband",
+             "CESSIE (5) tidak memiliki daftar isian",
+             "Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata AKTA SUBROGASI",
+             "Subrogasi (6) terikat dengan beberapa hak atas tanah",
+             "Subrogasi (6) tidak memiliki akta",
+             "Merger (7) tidak terikat hak atas tanah",
+             "Catatan Merger Kreditor (7) tidak terikat dengan hak tanggungannya",
+             "PELEBURAN KREDITOR (8) tidak memiliki DI208",
+             "PELEBURAN KREDITOR (8) tidak memiliki akta/surat keputusan",
+             "Penanda Tangan Surat Keputusan (9) belum terisi",
+             "Ganti Nama Hak Tanggungan (10) tidak memiliki tipe mata uang",
+             "Tipe Akta Ganti Nama tidak sesuai, seharusnya Akta Ganti Nama tetapi terdata AKTA JUAL BELI",
+             "Roya (11) belum mematikan relasi hak atas tanah - hak tanggungan",
+             "Catatan Roya (11) tidak terikat catatan hak tanggungan",
+             "Hak Tanggungan (12) tidak memiliki nilai",
+             "Akta Hak Tanggungan (12) lebih dari satu",
+             "Pewarisan Hak Tanggungan (13) tidak memiliki tipe mata uang",
+             "Surat belum memiliki kedudukan pembuat surat / selaku 13)",
+         })
+        EXPECT_TRUE(failed.contains(text)) << text.toStdString();
+    // Every record arrived and could be judged.
+    for (const QString& text : failed)
+        EXPECT_FALSE(text.startsWith("Gagal mengambil") || text.endsWith("tidak dapat diperiksa")) << text.toStdString();
+    EXPECT_EQ(count("getrawwakif"), 1);
+    EXPECT_TRUE(shown.contains("Data pemilik pada catatan HIPOTIK sudah valid"));
+    EXPECT_FALSE(failed.contains("Data pemilik pada catatan HIPOTIK sudah valid"));
 }
 
 // A record-page step with no entry chosen shows "Kosong", whose "Kembali" leads back to the

@@ -2,8 +2,11 @@
 #include "support/ListViewDriving.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/FloorPlanCheckPage.h"
+#include "checks/survey/ui/MeasurementMapStep.h"
 #include "checks/survey/ui/MeasurementPicture.h"
 #include "checks/survey/ui/SurveyDocumentCheckPage.h"
+#include "maps/ui/PrintChoiceBox.h"
+#include "maps/ui/PrintMapView.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "support/BookPageTest.h"
 
@@ -12,6 +15,8 @@
 #include <QCheckBox>
 #include <QAction>
 #include <QFile>
+#include <QImage>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -233,8 +238,9 @@ TEST_F(SurveyDocumentRoadTest, SignedSurveyDocumentStoredVersionCheck)
     ASSERT_TRUE(waitUntil([&] { return button("Unggah") != nullptr; }));
     click("Unggah");
     ASSERT_TRUE(waitUntil([&] { return requestCount("storedokumenanalog") == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
-    EXPECT_EQ(noticeText(), QStringLiteral("Surat ukur telah disimpan"));
+    // The draft's own notice of step 6 may still be on screen until the upload's replaces it.
+    EXPECT_TRUE(waitUntil([&] { return noticeText() == QStringLiteral("Surat ukur telah disimpan"); }))
+        << noticeText().toStdString();
     for (const StandInRequest& r : standIn->requests()) {
         if (r.op != QStringLiteral("storedokumenanalog"))
             continue;
@@ -271,6 +277,81 @@ TEST_F(FloorPlanRoadTest, CleanFloorPlanThroughItsDraftToSelesai)
     click("Selesai");
     waitForStep(0);
     EXPECT_EQ(page->rowList()->count(), 0);
+}
+
+// A floor plan without its drawing goes through its map step: no tiles, the unit's own layers,
+// "Batas saja"; "Pratinjau" prints it on the floor-plan report and the textual check shows it.
+TEST_F(FloorPlanRoadTest, FloorPlanWithoutItsDrawingIsPrintedFromItsMap)
+{
+    searchByNibAndChoose(QStringLiteral("10010102100002"));
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 2);
+    auto* step = qobject_cast<MeasurementMapStep*>(view());
+    ASSERT_TRUE(step);
+    ASSERT_TRUE(step->printTick());
+    EXPECT_EQ(step->printTick()->text(), "Batas saja");
+    EXPECT_FALSE(step->printTick()->isChecked());
+    click("Pratinjau");
+    waitForStep(3);
+    QList<StandInRequest> prints;
+    for (const StandInRequest& r : standIn->requests())
+        if (r.family == QLatin1String("print"))
+            prints.append(r);
+    ASSERT_EQ(prints.size(), 1);
+    EXPECT_EQ(prints[0].path, "/print/gdel/buildreport.png");
+    const QJsonObject job = QJsonDocument::fromJson(prints[0].body).object();
+    EXPECT_EQ(job["attributes"]["map"]["layers"].toArray().size(), 3);
+    EXPECT_TRUE(check().hasMapImage);
+    auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->showsImage());
+}
+
+// A document without its drawing goes through the map step: the officer leaves OpenStreetMap
+// out, picks a scale, and "Pratinjau" prints the map that the textual check then shows.
+TEST_F(SurveyDocumentRoadTest, DocumentWithoutItsDrawingIsPrintedFromItsMap)
+{
+    searchByNibAndChoose(QStringLiteral("10010101000004"));
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 2);
+    auto* step = qobject_cast<MeasurementMapStep*>(view());
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->mapView()->map()->polygons().size(), 1);
+    ASSERT_TRUE(step->printTick());
+    EXPECT_EQ(step->printTick()->text(), "Menggunakan OSM");
+    EXPECT_TRUE(step->printTick()->isChecked());
+    step->printTick()->click();
+    spin(20);
+    step = qobject_cast<MeasurementMapStep*>(view());
+    ASSERT_TRUE(step);
+    EXPECT_FALSE(step->printTick()->isChecked());
+    step->mapView()->scaleChoice()->choose(1);
+    EXPECT_EQ(step->mapView()->scaleChoice()->currentLabel(), "1:2.500");
+    const MercatorPoint centre = WebMercator::project(step->mapView()->map()->camera().centre);
+
+    // The print takes a moment: its spinner stands in for "Pratinjau".
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "print/btel/buildreport.png"}, {"delay_ms", 400}}});
+    click("Pratinjau");
+    EXPECT_TRUE(view()->findChild<QWidget*>("MapPrintBusy"));
+    EXPECT_EQ(button("Pratinjau"), nullptr);
+    waitForStep(3);
+    QList<StandInRequest> prints;
+    for (const StandInRequest& r : standIn->requests())
+        if (r.family == QLatin1String("print"))
+            prints.append(r);
+    ASSERT_EQ(prints.size(), 1);
+    EXPECT_EQ(prints[0].path, "/print/btel/buildreport.png");
+    const QJsonObject job = QJsonDocument::fromJson(prints[0].body).object();
+    EXPECT_EQ(job["attributes"]["attribution"].toString(), "-");
+    EXPECT_EQ(job["attributes"]["map"]["layers"].toArray().size(), 2);
+    EXPECT_EQ(job["attributes"]["map"]["scale"].toInt(), 2500);
+    EXPECT_NEAR(job["attributes"]["map"]["center"][0].toDouble(), centre.x, 1e-6);
+    EXPECT_NEAR(job["attributes"]["map"]["center"][1].toDouble(), centre.y, 1e-6);
+    EXPECT_TRUE(check().hasMapImage);
+    EXPECT_EQ(QImage::fromData(check().mapImage(), "PNG").size(), QSize(842, 595));
+    auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->showsImage());
 }
 
 } // namespace

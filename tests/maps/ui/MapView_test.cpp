@@ -2,7 +2,7 @@
 #include "maps/TileClient.h"
 #include "maps/ui/MapView.h"
 #include "support/Await.h"
-#include "support/StandIn.h"
+#include "support/StandInSuite.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -27,18 +27,8 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 8000)
     return true;
 }
 
-class MapViewTest : public ::testing::Test {
+class MapViewTest : public StandInSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        standIn = new StandIn;
-        standIn->configureApp();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standIn;
-        standIn = nullptr;
-    }
     void SetUp() override
     {
         standIn->reset();
@@ -73,13 +63,11 @@ protected:
         return QSet<TileKey>(tiles.begin(), tiles.end());
     }
 
-    static StandIn* standIn;
     const MapCamera camera{{-6.59535, 106.8274}, 18, 0};
     PublicTileClient publicTiles;
     std::unique_ptr<MapView> map;
 };
 
-StandIn* MapViewTest::standIn = nullptr;
 
 TEST_F(MapViewTest, AsksForTheTilesOnScreenOnlyAndKeepsThem)
 {

@@ -21,6 +21,8 @@ struct BookParts {
     QList<LandRight> rights;
     QList<RegisterEntry> entries;
     bool noRightList = false;
+    // The entry "x" opened the book's first book record.
+    bool xOpenedBook = false;
     QList<LandRightAgreement> agreements;
 };
 using PartsChange = std::function<void(BookParts&)>;
@@ -64,6 +66,8 @@ struct FamilyCase {
     PartsChange book = asIs;
     // An electronic-certificate book opened from an "Elektronik" search row.
     bool exempt = false;
+    // The answers of the other requests the body makes (wakifs, holders), by operation.
+    QList<std::pair<QString, QByteArray>> more = {};
 };
 
 class FamilyCaseTest : public ::testing::Test {
@@ -75,12 +79,16 @@ protected:
         c.book(parts);
         FakeDocumentService service;
         service.answerJson(operation, c.answer);
+        for (const auto& [op, json] : c.more)
+            service.answerJson(op, json);
         const RegisterEntry e = entry(QStringLiteral("x"), 5, type);
         if (family == Family::LandBook) {
             LandBookDetail d = soundBook(parts.entries);
             d.rawHakAtasTanah->append(parts.rights);
             if (parts.noRightList)
                 d.rawHakAtasTanah.reset();
+            if (parts.xOpenedBook)
+                d.rawBukuTanah->first().BUKUTANAHHATID = e.CATATANID;
             if (!parts.agreements.isEmpty())
                 d.rawPerjanjianHakAtasTanah = d.rawPerjanjianHakAtasTanah.value_or(QList<LandRightAgreement>()) + parts.agreements;
             if (c.exempt) {
@@ -91,12 +99,18 @@ protected:
             if (c.exempt)
                 run->selectedRowProcessStatus = QStringLiteral("Elektronik");
             await(checkLandBookEntry(run, e));
+            lastRequests = service.requests();
             return run->findings;
         }
         StrataBookDetail d = strataBook(parts.entries);
         d.rawHakAtasTanah->append(parts.rights);
         if (parts.noRightList)
             d.rawHakAtasTanah.reset();
+        if (parts.xOpenedBook) {
+            StrataBook opened;
+            opened.BUKUTANAHHMSRSID = e.CATATANID;
+            d.rawBukuTanahHMSRS = QList<StrataBook>{opened};
+        }
         if (!parts.agreements.isEmpty())
             d.rawPerjanjianHakAtasTanah = d.rawPerjanjianHakAtasTanah.value_or(QList<LandRightAgreement>()) + parts.agreements;
         auto run = makeStrataRun(service, std::move(d),
@@ -104,6 +118,7 @@ protected:
         run->electronicCertificateBook = c.exempt;
         dispatchStrata(run, e);
         lastStrata = run;
+        lastRequests = service.requests();
         return run->findings();
     }
 
@@ -133,6 +148,13 @@ protected:
 
     CipherSettings cipher;
     std::shared_ptr<StrataRun> lastStrata;
+    // The requests of the last case checked, in the order sent.
+    QList<ApiRequest> lastRequests;
+    qsizetype lastRequestsOf(const char* operation) const
+    {
+        return std::count_if(lastRequests.begin(), lastRequests.end(),
+                             [&](const ApiRequest& r) { return r.operation == QLatin1String(operation); });
+    }
 };
 
 } // namespace familycases

@@ -417,4 +417,91 @@ TEST_F(FamilyCaseTest, JointLandRenewalAndExtension)
     EXPECT_EQ(lastStrata->detail().entryRecords.entryIds("catatanPerpanjanganTanahBersama"), QStringList{serviceId("x")});
 }
 
+TEST_F(FamilyCaseTest, Wakaf)
+{
+    const RegisterEntry waqf = entry(QStringLiteral("x"), 5, QStringLiteral("WAKAF"));
+    const QJsonObject pledge{{"NOMOR", "7/AIW/2021"}, {"TANGGAL", "2021-02-01T00:00:00"}, {"NAMAPPAIW", "Hasan"}};
+    const QByteArray completeWakif = R"([{"PORSI":1,"TIPEPEMILIKID":1,"NAMA":"Sari","TEMPATLAHIR":"Arunika","TANGGALLAHIR":"1980-01-01"}])";
+    const PartsChange openedBook = [](BookParts& b) { b.xOpenedBook = true; };
+    expectBoth("WAKAF", "getrawdatawakaf", {
+        {"opened no book, a live right, a deleted result, a complete wakif",
+         answer({{"rawAkta", list({pledge})}, {"rawDokumenHak", list({rightsDoc("1")})}}),
+         {S("WAKAF (5) memiliki Hak Atas Tanah"), K("Wakaf (5) tidak terikat dengan hasil perubahannya"),
+          KP("Wakaf (5) memiliki akta"), KP("Data pemilik pada catatan WAKAF sudah valid", 0)},
+         std::nullopt, withEntry(waqf, rightsOfX()), false, {{"getrawwakif", completeWakif}}},
+        {"opened the book, no right of it, a live result, a wakif of code 4",
+         answer({{"rawDokumenHak", list({rightsDoc(nullptr)})}}),
+         {S("WAKAF (5) tidak memiliki Hak Atas Tanah"), K("Wakaf (5) terikat dengan hak lain"),
+          K("Wakaf (5) tidak memiliki Akta/Berita Acara"),
+          K("Masih ditemukan data pemilik pada catatan WAKAF yang tidak valid: Tipe wakif Budi (4) tidak valid", 0)},
+         std::nullopt, withEntry(waqf, openedBook), false, {{"getrawwakif", R"([{"PORSI":1,"TIPEPEMILIKID":4,"NAMA":"Budi"}])"}}},
+        {"opened the book and made its right: nothing on the right",
+         answer({{"rawAkta", QJsonArray()}}),
+         {KP("Wakaf (5) memiliki akta"), KP("Data pemilik pada catatan WAKAF sudah valid", 0)},
+         std::nullopt, withEntry(waqf, [](BookParts& b) { b.xOpenedBook = true; rightsOfX()(b); }), false,
+         {{"getrawwakif", R"([{"PORSI":1,"TIPEPEMILIKID":11,"NAMA":"Sari"}])"}}},
+        {"an empty report list, a wakif without birth place",
+         answer({{"rawBeritaAcara", QJsonArray()}, {"rawDokumenHak", list({rightsDoc(nullptr)})}}),
+         {S("WAKAF (5) memiliki Hak Atas Tanah"), KP("Wakaf (5) memiliki berita acara"),
+          K("Masih ditemukan data pemilik pada catatan WAKAF yang tidak valid: Wakif Sari: tempat lahir belum diisi", 0)},
+         std::nullopt, withEntry(waqf, rightsOfX()), false,
+         {{"getrawwakif", R"([{"PORSI":1,"TIPEPEMILIKID":1,"NAMA":"Sari","TANGGALLAHIR":"1980-01-01"}])"}}},
+        {"a deed without number beside a report, no wakifs",
+         answer({{"rawAkta", list({with(pledge, {{"NOMOR", ""}})})}, {"rawBeritaAcara", list({QJsonObject{{"TIPE", "BA"}, {"NOMOR", "1"}}})},
+                 {"rawDokumenHak", list({rightsDoc(nullptr)})}}),
+         {S("WAKAF (5) memiliki Hak Atas Tanah"), K("Wakaf (5) memiliki akta ikrar wakaf dan berita acara ganti rugi benda wakaf"), KP("Wakaf (5) memiliki akta"),
+          K("Nomor Akta (5) belum terisi"), K("WAKAF tidak memiliki wakif", 0)},
+         std::nullopt, withEntry(waqf, rightsOfX()), false, {{"getrawwakif", "[]"}}},
+        {"a legal body without seat and founding date, a person of code 36",
+         answer({{"rawAkta", QJsonArray()}, {"rawDokumenHak", list({rightsDoc(nullptr)})}}),
+         {S("WAKAF (5) memiliki Hak Atas Tanah"), KP("Wakaf (5) memiliki akta"),
+          K("Masih ditemukan data pemilik pada catatan WAKAF yang tidak valid: Pemilik Rini sudah terisi lengkap"
+            "Wakif Yayasan: tempat kedudukan belum diisiKepemilikan Yayasan: tanggal pendirian belum diisi", 0)},
+         std::nullopt, withEntry(waqf, rightsOfX()), false,
+         {{"getrawwakif", R"([{"PORSI":1,"TIPEPEMILIKID":36,"NAMA":"Rini"},{"PORSI":1,"TIPEPEMILIKID":3,"NAMA":"Yayasan"}])"}}},
+        {"the wakif request fails", answer({{"rawAkta", QJsonArray()}, {"rawDokumenHak", list({rightsDoc(nullptr)})}}),
+         {S("WAKAF (5) memiliki Hak Atas Tanah"), KP("Wakaf (5) memiliki akta"), Sys("Gagal mengambil data wakif dari server. Cobalah beberapa saat lagi", 0)},
+         std::nullopt, withEntry(waqf, rightsOfX())},
+    });
+    // One record, not a list.
+    EXPECT_EQ(lastStrata->detail().entryRecords.entryIds("catatanWakaf"), QStringList{serviceId("x")});
+    // Without a land-right list the wakifs have no right to stand in: the entry cannot be judged
+    // further, after what it found.
+    expectStrata("WAKAF", "getrawdatawakaf", {
+        {"no land-right list", answer({{"rawAkta", QJsonArray()}, {"rawDokumenHak", list({rightsDoc(nullptr)})}}),
+         {KP("Wakaf (5) memiliki akta"), S("Data catatan WAKAF (5) tidak dapat diperiksa")}, std::nullopt,
+         withEntry(waqf, [](BookParts& b) { b.noRightList = true; }), false, {{"getrawwakif", completeWakif}}},
+    });
+}
+
+// The wakifs stand in the waqf land right after the owners it already holds.
+TEST_F(FamilyCaseTest, WakifsFiledAfterTheRightsOwners)
+{
+    const RegisterEntry waqf = entry(QStringLiteral("x"), 5, QStringLiteral("WAKAF"));
+    const PartsChange heldByTwo = [](BookParts& b) {
+        LandRight r = landRight(QStringLiteral("x"));
+        Owner a;
+        a.NAMA = QStringLiteral("A");
+        Owner b2;
+        b2.NAMA = QStringLiteral("B");
+        r.RAWPEMILIK = QList<Owner>{a, b2};
+        b.rights.append(r);
+    };
+    const QByteArray wakif = R"([{"PORSI":1,"TIPEPEMILIKID":2,"NAMA":"Nadzir"}])";
+    expectStrata("WAKAF", "getrawdatawakaf", {
+        {"a right with two owners", answer({{"rawAkta", QJsonArray()}, {"rawDokumenHak", list({rightsDoc(nullptr)})}}),
+         {S("WAKAF (5) memiliki Hak Atas Tanah"), KP("Wakaf (5) memiliki akta"), KP("Data pemilik pada catatan WAKAF sudah valid", 0)},
+         std::nullopt, withEntry(waqf, heldByTwo), false, {{"getrawwakif", wakif}}},
+    });
+    const LandRight* right = nullptr;
+    for (const LandRight& r : *lastStrata->detail().rawHakAtasTanah)
+        if (r.HAKATASTANAHID == serviceId(QStringLiteral("x")))
+            right = &r;
+    ASSERT_NE(right, nullptr);
+    QStringList names;
+    for (const Owner& o : right->RAWPEMILIK.value())
+        names << o.NAMA.value_or(QString());
+    EXPECT_EQ(names, (QStringList{"A", "B", "Nadzir"}));
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "checks/UsageHelp.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/MeasurementDocumentSearch.h"
+#include "checks/survey/MeasurementMap.h"
+#include "checks/survey/ui/MeasurementMapStep.h"
 #include "checks/survey/ui/MeasurementPicture.h"
 #include "checks/ui/BookApprovalViews.h"
 #include "checks/ui/BookStepViews.h"
@@ -23,6 +25,7 @@ MeasurementCheckPage::MeasurementCheckPage(bool floorPlan, QWidget* parent)
     , m_helpLines(floorPlan ? floorPlanHelpLines() : surveyDocumentHelpLines())
     , m_search(new MeasurementDocumentSearch(floorPlan, this))
     , m_check(new MeasurementCheck(floorPlan ? floorPlanKind() : surveyDocumentKind(), &m_search->rows, this))
+    , m_map(new MeasurementMap(*m_check))
 {
     addSearch(floorPlan ? QStringLiteral("Pencarian Nomor Gambar Denah") : QStringLiteral("Pencarian Nomor Surat Ukur"),
               numberSearchKeys, [this] { openNumberSearch(); });
@@ -96,17 +99,7 @@ QWidget* MeasurementCheckPage::buildEvaluation()
 
 QWidget* MeasurementCheckPage::buildMapStep()
 {
-    // The map itself is drawn by the map step's own view; until then its ways out.
-    MeasurementCheck* s = m_check;
-    auto* view = new QWidget;
-    auto* layout = new QVBoxLayout(view);
-    layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(MeasurementStep::Evaluation); }));
-    buttons->addStretch();
-    buttons->addWidget(stepButton(QStringLiteral("Tekstual"), view, [s] { s->setStep(MeasurementStep::Description); }));
-    layout->addLayout(buttons);
-    return view;
+    return new MeasurementMapStep(*m_map);
 }
 
 QWidget* MeasurementCheckPage::buildTextualCheck()

@@ -4,6 +4,7 @@
 
 class MeasurementCheck;
 class MeasurementDocumentSearch;
+class MeasurementMap;
 
 // What the measurement-document and floor-plan pages have in common: the book check frame with
 // the same search road and check state, told apart by the floor-plan flag, and one step
@@ -13,6 +14,7 @@ class MeasurementCheckPage : public BookCheckPage {
 public:
     MeasurementDocumentSearch& search() const { return *m_search; }
     MeasurementCheck& check() const { return *m_check; }
+    MeasurementMap& map() const { return *m_map; }
 
 protected:
     MeasurementCheckPage(bool floorPlan, QWidget* parent);
@@ -35,4 +37,5 @@ private:
     QStringList m_helpLines;
     MeasurementDocumentSearch* m_search;
     MeasurementCheck* m_check;
+    MeasurementMap* m_map;
 };

@@ -22,6 +22,9 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const
     case CategoryRole: return f.category;
     case PassedRole: return f.passed;
     case SequenceRole: return f.sequence;
+    case SpokenRole:
+        return f.category + QStringLiteral(", ") + f.message + QStringLiteral(", ")
+               + (f.passed ? QStringLiteral("valid") : QStringLiteral("belum valid"));
     default: return {};
     }
 }
@@ -30,4 +33,9 @@ QHash<int, QByteArray> FindingListModel::roleNames() const
 {
     return {{MessageRole, "message"}, {CategoryRole, "category"}, {PassedRole, "passed"},
             {SequenceRole, "sequence"}};
+}
+
+QString tileStateSpoken(bool done)
+{
+    return done ? QStringLiteral("sudah diverifikasi") : QStringLiteral("belum diverifikasi");
 }

@@ -4,12 +4,14 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QStringList>
 
 // Rows for the list views of the check pages, drawn on demand: a view asks only for the rows it
 // shows, so thousands of findings cost no widget each. Headless; a view in ui/ draws from them.
 
 // The findings of a check in their order: the message as the row's text, with the category, the
-// result and the entry's sequence.
+// result and the entry's sequence; a screen reader reads the category, the message and the
+// result in words.
 class FindingListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -18,6 +20,7 @@ public:
         CategoryRole = Qt::UserRole + 1,
         PassedRole,
         SequenceRole,
+        SpokenRole = Qt::AccessibleTextRole,
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -34,8 +37,12 @@ private:
     QList<Finding> m_findings;
 };
 
+// What a screen reader says for a verification tile's mark.
+QString tileStateSpoken(bool done);
+
 // The rows of a verification list: any tile with an id (`catatanId`, empty for a row of its own
-// such as the map check), a done mark, a title and a subtitle.
+// such as the map check), a done mark, a title and a subtitle; a screen reader reads the title,
+// the subtitle and the mark in words.
 template <class Tile>
 class TileListModel : public QAbstractListModel {
 public:
@@ -44,6 +51,7 @@ public:
         SubtitleRole = Qt::UserRole + 1,
         DoneRole,
         IdRole,
+        SpokenRole = Qt::AccessibleTextRole,
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -78,6 +86,11 @@ public:
         case SubtitleRole: return t.subtitle;
         case DoneRole: return t.done;
         case IdRole: return t.catatanId;
+        case SpokenRole: {
+            QStringList parts{t.title, t.subtitle, tileStateSpoken(t.done)};
+            parts.removeAll(QString());
+            return parts.join(QStringLiteral(", "));
+        }
         default: return {};
         }
     }

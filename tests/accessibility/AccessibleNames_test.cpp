@@ -1,9 +1,12 @@
 #include "search/SearchFixture.h"
 
 #include "app/ui/CheckPages.h"
+#include "checks/landbook/LandBookCheckState.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/MeasurementCheckPage.h"
+#include "checks/ui/BookStepViews.h"
 #include "documents/CheckResults.h"
+#include "models/BookDetails.h"
 #include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -183,6 +187,33 @@ protected:
     }
 };
 
+// A land book's evaluation or verification step as the page shows it, over a check state of
+// its own with findings and register entries.
+class CheckStepHost : public QWidget {
+public:
+    explicit CheckStepHost(bool verification)
+    {
+        state.findings = {Finding(QStringLiteral("Indeks catatan sudah berurutan"), Category::Struktur, true, 0),
+                          Finding(QStringLiteral("Catatan ROYA (2) belum dilengkapi nama penandatangan"),
+                                  Category::Kelengkapan, false, 2)};
+        state.detail = std::make_shared<LandBookDetail>();
+        state.detail->rawDokumenHak = RightsDocument();
+        RegisterEntry opening;
+        opening.CATATANID = QStringLiteral("c0");
+        opening.URUTAN = 0;
+        opening.TIPE = QStringLiteral("PENDAFTARAN PERTAMA KALI");
+        RegisterEntry roya = opening;
+        roya.CATATANID = QStringLiteral("c2");
+        roya.URUTAN = 2;
+        roya.TIPE = QStringLiteral("ROYA");
+        roya.TANGGALPENERBITAN = QStringLiteral("2021-03-05T00:00:00");
+        state.detail->rawCatatan = QList<RegisterEntry>{roya, opening};
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(verification ? buildVerificationView(state) : buildEvaluationView(state));
+    }
+    LandBookCheckState state;
+};
+
 // A check page as it opens: the app bar, the help and the first search card over it.
 std::function<QWidget*(AccessiblePages&)> checkPageOf(DocumentKind kind)
 {
@@ -243,6 +274,8 @@ const QList<PageCase> accessiblePages{
          return t.place(new RecordPageView(AccessiblePages::recordPage(), {}, {}));
      }},
     {"captcha", [](AccessiblePages& t) -> QWidget* { return t.place(new CaptchaBox({})); }},
+    {"evaluation step", [](AccessiblePages& t) -> QWidget* { return t.place(new CheckStepHost(false)); }},
+    {"verification step", [](AccessiblePages& t) -> QWidget* { return t.place(new CheckStepHost(true)); }},
 };
 
 } // namespace
@@ -319,6 +352,29 @@ TEST_F(AccessiblePages, ResultRowsReadTheirTilesAndTheAppBarNamesItsGlyphs)
               "Kembali");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("SearchMenu"))->text(QAccessible::Name),
               "Menu");
+}
+
+TEST_F(AccessiblePages, CheckStepRowsReadTheirFindingsAndTiles)
+{
+    const auto rowNames = [](QWidget* step, const char* name) {
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(step->findChild<QWidget*>(QString::fromLatin1(name)));
+        QStringList rows;
+        for (int i = 0; list && i < list->childCount(); ++i)
+            rows.append(list->child(i)->text(QAccessible::Name));
+        return rows;
+    };
+    CheckStepHost* evaluation = place(new CheckStepHost(false));
+    spin(20);
+    EXPECT_EQ(rowNames(evaluation, "Findings"),
+              (QStringList{"Struktur, Indeks catatan sudah berurutan, valid",
+                           "Kelengkapan, Catatan ROYA (2) belum dilengkapi nama penandatangan, belum valid"}));
+    CheckStepHost* verification = place(new CheckStepHost(true));
+    spin(20);
+    EXPECT_EQ(rowNames(verification, "MapCheck"), QStringList{"Cek Peta, Tanggal tidak tersedia, sudah diverifikasi"});
+    EXPECT_EQ(rowNames(verification, "Entries"),
+              (QStringList{"2. ROYA, 05 Maret 2021, belum diverifikasi",
+                           "0. PENDAFTARAN PERTAMA KALI, Tanggal pencatatan tidak terdata, belum diverifikasi"}));
 }
 
 TEST_F(AccessiblePages, TheCaptchaIsAPictureWhoseDescriptionNeverHoldsItsText)

@@ -31,6 +31,9 @@ TEST(FindingListModel, RowsAreTheFindingsInOrderWithTheirParts)
     EXPECT_EQ(model.data(model.index(3), FindingListModel::PassedRole).toBool(), true);
     EXPECT_EQ(model.data(last, FindingListModel::SequenceRole).toLongLong(), 2299);
     EXPECT_FALSE(model.data(model.index(6900)).isValid());
+    // A screen reader hears the category, the message and the result in words.
+    EXPECT_EQ(model.data(last, Qt::AccessibleTextRole).toString(), QStringLiteral("Kelengkapan, Temuan 6899, belum valid"));
+    EXPECT_EQ(model.data(model.index(3), Qt::AccessibleTextRole).toString(), QStringLiteral("Kelengkapan, Temuan 3, valid"));
     EXPECT_EQ(model.roleNames().value(FindingListModel::MessageRole), QByteArray("message"));
 
     model.setFindings({});
@@ -49,6 +52,9 @@ TEST(TileListModel, TilesAndOneChangedInPlace)
     EXPECT_EQ(model.data(model.index(1), TileListModel<ListModelTile>::SubtitleRole).toString(),
               QStringLiteral("Catatan ke 1"));
     EXPECT_TRUE(model.data(model.index(1), TileListModel<ListModelTile>::DoneRole).toBool());
+    EXPECT_EQ(model.data(model.index(0), Qt::AccessibleTextRole).toString(), QStringLiteral("Cek Peta, belum diverifikasi"));
+    EXPECT_EQ(model.data(model.index(1), Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Jual Beli, Catatan ke 1, sudah diverifikasi"));
 
     QList<int> changedRows;
     QObject::connect(&model, &QAbstractItemModel::dataChanged,

@@ -1,4 +1,5 @@
 #include "DemoSignIn.h"
+#include "support/ListViewDriving.h"
 
 #include "documents/CheckResults.h"
 #include "maps/ui/MapPreviewScreen.h"
@@ -33,12 +34,12 @@ TEST(DemoMapRoad, BookWithoutPictureShowsItsParcelAndItsDataQualityMap)
 
     page->stepView()->findChild<QPushButton*>("Verifikasi")->click();
     ASSERT_EQ(state.step, LandBookStep::Verification);
-    const auto verificationList = [&](const char* name) { return page->stepView()->findChild<QListWidget*>(name); };
+    const auto verificationList = [&](const char* name) { return listViewNamed(page->stepView(), name); };
 
     // "Cek Peta": the parcel on the map, not a picture.
-    QListWidget* mapTile = verificationList("MapCheck");
-    ASSERT_TRUE(mapTile && mapTile->count() == 1);
-    Q_EMIT mapTile->itemClicked(mapTile->item(0));
+    QAbstractItemView* mapTile = verificationList("MapCheck");
+    ASSERT_TRUE(mapTile && listRowCount(mapTile) == 1);
+    clickListRow(mapTile, 0);
     ASSERT_EQ(state.step, LandBookStep::MapCheck);
     auto* parcelMap = page->findChild<ParcelMapView*>();
     ASSERT_TRUE(parcelMap);
@@ -51,9 +52,9 @@ TEST(DemoMapRoad, BookWithoutPictureShowsItsParcelAndItsDataQualityMap)
     ASSERT_EQ(entryCount, 3);
     bool sawDataQuality = false;
     for (int i = 0; i < entryCount; ++i) {
-        QListWidget* entries = verificationList("Entries");
-        ASSERT_TRUE(entries && entries->count() == entryCount);
-        Q_EMIT entries->itemClicked(entries->item(i));
+        QAbstractItemView* entries = verificationList("Entries");
+        ASSERT_TRUE(entries && listRowCount(entries) == entryCount);
+        clickListRow(entries, i);
         if (state.selectedEntryIsDataQuality()) {
             // The data-quality entry: its draft parcel loads, then before and after are drawn.
             ASSERT_TRUE(waitUntil([&] { return page->findChild<MapPreviewScreen*>() != nullptr; }));

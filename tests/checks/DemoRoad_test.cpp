@@ -1,4 +1,5 @@
 #include "DemoSignIn.h"
+#include "support/ListViewDriving.h"
 #include "SearchDriver.h"
 
 #include "checks/landbook/LandBookCheckState.h"
@@ -68,9 +69,9 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
             ASSERT_TRUE(waitUntil([&] { return !landBook->state().runPending(); }));
             page->stepView()->findChild<QPushButton*>("Verifikasi")->click();
             ASSERT_EQ(landBook->state().step, LandBookStep::Verification);
-            auto* entries = page->stepView()->findChild<QListWidget*>("Entries");
-            ASSERT_TRUE(entries && entries->count() == 12);
-            Q_EMIT entries->itemClicked(entries->item(entries->count() - 1)); // the opening entry
+            QAbstractItemView* entries = listViewNamed(page->stepView(), "Entries");
+            ASSERT_TRUE(entries && listRowCount(entries) == 12);
+            clickListRow(entries, listRowCount(entries) - 1); // the opening entry
             auto* opening = qobject_cast<RecordPageView*>(page->stepView());
             ASSERT_TRUE(opening);
             EXPECT_EQ(opening->content().checkboxLabel, "Isian buku tanah ini sudah sesuai");
@@ -129,13 +130,22 @@ TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
         ASSERT_EQ(passedCount(state.findings), state.findings.size()) << "every finding passes";
         click("Verifikasi");
         ASSERT_EQ(state.step, LandBookStep::Verification);
-        for (const VerificationTile& tile : state.entryTiles()) {
-            if (tile.done)
+        // Each entry not yet verified opened from the list, ticked on its page, and back.
+        const QList<VerificationTile> tiles = state.entryTiles();
+        for (int i = 0; i < tiles.size(); ++i) {
+            if (tiles.at(i).done)
                 continue;
-            state.openLandBookEntry(tile.catatanId);
-            const std::optional<RecordPageContent> content = state.selectedRecordPage();
-            state.onEntryChecked(true, content ? content->pageText : tile.title);
-            state.onEntryBack();
+            SCOPED_TRACE(tiles.at(i).title.toStdString());
+            clickListRow(listViewNamed(page->stepView(), "Entries"), i);
+            spin(10);
+            auto* record = qobject_cast<RecordPageView*>(page->stepView());
+            ASSERT_TRUE(record) << "no record page to tick";
+            clickControl(record->checkBox());
+            spin(10);
+            ASSERT_TRUE(state.selectedEntry() && state.selectedEntry()->checked);
+            clickControl(qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(page->stepView())->backButton()));
+            spin(10);
+            ASSERT_EQ(state.step, LandBookStep::Verification);
         }
         click("Pengesahan");
         ASSERT_EQ(state.step, LandBookStep::DraftApproval);
@@ -182,9 +192,9 @@ TEST(DemoRoad, MortgageBookIsTickedEntryByEntryToItsStatementRemarks)
     ASSERT_EQ(entryCount, 15);
     QMap<qint64, QString> shown;
     for (int i = 0; i < entryCount; ++i) {
-        auto* entries = page->stepView()->findChild<QListWidget*>("Entries");
-        ASSERT_TRUE(entries && entries->count() == entryCount);
-        Q_EMIT entries->itemClicked(entries->item(i));
+        QAbstractItemView* entries = listViewNamed(page->stepView(), "Entries");
+        ASSERT_TRUE(entries && listRowCount(entries) == entryCount);
+        clickListRow(entries, i);
         auto* record = qobject_cast<RecordPageView*>(page->stepView());
         ASSERT_TRUE(record) << "entry " << i << " opens no record page";
         EXPECT_FALSE(record->checkBox()->isChecked());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Await.h"
+#include "support/ListViewDriving.h"
 #include "support/StandInSuite.h"
 
 #include "search/ui/SearchDialog.h"
@@ -54,20 +55,22 @@ protected:
         b->click();
         spin(10);
     }
+    // A click on the row of the named list (scrolled into sight first).
     void tap(const char* list, int index)
     {
-        auto* w = view()->template findChild<QListWidget*>(list);
-        ASSERT_TRUE(w && index < w->count());
-        Q_EMIT w->itemClicked(w->item(index));
+        clickListRow(listViewNamed(view(), list), index);
         spin(10);
     }
+    // The named list of the step view and the texts its rows show.
+    QAbstractItemView* list(const char* name) const { return listViewNamed(view(), name); }
+    QStringList rowTexts(const char* name) const { return listRowTexts(list(name)); }
 
     // The findings the step view lists, in order.
     QStringList shownFindings() const
     {
         QStringList out;
-        for (QLabel* l : view()->template findChildren<QLabel*>("FindingMessage"))
-            out.append(l->text());
+        for (const char* name : {"Findings", "StoredFindings"})
+            out += rowTexts(name);
         return out;
     }
     // How many requests of the operation the stand-in has received.

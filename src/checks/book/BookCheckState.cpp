@@ -95,6 +95,7 @@ void BookCheckState::chooseRow(int index, const LandBookSearchRow& row)
     storedFindings.clear();
     entryRemarks.clear();
     selectedEntryId.clear();
+    verificationTopRow = 0;
     approvalStatus = QStringLiteral("Mulai");
     electronicDocument = false;
     Q_EMIT changed();

@@ -82,6 +82,8 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     column->addSpacing(10);
     QPushButton* validate = wideButton(state.kind().captchaButton, card, [s] { s->checkCaptcha(); });
     column->addWidget(validate, 0, Qt::AlignCenter);
+    // Return in the field presses the button, as in the login's fields.
+    QObject::connect(input, &QLineEdit::returnPressed, validate, &QPushButton::click);
     // A saved score is shown as such; the code is not asked for again.
     const bool saved = state.results().scoreSaved && state.kind().captchaSavesOnce;
     input->setEnabled(!saved);

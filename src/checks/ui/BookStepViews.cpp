@@ -1,6 +1,7 @@
 #include "checks/ui/BookStepViews.h"
 
 #include "checks/book/BookCheckState.h"
+#include "checks/ui/CheckListViews.h"
 #include "checks/ui/StepHeader.h"
 #include "checks/ui/StepWidgets.h"
 #include <QPdfView>
@@ -11,22 +12,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* passMark(bool passed, QWidget* parent)
-{
-    auto* mark = new QLabel(passed ? QStringLiteral("\u2714") : QStringLiteral("\u2716"), parent);
-    mark->setObjectName(QStringLiteral("Mark"));
-    mark->setProperty("passed", passed);
-    mark->setFixedWidth(22);
-    mark->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(passed ? "#2e7d32" : "#c62828"));
-    return mark;
-}
 
 QFrame* divider(QWidget* parent)
 {
@@ -36,57 +25,29 @@ QFrame* divider(QWidget* parent)
     return line;
 }
 
-QWidget* findingRow(const Finding& finding, QWidget* parent)
+// The findings in order, one row each, drawn as they are shown.
+QListView* findingList(const QList<Finding>& findings, const QString& name, QWidget* parent)
 {
-    auto* row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("FindingRow"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 3, 4, 3);
-    layout->addWidget(passMark(finding.passed, row), 0, Qt::AlignTop);
-    auto* message = new QLabel(finding.message, row);
-    message->setObjectName(QStringLiteral("FindingMessage"));
-    message->setWordWrap(true);
-    layout->addWidget(message, 1);
-    return row;
-}
-
-// The findings in order, one row each, scrolled.
-QScrollArea* findingList(const QList<Finding>& findings, const QString& name, QWidget* parent)
-{
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(name);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* listLayout = new QVBoxLayout(list);
-    listLayout->setSpacing(0);
-    for (const Finding& finding : findings)
-        listLayout->addWidget(findingRow(finding, list));
-    listLayout->addStretch();
-    scroll->setWidget(list);
-    return scroll;
-}
-
-// A list of tiles; a tap hands the tile's entry id (empty for "Cek Peta") to onTap.
-QListWidget* tileList(const QList<VerificationTile>& tiles, const QString& name, QWidget* parent,
-                      std::function<void(const QString&)> onTap)
-{
-    auto* list = new QListWidget(parent);
+    auto* list = new FindingListView(findings, parent);
     list->setObjectName(name);
-    for (const VerificationTile& tile : tiles) {
-        auto* item = new QListWidgetItem(list);
-        item->setData(Qt::UserRole, tile.catatanId);
-        SearchRowTile row;
-        row.leading = tile.done ? RowMark::Green : RowMark::Red;
-        row.title = tile.title;
-        row.subtitle = tile.subtitle;
-        QWidget* widget = rowTileWidget(row, list);
-        item->setSizeHint(widget->sizeHint());
-        list->setItemWidget(item, widget);
-    }
-    QObject::connect(list, &QListWidget::itemClicked, list, [onTap = std::move(onTap)](QListWidgetItem* item) {
-        onTap(item->data(Qt::UserRole).toString());
-    });
+    return list;
+}
+
+// A verification list; a click or a key on a row opens it through onOpen (the entry id, empty
+// for "Cek Peta"), the list's place kept in the state for the return. The list takes the focus
+// of the view, so the keyboard goes on where it left.
+VerificationListView* tileList(BookCheckState& state, const QList<VerificationTile>& tiles, const QString& name,
+                               QWidget* view, std::function<void(const QString&)> onOpen)
+{
+    BookCheckState* s = &state;
+    auto* list = new VerificationListView(
+        tiles,
+        [s, onOpen = std::move(onOpen)](const QString& id, int topRow) {
+            s->verificationTopRow = topRow;
+            onOpen(id);
+        },
+        view);
+    list->setObjectName(name);
     return list;
 }
 
@@ -99,9 +60,22 @@ QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout, int ci
     return view;
 }
 
+// The register entries' list, back at its place with the last opened entry chosen; it has the
+// view's focus.
+VerificationListView* entryList(BookCheckState& state, QWidget* view)
+{
+    BookCheckState* s = &state;
+    VerificationListView* list = tileList(state, state.entryTiles(), QStringLiteral("Entries"), view,
+                                          [s](const QString& id) { s->openEntry(id); });
+    list->setAccessibleName(QStringLiteral("Daftar catatan"));
+    list->restorePlace(state.selectedEntryId, state.verificationTopRow);
+    view->setFocusProxy(list);
+    return list;
+}
+
 } // namespace
 
-QScrollArea* findingListView(const QList<Finding>& findings, const QString& name, QWidget* parent)
+QListView* findingListView(const QList<Finding>& findings, const QString& name, QWidget* parent)
 {
     return findingList(findings, name, parent);
 }
@@ -174,13 +148,13 @@ QWidget* buildVerificationView(BookCheckState& state)
     QVBoxLayout* layout = nullptr;
     QWidget* view = phaseView(QStringLiteral("2. VERIFIKASI"), 2, &layout);
     BookCheckState* s = &state;
-    QListWidget* map = tileList({state.mapCheckTile()}, QStringLiteral("MapCheck"), view,
-                                [s](const QString&) { s->openMapCheck(); });
+    VerificationListView* map = tileList(state, {state.mapCheckTile()}, QStringLiteral("MapCheck"), view,
+                                         [s](const QString&) { s->openMapCheck(); });
+    map->setAccessibleName(QStringLiteral("Cek Peta"));
     map->setFixedHeight(map->sizeHintForRow(0) + 2 * map->frameWidth());
+    map->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(map);
-    layout->addWidget(tileList(state.entryTiles(), QStringLiteral("Entries"), view,
-                               [s](const QString& id) { s->openEntry(id); }),
-                      1);
+    layout->addWidget(entryList(state, view), 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(BookStep::Evaluation); }));
     buttons->addStretch();
@@ -196,9 +170,7 @@ QWidget* buildEntryVerificationView(BookCheckState& state, const QString& headin
     QVBoxLayout* layout = nullptr;
     QWidget* view = phaseView(heading, 2, &layout, state.kind().phaseCircles);
     BookCheckState* s = &state;
-    layout->addWidget(tileList(state.entryTiles(), QStringLiteral("Entries"), view,
-                               [s](const QString& id) { s->openEntry(id); }),
-                      1);
+    layout->addWidget(entryList(state, view), 1);
     auto* buttons = new QHBoxLayout;
     for (const auto& [text, action] : leftButtons)
         buttons->addWidget(stepButton(text, view, action));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QListView>
 #include <QStringList>
 
 #include <functional>
@@ -28,8 +29,7 @@ QWidget* buildEmptyStepView(std::function<void()> onBack);
 
 // The pieces the views above are made of, for the pages without a book: the findings, one
 // row each and scrolled, and a column under a step header.
-class QScrollArea;
 class QVBoxLayout;
 struct Finding;
-QScrollArea* findingListView(const QList<Finding>& findings, const QString& name, QWidget* parent);
+QListView* findingListView(const QList<Finding>& findings, const QString& name, QWidget* parent);
 QWidget* stepHeaderColumn(const QString& title, int phase, QVBoxLayout** layout);

@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,6 +20,8 @@
 
 namespace {
 
+constexpr int recordBackButtonSize = 60;
+
 // The round back button: a 60 by 60 circle in the page gradient (first colour at the left)
 // with a white arrow, mirrored in right-to-left layouts.
 class RecordBackButton : public QAbstractButton {
@@ -24,7 +29,7 @@ public:
     explicit RecordBackButton(QWidget* parent) : QAbstractButton(parent)
     {
         setObjectName(QStringLiteral("RecordBackButton"));
-        setFixedSize(60, 60);
+        setFixedSize(recordBackButtonSize, recordBackButtonSize);
         setCursor(Qt::PointingHandCursor);
         setToolTip(QStringLiteral("Kembali"));
         setAccessibleName(QStringLiteral("Kembali"));
@@ -73,6 +78,10 @@ QLabel* recordText(const QString& text, QWidget* parent)
     return label;
 }
 
+// Narrower than this, a column's text would be a word a line: two columns over two instead.
+constexpr int recordKolomMinWidth = 160;
+constexpr int recordKolomHeight = 200;
+
 QFrame* recordDivider(QWidget* parent)
 {
     auto* line = new QFrame(parent);
@@ -104,12 +113,15 @@ void addRecordBlocks(QVBoxLayout* column, const QList<ScreenBlock>& blocks, QWid
     }
 }
 
-// One column box: 400 wide, a thin border, the text scrolling inside it.
+// One column box: up to 400 wide, the four sharing the row's width, a thin border, the text
+// scrolling inside it.
 QWidget* recordKolomBox(int column, const QString& text, QWidget* parent)
 {
     auto* box = new QFrame(parent);
     box->setObjectName(QStringLiteral("Kolom%1").arg(column));
-    box->setFixedWidth(400);
+    box->setMinimumWidth(recordKolomMinWidth);
+    box->setMaximumWidth(400);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     box->setFrameShape(QFrame::Box);
     box->setLineWidth(1);
     auto* boxLayout = new QVBoxLayout(box);
@@ -137,7 +149,9 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
 {
     setObjectName(QStringLiteral("RecordPageView"));
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 8, 8, 8);
+    // The round back button sits on the card's right edge, half outside it: room for that half
+    // beside the card and for the other half inside it.
+    outer->setContentsMargins(4, 8, recordBackButtonSize / 2 + 8, 8);
 
     auto* card = new QFrame(this);
     m_card = card;
@@ -146,7 +160,7 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     card->setAutoFillBackground(true);
     outer->addWidget(card);
     auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(20, 20, recordBackButtonSize / 2 + 12, 20);
     column->setSpacing(0);
 
     if (!m_content.title.isEmpty()) {
@@ -162,17 +176,19 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
         auto* row = new QScrollArea(card);
         row->setObjectName(QStringLiteral("KolomRow"));
         row->setAccessibleName(QStringLiteral("Kolom 1 sampai 4"));
-        row->setFixedHeight(200);
+        row->setFixedHeight(recordKolomHeight);
         row->setFrameShape(QFrame::NoFrame);
         row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         row->setWidgetResizable(true);
         auto* boxes = new QWidget(row);
-        auto* boxRow = new QHBoxLayout(boxes);
-        boxRow->setContentsMargins(0, 0, 0, 0);
-        boxRow->setSpacing(10);
+        m_kolomGrid = new QGridLayout(boxes);
+        m_kolomGrid->setContentsMargins(0, 0, 0, 0);
+        m_kolomGrid->setSpacing(10);
         for (int i = 0; i < 4; ++i)
-            boxRow->addWidget(recordKolomBox(i + 1, (*m_content.kolom)[size_t(i)], boxes));
-        boxRow->addStretch();
+            m_kolomBoxes.append(recordKolomBox(i + 1, (*m_content.kolom)[size_t(i)], boxes));
+        m_kolomRow = row;
+        placeKolomBoxes(4);
+        row->installEventFilter(this);
         row->setWidget(boxes);
         column->addWidget(row);
         column->addSpacing(10);
@@ -189,6 +205,8 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     detailColumn->addWidget(recordDivider(details));
     detailColumn->addSpacing(10);
     auto* checkRow = new QHBoxLayout;
+    // The column has no spacing of its own: the label keeps its distance from the box here.
+    checkRow->setSpacing(8);
     m_checkBox = new QCheckBox(details);
     m_checkBox->setObjectName(QStringLiteral("RecordCheckBox"));
     m_checkBox->setChecked(m_content.checked);
@@ -227,11 +245,49 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
             onBack();
     });
     back->raise();
+    // Opened from the keyboard, the page is ready for the tick (Space) and Escape goes back.
+    setFocusProxy(m_checkBox);
+}
+
+void RecordPageView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        static_cast<QAbstractButton*>(m_back)->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void RecordPageView::placeKolomBoxes(int perRow)
+{
+    if (perRow == m_kolomPerRow)
+        return;
+    m_kolomPerRow = perRow;
+    for (QWidget* box : m_kolomBoxes)
+        m_kolomGrid->removeWidget(box);
+    for (int i = 0; i < m_kolomBoxes.size(); ++i)
+        m_kolomGrid->addWidget(m_kolomBoxes.at(i), i / perRow, i % perRow);
+    for (int c = 0; c < 4; ++c)
+        m_kolomGrid->setColumnStretch(c, c < perRow ? 1 : 0);
+    const int rows = (int(m_kolomBoxes.size()) + perRow - 1) / perRow;
+    m_kolomRow->setFixedHeight(rows * recordKolomHeight + (rows - 1) * m_kolomGrid->spacing());
+}
+
+bool RecordPageView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Four columns side by side where they fit, else two over two.
+    if (watched == m_kolomRow && event->type() == QEvent::Resize) {
+        const int available = static_cast<QResizeEvent*>(event)->size().width();
+        placeKolomBoxes(available >= 4 * recordKolomMinWidth + 3 * m_kolomGrid->spacing() ? 4 : 2);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecordPageView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+
     // Over the card, at the middle of its right edge.
     const QRect card = m_card->geometry();
     const int x = std::min(card.right() - m_back->width() / 2, width() - m_back->width());

@@ -8,6 +8,8 @@
 #include <functional>
 
 class QCheckBox;
+class QGridLayout;
+class QScrollArea;
 
 // Draws any record page's content: the card with the title, the row of four column boxes, the
 // details (scrolling unless the content says otherwise), the divider, the checkbox row, and
@@ -28,10 +30,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape goes back as the round button does.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     RecordPageContent m_content;
     QWidget* m_card = nullptr;
     QCheckBox* m_checkBox = nullptr;
     QWidget* m_back = nullptr;
+    // The four column boxes, in a row or two over two as the width allows.
+    void placeKolomBoxes(int perRow);
+    QScrollArea* m_kolomRow = nullptr;
+    QGridLayout* m_kolomGrid = nullptr;
+    QList<QWidget*> m_kolomBoxes;
+    int m_kolomPerRow = 0;
 };

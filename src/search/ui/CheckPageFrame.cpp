@@ -11,6 +11,7 @@
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -91,6 +92,21 @@ QLabel* markLabel(RowMark mark, QWidget* parent)
     label->setProperty("mark", static_cast<int>(mark));
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(markColour(mark)));
     return label;
+}
+
+// Gives the view's focus proxy the focus, else the first control of the view that Tab reaches.
+void focusStepView(QWidget* view)
+{
+    if (view->focusProxy()) {
+        view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
+        if (view->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -272,6 +288,10 @@ void CheckPageFrame::setBusy(bool busy)
 void CheckPageFrame::setStepView(QWidget* view)
 {
     QLayout* layout = m_stepView->parentWidget()->layout();
+    // The keyboard goes on in the new view where it was in the old one (a list or a tick box
+    // the view hands its focus to, else its first control).
+    QWidget* focused = QApplication::focusWidget();
+    const bool keepFocus = focused && (focused == m_stepView || m_stepView->isAncestorOf(focused));
     view->setObjectName(QStringLiteral("StepView"));
     layout->replaceWidget(m_stepView, view);
     // The old view may be the sender of the click that led here.
@@ -280,6 +300,8 @@ void CheckPageFrame::setStepView(QWidget* view)
     m_stepView = view;
     if (auto* box = qobject_cast<QBoxLayout*>(layout))
         box->setStretchFactor(view, 1);
+    if (keepFocus)
+        focusStepView(view);
 }
 
 void CheckPageFrame::addSearch(const QString& menuText, std::optional<SearchKeySet> keys, std::function<void()> open)

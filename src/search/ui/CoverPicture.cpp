@@ -14,6 +14,21 @@ void CoverPicture::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().window());
     if (m_picture.isNull())
         return;
-    const QPixmap scaled = m_picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+    const QRect at = pictureRect();
+    painter.drawPixmap(at.topLeft(), m_picture.scaled(at.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void CoverPicture::setFitted(bool fitted)
+{
+    m_fitted = fitted;
+    update();
+}
+
+QRect CoverPicture::pictureRect() const
+{
+    if (m_picture.isNull())
+        return {};
+    const QSize scaled =
+        m_picture.size().scaled(size(), m_fitted ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    return {QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled};
 }

@@ -4,6 +4,7 @@
 #include "app/ui/PageStack.h"
 #include "session/ui/CentredFlowLayout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,6 +68,11 @@ void HomeTile::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 20, 20);
     p.fillPath(path, card);
+    // The tile the keyboard is on carries a ring.
+    if (hasFocus()) {
+        p.setPen(QPen(card.darker(170), 3));
+        p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 19, 19);
+    }
     const QRect inner = rect().adjusted(12, 12, -12, -12);
     const QRect iconArea(inner.left() + (inner.width() - iconSize().width()) / 2, inner.top() + 4,
                          iconSize().width(), iconSize().height());
@@ -79,6 +85,17 @@ void HomeTile::paintEvent(QPaintEvent*)
     p.setFont(f);
     p.drawText(QRect(inner.left(), iconArea.bottom() + 6, inner.width(), inner.bottom() - iconArea.bottom() - 6),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
+}
+
+void HomeTile::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 HomePage::HomePage(QWidget* parent)

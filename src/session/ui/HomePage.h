@@ -19,6 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return and Enter open the tile as Space and a click do.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The first page of the signed-in shell: greeting from the access token, the office, and the

@@ -12,6 +12,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// How far above the window's foot a notice ends: clear of a step's row of buttons.
+constexpr int noticeFootClearance = 72;
 QColor colourOf(NoticeKind kind)
 {
     switch (kind) {
@@ -140,5 +143,6 @@ void NoticeOverlay::place()
     setFixedWidth(qMax(width, 200));
     const int height = heightForWidth(this->width()) > 0 ? heightForWidth(this->width()) : sizeHint().height();
     setFixedHeight(height);
-    move((window->width() - this->width()) / 2, window->height() - height - 24);
+    // Above the row of buttons at the foot of a step ("Kembali"), which it must not cover.
+    move((window->width() - this->width()) / 2, window->height() - height - noticeFootClearance);
 }

@@ -1,4 +1,6 @@
 #include "checks/SearchDriver.h"
+#include "checks/CheckListModels.h"
+#include "support/ListViewDriving.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
 #include "support/StandIn.h"
@@ -16,12 +18,16 @@
 #include "maps/ui/ParcelMapView.h"
 #include "maps/ui/PrintChoiceBox.h"
 #include "session/ScriptedService.h"
+#include "search/ui/CoverPicture.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -32,6 +38,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include "checks/CheckListModels.h"
+#include "support/ListViewDriving.h"
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QProcess>
@@ -142,19 +151,10 @@ protected:
         b->click();
         spin(10);
     }
-    QStringList tileTitles(const char* list) const
-    {
-        QStringList out;
-        auto* w = view()->findChild<QListWidget*>(list);
-        for (int i = 0; w && i < w->count(); ++i)
-            out.append(w->itemWidget(w->item(i))->findChild<QLabel*>("Title")->text());
-        return out;
-    }
+    QStringList tileTitles(const char* list) const { return listRowTexts(listViewNamed(view(), list)); }
     void tap(const char* list, int index)
     {
-        auto* w = view()->findChild<QListWidget*>(list);
-        ASSERT_TRUE(w && index < w->count());
-        Q_EMIT w->itemClicked(w->item(index));
+        clickListRow(listViewNamed(view(), list), index);
         spin(10);
     }
 };
@@ -212,11 +212,11 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     EXPECT_EQ(text("Recap"), "Rekap: 7 item sudah valid dari sejumlah 8 item yang dievaluasi");
     EXPECT_EQ(text("Score"), "Skor validitas: 88%");
     EXPECT_EQ(text("FollowUp"), "Tindak Lanjut: Perbaiki item yang belum valid");
-    const auto rows = view()->findChildren<QWidget*>("FindingRow");
+    QAbstractItemView* findingRows = listViewNamed(view(), "Findings");
+    const QStringList rows = listRowTexts(findingRows);
     ASSERT_EQ(rows.size(), 8);
-    EXPECT_EQ(rows[0]->findChild<QLabel*>("FindingMessage")->text(), "Temuan 0");
-    EXPECT_EQ(rows[0]->findChildren<QLabel*>().size(), 2) << "a finding row shows its mark and its message only";
-    EXPECT_FALSE(rows[7]->findChild<QLabel*>("Mark")->property("passed").toBool());
+    EXPECT_EQ(rows[0], "Temuan 0") << "a finding row shows its mark and its message only";
+    EXPECT_FALSE(findingRows->model()->index(7, 0).data(FindingListModel::PassedRole).toBool());
     EXPECT_FALSE(button("Revisi")) << "the latest entry is no data repair";
 
     click("Laporan");
@@ -238,8 +238,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
 
     click("Kembali");
     EXPECT_EQ(state().step, LandBookStep::Evaluation);
-    EXPECT_EQ(view()->findChildren<QWidget*>("FindingRow")[1]->findChild<QLabel*>("FindingMessage")->text(),
-              "Temuan 4")
+    EXPECT_EQ(listRowTexts(listViewNamed(view(), "Findings")).value(1), "Temuan 4")
         << "the findings are listed by sequence once the report was asked for";
     click("Laporan");
     spin(200);
@@ -340,7 +339,7 @@ TEST_F(LandBookCheckPageTest, SampleBookRunsThroughTheBookRules)
     EXPECT_EQ(state().findings.first().message, "Indeks catatan sudah berurutan");
     const EvaluationSummary summary = state().evaluationSummary();
     EXPECT_EQ(text("Score"), QString("Skor validitas: %1%").arg(validityScore(summary.passed, summary.total)));
-    EXPECT_EQ(view()->findChildren<QWidget*>("FindingRow").size(), state().findings.size());
+    EXPECT_EQ(listRowCount(listViewNamed(view(), "Findings")), state().findings.size());
     EXPECT_GT(count("getrawpemilik") + count("getesertipikatstep"), 0) << "the rules asked the service";
 }
 
@@ -690,6 +689,141 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
 // The sample book whose every finding passes: "Verifikasi" leads on to the entry list, the
 // data repair carries its column remark, and every entry opens its record page ("Kosong" for
 // the types whose pages are still to come), where ticking records the page's text.
+// The verification by the keyboard alone, in a window too low for the whole list: Tab reaches
+// the list, the arrows move, Space or Return opens the entry, Space on the record page ticks it
+// and Escape goes back to the list at the place it had, the opened entry chosen.
+TEST_F(LandBookCheckPageTest, VerificationRoundByTheKeyboardKeepsTheListsPlace)
+{
+    page->resize(1280, 600);
+    searchNumber("8");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    page->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return page->isActiveWindow(); }));
+    button("Verifikasi")->setFocus();
+    pressKey(QApplication::focusWidget(), Qt::Key_Space);
+    spin(10);
+    ASSERT_EQ(state().step, LandBookStep::Verification);
+    auto entries = [&] { return listViewNamed(view(), "Entries"); };
+    auto firstShown = [&] { return entries()->indexAt(QPoint(1, 1)).row(); };
+    EXPECT_EQ(QApplication::focusWidget(), entries()) << "the keyboard went on into the new view";
+    ASSERT_GT(entries()->verticalScrollBar()->maximum(), 0) << "the list must scroll for this test";
+
+    // Tab from "Cek Peta" reaches the entries.
+    listViewNamed(view(), "MapCheck")->setFocus();
+    pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), entries());
+    pressKey(entries(), Qt::Key_Home);
+
+    const int total = listRowCount(entries());
+    ASSERT_EQ(total, 12);
+    for (int row = 0; row < total; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(QApplication::focusWidget(), entries());
+        ASSERT_EQ(entries()->currentIndex().row(), row);
+        const int top = firstShown();
+        pressKey(entries(), row % 2 ? Qt::Key_Return : Qt::Key_Space);
+        spin(10);
+        ASSERT_EQ(state().step, LandBookStep::RecordPage);
+        auto* record = qobject_cast<RecordPageView*>(view());
+        ASSERT_TRUE(record);
+        ASSERT_EQ(QApplication::focusWidget(), record->checkBox());
+        pressKey(record->checkBox(), Qt::Key_Space);
+        spin(10);
+        ASSERT_TRUE(state().selectedEntry() && state().selectedEntry()->checked);
+        ASSERT_TRUE(qobject_cast<RecordPageView*>(view())->checkBox()->isChecked());
+        pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+        spin(10);
+        ASSERT_EQ(state().step, LandBookStep::Verification);
+        EXPECT_EQ(entries()->currentIndex().row(), row) << "the opened entry stays chosen";
+        EXPECT_TRUE(entries()->selectionModel()->isRowSelected(row, QModelIndex()));
+        EXPECT_EQ(firstShown(), top) << "the list comes back where it was";
+        pressKey(entries(), Qt::Key_Down);
+    }
+    for (const VerificationTile& tile : state().entryTiles())
+        EXPECT_TRUE(tile.done) << tile.title.toStdString();
+    EXPECT_GT(firstShown(), 0) << "the round went down the list";
+
+    // On to the captcha, typed and sent with Return.
+    button("Pengesahan")->setFocus();
+    pressKey(QApplication::focusWidget(), Qt::Key_Space);
+    spin(10);
+    ASSERT_EQ(state().step, LandBookStep::Approval);
+    auto* input = view()->findChild<QLineEdit*>("CaptchaInput");
+    ASSERT_TRUE(input);
+    input->setFocus();
+    for (const QChar c : state().captchaText) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(input, &key);
+    }
+    pressKey(input, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; }));
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(count("savekelengkapanbt"), 1);
+}
+
+// A notice leaves the buttons at the foot of the step free, and the measurement picture is
+// shown whole in its pane.
+TEST_F(LandBookCheckPageTest, NoticesLeaveTheStepButtonsFreeAndThePictureShowsWhole)
+{
+    state().setRunRules(cannedRules(findingsOf(3, 3)));
+    searchNumber("1");
+    choose(0);
+    click("Verifikasi");
+    click("Pengesahan");
+    ASSERT_EQ(notice()->message, "Masih ada elemen data yang belum diverifikasi");
+    auto* overlay = page->window()->findChild<NoticeOverlay*>();
+    ASSERT_TRUE(overlay && overlay->isVisible());
+    for (const char* name : {"Kembali", "Pengesahan"}) {
+        QPushButton* b = button(name);
+        const QRect onWindow(b->mapTo(page->window(), QPoint(0, 0)), b->size());
+        const QRect noticeOnWindow(overlay->mapTo(page->window(), QPoint(0, 0)), overlay->size());
+        EXPECT_FALSE(onWindow.intersects(noticeOnWindow)) << name;
+    }
+
+    tap("MapCheck", 0);
+    ASSERT_EQ(state().step, LandBookStep::ParcelPicture);
+    auto* picture = view()->findChild<CoverPicture*>("DocumentImage");
+    ASSERT_TRUE(picture && picture->hasPicture());
+    spin(20);
+    const QRect drawn = picture->pictureRect();
+    EXPECT_TRUE(picture->rect().contains(drawn)) << "cut: " << drawn.width() << "x" << drawn.height();
+    EXPECT_TRUE(drawn.width() == picture->width() || drawn.height() == picture->height()) << "fills one side";
+}
+
+// The record page shows its four columns whole at the window widths of an office's screens, and
+// its round back button covers none of its text.
+TEST_F(LandBookCheckPageTest, RecordPageColumnsAndTextStayInSightAtCommonWidths)
+{
+    searchNumber("8");
+    choose(0);
+    click("Verifikasi");
+    tap("Entries", 0);
+    ASSERT_EQ(state().step, LandBookStep::RecordPage);
+    for (int width : {1280, 1024}) {
+        SCOPED_TRACE(width);
+        page->resize(width, 768);
+        spin(20);
+        auto* record = qobject_cast<RecordPageView*>(view());
+        ASSERT_TRUE(record);
+        auto* row = record->findChild<QScrollArea*>("KolomRow");
+        ASSERT_TRUE(row);
+        for (int column = 1; column <= 4; ++column) {
+            auto* box = record->findChild<QWidget*>(QStringLiteral("Kolom%1").arg(column));
+            ASSERT_TRUE(box);
+            const QRect shown(box->mapTo(row->viewport(), QPoint(0, 0)), box->size());
+            EXPECT_TRUE(row->viewport()->rect().contains(shown)) << "column " << column << " is cut " << row->viewport()->width();
+        }
+        const QRect back(record->backButton()->mapTo(record, QPoint(0, 0)), record->backButton()->size());
+        for (QLabel* line : record->findChildren<QLabel*>("RecordLine")) {
+            if (!line->isVisible() || line->text().isEmpty())
+                continue;
+            const QRect text(line->mapTo(record, QPoint(0, 0)), line->size());
+            EXPECT_FALSE(back.intersects(text)) << line->text().toStdString();
+        }
+    }
+}
+
 TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
 {
     searchNumber("8");

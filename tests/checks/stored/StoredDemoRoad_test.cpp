@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/ListViewDriving.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
 
@@ -104,12 +105,12 @@ TEST_F(StoredDemoRoadTest, SignedBookReachesTheStoredFindings)
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
     EXPECT_FALSE(state().storedFindings.isEmpty());
     EXPECT_EQ(state().findings, live);
-    auto* list = page->stepView()->findChild<QScrollArea*>("StoredFindings");
+    QAbstractItemView* list = listViewNamed(page->stepView(), "StoredFindings");
     ASSERT_TRUE(list);
-    const QList<QLabel*> rows = list->findChildren<QLabel*>("FindingMessage");
+    const QStringList rows = listRowTexts(list);
     ASSERT_EQ(rows.size(), state().storedFindings.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows.at(i)->text(), state().storedFindings.at(i).message);
+        EXPECT_EQ(rows.at(i), state().storedFindings.at(i).message);
     EXPECT_EQ(state().storedFindings.first().message, QStringLiteral("Indeks catatan sudah berurutan"));
 
     // The version is the detail the live check wrote: the record of every entry of every family

@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "checks/CheckListModels.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
 #include "support/LandBookFixture.h"
@@ -76,13 +77,11 @@ protected:
     // Each row of the evaluation: its text, and among them those whose mark is the failure mark.
     void evaluationRows(QStringList& shown, QStringList& failed) const
     {
-        for (const QWidget* row : view()->findChildren<QWidget*>("FindingRow")) {
-            const QString text = row->findChild<QLabel*>("FindingMessage")->text();
-            shown.append(text);
-            for (const QLabel* mark : row->findChildren<QLabel*>())
-                if (mark->property("passed").isValid() && !mark->property("passed").toBool())
-                    failed.append(text);
-        }
+        shown = rowTexts("Findings");
+        const QStringList passed = listRowTexts(list("Findings"), FindingListModel::PassedRole);
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (passed.value(i) != QStringLiteral("true"))
+                failed.append(shown.at(i));
     }
 
     // The signed sample book through the live check and the verification to its approval view,
@@ -107,7 +106,7 @@ protected:
             if (!f.passed)
                 failed.append(f.message);
         ASSERT_EQ(state().step, StrataBookStep::Verification) << failed.join(" | ").toStdString();
-        ASSERT_TRUE(view()->findChild<QListWidget*>("Entries"));
+        ASSERT_TRUE(list("Entries"));
         const qsizetype total = state().entryTiles().size();
         for (int i = 0; i < total; ++i) {
             if (state().entryTiles().at(i).done)
@@ -205,11 +204,10 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     // The stored version is judged by the stored strata-title rules, shown row by row.
     ASSERT_FALSE(state().storedFindings.isEmpty());
     EXPECT_EQ(state().storedFindings.first().message, QStringLiteral("Indeks catatan sudah berurutan"));
-    auto* list = view()->findChild<QScrollArea*>("StoredFindings");
-    ASSERT_TRUE(list);
-    const QList<QLabel*> rows = list->findChildren<QLabel*>("FindingMessage");
+    ASSERT_TRUE(list("StoredFindings"));
+    const QStringList rows = rowTexts("StoredFindings");
     ASSERT_EQ(rows.size(), state().storedFindings.size());
-    EXPECT_EQ(rows.first()->text(), state().storedFindings.first().message);
+    EXPECT_EQ(rows.first(), state().storedFindings.first().message);
     // The version's book record is the one its first entry made, its right's owners are kept
     // with it, and every entry's record is in it.
     for (const Finding& f : state().storedFindings) {

@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/ListViewDriving.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/FloorPlanCheckPage.h"
 #include "checks/survey/ui/MeasurementMapStep.h"

@@ -5,6 +5,10 @@
 #include "session/ui/CentredFlowLayout.h"
 #include "session/ui/HomePage.h"
 #include "support/Await.h"
+#include "support/ListViewDriving.h"
+
+#include <QApplication>
+#include <cstdlib>
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -65,6 +69,38 @@ TEST_F(HomePageTest, TilesInOrderOpenTheirPagesAndCloseBackToHome)
     // The home page reads the token once; each check page reads it once for the office name
     // in its title.
     EXPECT_EQ(store.reads, 1 + home->tiles().size()) << "the token is read once per page";
+}
+
+// The keyboard reaches the tiles with Tab, sees which one it is on, and opens it with Return,
+// Enter or Space.
+TEST_F(HomePageTest, TilesShowTheFocusAndOpenOnReturnEnterOrSpace)
+{
+    store.secrets["access_token"] = profileToken("Sri Wahyuni", "Kantor Pertanahan Kota Arunika");
+    SignedInApp shell;
+    HomePage* home = openHome(shell);
+    shell.activateWindow();
+    for (int i = 0; i < 100 && !shell.isActiveWindow(); ++i)
+        spin(10);
+    ASSERT_TRUE(shell.isActiveWindow());
+    HomeTile* first = home->tiles().first();
+    const QImage plain = first->grab().toImage();
+    home->setFocus();
+    pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    const QImage focused = first->grab().toImage();
+    const QPoint edge(3, first->height() / 2);
+    EXPECT_GT(std::abs(qGray(plain.pixel(edge)) - qGray(focused.pixel(edge))), 40) << "the focus shows as a ring";
+
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        first->setFocus();
+        pressKey(first, key);
+        spin(10);
+        ASSERT_EQ(shell.stack()->depth(), 2);
+        shell.stack()->top()->findChild<QPushButton*>()->click();
+        spin(10);
+        ASSERT_EQ(shell.stack()->top(), home);
+    }
 }
 
 TEST_F(HomePageTest, GreetingWithoutANameWhenTheTokenGivesNone)

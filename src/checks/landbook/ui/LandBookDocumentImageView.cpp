@@ -25,6 +25,8 @@ LandBookDocumentImageView::LandBookDocumentImageView(const QByteArray& imageByte
         auto* picture = new CoverPicture(box);
         picture->setObjectName(QStringLiteral("DocumentImage"));
         picture->setMinimumSize(200, 150);
+        // The measurement document's picture is shown whole, not cut to the pane.
+        picture->setFitted(true);
         picture->setPicture(QPixmap::fromImage(m_image));
         boxLayout->addWidget(picture);
         layout->addWidget(box, 1);

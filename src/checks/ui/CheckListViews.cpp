@@ -1,0 +1,268 @@
+#include "checks/ui/CheckListViews.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+// The row's panel as the style draws an item: the selection, the hover and the focus.
+void paintRowPanel(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                   const QWidget* widget)
+{
+    QStyleOptionViewItem panel(option);
+    panel.index = index;
+    panel.features = QStyleOptionViewItem::None;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, widget);
+}
+
+QColor rowTextColour(const QStyleOptionViewItem& option)
+{
+    return option.palette.color(option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive,
+                                option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                      : QPalette::Text);
+}
+
+// The mark glyph in its colour and pixel size, centred in its box.
+void paintRowMark(QPainter* painter, const QRect& box, const QString& glyph, const QColor& colour, int pixelSize,
+                  const QFont& base, Qt::Alignment align)
+{
+    QFont f = base;
+    f.setPixelSize(pixelSize);
+    painter->setFont(f);
+    painter->setPen(colour);
+    painter->drawText(box, int(align), glyph);
+}
+
+// A finding row: 4 by 3 margins, the 22 pixel wide mark at the top, then the message wrapped.
+class FindingRowDelegate : public QStyledItemDelegate {
+public:
+    explicit FindingRowDelegate(QListView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    static constexpr int marginX = 4;
+    static constexpr int marginY = 3;
+    static constexpr int markWidth = 22;
+    static constexpr int markPixels = 15;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int width = std::max(m_view->viewport()->width(), 80);
+        const QFontMetrics metrics(option.font);
+        const QString message = index.data(FindingListModel::MessageRole).toString();
+        const int textWidth = messageWidth(width);
+        // Most messages take one line: measuring a wrapped block only when they do not.
+        const int textHeight = metrics.horizontalAdvance(message) <= textWidth
+                                   ? metrics.height()
+                                   : metrics.boundingRect(QRect(0, 0, textWidth, 100000),
+                                                          Qt::TextWordWrap, message).height();
+        QFont markFont = option.font;
+        markFont.setPixelSize(markPixels);
+        const int markHeight = QFontMetrics(markFont).height();
+        return {width, std::max(textHeight, markHeight) + 2 * marginY};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        paintRowPanel(painter, option, index, m_view);
+        painter->save();
+        const QRect inner = option.rect.adjusted(marginX, marginY, -marginX, -marginY);
+        const bool passed = index.data(FindingListModel::PassedRole).toBool();
+        paintRowMark(painter, QRect(inner.left(), inner.top(), markWidth, inner.height()),
+                     passed ? QStringLiteral("\u2714") : QStringLiteral("\u2716"),
+                     passed ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28), markPixels, option.font,
+                     Qt::AlignLeft | Qt::AlignTop);
+        painter->setFont(option.font);
+        painter->setPen(rowTextColour(option));
+        const int left = inner.left() + markWidth + spacing();
+        painter->drawText(QRect(left, inner.top(), messageWidth(option.rect.width()), inner.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                          index.data(FindingListModel::MessageRole).toString());
+        painter->restore();
+    }
+
+private:
+    int spacing() const { return m_view->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing); }
+    int messageWidth(int rowWidth) const { return std::max(rowWidth - 2 * marginX - markWidth - spacing(), 20); }
+
+    QListView* m_view;
+};
+
+// A verification tile as the result rows draw it: the style's layout margins, the mark (green
+// tick when done, else a red dot), then the bold title over the subtitle.
+class TileRowDelegate : public QStyledItemDelegate {
+public:
+    explicit TileRowDelegate(QListView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    static constexpr int markPixels = 14;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        const QFontMetrics metrics(option.font);
+        return {m_view->viewport()->width(), 2 * margin() + 2 * metrics.height() + vspacing()};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        paintRowPanel(painter, option, index, m_view);
+        painter->save();
+        const QRect inner = option.rect.adjusted(margin(), margin(), -margin(), -margin());
+        const bool done = index.data(VerificationTileModel::DoneRole).toBool();
+        const QString glyph = done ? QStringLiteral("\u2714") : QStringLiteral("\u25CF");
+        QFont markFont = option.font;
+        markFont.setPixelSize(markPixels);
+        const int markWidth = QFontMetrics(markFont).horizontalAdvance(glyph);
+        paintRowMark(painter, QRect(inner.left(), inner.top(), markWidth, inner.height()), glyph,
+                     done ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28), markPixels, option.font,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+        const int left = inner.left() + markWidth + hspacing();
+        const int lineHeight = QFontMetrics(option.font).height();
+        const QRect titleRect(left, inner.top(), inner.right() - left, lineHeight);
+        const QRect subtitleRect(left, titleRect.bottom() + 1 + vspacing(), inner.right() - left, lineHeight);
+        painter->setPen(rowTextColour(option));
+        QFont bold = option.font;
+        bold.setBold(true);
+        painter->setFont(bold);
+        painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(bold).elidedText(index.data(VerificationTileModel::TitleRole).toString(),
+                                                        Qt::ElideRight, titleRect.width()));
+        painter->setFont(option.font);
+        painter->drawText(subtitleRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(VerificationTileModel::SubtitleRole).toString());
+        painter->restore();
+    }
+
+private:
+    int margin() const { return m_view->style()->pixelMetric(QStyle::PM_LayoutLeftMargin); }
+    int hspacing() const { return m_view->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing); }
+    int vspacing() const { return m_view->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing); }
+
+    QListView* m_view;
+};
+
+// What both lists share: rows laid out again for a new width, scrolled by the pixel, no
+// editing, one row chosen at a time.
+void setUpRowList(QListView* view)
+{
+    view->setResizeMode(QListView::Adjust);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+} // namespace
+
+FindingListView::FindingListView(const QList<Finding>& findings, QWidget* parent)
+    : QListView(parent)
+{
+    setUpRowList(this);
+    setAccessibleName(QStringLiteral("Daftar temuan"));
+    setFrameShape(QFrame::NoFrame);
+    // The rows sit on the page as the step view's other lines do.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    setPalette(p);
+    setItemDelegate(new FindingRowDelegate(this));
+    // A row's height follows the width its message wraps in: a new width lays the rows out again.
+    setWordWrap(true);
+    // The wrapped rows differ in height: thousands are measured a batch at a time, so the first
+    // rows show at once and the loop keeps turning while the rest are laid out.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(50);
+    m_model.setFindings(findings);
+    setModel(&m_model);
+}
+
+VerificationListView::VerificationListView(const QList<VerificationTile>& tiles,
+                                           std::function<void(const QString&, int)> onOpen, QWidget* parent)
+    : QListView(parent)
+    , m_onOpen(std::move(onOpen))
+{
+    setUpRowList(this);
+    setItemDelegate(new TileRowDelegate(this));
+    setUniformItemSizes(true);
+    m_model.setTiles(tiles);
+    setModel(&m_model);
+    connect(this, &QAbstractItemView::clicked, this, &VerificationListView::open);
+}
+
+int VerificationListView::topRow() const
+{
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void VerificationListView::restorePlace(const QString& catatanId, int topRow)
+{
+    m_place = std::make_pair(catatanId, topRow);
+    applyPlace();
+}
+
+void VerificationListView::applyPlace()
+{
+    if (!m_place || m_model.rowCount() == 0)
+        return;
+    const auto& [id, top] = *m_place;
+    scrollTo(m_model.index(std::clamp(top, 0, m_model.rowCount() - 1)), PositionAtTop);
+    const QList<VerificationTile>& tiles = m_model.tiles();
+    for (int row = 0; row < tiles.size(); ++row) {
+        if (id.isEmpty() || tiles.at(row).catatanId != id)
+            continue;
+        const QModelIndex at = m_model.index(row);
+        selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+        scrollTo(at, EnsureVisible);
+        break;
+    }
+}
+
+void VerificationListView::open(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_onOpen)
+        return;
+    m_onOpen(index.data(VerificationTileModel::IdRole).toString(), topRow());
+}
+
+void VerificationListView::keyPressEvent(QKeyEvent* event)
+{
+    m_place.reset();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (currentIndex().isValid() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            open(currentIndex());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void VerificationListView::mousePressEvent(QMouseEvent* event)
+{
+    m_place.reset();
+    QListView::mousePressEvent(event);
+}
+
+void VerificationListView::wheelEvent(QWheelEvent* event)
+{
+    m_place.reset();
+    QListView::wheelEvent(event);
+}
+
+void VerificationListView::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    // Laid out for its real size only now: the place is taken again.
+    applyPlace();
+}

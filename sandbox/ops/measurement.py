@@ -16,6 +16,10 @@ _ID_KEYS = {"DOKUMENPENGUKURANID", "SURATUKURID", "GAMBARDENAHID", "PERSILID", "
 # versions in data/stored/.
 _STEPS = {"SU-3201-0003-E1": "TTE"}
 
+# Electronic by its flag while its search row is not yet in the electronic process: such a
+# document takes the conformity statement ("Simpan") instead of the draft.
+_ELECTRONIC_BEFORE_ITS_ROW = {"SU-3201-0005"}
+
 stored._KINDS.add("Surat Ukur")
 
 
@@ -138,6 +142,8 @@ def electronic_flag(req):
     document_id = _ours(req)
     if document_id is None:
         return Reply(404, b'{"message":"dokumen tidak ditemukan"}')
+    if document_id in _ELECTRONIC_BEFORE_ITS_ROW:
+        return True
     rows = json.loads(fixture("search.json"))["measurementDocuments"]
     return any(r["DOKUMENPENGUKURANID"] == document_id and r.get("STATUSPROSES") == "Elektronik" for r in rows)
 

@@ -137,6 +137,23 @@ TEST_F(SurveyDocumentRoadTest, CleanSurveyDocumentThroughTheTextualCheckToItsSav
 // A document not yet verified in words: "Pengesahan" waits for its description, which the
 // record page shows and the officer confirms; its draft save, refused by the service with 409,
 // shows the service's text in the page's dialog and leaves "Selesai" to press again.
+// An electronic document whose row is not yet in the electronic process takes the conformity
+// statement: "Pengesahan" has the service make it, "Simpan" saves it and the row leaves the list.
+TEST_F(SurveyDocumentRoadTest, CleanSurveyDocumentThroughItsStatementToSimpan)
+{
+    searchByNibAndChoose(QStringLiteral("10010101000005"));
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 3);
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return button("Simpan") != nullptr; })) << noticeText().toStdString();
+    EXPECT_EQ(requestCount("createkesesuaiansu"), 1);
+    EXPECT_EQ(requestCount("getdraftsu"), 0);
+    click("Simpan");
+    waitForStep(0);
+    EXPECT_EQ(requestCount("savekesesuaiansu"), 1);
+    EXPECT_EQ(page->rowList()->count(), 0);
+}
+
 TEST_F(SurveyDocumentRoadTest, DescriptionConfirmedThenADraftSaveRefused)
 {
     searchByNibAndChoose(QStringLiteral("10010101000409"));

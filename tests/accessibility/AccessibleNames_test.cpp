@@ -41,6 +41,18 @@ bool sayable(const QString& name)
     return false;
 }
 
+// On Linux a combo box's name is its chosen text ("1:1.000"); the screen reader says the label
+// it is labelled by before it.
+bool sayableByItsLabel(QAccessibleInterface* iface)
+{
+    if (iface->role() != QAccessible::ComboBox)
+        return false;
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+        if (label && sayable(label->text(QAccessible::Name)))
+            return true;
+    return false;
+}
+
 bool isControlRole(QAccessible::Role role)
 {
     switch (role) {
@@ -72,7 +84,7 @@ void collectNameless(QAccessibleInterface* iface, const QString& path, QStringLi
         + (object ? QString::fromLatin1(object->metaObject()->className())
                   + (object->objectName().isEmpty() ? QString() : u'#' + object->objectName())
                   : QStringLiteral("role %1").arg(int(iface->role())));
-    if ((iface->state().focusable || isControlRole(iface->role())) && !sayable(name))
+    if ((iface->state().focusable || isControlRole(iface->role())) && !sayable(name) && !sayableByItsLabel(iface))
         nameless.append(here + QStringLiteral(" [role %1, name \"%2\"]").arg(int(iface->role())).arg(name));
     const int count = iface->childCount();
     for (int i = 0; i < count; ++i)
@@ -267,6 +279,7 @@ const QList<PageCase> accessiblePages{
     {"mortgage-book check page", checkPageOf(DocumentKind::MortgageBook)},
     {"survey-document check page", checkPageOf(DocumentKind::SurveyDocument)},
     {"floor-plan check page", checkPageOf(DocumentKind::FloorPlan)},
+    {"survey-document map step", measurementStepOf(MeasurementStep::Map)},
     {"survey-document textual check", measurementStepOf(MeasurementStep::TextualCheck)},
     {"survey-document approval card", measurementStepOf(MeasurementStep::Draft)},
     {"check page with rows", [](AccessiblePages& t) -> QWidget* { return t.place(new RowsFoundFrame); }},

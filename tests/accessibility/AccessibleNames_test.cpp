@@ -2,6 +2,7 @@
 
 #include "app/ui/CheckPages.h"
 #include "checks/landbook/LandBookCheckState.h"
+#include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/MeasurementCheckPage.h"
 #include "checks/ui/BookStepViews.h"
@@ -237,6 +238,25 @@ std::function<QWidget*(AccessiblePages&)> checkPageOf(DocumentKind kind)
     };
 }
 
+// The land-book page at one of its steps over an empty book, its draft there already.
+std::function<QWidget*(AccessiblePages&)> landBookStepOf(int step, bool signedBook = false)
+{
+    return [step, signedBook](AccessiblePages& t) -> QWidget* {
+        auto* page = static_cast<LandBookCheckPage*>(t.place(makeCheckPage(DocumentKind::LandBook)));
+        waitUntil([&] { return SearchDialog::openOver(page) != nullptr; });
+        SearchDialog::openOver(page)->close();
+        LandBookCheckState& state = page->state();
+        state.detail = std::make_shared<LandBookDetail>();
+        if (signedBook)
+            state.approvalStatus = QStringLiteral("TTE");
+        state.results().draftPdf = QByteArray("%PDF-1.4");
+        state.results().draftBusy = true;
+        state.setStep(step);
+        spin(20);
+        return page;
+    };
+}
+
 // The survey-document page at one of its steps, its state as a load of a signed electronic
 // document leaves it (the draft there already).
 std::function<QWidget*(AccessiblePages&)> measurementStepOf(int step)
@@ -275,6 +295,14 @@ const QList<PageCase> accessiblePages{
     {"land-book NIB search", searchCardOf(SearchDialogKind::LandBookNib)},
     {"floor-plan NIB search", searchCardOf(SearchDialogKind::FloorPlanNib)},
     {"land-book check page", checkPageOf(DocumentKind::LandBook)},
+    {"land-book report", landBookStepOf(LandBookStep::Report)},
+    {"land-book map check", landBookStepOf(LandBookStep::MapCheck)},
+    {"land-book parcel picture", landBookStepOf(LandBookStep::ParcelPicture)},
+    {"land-book approval", landBookStepOf(LandBookStep::Approval)},
+    {"land-book draft", landBookStepOf(LandBookStep::DraftApproval)},
+    {"land-book signed card", landBookStepOf(LandBookStep::DraftApproval, true)},
+    {"land-book scan upload", landBookStepOf(LandBookStep::ScanUpload, true)},
+    {"land-book stored findings", landBookStepOf(LandBookStep::StoredFindings, true)},
     {"strata-book check page", checkPageOf(DocumentKind::StrataBook)},
     {"mortgage-book check page", checkPageOf(DocumentKind::MortgageBook)},
     {"survey-document check page", checkPageOf(DocumentKind::SurveyDocument)},

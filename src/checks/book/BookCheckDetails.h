@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 
-// What the book check frame reads of each detail type under one name.
+// What the book check frame reads of each detail type under one name. The rights document is
+// a pointer, none when a land-book detail came without it (a name of its own: the rule kit's
+// accessor of the same parameters returns a reference and throws).
 
-inline const RightsDocument* bookRightsDocument(const LandBookDetail& d)
+inline const RightsDocument* bookRightsDocumentIfAny(const LandBookDetail& d)
 {
     return d.rawDokumenHak ? &*d.rawDokumenHak : nullptr;
 }
@@ -25,7 +27,7 @@ struct BookDetailText<LandBookDetail> {
     static LandBookDetail read(const QByteArray& json) { return parseLandBookDetail(json); }
 };
 
-inline const RightsDocument* bookRightsDocument(const StrataBookDetail& d)
+inline const RightsDocument* bookRightsDocumentIfAny(const StrataBookDetail& d)
 {
     return &d.rawDokumenHak;
 }
@@ -43,7 +45,7 @@ struct BookDetailText<StrataBookDetail> {
     }
 };
 
-inline const RightsDocument* bookRightsDocument(const MortgageBookDetail& d)
+inline const RightsDocument* bookRightsDocumentIfAny(const MortgageBookDetail& d)
 {
     return &d.rawDokumenHak;
 }

@@ -235,7 +235,7 @@ EvaluationSummary BookCheck<Detail>::evaluationSummary() const
     s.total = findings.size();
     s.passed = passedCount(findings);
     s.score = validityScore(s.passed, s.total);
-    const RightsDocument* rights = detail ? bookRightsDocument(*detail) : nullptr;
+    const RightsDocument* rights = detail ? bookRightsDocumentIfAny(*detail) : nullptr;
     const QString number = rights && rights->NOMOR ? *rights->NOMOR : QStringLiteral("-");
     const QString village = rights && rights->NAMAWILAYAH ? *rights->NAMAWILAYAH : QStringLiteral("-");
     s.heading = QStringLiteral("Evaluasi Validitas Buku Tanah: ") + number + QStringLiteral(", Desa/Kelurahan: ") + village;
@@ -292,7 +292,7 @@ SignedBookSummary BookCheck<Detail>::signedBookSummary() const
     SignedBookSummary s;
     s.isSigned = approvalStatus == QStringLiteral("TTE");
     s.status = QStringLiteral("Status Pengesahan: ") + approvalStatus;
-    const RightsDocument* rights = detail ? bookRightsDocument(*detail) : nullptr;
+    const RightsDocument* rights = detail ? bookRightsDocumentIfAny(*detail) : nullptr;
     s.book = QStringLiteral("Buku Tanah: ") + (rights && rights->NOMOR ? *rights->NOMOR : QStringLiteral("-"));
     QString signer;
     QString date;
@@ -331,7 +331,7 @@ QCoro::Task<void> BookCheck<Detail>::runStoredCheck(std::shared_ptr<Detail> stor
 template <class Detail>
 QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
 {
-    const RightsDocument* rights = detail ? bookRightsDocument(*detail) : nullptr;
+    const RightsDocument* rights = detail ? bookRightsDocumentIfAny(*detail) : nullptr;
     if (storedCheckBusy || !rights)
         co_return;
     QPointer<BookCheck<Detail>> self(this);

@@ -343,6 +343,21 @@ TEST_F(LandBookCheckPageTest, SampleBookRunsThroughTheBookRules)
     EXPECT_GT(count("getrawpemilik") + count("getesertipikatstep"), 0) << "the rules asked the service";
 }
 
+// A book that came without its rights document is drawn with "-" for its number and village
+// (the evaluation used to end the program there).
+TEST_F(LandBookCheckPageTest, BookWithoutItsRightsDocumentIsDrawnWithDashes)
+{
+    searchNumber("1");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    state().detail->rawDokumenHak.reset();
+    EXPECT_EQ(state().evaluationSummary().heading, "Evaluasi Validitas Buku Tanah: -, Desa/Kelurahan: -");
+    state().setStep(LandBookStep::Help);
+    state().setStep(LandBookStep::Evaluation);
+    spin(20);
+    EXPECT_EQ(text("Heading"), "Evaluasi Validitas Buku Tanah: -, Desa/Kelurahan: -");
+}
+
 TEST_F(LandBookCheckPageTest, SecondSampleBookShowsRegisterNoteFindings)
 {
     // Its entry 26 is a land-case note whose record the stand-in serves: the register-note

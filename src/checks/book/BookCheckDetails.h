@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/BookDetails.h"
+#include "rules/kit/BookAccess.h"
 
 #include <QByteArray>
 
@@ -11,11 +12,6 @@
 inline const RightsDocument* bookRightsDocumentIfAny(const LandBookDetail& d)
 {
     return d.rawDokumenHak ? &*d.rawDokumenHak : nullptr;
-}
-
-inline const std::optional<QList<LandBook>>& bookRecordsOf(const LandBookDetail& d)
-{
-    return d.rawBukuTanah;
 }
 
 // The reader of a detail answer's text.
@@ -32,11 +28,6 @@ inline const RightsDocument* bookRightsDocumentIfAny(const StrataBookDetail& d)
     return &d.rawDokumenHak;
 }
 
-inline const std::optional<QList<StrataBook>>& bookRecordsOf(const StrataBookDetail& d)
-{
-    return d.rawBukuTanahHMSRS;
-}
-
 template <>
 struct BookDetailText<StrataBookDetail> {
     static StrataBookDetail read(const QByteArray& json)
@@ -48,11 +39,6 @@ struct BookDetailText<StrataBookDetail> {
 inline const RightsDocument* bookRightsDocumentIfAny(const MortgageBookDetail& d)
 {
     return &d.rawDokumenHak;
-}
-
-inline const std::optional<QList<MortgageBook>>& bookRecordsOf(const MortgageBookDetail& d)
-{
-    return d.rawBukuTanahHT;
 }
 
 template <>

@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/Screenshots.h"
 #include "support/BookPageTest.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
@@ -323,23 +324,17 @@ TEST_F(MortgageBookRoadTest, SignedBookToTheCard)
 // Xvfb (scripts/screenshots.sh).
 TEST_F(MortgageBookRoadTest, Screenshot)
 {
-    const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
+    if (screenshotDir().isEmpty())
         GTEST_SKIP() << "run by scripts/screenshots.sh";
-    const auto shoot = [&](const QString& name) {
-        QProcess import;
-        import.start("import", {"-window", "root", QDir(dir).filePath(name)});
-        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0) << name.toStdString();
-    };
     page->setWindowTitle("Lumora");
     page->move(0, 0);
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00124"));
     spin(700);
-    shoot("mortgage-evaluation.png");
+    shootScreen("mortgage-evaluation.png");
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00125"));
     click("Lanjut Cek Kesesuaian");
     click("Lanjut Konfirmasi");
     ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
     spin(700);
-    shoot("mortgage-signed.png");
+    shootScreen("mortgage-signed.png");
 }

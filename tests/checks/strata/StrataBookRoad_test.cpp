@@ -1,5 +1,6 @@
 #include "checks/SearchDriver.h"
 #include "checks/CheckListModels.h"
+#include "support/Screenshots.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
 #include "support/LandBookFixture.h"
@@ -410,24 +411,18 @@ TEST_F(StrataBookRoadTest, ARecordPageStepWithoutAPageGoesBackToTheEvaluation)
 // (scripts/screenshots.sh).
 TEST_F(StrataBookRoadTest, Screenshot)
 {
-    const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
+    if (screenshotDir().isEmpty())
         GTEST_SKIP() << "run by scripts/screenshots.sh";
-    const auto shoot = [&](const QString& name) {
-        QProcess import;
-        import.start("import", {"-window", "root", QDir(dir).filePath(name)});
-        EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0) << name.toStdString();
-    };
     page->setWindowTitle("Lumora");
     page->move(0, 0);
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00001/1"));
     spin(700);
-    shoot("strata-evaluation.png");
+    shootScreen("strata-evaluation.png");
     ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
     tap("MapCheck", 0);
     ASSERT_EQ(state().step, StrataBookStep::UnitMap);
     spin(2000);
-    shoot("strata-unit-map.png");
+    shootScreen("strata-unit-map.png");
 }
 
 } // namespace

@@ -14,6 +14,7 @@ from ops import op, on_reset, BadRequest, Reply, dec_in, enc_out, fixture, state
 _ID_KEYS = {
     "CATATANID", "DOKUMENHAKID", "BUKUTANAHHATID", "PERSILID", "DOKUMENPENGUKURANID",
     "HAKATASTANAHID", "PEMILIKID", "PEMILIKBERSAMAID", "DIDOKUMENID", "DOKUMENID",
+    "PERJANJIANHAKATASTANAHID",
 }
 
 # Books the service reports as under repair from the start.

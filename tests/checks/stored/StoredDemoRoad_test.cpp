@@ -181,7 +181,8 @@ QJsonValue storedSamplePlainIds(const QJsonValue& v)
 {
     static const QStringList idKeys{"CATATANID", "DOKUMENHAKID", "BUKUTANAHHATID", "PERSILID",
                                     "DOKUMENPENGUKURANID", "HAKATASTANAHID", "PEMILIKID", "PEMILIKBERSAMAID",
-                                    "DIDOKUMENID", "DOKUMENID", "REFERENSI"};
+                                    "DIDOKUMENID", "DOKUMENID", "REFERENSI", "PERJANJIANHAKATASTANAHID",
+                                    "HAKTANGGUNGANID"};
     if (v.isArray()) {
         QJsonArray out;
         for (const QJsonValue& item : v.toArray())

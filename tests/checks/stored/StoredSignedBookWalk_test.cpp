@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -107,6 +108,7 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
     LandBookCheckState& state = page->state();
     ASSERT_TRUE(waitUntil([&] { return state.step == LandBookStep::Evaluation && !state.runPending(); }, 60000));
     EXPECT_EQ(failedFindings(state.findings), QStringList()) << "the signed book passes every finding";
+    EXPECT_EQ(page->stepView()->findChild<QLabel*>("Score")->text(), QStringLiteral("Skor validitas: 100%"));
     QPushButton* verify = stepButton(page, "Verifikasi");
     ASSERT_TRUE(verify) << "Verifikasi is offered once every finding passed";
     clickControl(verify);

@@ -121,6 +121,13 @@ void whenDialogOpens(std::function<void(T*)> handle, bool* seen, int timeoutMs =
             poll->stop();
             *seen = true;
             handle(dialog);
+            // A dialog the handling left open would hold the walk in its loop for good.
+            QTimer::singleShot(5000, dialog, [open = QPointer<T>(dialog)] {
+                if (open && open->isVisible()) {
+                    ADD_FAILURE() << "the dialog stayed open";
+                    open->reject();
+                }
+            });
         } else if (clock->elapsed() <= timeoutMs) {
             return;
         }
@@ -221,8 +228,8 @@ protected:
     QString noticeText() const { return notice() ? notice()->message : QString(); }
 
     // The search card filled by typing into its fields, then its button pressed; waits for
-    // the rows and expects these titles.
-    void search(const QList<std::pair<SearchInput, QString>>& fields, const QStringList& titles)
+    // the rows and expects these titles (or one row).
+    void search(const QList<std::pair<SearchInput, QString>>& fields, const std::optional<QStringList>& titles = {})
     {
         SearchDialog* card = searchCard();
         ASSERT_TRUE(card);
@@ -234,7 +241,10 @@ protected:
         const bool found = walkUntil([&] { return finished; });
         QObject::disconnect(c);
         ASSERT_TRUE(found) << noticeText().toStdString();
-        ASSERT_EQ(rowTitles(), titles) << noticeText().toStdString();
+        if (titles)
+            ASSERT_EQ(rowTitles(), *titles) << noticeText().toStdString();
+        else
+            ASSERT_EQ(rowTitles().size(), 1) << noticeText().toStdString();
     }
     // Closes the search card by a click on the page beside it.
     void clickBesideTheCard()

@@ -4,6 +4,7 @@
 #include "support/ListViewDriving.h"
 #include "support/StandInSuite.h"
 #include "session/ScriptedService.h"
+#include "session/ui/LoginHarness.h"
 
 #include "app/InstallationSettings.h"
 #include "app/ui/AppRoot.h"
@@ -39,19 +40,6 @@
 // The mortgage-book and measurement walks as an officer does them in the window: keys typed into
 // the fields, clicks at the place of a tile, a button, a row or a tick box, as the screen shows
 // them. One stand-in serves the suite; each walk starts at a fresh login page.
-
-// Waits for a condition, letting the event loop run; false when it did not come in time.
-inline bool walkUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        spin(5);
-    }
-    return true;
-}
 
 // A left click where the point lies on `top`'s screen: the deepest visible widget there gets it,
 // as the window system would hand it (and passes it up when it does not take it).
@@ -170,28 +158,28 @@ protected:
     {
         auto* login = qobject_cast<LoginPage*>(root->stack()->top());
         EXPECT_TRUE(login);
-        if (!login || !walkUntil([&] { return login->loginButton()->isVisible(); }))
+        if (!login || !waitUntil([&] { return login->loginButton()->isVisible(); }))
             return nullptr;
-        typeInto(login->userNameField(), QStringLiteral("petugas"));
-        typeInto(login->passwordField(), QStringLiteral("Uji-Petugas-1"));
+        typeInto(login->userNameField(), TestUsers::officer);
+        typeInto(login->passwordField(), TestUsers::officerPassword);
         clickOn(login->loginButton());
         OtpPage* otp = nullptr;
-        if (!walkUntil([&] { return (otp = qobject_cast<OtpPage*>(root->stack()->top())) != nullptr; })) {
+        if (!waitUntil([&] { return (otp = qobject_cast<OtpPage*>(root->stack()->top())) != nullptr; })) {
             ADD_FAILURE() << "no second step: " << noticeText().toStdString();
             return nullptr;
         }
         OfficeSelector* offices = otp->officeSelector();
         clickOn(offices);
-        EXPECT_TRUE(walkUntil([&] { return offices->menu()->isVisible() && offices->rows()->count() > 0; }));
+        EXPECT_TRUE(waitUntil([&] { return offices->menu()->isVisible() && offices->rows()->count() > 0; }));
         const auto found = offices->rows()->findItems(QStringLiteral("Kantor Pertanahan Kota Arunika"), Qt::MatchExactly);
         EXPECT_EQ(found.size(), 1);
         if (found.size() != 1)
             return nullptr;
         clickRowOf(offices->rows(), offices->rows()->row(found.first()));
         EXPECT_EQ(offices->shownText(), QStringLiteral("Kantor Pertanahan Kota Arunika"));
-        typeInto(otp->otpField(), QStringLiteral("246810"));
+        typeInto(otp->otpField(), TestUsers::otp);
         clickOn(otp->loginButton());
-        if (!walkUntil([&] { return signedIn() != nullptr; })) {
+        if (!waitUntil([&] { return signedIn() != nullptr; })) {
             ADD_FAILURE() << "not signed in: " << noticeText().toStdString();
             return nullptr;
         }
@@ -215,7 +203,7 @@ protected:
         clickOn(tile);
         auto* page = qobject_cast<Page*>(signedIn()->stack()->top());
         EXPECT_TRUE(page);
-        if (!page || !walkUntil([&] { return SearchDialog::openOver(page) != nullptr; }))
+        if (!page || !waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }))
             return nullptr;
         frame = page;
         return page;
@@ -238,7 +226,7 @@ protected:
         bool finished = false;
         auto c = QObject::connect(frame, &CheckPageFrame::searchFinished, [&] { finished = true; });
         ASSERT_NO_FATAL_FAILURE(clickOn(card->searchButton()));
-        const bool found = walkUntil([&] { return finished; });
+        const bool found = waitUntil([&] { return finished; });
         QObject::disconnect(c);
         ASSERT_TRUE(found) << noticeText().toStdString();
         if (titles)
@@ -253,7 +241,7 @@ protected:
         ASSERT_TRUE(card);
         const QPointer<SearchDialog> open(card);
         clickWhere(card, QPoint(5, card->height() - 5));
-        ASSERT_TRUE(walkUntil([&] { return !open || !open->isVisible(); }));
+        ASSERT_TRUE(waitUntil([&] { return !open || !open->isVisible(); }));
     }
     // The keys pressed on the widget that has the focus (the page when none has).
     void pressKeys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -284,7 +272,7 @@ protected:
     void press(const QString& name)
     {
         QAbstractButton* b = nullptr;
-        ASSERT_TRUE(walkUntil([&] { return (b = buttonCalled(view(), name)) != nullptr; }, 5000))
+        ASSERT_TRUE(waitUntil([&] { return (b = buttonCalled(view(), name)) != nullptr; }, 5000))
             << name.toStdString() << " is not shown; " << noticeText().toStdString();
         ASSERT_TRUE(b->isEnabled()) << name.toStdString();
         ASSERT_NO_FATAL_FAILURE(clickOn(b));

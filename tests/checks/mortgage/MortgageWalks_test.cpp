@@ -27,9 +27,9 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(search({{SearchInput::Number, QString::number(number.toInt())},
                                         {SearchInput::Year, QStringLiteral("2021")}},
-                                       {number}));
+                                       QStringList{number}));
         ASSERT_NO_FATAL_FAILURE(tapRow(number));
-        ASSERT_TRUE(walkUntil([&] { return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation; }))
+        ASSERT_TRUE(waitUntil([&] { return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation; }))
             << noticeText().toStdString();
         ASSERT_TRUE(label("Score").startsWith("Skor validitas: ")) << label("Score").toStdString();
     }
@@ -39,7 +39,7 @@ protected:
         auto* record = qobject_cast<RecordPageView*>(view());
         ASSERT_TRUE(record);
         ASSERT_NO_FATAL_FAILURE(clickOn(record->checkBox()));
-        ASSERT_TRUE(walkUntil([&] {
+        ASSERT_TRUE(waitUntil([&] {
             auto* now = qobject_cast<RecordPageView*>(view());
             return now && now->checkBox()->isChecked() && now->backButton()->isVisible();
         })) << "the ticked page on screen again";
@@ -57,7 +57,7 @@ TEST_F(MortgageWalks, ElectronicBookTakesTheDraftRoadToSelesai)
     ASSERT_NO_FATAL_FAILURE(openBook("00123"));
     EXPECT_EQ(label("FollowUp"), "Rekomendasi: Lanjutkan kepada pengecekan kesesuaian data");
     press("Laporan");
-    ASSERT_TRUE(walkUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
     press("Kembali");
     press("Lanjut Cek Kesesuaian");
     ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
@@ -67,9 +67,9 @@ TEST_F(MortgageWalks, ElectronicBookTakesTheDraftRoadToSelesai)
     ASSERT_NO_FATAL_FAILURE(tickAndGoBack());
     EXPECT_EQ(page->state().entryRemarks.size(), 1);
     press("Lanjut Konfirmasi");
-    ASSERT_TRUE(walkUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; })) << noticeText().toStdString();
     press("Selesai");
-    ASSERT_TRUE(walkUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
     EXPECT_EQ(requestCount("saveDraftBTHT"), 1);
     EXPECT_TRUE(rowTitles().isEmpty()) << "the saved book left the list";
 }
@@ -83,12 +83,13 @@ TEST_F(MortgageWalks, DefectBookShowsItsEvaluationAndReport)
     EXPECT_TRUE(findings.contains("Indeks catatan belum berurutan")) << findings.join('\n').toStdString();
     EXPECT_TRUE(findings.contains("Roya (3) tidak terikat ke hak tanggungan"));
     EXPECT_TRUE(label("FollowUp").startsWith("Rekomendasi: ")) << label("FollowUp").toStdString();
+    EXPECT_EQ(label("StepTitle"), "1. VALIDASI");
     if (!screenshotDir().isEmpty()) {
         spin(700);
         shootScreen("mortgage-evaluation.png");
     }
     press("Laporan");
-    ASSERT_TRUE(walkUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
     press("Kembali");
     press("Lanjut Cek Kesesuaian");
     EXPECT_EQ(page->state().step, MortgageBookStep::Evaluation) << "not with failed findings";
@@ -102,7 +103,7 @@ TEST_F(MortgageWalks, SignedBookShowsItsCardAndCetakOpensThePrintDialog)
     press("Lanjut Cek Kesesuaian");
     ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
     press("Lanjut Konfirmasi");
-    ASSERT_TRUE(walkUntil([&] { return buttonCalled(view(), "Cetak") != nullptr; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Cetak") != nullptr; })) << noticeText().toStdString();
     EXPECT_EQ(label("SignedBook"), "Buku Tanah: 00125");
     EXPECT_EQ(label("Signer"), "Ditandatangani oleh: Rina Kusumawati");
     EXPECT_EQ(label("ApprovalStatus"), "Status Pengesahan: TTE");
@@ -129,11 +130,11 @@ TEST_F(MortgageWalks, UnissuedRepairTakesTheStatementRoadToSelesai)
     tapListRow("Entries", 1); // the opening entry, below the repair
     ASSERT_NO_FATAL_FAILURE(tickAndGoBack());
     press("Lanjut Konfirmasi");
-    ASSERT_TRUE(walkUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }))
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }))
         << noticeText().toStdString();
     EXPECT_EQ(requestCount("getDraftBTHT"), 0);
     press("Selesai");
-    ASSERT_TRUE(walkUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
     EXPECT_EQ(noticeText(), "Surat pernyataan kesesuaian data berhasil disimpan");
     EXPECT_EQ(requestCount("savekesesuaianbt"), 1);
     EXPECT_TRUE(rowTitles().isEmpty());

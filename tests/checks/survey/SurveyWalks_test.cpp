@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -30,12 +31,12 @@ protected:
         ASSERT_TRUE(page);
         ASSERT_NO_FATAL_FAILURE(clickBesideTheCard());
         ASSERT_NO_FATAL_FAILURE(pressKeys(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier));
-        ASSERT_TRUE(walkUntil([&] { return searchCard() && searchCard()->textInput(SearchInput::Nib); }))
+        ASSERT_TRUE(waitUntil([&] { return searchCard() && searchCard()->textInput(SearchInput::Nib); }))
             << "Control+Shift+B opens the NIB search";
         ASSERT_NO_FATAL_FAILURE(search({{SearchInput::Nib, nib}}));
         const int pictures = requestCount("viewgambar");
         ASSERT_NO_FATAL_FAILURE(tapRow(rowTitles().first()));
-        ASSERT_TRUE(walkUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
+        ASSERT_TRUE(waitUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
             << noticeText().toStdString();
         spin(20);
     }
@@ -43,7 +44,7 @@ protected:
     QString stepTitle() const { return label("StepTitle"); }
     void waitForStep(int step)
     {
-        ASSERT_TRUE(walkUntil([&] { return check().step == step; })) << check().step << " " << noticeText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return check().step == step; })) << check().step << " " << noticeText().toStdString();
         spin(10);
     }
 
@@ -67,7 +68,7 @@ TEST_F(SurveyWalks, VerifiedDocumentGoesThroughItsDraftToSelesai)
     EXPECT_FALSE(buttonCalled(view(), "Tekstual"));
     EXPECT_FALSE(buttonCalled(view(), "Perbaiki"));
     press("Pengesahan");
-    ASSERT_TRUE(walkUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
     EXPECT_EQ(stepTitle(), "3. DRAFT PENGESAHAN");
     press("Selesai");
     ASSERT_NO_FATAL_FAILURE(waitForStep(0));
@@ -132,7 +133,7 @@ TEST_F(SurveyWalks, StatementOfAnElectronicDocumentIsSavedWithSimpan)
     press("Verifikasi");
     ASSERT_NO_FATAL_FAILURE(waitForStep(3));
     press("Pengesahan");
-    ASSERT_TRUE(walkUntil([&] { return buttonCalled(view(), "Simpan") != nullptr; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Simpan") != nullptr; })) << noticeText().toStdString();
     EXPECT_EQ(stepTitle(), "3. DRAFT PENGESAHAN");
     EXPECT_EQ(requestCount("createkesesuaiansu"), 1);
     EXPECT_EQ(requestCount("getdraftsu"), 0);
@@ -143,15 +144,15 @@ TEST_F(SurveyWalks, StatementOfAnElectronicDocumentIsSavedWithSimpan)
 }
 
 // The signed document: its card after "Pengesahan"; "Cek Blok Data" lists the stored version's
-// findings and "Kembali" returns to the card; "Unggah Surat Ukur" picks a PDF in the file
-// dialog and "Unggah" sends it.
+// findings and "Kembali" returns to the card; "Unggah Surat Ukur" picks a PDF and "Unggah"
+// sends its bytes.
 TEST_F(SurveyWalks, SignedDocumentCardStoredCheckAndScanUpload)
 {
     ASSERT_NO_FATAL_FAILURE(openByNib("Surat Ukur", "10010101000003"));
     press("Verifikasi");
     ASSERT_NO_FATAL_FAILURE(waitForStep(3));
     press("Pengesahan");
-    ASSERT_TRUE(walkUntil([&] { return buttonCalled(view(), "Cek Blok Data") != nullptr; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Cek Blok Data") != nullptr; })) << noticeText().toStdString();
     EXPECT_EQ(label("SignedBook"), "Surat Ukur Nomor: 00013/Sukamaju/2019");
     EXPECT_TRUE(label("Signer").startsWith("Ditandatangani oleh: ")) << label("Signer").toStdString();
     EXPECT_TRUE(label("SignedOn").startsWith("Tanggal: ")) << label("SignedOn").toStdString();
@@ -164,18 +165,24 @@ TEST_F(SurveyWalks, SignedDocumentCardStoredCheckAndScanUpload)
     press("Kembali");
     ASSERT_NO_FATAL_FAILURE(waitForStep(card));
 
-    // The system's file chooser is stood in for: it picks the PDF.
-    int picks = 0;
-    page->setScanPicker([&picks] {
-        ++picks;
-        return QStringList{agreementPdf};
-    });
+    // The file chooser: the PDF's path typed into its name field, then Return.
+    bool chooserSeen = false;
+    whenDialogOpens<QFileDialog>(
+        [](QFileDialog* chooser) {
+            QApplication::setActiveWindow(chooser);
+            auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(name);
+            ASSERT_TRUE(waitUntil([&] { return name->hasFocus(); }, 3000)) << "the name field has the focus";
+            QTest::keyClicks(name, agreementPdf);
+            QTest::keyClick(name, Qt::Key_Return);
+        },
+        &chooserSeen);
     press("Unggah Surat Ukur");
-    EXPECT_EQ(picks, 1) << "the file chooser opened";
+    EXPECT_TRUE(chooserSeen) << "the file chooser opened";
     ASSERT_NO_FATAL_FAILURE(waitForStep(8));
     press("Unggah");
-    ASSERT_TRUE(walkUntil([&] { return requestCount("storedokumenanalog") == 1; }));
-    EXPECT_TRUE(walkUntil([&] { return noticeText() == "Surat ukur telah disimpan"; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return requestCount("storedokumenanalog") == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return noticeText() == "Surat ukur telah disimpan"; })) << noticeText().toStdString();
     QFile pdf(agreementPdf);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     for (const StandInRequest& r : standIn->requests())
@@ -211,18 +218,18 @@ TEST_F(SurveyWalks, RefusedSaveShowsTheServiceTextInPerhatian)
     ASSERT_TRUE(record());
     EXPECT_EQ(record()->content().checkboxLabel, "Isian surat ukur ini sudah sesuai");
     ASSERT_NO_FATAL_FAILURE(clickOn(record()->checkBox()));
-    ASSERT_TRUE(walkUntil([&] { return record() && record()->checkBox()->isChecked() && record()->backButton()->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return record() && record()->checkBox()->isChecked() && record()->backButton()->isVisible(); }));
     ASSERT_NO_FATAL_FAILURE(clickOn(record()->backButton()));
     ASSERT_NO_FATAL_FAILURE(waitForStep(3));
     press("Pengesahan");
     press("Selesai");
     QMessageBox* dialog = nullptr;
-    ASSERT_TRUE(walkUntil([&] { return (dialog = page->findChild<QMessageBox*>()) != nullptr && dialog->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<QMessageBox*>()) != nullptr && dialog->isVisible(); }));
     EXPECT_EQ(dialog->windowTitle(), "Perhatian");
     EXPECT_EQ(dialog->text(), "Dokumen ini sedang disimpan oleh pengguna lain. Silahkan coba beberapa saat lagi");
     const QPointer<QMessageBox> open(dialog);
     ASSERT_NO_FATAL_FAILURE(clickOn(buttonCalled(dialog, "Ok")));
-    EXPECT_TRUE(walkUntil([&] { return !open || !open->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return !open || !open->isVisible(); }));
     EXPECT_EQ(rowTitles().size(), 1) << "the document stays in the list";
 }
 
@@ -236,7 +243,7 @@ TEST_F(SurveyWalks, FloorPlanGoesThroughLanjutToSelesai)
     press("Verifikasi");
     ASSERT_NO_FATAL_FAILURE(waitForStep(3));
     press("Lanjut");
-    ASSERT_TRUE(walkUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
     press("Selesai");
     ASSERT_NO_FATAL_FAILURE(waitForStep(0));
     EXPECT_TRUE(rowTitles().isEmpty());

@@ -1,8 +1,10 @@
 #include "support/Await.h"
 
 #include "checks/ui/CheckListViews.h"
+#include "search/ui/CheckPageFrame.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -59,7 +61,24 @@ QList<VerificationTile> manyTiles()
     return tiles;
 }
 
-// The findings and the verification list under many rows: one vertical bar and no horizontal
+// A check page's frame with sixty result rows.
+class ManyRowsFrame : public CheckPageFrame {
+public:
+    ManyRowsFrame() : CheckPageFrame(QStringLiteral("Uji "), {}) {}
+    void fill() { redrawRows(); }
+
+protected:
+    QList<SearchRowTile> rowTiles() const override
+    {
+        QList<SearchRowTile> tiles;
+        for (int i = 0; i < 60; ++i)
+            tiles.append(SearchRowTile{RowMark::Red, QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')),
+                                       QStringLiteral("Desa Sukamaju"), RowMark::Green, QString()});
+        return tiles;
+    }
+};
+
+// The findings, the verification list and the search result list under many rows: one vertical bar and no horizontal
 // one; the wheel turned down and the bar's lower arrow move the content up (the first row shown
 // goes down the list), the upper arrow back.
 TEST(ListScrolling, WheelAndArrowsMoveTheListsTheWayTheyPoint)
@@ -69,10 +88,17 @@ TEST(ListScrolling, WheelAndArrowsMoveTheListsTheWayTheyPoint)
         std::make_unique<FindingListView>(findings),
         std::make_unique<VerificationListView>(manyTiles(), [](const QString&, int) {}),
     };
-    for (auto& list : lists) {
+    ManyRowsFrame frame;
+    frame.resize(1280, 400);
+    frame.show();
+    frame.fill();
+    QAbstractItemView* views[] = {lists[0].get(), lists[1].get(), frame.rowList()};
+    for (QAbstractItemView* list : views) {
         SCOPED_TRACE(list->metaObject()->className());
-        list->resize(500, 300);
-        list->show();
+        if (list->isWindow()) {
+            list->resize(500, 300);
+            list->show();
+        }
         spin(50);
         QScrollBar* bar = list->verticalScrollBar();
         ASSERT_TRUE(bar->isVisible()) << "the rows overflow";
@@ -82,7 +108,7 @@ TEST(ListScrolling, WheelAndArrowsMoveTheListsTheWayTheyPoint)
         EXPECT_EQ(bar->value(), 0);
         const auto firstShown = [&] { return list->indexAt(QPoint(1, 1)).row(); };
 
-        wheelDown(list.get());
+        wheelDown(list);
         spin(20);
         const int afterWheel = bar->value();
         EXPECT_GT(afterWheel, 0) << "the wheel moved the list down";

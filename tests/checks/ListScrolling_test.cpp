@@ -1,10 +1,12 @@
 #include "support/Await.h"
 
 #include "checks/ui/CheckListViews.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "search/ui/CheckPageFrame.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -150,6 +152,47 @@ TEST(ListScrolling, VerificationListKeepsWhereTheBarTookIt)
     list.resize(520, 320);
     spin(50);
     EXPECT_EQ(bar->value(), scrolled) << "the list jumped back to the entry";
+}
+
+// A record page with long columns and long details: the wheel over the details scrolls them
+// down, the wheel over a column scrolls that column, each leaving the other where it was.
+TEST(ListScrolling, RecordPageDetailsAndColumnsScrollUnderTheWheel)
+{
+    RecordPageContent content;
+    content.title = QStringLiteral("CATATAN PENDAFTARAN : UJI");
+    QStringList longColumn;
+    for (int i = 0; i < 60; ++i)
+        longColumn << QStringLiteral("Baris kolom %1").arg(i);
+    content.kolom = std::array<QString, 4>{longColumn.join('\n'), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    for (int i = 0; i < 80; ++i)
+        content.details.append(ScreenBlock{ScreenBlock::Kind::Line, QStringLiteral("Rincian %1").arg(i), {}});
+    content.checkboxLabel = QStringLiteral("Isian catatan ini sudah sesuai");
+    RecordPageView page(content, {}, {});
+    page.resize(1280, 700);
+    page.show();
+    spin(50);
+
+    auto* details = page.findChild<QScrollArea*>("RecordDetailsScroll");
+    ASSERT_TRUE(details);
+    QScrollArea* column = nullptr;
+    for (auto* area : page.findChildren<QScrollArea*>())
+        if (area->widget() && area->widget()->objectName() == QLatin1String("KolomText") && !column)
+            column = area;
+    ASSERT_TRUE(column);
+    ASSERT_GT(details->verticalScrollBar()->maximum(), 0) << "the details overflow";
+    ASSERT_GT(column->verticalScrollBar()->maximum(), 0) << "the column overflows";
+
+    wheelDown(details);
+    spin(20);
+    EXPECT_GT(details->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(column->verticalScrollBar()->value(), 0);
+    const int detailsAt = details->verticalScrollBar()->value();
+    wheelDown(column);
+    spin(20);
+    EXPECT_GT(column->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(details->verticalScrollBar()->value(), detailsAt);
+    EXPECT_FALSE(page.findChild<QScrollArea*>("KolomRow")->horizontalScrollBar()->isVisible())
+        << "the columns fit the width: no sideways bar";
 }
 
 } // namespace

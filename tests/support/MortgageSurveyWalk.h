@@ -71,7 +71,7 @@ inline void typeInto(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-// The visible, enabled button under `in` whose text, name or spoken name is `name`.
+// The visible button under `in` whose text, name or spoken name is `name`.
 inline QAbstractButton* buttonCalled(const QWidget* in, const QString& name)
 {
     if (!in)
@@ -97,12 +97,13 @@ inline void clickRowOf(QAbstractItemView* list, int row)
 }
 
 // Runs `handle` on the next modal dialog of type T that opens (QFileDialog, QPrintDialog, ...),
-// from inside that dialog's own loop; `seen` is set when it ran.
+// from inside that dialog's own loop; the flag it hands back turns true when it ran.
 template <class T>
-void whenDialogOpens(std::function<void(T*)> handle, bool* seen, int timeoutMs = 15000)
+std::shared_ptr<bool> whenDialogOpens(std::function<void(T*)> handle, int timeoutMs = 15000)
 {
+    auto seen = std::make_shared<bool>(false);
     auto* poll = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, handle, seen, timeoutMs] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
@@ -120,10 +121,10 @@ void whenDialogOpens(std::function<void(T*)> handle, bool* seen, int timeoutMs =
             return;
         }
         poll->stop();
-        delete clock;
         poll->deleteLater();
     });
     poll->start(10);
+    return seen;
 }
 
 class MortgageSurveyWalk : public StandInSuite {
@@ -243,7 +244,7 @@ protected:
         clickWhere(card, QPoint(5, card->height() - 5));
         ASSERT_TRUE(waitUntil([&] { return !open || !open->isVisible(); }));
     }
-    // The keys pressed on the widget that has the focus (the page when none has).
+    // The keys pressed on the widget that has the focus.
     void pressKeys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* to = QApplication::focusWidget();

@@ -111,10 +111,9 @@ TEST_F(MortgageWalks, SignedBookShowsItsCardAndCetakOpensThePrintDialog)
         spin(700);
         shootScreen("mortgage-signed.png");
     }
-    bool dialogSeen = false;
-    whenDialogOpens<QPrintDialog>([](QPrintDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }, &dialogSeen);
+    const auto dialogSeen = whenDialogOpens<QPrintDialog>([](QPrintDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     press("Cetak");
-    EXPECT_TRUE(dialogSeen) << "the print dialog opened";
+    EXPECT_TRUE(*dialogSeen) << "the print dialog opened";
     EXPECT_EQ(requestCount("getstatuscetak"), 0);
     EXPECT_EQ(page->state().step, MortgageBookStep::DraftApproval) << "the card stays after the dialog";
 }

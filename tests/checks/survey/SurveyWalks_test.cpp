@@ -166,19 +166,18 @@ TEST_F(SurveyWalks, SignedDocumentCardStoredCheckAndScanUpload)
     ASSERT_NO_FATAL_FAILURE(waitForStep(card));
 
     // The file chooser: the PDF's path typed into its name field, then Return.
-    bool chooserSeen = false;
-    whenDialogOpens<QFileDialog>(
+    const auto chooserSeen = whenDialogOpens<QFileDialog>(
         [](QFileDialog* chooser) {
+            EXPECT_EQ(chooser->windowTitle(), "Pilih file");
             QApplication::setActiveWindow(chooser);
             auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_TRUE(name);
             ASSERT_TRUE(waitUntil([&] { return name->hasFocus(); }, 3000)) << "the name field has the focus";
             QTest::keyClicks(name, agreementPdf);
             QTest::keyClick(name, Qt::Key_Return);
-        },
-        &chooserSeen);
+        });
     press("Unggah Surat Ukur");
-    EXPECT_TRUE(chooserSeen) << "the file chooser opened";
+    EXPECT_TRUE(*chooserSeen) << "the file chooser opened";
     ASSERT_NO_FATAL_FAILURE(waitForStep(8));
     press("Unggah");
     ASSERT_TRUE(waitUntil([&] { return requestCount("storedokumenanalog") == 1; }));

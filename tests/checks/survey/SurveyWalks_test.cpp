@@ -38,14 +38,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapRow(rowTitles().first()));
         ASSERT_TRUE(waitUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
             << noticeText().toStdString();
-        spin(20);
     }
     MeasurementCheck& check() const { return page->check(); }
     QString stepTitle() const { return label("StepTitle"); }
     void waitForStep(int step)
     {
         ASSERT_TRUE(waitUntil([&] { return check().step == step; })) << check().step << " " << noticeText().toStdString();
-        spin(10);
     }
 
     MeasurementCheckPage* page = nullptr;
@@ -108,8 +106,6 @@ TEST_F(SurveyWalks, DocumentsWithoutTheirDrawingArePrintedFromTheMapStep)
         ASSERT_TRUE(step->printTick());
         EXPECT_EQ(step->printTick()->text(), walk.tick);
         EXPECT_TRUE(step->mapView()->scaleChoice()) << "the scale choice";
-        spin(50);
-        EXPECT_EQ(requestCount("getbasemap") + requestCount("getmap") > tileRequests, walk.tiles);
         standIn->setRules(QJsonArray{QJsonObject{{"op", QString::fromLatin1(walk.printPath).mid(1)}, {"delay_ms", 300}}});
         press("Pratinjau");
         EXPECT_TRUE(view()->findChild<QWidget*>("MapPrintBusy")) << "the spinner stands for the button";
@@ -120,6 +116,8 @@ TEST_F(SurveyWalks, DocumentsWithoutTheirDrawingArePrintedFromTheMapStep)
         for (const StandInRequest& r : standIn->requests())
             prints += r.family == QLatin1String("print") && r.path == walk.printPath;
         EXPECT_EQ(prints, 1);
+        EXPECT_EQ(requestCount("getbasemap") + requestCount("getmap") > tileRequests, walk.tiles)
+            << "the service's tiles under the survey document's map only";
         auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
         ASSERT_TRUE(picture && picture->showsImage()) << "the printed map";
     }

@@ -1,6 +1,7 @@
 #include "checks/DemoSignIn.h"
 #include "session/ScriptedService.h"
 #include "support/ListViewDriving.h"
+#include "support/MortgageSurveyWalk.h"
 
 #include "checks/ui/CheckListViews.h"
 #include "checks/landbook/LandBookCheckState.h"
@@ -12,44 +13,27 @@
 #include "session/ui/OfficeSelector.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 namespace signedwalk {
 
-// Types the text into the field key by key, as the officer's keyboard would.
-void typeText(QWidget* field, const QString& text)
-{
-    ASSERT_TRUE(field);
-    field->setFocus();
-    for (const QChar c : text) {
-        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &down);
-        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &up);
-    }
-}
-
-// Clicks the row of a list that shows this text.
+// A click on the row of a list that shows this text, where the row is drawn.
 void clickRowTitled(QListWidget* list, const QString& text)
 {
     ASSERT_TRUE(list);
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
-    clickListRow(list, list->row(found.first()));
+    clickRowOf(list, list->row(found.first()));
 }
 
-// The button of that name on the page's step view, once it is there.
-QPushButton* stepButton(LandBookCheckPage* page, const char* name, int timeoutMs = 15000)
+// The button of that name on the page's step view, once it is on screen.
+QAbstractButton* stepButton(LandBookCheckPage* page, const char* name, int timeoutMs = 15000)
 {
-    QPushButton* button = nullptr;
-    waitUntil([&] {
-        button = page->stepView() ? page->stepView()->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
-        return button && button->isVisible();
-    }, timeoutMs);
+    QAbstractButton* button = nullptr;
+    waitUntil([&] { return (button = buttonCalled(page->stepView(), QString::fromLatin1(name))) != nullptr; },
+              timeoutMs);
     return button;
 }
 
@@ -69,17 +53,17 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
 
     LoginPage* login = app.open();
     ASSERT_TRUE(login);
-    typeText(login->userNameField(), TestUsers::officer);
-    typeText(login->passwordField(), TestUsers::officerPassword);
-    clickControl(login->loginButton());
+    typeInto(login->userNameField(), TestUsers::officer);
+    typeInto(login->passwordField(), TestUsers::officerPassword);
+    clickOn(login->loginButton());
     ASSERT_TRUE(waitUntil([&] { return app.otpPage() != nullptr; }));
     OtpPage* otp = app.otpPage();
     ASSERT_TRUE(waitUntil([&] { return otp->officeSelector()->isVisible(); }));
-    clickAt(otp->officeSelector(), otp->officeSelector()->rect().center());
+    clickOn(otp->officeSelector());
     ASSERT_TRUE(waitUntil([&] { return otp->officeSelector()->rows()->count() > 0; }));
     clickRowTitled(otp->officeSelector()->rows(), "Kantor Pertanahan Kota Arunika");
-    typeText(otp->otpField(), TestUsers::otp);
-    clickControl(otp->loginButton());
+    typeInto(otp->otpField(), TestUsers::otp);
+    clickOn(otp->loginButton());
     ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
     auto* home = qobject_cast<HomePage*>(app.signedIn()->stack()->top());
     ASSERT_TRUE(home);
@@ -88,7 +72,7 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
     for (HomeTile* t : home->tiles())
         if (t->text() == QStringLiteral("Buku Tanah"))
             tile = t;
-    clickControl(tile);
+    clickOn(tile);
     auto* page = qobject_cast<LandBookCheckPage*>(app.signedIn()->stack()->top());
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
@@ -96,22 +80,22 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
     SelectField* regions = search->selector(SearchInput::Region);
     ASSERT_TRUE(regions);
     ASSERT_TRUE(waitUntil([&] { return regions->rows().contains(QStringLiteral("Desa Sukamaju")); }));
-    clickControl(regions->field());
+    clickOn(regions->field());
     ASSERT_TRUE(waitUntil([&] { return regions->popup() && regions->popup()->isVisible(); }));
     clickRowTitled(regions->popup()->list(), "Desa Sukamaju");
-    typeText(search->textInput(SearchInput::Number), QStringLiteral("30"));
-    clickControl(search->searchButton());
+    typeInto(search->textInput(SearchInput::Number), QStringLiteral("30"));
+    clickOn(search->searchButton());
     ASSERT_TRUE(waitUntil([&] { return page->showsRows() && page->rowList()->count() == 1; }));
     EXPECT_EQ(rowTitles(page), QStringList{"00030"});
-    clickListRow(page->rowList(), 0);
+    clickRowOf(page->rowList(), 0);
 
     LandBookCheckState& state = page->state();
     ASSERT_TRUE(waitUntil([&] { return state.step == LandBookStep::Evaluation && !state.runPending(); }, 60000));
     EXPECT_EQ(failedFindings(state.findings), QStringList()) << "the signed book passes every finding";
     EXPECT_EQ(page->stepView()->findChild<QLabel*>("Score")->text(), QStringLiteral("Skor validitas: 100%"));
-    QPushButton* verify = stepButton(page, "Verifikasi");
+    QAbstractButton* verify = stepButton(page, "Verifikasi");
     ASSERT_TRUE(verify) << "Verifikasi is offered once every finding passed";
-    clickControl(verify);
+    clickOn(verify);
     ASSERT_EQ(state.step, LandBookStep::Verification);
 
     // Every entry not shown as verified: opened from the list, ticked on its record page, back.
@@ -128,19 +112,19 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
         }
         const std::string title = index.data(VerificationTileModel::TitleRole).toString().toStdString();
         SCOPED_TRACE(title);
-        clickListRow(entries, row);
+        clickRowOf(entries, row);
         RecordPageView* record = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             record = qobject_cast<RecordPageView*>(page->stepView());
             return record && record->checkBox()->isVisible();
         })) << "no record page to tick";
-        clickControl(record->checkBox());
+        clickOn(record->checkBox());
         // The page draws the ticked entry anew.
         ASSERT_TRUE(waitUntil([&] {
             record = qobject_cast<RecordPageView*>(page->stepView());
             return record && record->checkBox()->isVisible() && record->checkBox()->isChecked();
         })) << "the tick did not hold";
-        clickControl(qobject_cast<QAbstractButton*>(record->backButton()));
+        clickOn(record->backButton());
         ASSERT_TRUE(waitUntil([&] { return state.step == LandBookStep::Verification; }));
         entries = listViewNamed(page->stepView(), "Entries");
         ASSERT_TRUE(entries);
@@ -152,12 +136,12 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
                                       "26. PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN",
                                       "25. PERALIHAN PENGAMPUNAN PAJAK - NOMINEE", "2. ALIH MEDIA"}));
 
-    clickControl(stepButton(page, "Pengesahan"));
+    clickOn(stepButton(page, "Pengesahan"));
     ASSERT_EQ(state.step, LandBookStep::DraftApproval);
     // The signed book's view waits for its draft, which the stand-in makes as a PDF.
-    QPushButton* storedCheck = stepButton(page, "Cek Blok Data", 60000);
+    QAbstractButton* storedCheck = stepButton(page, "Cek Blok Data", 60000);
     ASSERT_TRUE(storedCheck);
-    clickControl(storedCheck);
+    clickOn(storedCheck);
     ASSERT_TRUE(waitUntil([&] { return listViewNamed(page->stepView(), "StoredFindings") != nullptr; }, 60000));
     const QStringList stored = listRowTexts(listViewNamed(page->stepView(), "StoredFindings"));
     ASSERT_FALSE(stored.isEmpty());
@@ -165,7 +149,7 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
     for (const QString& message : stored)
         EXPECT_FALSE(message.endsWith(QStringLiteral("tidak ditemukan pada blok data"))) << message.toStdString();
 
-    clickControl(stepButton(page, "Kembali"));
+    clickOn(stepButton(page, "Kembali"));
     EXPECT_EQ(state.step, LandBookStep::DraftApproval);
     EXPECT_TRUE(stepButton(page, "Cek Blok Data"));
 }

@@ -1,0 +1,136 @@
+#include "checks/StrataSignIn.h"
+#include "session/ScriptedService.h"
+
+#include "documents/BookResultSource.h"
+#include "models/BookDetails.h"
+#include "session/IdCipher.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The type names the stored strata-title check has a rule for, but for the inheritance of a
+// mortgage, whose stored rule looks its record up among the claim transfers' and so always finds
+// it missing.
+const QStringList& storedStrataTypeNames()
+{
+    static const QStringList names{
+        "PENGECEKAN SERTIPIKAT", "PENGECEKAN SERTIPIKAT ONLINE", "KETERANGAN STATUS TANAH",
+        "SURAT KETERANGAN PENDAFTARAN TANAH", "JUAL BELI", "JUAL BELI HGB BADAN HUKUM",
+        "PERJANJIAN PENGIKATAN JUAL BELI", "PEMBATALAN PERJANJIAN PENGIKATAN JUAL BELI", "PERJANJIAN UMUM",
+        "PENGHAPUSAN PERJANJIAN UMUM", "TUKAR MENUKAR", "HIBAH", "MERGER", "PEMASUKAN MODAL DALAM PERUSAHAAN",
+        "PEMBAGIAN HAK BERSAMA", "PELEBURAN", "LELANG", "PEMISAHAN PERSERO ATAU KOPERASI",
+        "PENETAPAN/PUTUSAN PENGADILAN", "PEWARISAN", "GANTI NADZIR",
+        "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN HIBAH", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN JUAL BELI",
+        "PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR", "PERALIHAN PENGAMPUNAN PAJAK",
+        "PERALIHAN PENGAMPUNAN PAJAK - NOMINEE", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN",
+        "PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS", "HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE",
+        "HIPOTIK", "CREDIT VERBAND", "CESSIE",
+        "CESSIE ONLINE", "SUBROGASI", "SUBROGASI ONLINE", "MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE",
+        "PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE", "PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE",
+        "GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE", "PERUBAHAN DATA",
+        "ROYA", "ROYA ONLINE", "PEMECAHAN", "PEMISAHAN", "PENGGABUNGAN", "PERPANJANGAN HAK TANAH BERSAMA",
+        "PEMBARUAN HAK TANAH BERSAMA", "GANTI DESA", "GANTI WILAYAH KABUPATEN/KOTA", "PENGGANTIAN SERTIPIKAT",
+        "BLOKIR", "BLOKIR KEMENTERIAN", "PENCABUTAN BLOKIR", "PENCABUTAN BLOKIR KEMENTERIAN", "SITA",
+        "PENGANGKATAN SITA", "STATUS QUO", "GANTI BLANKO", "PENATAAN BATAS", "GANTI BLANKO HT",
+        "IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH", "PELEPASAN SEBAGIAN HAK",
+        "PEMBATALAN SERTIPIKAT", "PENGHAPUSAN HAK", "PEMULIHAN HAK", "HAK MILIK RUMAH SUSUN",
+        "PEMBATALAN PERALIHAN HAK", "GANTI NAMA", "PERKARA PERTANAHAN", "TANAH TERINDIKASI TERLANTAR",
+        "PERBAIKAN DATA",
+    };
+    return names;
+}
+
+// The ids of a written detail back to the plain form the stand-in's data keeps: the members the
+// stand-in enciphers in a stored version.
+QJsonValue plainStrataIds(const QJsonValue& v)
+{
+    static const QStringList idKeys{"CATATANID", "DOKUMENHAKID", "BUKUTANAHHATID", "PERSILID",
+                                    "DOKUMENPENGUKURANID", "HAKATASTANAHID", "PEMILIKID", "PEMILIKBERSAMAID",
+                                    "DIDOKUMENID", "DOKUMENID", "BUKUTANAHHMSRSID", "UNITRUMAHSUSUNID",
+                                    "PERJANJIANHAKATASTANAHID", "AKTAPEMISAHANID", "REFERENSI"};
+    if (v.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : v.toArray())
+            out.append(plainStrataIds(item));
+        return out;
+    }
+    if (!v.isObject())
+        return v;
+    QJsonObject out;
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        QJsonValue value = plainStrataIds(it.value());
+        if (idKeys.contains(it.key()) && value.isString()) {
+            try {
+                value = IdCipher::decryptValue(value.toString());
+            } catch (const std::exception&) {
+                // Kept as it came: the service handed it out plain.
+            }
+        }
+        out.insert(it.key(), value);
+    }
+    return out;
+}
+
+// The signed strata-title sample book, opened through the login and the home page.
+class StrataSignedSampleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        page = openSampleStrataBook(app, QStringLiteral("00003/1"));
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->state().step, StrataBookStep::Evaluation);
+    }
+    StrataBookDetail& detail() const { return *page->state().detail; }
+
+    MemoryCredentialStore store;
+    LoginHarness app;
+    StrataBookCheckPage* page = nullptr;
+};
+
+// The signed book carries a later entry of every type of the stored check, and the live check
+// passes every finding over the records the service hands out for them.
+TEST_F(StrataSignedSampleTest, EveryStoredTypeAndEveryLiveFindingPassed)
+{
+    QStringList types;
+    for (const RegisterEntry& e : *detail().rawCatatan)
+        if (e.URUTAN.value_or(0) > 0)
+            types.append(e.TIPE.value_or(QString()));
+    for (const QString& name : storedStrataTypeNames())
+        EXPECT_TRUE(types.contains(name)) << name.toStdString();
+    const QStringList failed = failedFindings(page->state().findings);
+    EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
+}
+
+// Writes the stand-in's stored version of the signed book: the detail as the live check wrote it,
+// with the block id and group of the book.
+TEST_F(StrataSignedSampleTest, WriteStoredSample)
+{
+    const QString path = qEnvironmentVariable("LUMORA_WRITE_STORED_SAMPLE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "writes sandbox/data/stored/ when asked";
+    StrataBookDetail& d = detail();
+    const QString blockId = findBlockEntryId(*d.rawCatatan, bookRecordIds(d));
+    const QJsonObject date{{"$date", "2024-05-01T02:00:00.000Z"}};
+    const QJsonObject block{
+        {"_id", "65e1b2c3d4e5f60718293b01"},
+        {"versi", "1.1"},
+        {"konten", plainStrataIds(QJsonDocument::fromJson(encodeStrataBookDetail(d)).object())},
+        {"group_id", IdCipher::decryptValue(d.rawDokumenHak.DOKUMENHAKID)},
+        {"dokumen", "Buku Tanah"},
+        {"id", IdCipher::decryptValue(blockId)},
+        {"created_at", date},
+        {"updated_at", date}};
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(QJsonArray{block}).toJson(QJsonDocument::Indented));
+}
+
+} // namespace

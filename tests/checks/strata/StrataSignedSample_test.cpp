@@ -1,15 +1,14 @@
 #include "checks/StrataSignIn.h"
 #include "session/ScriptedService.h"
+#include "support/StoredSample.h"
 
 #include "documents/BookResultSource.h"
 #include "models/BookDetails.h"
-#include "session/IdCipher.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -45,38 +44,6 @@ const QStringList& storedStrataTypeNames()
         "PERBAIKAN DATA",
     };
     return names;
-}
-
-// The ids of a written detail back to the plain form the stand-in's data keeps: the members the
-// stand-in enciphers in a stored version.
-QJsonValue plainStrataIds(const QJsonValue& v)
-{
-    static const QStringList idKeys{"CATATANID", "DOKUMENHAKID", "BUKUTANAHHATID", "PERSILID",
-                                    "DOKUMENPENGUKURANID", "HAKATASTANAHID", "PEMILIKID", "PEMILIKBERSAMAID",
-                                    "DIDOKUMENID", "DOKUMENID", "BUKUTANAHHMSRSID", "UNITRUMAHSUSUNID",
-                                    "PERJANJIANHAKATASTANAHID", "AKTAPEMISAHANID", "REFERENSI"};
-    if (v.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue& item : v.toArray())
-            out.append(plainStrataIds(item));
-        return out;
-    }
-    if (!v.isObject())
-        return v;
-    QJsonObject out;
-    const QJsonObject o = v.toObject();
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        QJsonValue value = plainStrataIds(it.value());
-        if (idKeys.contains(it.key()) && value.isString()) {
-            try {
-                value = IdCipher::decryptValue(value.toString());
-            } catch (const std::exception&) {
-                // Kept as it came: the service handed it out plain.
-            }
-        }
-        out.insert(it.key(), value);
-    }
-    return out;
 }
 
 // The signed strata-title sample book, opened through the login and the home page.
@@ -118,19 +85,13 @@ TEST_F(StrataSignedSampleTest, WriteStoredSample)
         GTEST_SKIP() << "writes sandbox/data/stored/ when asked";
     StrataBookDetail& d = detail();
     const QString blockId = findBlockEntryId(*d.rawCatatan, bookRecordIds(d));
-    const QJsonObject date{{"$date", "2024-05-01T02:00:00.000Z"}};
-    const QJsonObject block{
-        {"_id", "65e1b2c3d4e5f60718293b01"},
-        {"versi", "1.1"},
-        {"konten", plainStrataIds(QJsonDocument::fromJson(encodeStrataBookDetail(d)).object())},
-        {"group_id", IdCipher::decryptValue(d.rawDokumenHak.DOKUMENHAKID)},
-        {"dokumen", "Buku Tanah"},
-        {"id", IdCipher::decryptValue(blockId)},
-        {"created_at", date},
-        {"updated_at", date}};
+    const QJsonArray file = storedSampleFile(QJsonDocument::fromJson(encodeStrataBookDetail(d)).object(),
+                                             d.rawDokumenHak.DOKUMENHAKID, blockId,
+                                             QStringLiteral("65e1b2c3d4e5f60718293b01"),
+                                             QStringLiteral("2024-05-01T02:00:00.000Z"));
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QJsonDocument(QJsonArray{block}).toJson(QJsonDocument::Indented));
+    out.write(QJsonDocument(file).toJson(QJsonDocument::Indented));
 }
 
 } // namespace

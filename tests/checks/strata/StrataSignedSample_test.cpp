@@ -76,6 +76,30 @@ TEST_F(StrataSignedSampleTest, EveryStoredTypeAndEveryLiveFindingPassed)
     EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
 }
 
+// The entry ids of a sample file's list of register entries, sorted.
+QStringList sampleEntryIds(const QString& path, const char* listIn)
+{
+    QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonObject detail = !listIn ? doc.object()
+                               : doc.array().at(0).toObject().value(QLatin1String(listIn)).toObject();
+    QStringList ids;
+    for (const QJsonValue& e : detail.value("rawCatatan").toArray())
+        ids.append(e.toObject().value("CATATANID").toString());
+    ids.sort();
+    return ids;
+}
+
+// The stored version the stand-in keeps was written from the book as it stands: the same entries.
+TEST(StrataSignedSampleFiles, StoredVersionHoldsTheBooksEntries)
+{
+    const QStringList book = sampleEntryIds(QStringLiteral("strata/SRS-3201-0003.json"), nullptr);
+    ASSERT_GT(book.size(), 70);
+    EXPECT_EQ(sampleEntryIds(QStringLiteral("stored/SRS-3201-0003.json"), "konten"), book);
+}
+
 // Writes the stand-in's stored version of the signed book: the detail as the live check wrote it,
 // with the block id and group of the book.
 TEST_F(StrataSignedSampleTest, WriteStoredSample)

@@ -64,7 +64,12 @@ TEST(StrataSignedBookWalk, FromLoginToTheStoredFindingsAndBack)
     ASSERT_TRUE(waitUntil([&] { return stepButtonNamed(page, "Cek Blok Data") != nullptr; }));
 
     clickControl(stepButtonNamed(page, "Cek Blok Data"));
-    ASSERT_TRUE(waitUntil([&] { return state.step == StrataBookStep::StoredFindings; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return state.step == StrataBookStep::StoredFindings && !state.storedCheckBusy; }, 60000));
+    // The view is drawn again as the run ends: the officer reads the one on screen.
+    ASSERT_TRUE(waitUntil([&] {
+        QPushButton* back = stepButtonNamed(page, "Kembali");
+        return back && back->isVisible();
+    }));
     const QStringList rows = listRowTexts(listViewNamed(page->stepView(), "StoredFindings"));
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.first(), QStringLiteral("Indeks catatan sudah berurutan"));

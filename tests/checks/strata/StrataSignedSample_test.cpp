@@ -76,15 +76,16 @@ TEST_F(StrataSignedSampleTest, EveryStoredTypeAndEveryLiveFindingPassed)
     EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
 }
 
-// The entry ids of a sample file's list of register entries, sorted.
-QStringList sampleEntryIds(const QString& path, const char* listIn)
+// The sorted entry ids of a sample file: a detail, or (blockMember set) a stored-version file whose
+// first block holds the detail under that member.
+QStringList sampleEntryIds(const QString& path, const char* blockMember)
 {
     QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/") + path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    const QJsonObject detail = !listIn ? doc.object()
-                               : doc.array().at(0).toObject().value(QLatin1String(listIn)).toObject();
+    const QJsonObject detail = !blockMember ? doc.object()
+                                            : doc.array().at(0).toObject().value(QLatin1String(blockMember)).toObject();
     QStringList ids;
     for (const QJsonValue& e : detail.value("rawCatatan").toArray())
         ids.append(e.toObject().value("CATATANID").toString());

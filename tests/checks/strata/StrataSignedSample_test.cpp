@@ -1,5 +1,4 @@
 #include "checks/StrataSignIn.h"
-#include "session/ScriptedService.h"
 #include "support/StoredSample.h"
 
 #include "documents/BookResultSource.h"
@@ -47,19 +46,14 @@ const QStringList& storedStrataTypeNames()
 }
 
 // The signed strata-title sample book, opened through the login and the home page.
-class StrataSignedSampleTest : public ::testing::Test {
+class StrataSignedSampleTest : public StrataBookWalk {
 protected:
     void SetUp() override
     {
-        page = openSampleStrataBook(app, QStringLiteral("00003/1"));
-        ASSERT_TRUE(page);
-        ASSERT_EQ(page->state().step, StrataBookStep::Evaluation);
+        ASSERT_NO_FATAL_FAILURE(StrataBookWalk::SetUp());
+        ASSERT_NO_FATAL_FAILURE(openSampleBook(QStringLiteral("00003/1")));
     }
     StrataBookDetail& detail() const { return *page->state().detail; }
-
-    MemoryCredentialStore store;
-    LoginHarness app;
-    StrataBookCheckPage* page = nullptr;
 };
 
 // The signed book carries a later entry of every type of the stored check, and the live check
@@ -72,7 +66,7 @@ TEST_F(StrataSignedSampleTest, EveryStoredTypeAndEveryLiveFindingPassed)
             types.append(e.TIPE.value_or(QString()));
     for (const QString& name : storedStrataTypeNames())
         EXPECT_TRUE(types.contains(name)) << name.toStdString();
-    const QStringList failed = failedFindings(page->state().findings);
+    const QStringList failed = failedFindings(state().findings);
     EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
 }
 

@@ -135,7 +135,7 @@ TEST(StrataBookSamples, EverySampleBookReads)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << book.toStdString();
         try {
             const StrataBookDetail d = BookDetailText<StrataBookDetail>::read(file.readAll());
-            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : book.endsWith('5') ? 14 : 1);
+            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : book.endsWith('5') ? 14 : book.endsWith('3') ? 78 : 1);
         } catch (const std::exception& e) {
             ADD_FAILURE() << book.toStdString() << ": " << e.what();
         }

@@ -2,6 +2,7 @@
 
 #include "session/ui/LoginHarness.h"
 #include "support/ListViewDriving.h"
+#include "support/Screenshots.h"
 
 #include "app/ui/SignedInApp.h"
 #include "checks/ui/CheckListViews.h"
@@ -287,6 +288,43 @@ protected:
         return ticked;
     }
 
+    // The evaluation of a book whose every finding passes, then "Verifikasi".
+    static void verificationOf(CheckPageFrame* page)
+    {
+        const QStringList failed = failedRows(page);
+        ASSERT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
+        clickButton(page->stepView(), "Verifikasi");
+        ASSERT_TRUE(stepList(page, "Entries")) << "the verification list";
+    }
+
+    static QStringList failedRows(CheckPageFrame* page)
+    {
+        QAbstractItemView* findings = stepList(page, "Findings");
+        const QStringList shown = listRowTexts(findings);
+        const QStringList passed = listRowTexts(findings, FindingListModel::PassedRole);
+        QStringList failed;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (passed.value(i) != QStringLiteral("true"))
+                failed.append(shown.at(i));
+        return failed;
+    }
+
+    // Every entry row not yet shown verified, ticked on its record page; the ticked page texts
+    // by their row.
+    static QMap<int, QString> tickEveryEntry(CheckPageFrame* page)
+    {
+        QMap<int, QString> ticked;
+        const int rows = listRowCount(stepList(page, "Entries"));
+        for (int row = 0; row < rows; ++row) {
+            if (stepList(page, "Entries")->model()->index(row, 0).data(VerificationTileModel::DoneRole).toBool())
+                continue;
+            ticked.insert(row, tickEntry(page, row));
+            if (::testing::Test::HasFatalFailure())
+                break;
+        }
+        return ticked;
+    }
+
     // Types the code the captcha picture shows and presses the validation button.
     static void answerCaptcha(CheckPageFrame* page, CaptchaBox* captcha, const QString& button)
     {
@@ -301,6 +339,17 @@ protected:
     {
         waitUntil([&] { return notice().has_value(); });
         return notice();
+    }
+
+    // The whole screen for the documentation, when scripts/screenshots.sh asks for it.
+    void shoot(const QString& name, int settleMs = 700)
+    {
+        if (screenshotDir().isEmpty())
+            return;
+        app().root->setWindowTitle(QStringLiteral("Lumora"));
+        app().root->move(0, 0);
+        spin(settleMs);
+        shootScreen(name);
     }
 
     inline static LoginHarness* harness = nullptr;

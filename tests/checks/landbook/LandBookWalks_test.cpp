@@ -1,5 +1,4 @@
 #include "support/OfficerWalk.h"
-#include "support/Screenshots.h"
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
@@ -30,54 +29,6 @@ protected:
         [&] { ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", number)); }();
         [&] { ASSERT_NO_FATAL_FAILURE(tapResultRow(page, number.rightJustified(5, u'0'))); }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
-    }
-
-    // The evaluation of a book whose every finding passes, then "Verifikasi".
-    static void verificationOf(LandBookCheckPage* page)
-    {
-        const QStringList failed = failedRows(page);
-        ASSERT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
-        clickButton(page->stepView(), "Verifikasi");
-        ASSERT_TRUE(stepList(page, "Entries")) << "the verification list";
-    }
-
-    static QStringList failedRows(LandBookCheckPage* page)
-    {
-        QAbstractItemView* findings = stepList(page, "Findings");
-        const QStringList shown = listRowTexts(findings);
-        const QStringList passed = listRowTexts(findings, FindingListModel::PassedRole);
-        QStringList failed;
-        for (qsizetype i = 0; i < shown.size(); ++i)
-            if (passed.value(i) != QStringLiteral("true"))
-                failed.append(shown.at(i));
-        return failed;
-    }
-
-    // Every entry row not yet shown verified, ticked on its record page; the ticked page texts
-    // by their row.
-    static QMap<int, QString> tickEveryEntry(LandBookCheckPage* page)
-    {
-        QMap<int, QString> ticked;
-        const int rows = listRowCount(stepList(page, "Entries"));
-        for (int row = 0; row < rows; ++row) {
-            if (stepList(page, "Entries")->model()->index(row, 0).data(VerificationTileModel::DoneRole).toBool())
-                continue;
-            ticked.insert(row, tickEntry(page, row));
-            if (::testing::Test::HasFatalFailure())
-                break;
-        }
-        return ticked;
-    }
-
-    // The whole screen for the documentation, when scripts/screenshots.sh asks for it.
-    void shoot(const QString& name, int settleMs = 700)
-    {
-        if (screenshotDir().isEmpty())
-            return;
-        app().root->setWindowTitle(QStringLiteral("Lumora"));
-        app().root->move(0, 0);
-        spin(settleMs);
-        shootScreen(name);
     }
 };
 
@@ -282,7 +233,7 @@ TEST_F(LandBookWalks, NewOfficerReadsTheFindingsAndTheReport)
 }
 
 // Escape on the search card closes it as a click beside it does: no search is sent, and the
-// rows and the step on the page stay as they were.
+// rows and the step on the page stay as they were; over open choices it closes those first.
 TEST_F(LandBookWalks, EscapeClosesTheSearchCard)
 {
     LandBookCheckPage* page = openBook("1");
@@ -292,6 +243,14 @@ TEST_F(LandBookWalks, EscapeClosesTheSearchCard)
     SearchDialog* dialog = SearchDialog::openOver(page);
     ASSERT_TRUE(dialog) << "Control+Shift+L opens the search";
     ASSERT_NO_FATAL_FAILURE(typeInto(dialog->textInput(SearchInput::Number), "8"));
+    // The first Escape closes the open choices only, the second the card.
+    SelectField* regions = dialog->selector(SearchInput::Region);
+    clickShown(regions->field());
+    ASSERT_TRUE(regions->popup() && regions->popup()->isVisible());
+    pressKey(regions->popup()->list(), Qt::Key_Escape);
+    EXPECT_TRUE(!regions->popup() || !regions->popup()->isVisible());
+    EXPECT_EQ(SearchDialog::openOver(page), dialog);
+    dialog->textInput(SearchInput::Number)->setFocus(Qt::MouseFocusReason);
     pressKeyOnFocus(Qt::Key_Escape);
     EXPECT_FALSE(SearchDialog::openOver(page));
     spin(100);

@@ -150,11 +150,17 @@ protected:
     HomePage* logIn(const QString& user, const QString& password, const QString& office, bool agreement)
     {
         LoginPage* login = harness->open();
+        // On a display server without a window manager the window gets the keyboard when asked.
+        harness->root->activateWindow();
+        waitUntil([&] { return QApplication::activeWindow() == harness->root.get(); }, 2000);
         EXPECT_TRUE(login && login->loginButton()->isVisible());
         if (!login || !login->loginButton()->isVisible())
             return nullptr;
         typeInto(login->userNameField(), user);
         typeInto(login->passwordField(), password);
+        // The documentation's login pictures are the new officer's, agreement and all.
+        if (agreement)
+            shoot(QStringLiteral("login.png"));
         clickShown(login->loginButton());
         EXPECT_TRUE(waitUntil([&] { return harness->otpPage() != nullptr || notice().has_value(); }));
         OtpPage* otp = harness->otpPage();
@@ -174,6 +180,8 @@ protected:
         clickRowWithText(offices->rows(), office);
         EXPECT_EQ(offices->shownText(), office);
         typeInto(otp->otpField(), TestUsers::otp);
+        if (agreement)
+            shoot(QStringLiteral("otp-agreement.png"));
         clickShown(otp->loginButton());
         EXPECT_TRUE(waitUntil([&] { return shell() != nullptr || notice().has_value(); }))
             << "the second step ends";
@@ -182,6 +190,8 @@ protected:
             return nullptr;
         auto* home = qobject_cast<HomePage*>(shell()->stack()->top());
         EXPECT_TRUE(home && waitUntil([&] { return home->profileLoaded(); }));
+        if (agreement)
+            shoot(QStringLiteral("home.png"));
         return home;
     }
 

@@ -76,7 +76,21 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
         clickShown(qobject_cast<QAbstractButton*>(recordPage(page)->backButton()));
         ASSERT_NO_FATAL_FAILURE(tickEntry(page, row));
     }
-    EXPECT_TRUE(titles.contains("CATATAN PENDAFTARAN : JUAL BELI")) << titles.join(" | ").toStdString();
+    // The list runs from the latest entry (11) to the opening one, which has a page of its own.
+    const QString prefix = QStringLiteral("CATATAN PENDAFTARAN : ");
+    const QStringList pages{prefix + "PENGECEKAN SERTIPIKAT ONLINE",
+                            prefix + "PERBAIKAN DATA", // entry 10
+                            prefix + "PEMBATALAN PENGGANTIAN SERTIPIKAT",
+                            prefix + "GANTI DESA",
+                            prefix + "JUAL BELI", // entry 7
+                            prefix + "PENGGANTIAN SERTIPIKAT",
+                            prefix + "RALAT NAMA",
+                            prefix + "GANTI NAMA",
+                            prefix + "GANTI BLANKO",
+                            prefix + "KETERANGAN STATUS TANAH",
+                            prefix + "PENGECEKAN SERTIPIKAT",
+                            QString()};
+    EXPECT_EQ(titles, pages);
     EXPECT_EQ(state.entryRemarks.size(), 12);
 
     clickButton(page->stepView(), "Pengesahan");

@@ -280,11 +280,24 @@ TEST_F(LandBookWalks, EscapeClosesTheReport)
     LandBookCheckPage* page = openBook("1");
     ASSERT_TRUE(page);
     const QString score = page->stepView()->findChild<QLabel*>("Score")->text();
-    for (QWidget* focusOn : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(page->rowList())}) {
+    const struct {
+        const char* focus;
+        std::function<void()> moveFocus; // none: where the click on "Laporan" left it
+    } cases[] = {
+        {"as the click left it", nullptr},
+        {"on the result list, as Tab brings it", [&] { page->rowList()->setFocus(Qt::TabFocusReason); }},
+        {"on the report, clicked",
+         [&] {
+             auto* pdf = page->stepView()->findChild<QPdfView*>("ReportPdf");
+             clickAt(pdf->viewport(), pdf->viewport()->rect().center());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
         clickButton(page->stepView(), "Laporan");
         ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
-        if (focusOn)
-            focusOn->setFocus(Qt::MouseFocusReason);
+        if (c.moveFocus)
+            c.moveFocus();
         pressKeyOnFocus(Qt::Key_Escape);
         ASSERT_TRUE(page->stepView()->findChild<QLabel*>("Score")) << "back on the evaluation";
         EXPECT_EQ(page->stepView()->findChild<QLabel*>("Score")->text(), score);

@@ -68,8 +68,8 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
         ASSERT_TRUE(recordPage(page)) << "row " << row;
         const RecordPageContent content = recordPage(page)->content();
         titles.append(content.title);
-        EXPECT_EQ(content.checkboxLabel, row == opening ? "Isian buku tanah ini sudah sesuai"
-                                                        : "Isian catatan ini sudah sesuai")
+        EXPECT_EQ(tickBoxLabel(recordPage(page)->checkBox()),
+                  row == opening ? "Isian buku tanah ini sudah sesuai" : "Isian catatan ini sudah sesuai")
             << content.title.toStdString();
         if (content.title.endsWith(": GANTI NAMA"))
             shoot("record-ganti-nama.png");
@@ -228,7 +228,8 @@ TEST_F(LandBookWalks, NewOfficerReadsTheFindingsAndTheReport)
                            QStringLiteral("Kantor Pertanahan Kota Arunika"), true);
     ASSERT_TRUE(home);
     EXPECT_EQ(app().requestsTo("updateuseragreement").size(), 1) << "the agreement was accepted";
-    EXPECT_FALSE(home->greetingText().isEmpty());
+    EXPECT_EQ(home->greetingText(), "Selamat datang, Bayu Pratama") << "the name in the access token";
+    EXPECT_EQ(home->officeText(), "Kantor Pertanahan Kota Arunika");
     LandBookCheckPage* page = openBook("1", home);
     ASSERT_TRUE(page);
     EXPECT_GT(failedRows(page).size(), listRowCount(stepList(page, "Findings")) / 2) << "most findings fail";

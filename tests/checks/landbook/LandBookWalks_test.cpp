@@ -114,7 +114,8 @@ TEST_F(LandBookWalks, MortgageEntriesOpenOnTheirPages)
     EXPECT_EQ(page->state().entryRemarks.size(), 15);
     int mortgagePages = 0;
     for (const QString& text : ticked)
-        mortgagePages += text.contains("\nPemegang Hak Tanggungan: \nNama Kreditur: ") && text.contains("\nPeringkat: 1");
+        mortgagePages += text.contains("\nPemegang Hak Tanggungan: \nNama Kreditur: ") && text.contains("\nPeringkat: 1")
+                         && text.contains("\nNilai tanggungan: 850.000.000 IDR");
     EXPECT_EQ(mortgagePages, 2) << "the mortgage and its cessie";
     EXPECT_EQ(std::count_if(ticked.begin(), ticked.end(),
                             [](const QString& t) { return t.contains("Hak Tanggungan/Hipotik/Credit Verband yang diroya"); }),

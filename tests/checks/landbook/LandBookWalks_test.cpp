@@ -51,10 +51,10 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
     clickListRow(entries, opening);
     RecordPageView* record = recordPage(page);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->content().checkboxLabel, "Isian buku tanah ini sudah sesuai");
     EXPECT_EQ(tickBoxLabel(record->checkBox()), "Isian buku tanah ini sudah sesuai") << "the label beside the box";
     shoot("record-opening.png");
     clickShown(record->checkBox());
+    ASSERT_TRUE(recordPage(page) && recordPage(page)->checkBox()->isChecked());
     EXPECT_EQ(state.entryRemarks.value(0), recordPage(page)->content().pageText);
     clickShown(recordPage(page)->checkBox());
     EXPECT_FALSE(recordPage(page)->checkBox()->isChecked());

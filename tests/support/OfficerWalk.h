@@ -36,7 +36,7 @@
 // test program share one stand-in, reset before each walk.
 
 // Clicks the field, then types the text a key at a time as the keyboard sends it.
-inline void typeInto(QLineEdit* field, const QString& text)
+inline void typeKeys(QLineEdit* field, const QString& text)
 {
     ASSERT_TRUE(field);
     ASSERT_TRUE(field->isVisible() && field->isEnabled()) << field->objectName().toStdString();
@@ -156,8 +156,8 @@ protected:
         EXPECT_TRUE(login && login->loginButton()->isVisible());
         if (!login || !login->loginButton()->isVisible())
             return nullptr;
-        typeInto(login->userNameField(), user);
-        typeInto(login->passwordField(), password);
+        typeKeys(login->userNameField(), user);
+        typeKeys(login->passwordField(), password);
         // The documentation's login pictures are the new officer's, agreement and all.
         if (agreement)
             shoot(QStringLiteral("login.png"));
@@ -179,7 +179,7 @@ protected:
         EXPECT_TRUE(offices->menu()->isVisible()) << "a click opens the office menu";
         clickRowWithText(offices->rows(), office);
         EXPECT_EQ(offices->shownText(), office);
-        typeInto(otp->otpField(), TestUsers::otp);
+        typeKeys(otp->otpField(), TestUsers::otp);
         if (agreement)
             shoot(QStringLiteral("otp-agreement.png"));
         clickShown(otp->loginButton());
@@ -246,7 +246,7 @@ protected:
         if (!rightType.isEmpty())
             ASSERT_NO_FATAL_FAILURE(pickChoice(dialog->selector(SearchInput::RightType), rightType));
         ASSERT_NO_FATAL_FAILURE(pickChoice(dialog->selector(SearchInput::Region), region));
-        ASSERT_NO_FATAL_FAILURE(typeInto(dialog->textInput(SearchInput::Number), number));
+        ASSERT_NO_FATAL_FAILURE(typeKeys(dialog->textInput(SearchInput::Number), number));
         clickShown(dialog->searchButton());
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(connection);
@@ -340,7 +340,7 @@ protected:
     {
         ASSERT_TRUE(captcha);
         ASSERT_TRUE(waitUntil([&] { return captcha->paintedText().size() == 6; })) << "the captcha is drawn";
-        ASSERT_NO_FATAL_FAILURE(typeInto(page->stepView()->findChild<QLineEdit*>("CaptchaInput"), captcha->paintedText()));
+        ASSERT_NO_FATAL_FAILURE(typeKeys(page->stepView()->findChild<QLineEdit*>("CaptchaInput"), captcha->paintedText()));
         clickButton(page->stepView(), button);
     }
 

@@ -258,7 +258,7 @@ TEST_F(LandBookWalks, EscapeClosesTheSearchCard)
     pressKeyOnFocus(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     SearchDialog* dialog = SearchDialog::openOver(page);
     ASSERT_TRUE(dialog) << "Control+Shift+L opens the search";
-    ASSERT_NO_FATAL_FAILURE(typeInto(dialog->textInput(SearchInput::Number), "8"));
+    ASSERT_NO_FATAL_FAILURE(typeKeys(dialog->textInput(SearchInput::Number), "8"));
     // The first Escape closes the open choices only, the second the card.
     SelectField* regions = dialog->selector(SearchInput::Region);
     clickShown(regions->field());

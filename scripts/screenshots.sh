@@ -7,12 +7,14 @@ out=$(cd "${1:-$root/docs}" 2>/dev/null && pwd || { mkdir -p "${1:-$root/docs}";
 bash "$root/scripts/build.sh" "$root/build"
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
   "$root/build/tests/test_session_ui" --gtest_filter='Screenshots.*'
+# The walks (from the login, by keys and clicks) run after the program's other screenshot tests,
+# so the pictures they share are the walks' own.
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$root/build/tests/test_checks_landbook" --gtest_filter='*.Screenshot*'
+  "$root/build/tests/test_checks_landbook" --gtest_filter='*.Screenshot*:*Walks.*'
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
   "$root/build/tests/test_checks_stored" --gtest_filter='*.Screenshot*'
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$root/build/tests/test_checks_strata" --gtest_filter='*.Screenshot*'
+  "$root/build/tests/test_checks_strata" --gtest_filter='*.Screenshot*:*Walks.*'
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
   "$root/build/tests/test_checks_mortgage" --gtest_filter='MortgageWalks.*'
 for f in login otp-agreement home landbook-evaluation landbook-statement landbook-parcel-map landbook-map-preview landbook-map-preview-printed record-opening record-ganti-nama landbook-stored-check strata-evaluation strata-unit-map mortgage-evaluation mortgage-signed; do

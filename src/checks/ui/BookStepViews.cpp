@@ -137,7 +137,9 @@ QWidget* buildReportView(BookCheckState& state)
     layout->addWidget(pdfStepView(*state.results().reportPdf, QStringLiteral("ReportPdf"), view), 1);
     BookCheckState* s = &state;
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(BookStep::Evaluation); }));
+    QPushButton* back = stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(BookStep::Evaluation); });
+    pressOnEscape(back);
+    buttons->addWidget(back);
     buttons->addStretch();
     layout->addLayout(buttons);
     return view;

@@ -11,8 +11,10 @@
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -283,6 +285,26 @@ void CheckPageFrame::setBusy(bool busy)
 {
     m_busy = busy;
     showBody(m_rows->count() > 0);
+}
+
+void pressOnEscape(QAbstractButton* button)
+{
+    button->setProperty("pressedOnEscape", true);
+}
+
+void CheckPageFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Keys nothing inside the page took arrive here; the search dialog keeps its own.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_busy) {
+        for (QAbstractButton* button : m_stepView->findChildren<QAbstractButton*>()) {
+            if (button->property("pressedOnEscape").toBool() && button->isVisibleTo(m_stepView) && button->isEnabled()) {
+                event->accept();
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CheckPageFrame::setStepView(QWidget* view)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class CoverPicture;
+class QAbstractButton;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -27,6 +28,9 @@ QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent);
 QListWidgetItem* addRowTileItem(QListWidget* list, const SearchRowTile& tile);
 // The usage help of a step view, one line under the other.
 QWidget* helpView(const QStringList& lines);
+// Makes Escape on the page press this button of a step view (its way back), wherever the
+// page's focus is; a key a control of the page uses itself stays with that control.
+void pressOnEscape(QAbstractButton* button);
 
 // The frame the five check pages share: app bar (back, title, search menu), the shortcut
 // layer around the page, and a body that shows the background until a search found rows,
@@ -71,6 +75,7 @@ protected:
     void setStepView(QWidget* view);
     // A busy page shows the spinner in place of the result list and the step view.
     void setBusy(bool busy);
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QCoro::Task<void> start(std::function<void()> open);

@@ -216,7 +216,10 @@ void SearchDialog::mousePressEvent(QMouseEvent* event)
 
 void SearchDialog::keyPressEvent(QKeyEvent* event)
 {
+    // Escape closes the card as a click beside it does: no search, the page as it was.
     event->accept();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        dismiss();
 }
 
 void SearchDialog::keyReleaseEvent(QKeyEvent* event)

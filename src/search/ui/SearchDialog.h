@@ -11,8 +11,8 @@ class QPushButton;
 class SelectField;
 
 // The one search dialog of every check page, shaped by its SearchDialogDefinition: a card over a
-// scrim that covers the page; a click on the scrim closes it without a search. While it is
-// open the page's keys do not reach the page.
+// scrim that covers the page; a click on the scrim or Escape closes it without a search.
+// While it is open the page's keys do not reach the page.
 class SearchDialog : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,310 @@
+#include "support/OfficerWalk.h"
+
+#include "checks/landbook/LandBookCheckState.h"
+#include "checks/landbook/ui/LandBookCheckPage.h"
+#include "documents/CheckResults.h"
+#include "maps/ui/MapPreviewScreen.h"
+#include "maps/ui/MapView.h"
+#include "maps/ui/ParcelMapView.h"
+
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPushButton>
+
+namespace {
+
+// The land-book walks of the README, each from the login to its end, through the window.
+class LandBookWalks : public OfficerWalkTest {
+protected:
+    // Logs in, opens "Buku Tanah", searches the book of that number in "Desa Sukamaju" with the
+    // right type the dialog opens with and taps its row.
+    LandBookCheckPage* openBook(const QString& number, HomePage* home = nullptr)
+    {
+        if (!home)
+            home = logInAsOfficer();
+        auto* page = openTile<LandBookCheckPage>(home, QStringLiteral("Buku Tanah"));
+        if (!page)
+            return nullptr;
+        EXPECT_EQ(SearchDialog::openOver(page)->selector(SearchInput::RightType)->chosenText(), "Hak Milik");
+        [&] { ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", number)); }();
+        [&] { ASSERT_NO_FATAL_FAILURE(tapResultRow(page, number.rightJustified(5, u'0'))); }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+};
+
+// The first walk: book 00008 passes every finding; "Verifikasi" puts its data repair's column
+// texts into the remarks; each of its twelve entries opens on its record page, where the tick
+// stores the page's text and the untick removes it; "Pengesahan" of the analog book shows the
+// captcha, and the code typed saves the validation score.
+TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
+{
+    LandBookCheckPage* page = openBook("8");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+    LandBookCheckState& state = page->state();
+    QAbstractItemView* entries = stepList(page, "Entries");
+    ASSERT_EQ(listRowCount(entries), 12);
+    ASSERT_TRUE(state.entryRemarks.contains(10)) << "the data repair's remark at \"Verifikasi\"";
+
+    // Ticking then unticking the opening entry (the last row) leaves no remark.
+    const int opening = listRowCount(entries) - 1;
+    clickListRow(entries, opening);
+    RecordPageView* record = recordPage(page);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(tickBoxLabel(record->checkBox()), "Isian buku tanah ini sudah sesuai") << "the label beside the box";
+    shoot("record-opening.png");
+    clickShown(record->checkBox());
+    ASSERT_TRUE(recordPage(page) && recordPage(page)->checkBox()->isChecked());
+    EXPECT_EQ(state.entryRemarks.value(0), recordPage(page)->content().pageText);
+    clickShown(recordPage(page)->checkBox());
+    EXPECT_FALSE(recordPage(page)->checkBox()->isChecked());
+    EXPECT_FALSE(state.entryRemarks.contains(0)) << "the untick removes the remark";
+    clickShown(qobject_cast<QAbstractButton*>(recordPage(page)->backButton()));
+    ASSERT_TRUE(stepList(page, "Entries"));
+
+    QStringList titles;
+    for (int row = 0; row < 12; ++row) {
+        ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "Entries"), row));
+        ASSERT_TRUE(recordPage(page)) << "row " << row;
+        const RecordPageContent content = recordPage(page)->content();
+        titles.append(content.title);
+        EXPECT_EQ(tickBoxLabel(recordPage(page)->checkBox()),
+                  row == opening ? "Isian buku tanah ini sudah sesuai" : "Isian catatan ini sudah sesuai")
+            << content.title.toStdString();
+        if (content.title.endsWith(": GANTI NAMA"))
+            shoot("record-ganti-nama.png");
+        clickShown(qobject_cast<QAbstractButton*>(recordPage(page)->backButton()));
+        ASSERT_NO_FATAL_FAILURE(tickEntry(page, row));
+    }
+    // The list runs from the latest entry (11) to the opening one, which has a page of its own.
+    const QString prefix = QStringLiteral("CATATAN PENDAFTARAN : ");
+    const QStringList pages{prefix + "PENGECEKAN SERTIPIKAT ONLINE",
+                            prefix + "PERBAIKAN DATA", // entry 10
+                            prefix + "PEMBATALAN PENGGANTIAN SERTIPIKAT",
+                            prefix + "GANTI DESA",
+                            prefix + "JUAL BELI", // entry 7
+                            prefix + "PENGGANTIAN SERTIPIKAT",
+                            prefix + "RALAT NAMA",
+                            prefix + "GANTI NAMA",
+                            prefix + "GANTI BLANKO",
+                            prefix + "KETERANGAN STATUS TANAH",
+                            prefix + "PENGECEKAN SERTIPIKAT",
+                            QString()};
+    EXPECT_EQ(titles, pages);
+    EXPECT_EQ(state.entryRemarks.size(), 12);
+
+    clickButton(page->stepView(), "Pengesahan");
+    ASSERT_NO_FATAL_FAILURE(answerCaptcha(page, page->captchaBox(), "Validasi Buku Tanah"));
+    const std::optional<Notice> saved = awaitNotice();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
+}
+
+// Book 00009: book 00008 with a mortgage, its cessie and its roya; each of its fifteen entries
+// opens on its record page, the mortgage pages with the holders, rank and value of the right.
+TEST_F(LandBookWalks, MortgageEntriesOpenOnTheirPages)
+{
+    LandBookCheckPage* page = openBook("9");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+    ASSERT_EQ(listRowCount(stepList(page, "Entries")), 15);
+    const QMap<int, QString> ticked = tickEveryEntry(page);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(page->state().entryRemarks.size(), 15);
+    int mortgagePages = 0;
+    for (const QString& text : ticked)
+        mortgagePages += text.contains("\nPemegang Hak Tanggungan: \nNama Kreditur: ") && text.contains("\nPeringkat: 1")
+                         && text.contains("\nNilai tanggungan: 850.000.000 IDR");
+    EXPECT_EQ(mortgagePages, 2) << "the mortgage and its cessie";
+    EXPECT_EQ(std::count_if(ticked.begin(), ticked.end(),
+                            [](const QString& t) { return t.contains("Hak Tanggungan/Hipotik/Credit Verband yang diroya"); }),
+              1);
+}
+
+// The map walk: book 00010 without a measurement picture shows its parcel at "Cek Peta" over
+// the service's tiles, "Kembali" returns; its data-quality entry opens the before/after map,
+// "Pratinjau" prints it, and the tick confirms the entry with the printed image; the other two
+// are ticked on their pages, and "Pengesahan" shows the captcha.
+TEST_F(LandBookWalks, MapWalkShowsTheParcelAndConfirmsTheDataQualityEntry)
+{
+    LandBookCheckPage* page = openBook("10");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+    LandBookCheckState& state = page->state();
+
+    ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "MapCheck"), 0));
+    auto* parcelMap = page->findChild<ParcelMapView*>();
+    ASSERT_TRUE(parcelMap);
+    ASSERT_TRUE(waitUntil([&] { return parcelMap->map()->cachedTiles() > 0; })) << "the service's tiles are drawn";
+    shoot("landbook-parcel-map.png", 1000);
+    clickButton(page->stepView(), "Kembali");
+    ASSERT_TRUE(stepList(page, "Entries"));
+
+    const int rows = listRowCount(stepList(page, "Entries"));
+    ASSERT_EQ(rows, 3);
+    bool sawDataQuality = false;
+    for (int row = 0; row < rows; ++row) {
+        ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "Entries"), row));
+        if (recordPage(page)) {
+            clickShown(qobject_cast<QAbstractButton*>(recordPage(page)->backButton()));
+            ASSERT_NO_FATAL_FAILURE(tickEntry(page, row));
+            continue;
+        }
+        sawDataQuality = true;
+        ASSERT_TRUE(waitUntil([&] { return page->findChild<MapPreviewScreen*>() != nullptr; }));
+        auto* screen = page->findChild<MapPreviewScreen*>();
+        ASSERT_TRUE(waitUntil([&] { return screen->state().previewPolygons.size() == 2; })) << "before and after";
+        shoot("landbook-map-preview.png", 1000);
+        clickButton(screen, "Pratinjau");
+        ASSERT_TRUE(waitUntil([&] {
+            auto* box = screen->findChild<QCheckBox*>("EntryConfirmed");
+            return box && box->isVisible();
+        })) << "the printed image with its tick";
+        auto* label = screen->findChild<QLabel*>("EntryConfirmedLabel");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), "Isian catatan ini sudah sesuai");
+        shoot("landbook-map-preview-printed.png");
+        clickShown(screen->findChild<QCheckBox*>("EntryConfirmed"));
+        EXPECT_TRUE(screen->findChild<QCheckBox*>("EntryConfirmed")->isChecked());
+        EXPECT_TRUE(state.results().mapImage.startsWith("\x89PNG")) << "the printed image is the book's";
+        ASSERT_TRUE(waitUntil([&] { return shownChild<QAbstractButton>(screen, "PreviewBack") != nullptr; }));
+        clickShown(shownChild<QAbstractButton>(screen, "PreviewBack"));
+        ASSERT_TRUE(stepList(page, "Entries"));
+        EXPECT_TRUE(stepList(page, "Entries")->model()->index(row, 0).data(VerificationTileModel::DoneRole).toBool());
+    }
+    EXPECT_TRUE(sawDataQuality);
+
+    clickButton(page->stepView(), "Pengesahan");
+    EXPECT_TRUE(waitUntil([&] { return page->stepView()->findChild<QLineEdit*>("CaptchaInput") != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return buttonWithText(page->stepView(), "Validasi Buku Tanah") != nullptr; }));
+}
+
+// The approval walks: 00006 (electronic, with its picture) gets its draft, 00007 (a data repair
+// without issuance) its conformity statement; "Selesai" saves either, and the saved book leaves
+// the list.
+TEST_F(LandBookWalks, ApprovalWalksSaveTheDraftAndTheStatement)
+{
+    const struct {
+        const char* number;
+        const char* document;
+        const char* saved;
+        const char* screenshot;
+    } books[] = {{"6", "DraftPdf", "Buku tanah telah disimpan", nullptr},
+                 {"7", "StatementPdf", "Surat pernyataan kesesuaian data berhasil disimpan", "landbook-statement.png"}};
+    LandBookCheckPage* page = nullptr;
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.number);
+        if (!page) {
+            page = openBook(book.number);
+            ASSERT_TRUE(page);
+        } else {
+            // The next book from the same page: its search again by the keys.
+            pressKeyOnFocus(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_TRUE(SearchDialog::openOver(page));
+            ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", book.number));
+            ASSERT_NO_FATAL_FAILURE(tapResultRow(page, QString::fromLatin1(book.number).rightJustified(5, u'0')));
+        }
+        ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+        ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
+        clickButton(page->stepView(), "Pengesahan");
+        ASSERT_TRUE(waitUntil([&] {
+            auto* pdf = page->stepView()->findChild<QPdfView*>(book.document);
+            return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
+        }));
+        if (book.screenshot)
+            shoot(book.screenshot, 4500); // the notice of the made document goes first
+        clickButton(page->stepView(), "Selesai");
+        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == book.saved; }))
+            << (notice() ? notice()->message.toStdString() : "no notice");
+        EXPECT_EQ(page->rowList()->count(), 0) << "the saved book left the list";
+    }
+}
+
+// Books with findings, walked by the new officer, who first accepts the usage agreement: book
+// 00001 fails most findings, "Verifikasi" stays closed, "Laporan" shows the report.
+TEST_F(LandBookWalks, NewOfficerReadsTheFindingsAndTheReport)
+{
+    HomePage* home = logIn(TestUsers::newOfficer, TestUsers::newOfficerPassword,
+                           QStringLiteral("Kantor Pertanahan Kota Arunika"), true);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(app().requestsTo("updateuseragreement").size(), 1) << "the agreement was accepted";
+    EXPECT_EQ(home->greetingText(), "Selamat datang, Bayu Pratama") << "the name in the access token";
+    EXPECT_EQ(home->officeText(), "Kantor Pertanahan Kota Arunika");
+    LandBookCheckPage* page = openBook("1", home);
+    ASSERT_TRUE(page);
+    EXPECT_GT(failedRows(page).size(), listRowCount(stepList(page, "Findings")) / 2) << "most findings fail";
+    shoot("landbook-evaluation.png");
+    clickButton(page->stepView(), "Verifikasi");
+    EXPECT_FALSE(stepList(page, "Entries")) << "no verification with failed findings";
+    EXPECT_TRUE(awaitNotice()) << "the refusal is said";
+
+    clickButton(page->stepView(), "Laporan");
+    ASSERT_TRUE(waitUntil([&] {
+        auto* pdf = page->stepView()->findChild<QPdfView*>("ReportPdf");
+        return pdf && pdf->document() && pdf->document()->pageCount() >= 1;
+    }));
+    clickButton(page->stepView(), "Kembali");
+    EXPECT_TRUE(page->stepView()->findChild<QLabel*>("Score"));
+}
+
+// Escape on the search card closes it as a click beside it does: no search is sent, and the
+// rows and the step on the page stay as they were; over open choices it closes those first.
+TEST_F(LandBookWalks, EscapeClosesTheSearchCard)
+{
+    LandBookCheckPage* page = openBook("1");
+    ASSERT_TRUE(page);
+    const int searches = int(app().requestsTo("querybukutanah").size());
+    pressKeyOnFocus(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    SearchDialog* dialog = SearchDialog::openOver(page);
+    ASSERT_TRUE(dialog) << "Control+Shift+L opens the search";
+    ASSERT_NO_FATAL_FAILURE(typeKeys(dialog->textInput(SearchInput::Number), "8"));
+    // The first Escape closes the open choices only, the second the card.
+    SelectField* regions = dialog->selector(SearchInput::Region);
+    clickShown(regions->field());
+    ASSERT_TRUE(regions->popup() && regions->popup()->isVisible());
+    pressKey(regions->popup()->list(), Qt::Key_Escape);
+    EXPECT_TRUE(!regions->popup() || !regions->popup()->isVisible());
+    EXPECT_EQ(SearchDialog::openOver(page), dialog);
+    dialog->textInput(SearchInput::Number)->setFocus(Qt::MouseFocusReason);
+    pressKeyOnFocus(Qt::Key_Escape);
+    EXPECT_FALSE(SearchDialog::openOver(page));
+    spin(100);
+    EXPECT_EQ(app().requestsTo("querybukutanah").size(), searches) << "no search";
+    EXPECT_EQ(rowTitles(page), QStringList{"00001"});
+    EXPECT_TRUE(page->stepView()->findChild<QLabel*>("Score")) << "the evaluation stays";
+}
+
+// Escape on the report goes back to the evaluation as "Kembali" does, wherever the focus is
+// on the page; the report is kept and shown again without a new request.
+TEST_F(LandBookWalks, EscapeClosesTheReport)
+{
+    LandBookCheckPage* page = openBook("1");
+    ASSERT_TRUE(page);
+    const QString score = page->stepView()->findChild<QLabel*>("Score")->text();
+    const struct {
+        const char* focus;
+        std::function<void()> moveFocus; // none: where the click on "Laporan" left it
+    } cases[] = {
+        {"as the click left it", nullptr},
+        {"on the result list, as Tab brings it", [&] { page->rowList()->setFocus(Qt::TabFocusReason); }},
+        {"on the report, clicked",
+         [&] {
+             auto* pdf = page->stepView()->findChild<QPdfView*>("ReportPdf");
+             clickAt(pdf->viewport(), pdf->viewport()->rect().center());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        clickButton(page->stepView(), "Laporan");
+        ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+        if (c.moveFocus)
+            c.moveFocus();
+        pressKeyOnFocus(Qt::Key_Escape);
+        ASSERT_TRUE(page->stepView()->findChild<QLabel*>("Score")) << "back on the evaluation";
+        EXPECT_EQ(page->stepView()->findChild<QLabel*>("Score")->text(), score);
+    }
+    EXPECT_EQ(app().requestsTo("createkelengkapanbt").size(), 1) << "the report was kept";
+}
+
+} // namespace

@@ -965,7 +965,7 @@ TEST_F(LandBookCheckPageTest, Screenshot)
 }
 
 // The parcel picture's request without an answer leaves the picture empty, like any answer
-// but a 200; the evaluation on screen stays.
+// but a 200; the evaluation on screen stays, and the picture step says the picture is missing.
 TEST_F(LandBookCheckPageTest, PictureWithoutAnswerLeavesItEmpty)
 {
     state().setRunRules(cannedRules(findingsOf(1, 1)));
@@ -976,6 +976,14 @@ TEST_F(LandBookCheckPageTest, PictureWithoutAnswerLeavesItEmpty)
     EXPECT_EQ(state().findings.size(), 1);
     EXPECT_TRUE(state().results().mapImage.isEmpty());
     EXPECT_FALSE(notice()) << "no failure of the run";
+
+    click("Verifikasi");
+    tap("MapCheck", 0);
+    ASSERT_EQ(state().step, LandBookStep::ParcelPicture);
+    auto* said = view()->findChild<QLabel*>("PictureFailure");
+    ASSERT_TRUE(said) << "an empty pane without a word";
+    EXPECT_EQ(said->text(), "Gambar bidang tanah tidak dapat di unduh");
+    EXPECT_TRUE(said->isVisible());
 }
 
 // The map steps of the sample book: the parcel map and a data-quality entry's preview.

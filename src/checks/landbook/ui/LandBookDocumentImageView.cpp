@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,7 +18,7 @@ LandBookDocumentImageView::LandBookDocumentImageView(const QByteArray& imageByte
         m_image = QImage::fromData(imageBytes);
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(8);
-    if (!imageBytes.isEmpty()) {
+    if (!m_image.isNull()) {
         auto* box = new QFrame(this);
         box->setFrameShape(QFrame::Box);
         auto* boxLayout = new QVBoxLayout(box);
@@ -31,7 +32,12 @@ LandBookDocumentImageView::LandBookDocumentImageView(const QByteArray& imageByte
         boxLayout->addWidget(picture);
         layout->addWidget(box, 1);
     } else {
-        layout->addStretch(1);
+        // A picture that did not arrive, or does not read, is said instead of an empty pane.
+        auto* failure = new QLabel(QStringLiteral("Gambar bidang tanah tidak dapat di unduh"), this);
+        failure->setObjectName(QStringLiteral("PictureFailure"));
+        failure->setAlignment(Qt::AlignCenter);
+        failure->setWordWrap(true);
+        layout->addWidget(failure, 1);
     }
     auto* buttons = new QHBoxLayout;
     auto* back = new QPushButton(QStringLiteral("Kembali"), this);

@@ -161,8 +161,6 @@ void BM_StoredCheck3000EntriesLongestTimerGap(benchmark::State& state)
 }
 BENCHMARK(BM_StoredCheck3000EntriesLongestTimerGap)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-
-
 // The process's resident memory and its peak since it started, in MB (/proc/self/status).
 double storedBenchStatusMb(const char* field)
 {
@@ -189,9 +187,9 @@ QByteArray storedBenchJson(const QJsonValue& v)
                        : QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
 }
 
-// The three checks of one book are measured each in a process of their own, started afresh
-// from this program: a process whose heap an earlier benchmark or the making of the book has
-// grown (and freed) would lend its first check pages that later checks touch anew. The book's
+// Each three-check benchmark runs its checks in a process of its own, this program started
+// afresh: in a process whose heap an earlier benchmark or the making of the book has grown (and
+// freed), the first check would get pages cheaply that later checks touch anew. The book's
 // answers are made here and handed over as files, so the measuring process only reads them.
 constexpr const char* kThreeChecksVariable = "LUMORA_BENCH_THREE_CHECKS";
 constexpr const char* kAnswersVariable = "LUMORA_BENCH_ANSWERS";

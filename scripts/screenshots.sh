@@ -14,7 +14,7 @@ LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x80
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
   "$root/build/tests/test_checks_strata" --gtest_filter='*.Screenshot*'
 LUMORA_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$root/build/tests/test_checks_mortgage" --gtest_filter='*.Screenshot*'
+  "$root/build/tests/test_checks_mortgage" --gtest_filter='MortgageWalks.*'
 for f in login otp-agreement home landbook-evaluation landbook-statement landbook-parcel-map landbook-map-preview landbook-map-preview-printed record-opening record-ganti-nama landbook-stored-check strata-evaluation strata-unit-map mortgage-evaluation mortgage-signed; do
   convert "$out/$f.png" -resize 960x -strip +dither -colors 256 "PNG8:$out/$f.png"
 done

@@ -191,6 +191,9 @@ VerificationListView::VerificationListView(const QList<VerificationTile>& tiles,
     m_model.setTiles(tiles);
     setModel(&m_model);
     connect(this, &QAbstractItemView::clicked, this, &VerificationListView::open);
+    // The bar's arrows, track, handle and wheel move the list as the officer's own moves do:
+    // the place given on return is let go.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_place.reset(); });
 }
 
 int VerificationListView::topRow() const

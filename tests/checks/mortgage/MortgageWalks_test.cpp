@@ -1,0 +1,142 @@
+#include "support/MortgageSurveyWalk.h"
+#include "support/Screenshots.h"
+
+#include "checks/mortgage/MortgageBookCheckState.h"
+#include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "recordpages/ui/RecordPageView.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPdfView>
+#include <QPrintDialog>
+
+namespace {
+
+// The README's mortgage-book walks, from the login to the walk's end, by keys and clicks.
+class MortgageWalks : public MortgageSurveyWalk {
+protected:
+    // Logs in, opens "Hak Tanggungan", types the number and the year and taps the book's row;
+    // waits for its evaluation.
+    void openBook(const QString& number)
+    {
+        page = openTile<MortgageBookCheckPage>(QStringLiteral("Hak Tanggungan"));
+        ASSERT_TRUE(page);
+        if (!screenshotDir().isEmpty()) {
+            root->setWindowTitle("Lumora");
+            root->move(0, 0);
+        }
+        ASSERT_NO_FATAL_FAILURE(search({{SearchInput::Number, QString::number(number.toInt())},
+                                        {SearchInput::Year, QStringLiteral("2021")}},
+                                       QStringList{number}));
+        ASSERT_NO_FATAL_FAILURE(tapRow(number));
+        ASSERT_TRUE(waitUntil([&] { return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation; }))
+            << noticeText().toStdString();
+        ASSERT_TRUE(label("Score").startsWith("Skor validitas: ")) << label("Score").toStdString();
+    }
+    // Ticks the record page on screen by its box and goes back by its round button.
+    void tickAndGoBack()
+    {
+        auto* record = qobject_cast<RecordPageView*>(view());
+        ASSERT_TRUE(record);
+        ASSERT_NO_FATAL_FAILURE(clickOn(record->checkBox()));
+        ASSERT_TRUE(waitUntil([&] {
+            auto* now = qobject_cast<RecordPageView*>(view());
+            return now && now->checkBox()->isChecked() && now->backButton()->isVisible();
+        })) << "the ticked page on screen again";
+        ASSERT_NO_FATAL_FAILURE(clickOn(qobject_cast<RecordPageView*>(view())->backButton()));
+        ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
+    }
+
+    MortgageBookCheckPage* page = nullptr;
+};
+
+// 00123: every finding passes; the report, one entry ticked on its record page, the draft, and
+// "Selesai" saves it: the book leaves the list.
+TEST_F(MortgageWalks, ElectronicBookTakesTheDraftRoadToSelesai)
+{
+    ASSERT_NO_FATAL_FAILURE(openBook("00123"));
+    EXPECT_EQ(label("FollowUp"), "Rekomendasi: Lanjutkan kepada pengecekan kesesuaian data");
+    press("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    press("Kembali");
+    press("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
+    const int entries = listTexts("Entries").size();
+    ASSERT_GE(entries, 1);
+    tapListRow("Entries", entries - 1); // the opening entry
+    ASSERT_NO_FATAL_FAILURE(tickAndGoBack());
+    EXPECT_EQ(page->state().entryRemarks.size(), 1);
+    press("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; })) << noticeText().toStdString();
+    press("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
+    EXPECT_EQ(requestCount("saveDraftBTHT"), 1);
+    EXPECT_TRUE(rowTitles().isEmpty()) << "the saved book left the list";
+}
+
+// 00124: a defect for every rule, the findings on their list, the report; the verification
+// stays closed.
+TEST_F(MortgageWalks, DefectBookShowsItsEvaluationAndReport)
+{
+    ASSERT_NO_FATAL_FAILURE(openBook("00124"));
+    const QStringList findings = listTexts("Findings");
+    EXPECT_TRUE(findings.contains("Indeks catatan belum berurutan")) << findings.join('\n').toStdString();
+    EXPECT_TRUE(findings.contains("Roya (3) tidak terikat ke hak tanggungan"));
+    EXPECT_TRUE(label("FollowUp").startsWith("Rekomendasi: ")) << label("FollowUp").toStdString();
+    EXPECT_EQ(label("StepTitle"), "1. VALIDASI");
+    if (!screenshotDir().isEmpty()) {
+        spin(700);
+        shootScreen("mortgage-evaluation.png");
+    }
+    press("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    press("Kembali");
+    press("Lanjut Cek Kesesuaian");
+    EXPECT_EQ(page->state().step, MortgageBookStep::Evaluation) << "not with failed findings";
+}
+
+// 00125: signed; past the entry list its card with the signer, and "Cetak" opens the print
+// dialog on the draft at once.
+TEST_F(MortgageWalks, SignedBookShowsItsCardAndCetakOpensThePrintDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(openBook("00125"));
+    press("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
+    press("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Cetak") != nullptr; })) << noticeText().toStdString();
+    EXPECT_EQ(label("SignedBook"), "Buku Tanah: 00125");
+    EXPECT_EQ(label("Signer"), "Ditandatangani oleh: Rina Kusumawati");
+    EXPECT_EQ(label("ApprovalStatus"), "Status Pengesahan: TTE");
+    if (!screenshotDir().isEmpty()) {
+        spin(700);
+        shootScreen("mortgage-signed.png");
+    }
+    const auto dialogSeen = whenDialogOpens<QPrintDialog>([](QPrintDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    press("Cetak");
+    EXPECT_TRUE(*dialogSeen) << "the print dialog opened";
+    EXPECT_EQ(requestCount("getstatuscetak"), 0);
+    EXPECT_EQ(page->state().step, MortgageBookStep::DraftApproval) << "the card stays after the dialog";
+}
+
+// 00126: its latest entry an unissued data repair; the ticked opening entry becomes the
+// statement's remark and "Selesai" stores the statement.
+TEST_F(MortgageWalks, UnissuedRepairTakesTheStatementRoadToSelesai)
+{
+    ASSERT_NO_FATAL_FAILURE(openBook("00126"));
+    press("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
+    ASSERT_EQ(listTexts("Entries").size(), 2);
+    tapListRow("Entries", 1); // the opening entry, below the repair
+    ASSERT_NO_FATAL_FAILURE(tickAndGoBack());
+    press("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }))
+        << noticeText().toStdString();
+    EXPECT_EQ(requestCount("getDraftBTHT"), 0);
+    press("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
+    EXPECT_EQ(noticeText(), "Surat pernyataan kesesuaian data berhasil disimpan");
+    EXPECT_EQ(requestCount("savekesesuaianbt"), 1);
+    EXPECT_TRUE(rowTitles().isEmpty());
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 // the UI loop waits during a check of 3,000 entries, and the peak memory of a process that
 // checks one 3,000-entry book three times, as the land-book page does.
 #include "LoopGaps.h"
+#include "app/Startup.h"
 #include "support/Await.h"
 #include "support/CipherSettings.h"
 #include "support/LandBookFixture.h"
@@ -21,12 +22,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <functional>
+#include <cstdio>
 #include <malloc.h>
 #include <map>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -156,8 +161,7 @@ void BM_StoredCheck3000EntriesLongestTimerGap(benchmark::State& state)
 }
 BENCHMARK(BM_StoredCheck3000EntriesLongestTimerGap)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-
-// The process's resident memory and its peak since the last reset, in MB (/proc/self/status).
+// The process's resident memory and its peak since it started, in MB (/proc/self/status).
 double storedBenchStatusMb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -169,14 +173,12 @@ double storedBenchStatusMb(const char* field)
     return 0;
 }
 
-// From here the peak counts again from the memory now held (what earlier benchmarks freed is
-// first given back to the system).
-void resetStoredBenchPeak()
+// The bytes the program's allocations hold now (in the heaps and mapped), in MB: what is live,
+// apart from freed memory the process keeps.
+double storedBenchLiveMb()
 {
-    malloc_trim(0);
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 QByteArray storedBenchJson(const QJsonValue& v)
@@ -185,27 +187,76 @@ QByteArray storedBenchJson(const QJsonValue& v)
                        : QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
 }
 
-// The land-book page's state with a 3,000-entry book on screen, its stored version (the same
-// book) answered by a fake service: as "Cek Blok Data" finds it. Each check gets a fresh fake,
-// so that the requests a fake records are not counted as what the page holds.
-struct StoredBenchPage {
-    StoredBenchPage()
-    {
-        state.storedValidator.now = storedBenchNow;
+// Each three-check benchmark runs its checks in a process of its own, this program started
+// afresh: in a process whose heap an earlier benchmark or the making of the book has grown (and
+// freed), the first check would get pages cheaply that later checks touch anew. The book's
+// answers are made here and handed over as files, so the measuring process only reads them.
+constexpr const char* kThreeChecksVariable = "LUMORA_BENCH_THREE_CHECKS";
+constexpr const char* kAnswersVariable = "LUMORA_BENCH_ANSWERS";
+
+const QStringList& storedBenchOperations()
+{
+    static const QStringList operations{
+        QStringLiteral("getversidokumenmongo"), QStringLiteral("getdetaildokumenmongo"),
+        QStringLiteral("getstatusperbaikandokumen"), QStringLiteral("getstatusdokumenelektronik"),
+        QStringLiteral("getrawdetailbt")};
+    return operations;
+}
+
+// The 3,000-entry book's answers (the detail and its stored version the same book) and its
+// document id, written once into a directory that lives as long as the program.
+QString storedBenchAnswersDir()
+{
+    static QTemporaryDir dir;
+    static const bool written = [] {
+        const CipherSettings cipher;
         const QByteArray& text = storedVersionText(3000);
-        state.detail = std::make_shared<LandBookDetail>(
-            parseLandBookDetail(jsonObjectFromText(text, "land book")));
-        const QString blockId = findBlockEntryId(*state.detail->rawCatatan, bookRecordIds(*state.detail));
+        LandBookDetail book = parseLandBookDetail(jsonObjectFromText(text, "land book"));
+        const QString blockId = findBlockEntryId(*book.rawCatatan, bookRecordIds(book));
         const QJsonObject date{{"$date", "2026-01-02T03:04:05Z"}};
         const QJsonObject data{{"_id", "65a1"}, {"versi", "2"}, {"group_id", "G-1"},
                                {"dokumen", "Buku Tanah"}, {"id", blockId}, {"created_at", date},
                                {"updated_at", date}, {"konten", QJsonDocument::fromJson(text).object()}};
-        answers = {{QStringLiteral("getversidokumenmongo"), storedBenchJson(QJsonArray{"1", "2"})},
-                   {QStringLiteral("getdetaildokumenmongo"),
-                    storedBenchJson(QJsonObject{{"err", false}, {"message", ""}, {"data", data}})},
-                   {QStringLiteral("getstatusperbaikandokumen"), "false"},
-                   {QStringLiteral("getstatusdokumenelektronik"), "false"},
-                   {QStringLiteral("getrawdetailbt"), text}};
+        const QList<QByteArray> bodies{storedBenchJson(QJsonArray{"1", "2"}),
+                                       storedBenchJson(QJsonObject{{"err", false}, {"message", ""}, {"data", data}}),
+                                       "false", "false", text};
+        for (qsizetype i = 0; i < bodies.size(); ++i) {
+            QFile f(dir.filePath(storedBenchOperations()[i]));
+            if (!f.open(QIODevice::WriteOnly) || f.write(bodies[i]) != bodies[i].size())
+                return false;
+        }
+        QFile id(dir.filePath(QStringLiteral("dokumenhakid")));
+        return id.open(QIODevice::WriteOnly) && id.write(book.rawDokumenHak->DOKUMENHAKID.toUtf8()) > 0;
+    }();
+    if (!written)
+        qFatal("cannot write the benchmark's answers");
+    return dir.path();
+}
+
+QByteArray storedBenchAnswer(const QString& dir, const QString& name)
+{
+    QFile f(dir + u'/' + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing benchmark answer");
+    return f.readAll();
+}
+
+// The land-book page's state in the measuring process, answered by a fake service: with the
+// book on screen (as "Cek Blok Data" finds it) or with nothing chosen yet. Each check gets a
+// fresh fake, so that the requests a fake records are not counted as what the page holds.
+struct StoredBenchPage {
+    StoredBenchPage(const QString& dir, bool bookOnScreen)
+    {
+        state.storedValidator.now = storedBenchNow;
+        state.now = storedBenchNow;
+        for (const QString& operation : storedBenchOperations())
+            answers.append({operation, storedBenchAnswer(dir, operation)});
+        if (bookOnScreen)
+            state.detail = std::make_shared<LandBookDetail>(
+                parseLandBookDetail(jsonObjectFromText(answers.last().second, "land book")));
+        LandBookSearchRow row;
+        row.documentId = QString::fromUtf8(storedBenchAnswer(dir, QStringLiteral("dokumenhakid")));
+        state.search().searchRows = {row};
         freshService();
     }
     ~StoredBenchPage() { DocumentService::setCurrent(nullptr); }
@@ -225,94 +276,102 @@ struct StoredBenchPage {
     LandBookCheckState state;
 };
 
-// What the process holds now, the memory freed meanwhile given back first.
-double storedBenchHeldMb()
+// The measuring process: three checks on one page, the peak memory after each (since the
+// process started), what it holds as each starts and after each ends (resident, and live in
+// allocations), printed as "name value" lines. No trimming or other help the program does not
+// give itself.
+int measureThreeChecks(const QString& variant, const QString& dir)
 {
-    malloc_trim(0);
-    return storedBenchStatusMb("VmRSS:");
-}
-
-// Three checks on one page in one process: the peak memory after each (counted from what the
-// process held before the first), what it holds as each starts and after each ends.
-void measureThreeChecks(benchmark::State& state, StoredBenchPage& page, const std::function<void()>& beforeEach,
-                        const std::function<qsizetype()>& check)
-{
-    resetStoredBenchPeak();
-    state.counters["before_mb"] = storedBenchStatusMb("VmRSS:");
+    const bool stored = variant == QLatin1String("stored");
+    const bool released = variant == QLatin1String("live-released");
+    StoredBenchPage page(dir, stored);
+    // With `released`, the previous check's book, findings and remarks are dropped before each
+    // choice of the row; otherwise the page lets them go as the choice goes on.
+    const auto beforeEach = [&page, released] {
+        if (!released)
+            return;
+        page.state.detail.reset();
+        page.state.findings.clear();
+        page.state.entryRemarks.clear();
+    };
+    const auto check = [&page, stored] {
+        if (stored) {
+            await(page.state.loadStoredLandBookVersion(), 600000);
+            return page.state.storedFindings.size();
+        }
+        await(page.state.startLandBookCheck(0), 600000);
+        return page.state.findings.size();
+    };
+    std::map<std::string, double> counters;
+    counters["before_mb"] = storedBenchStatusMb("VmRSS:");
+    counters["live_before_mb"] = storedBenchLiveMb();
     std::vector<double> peaks;
-    std::vector<double> starts;
-    std::vector<double> held;
     qsizetype findings = 0;
     for (int i = 0; i < 3; ++i) {
         page.freshService();
         beforeEach();
-        starts.push_back(storedBenchHeldMb());
+        const std::string nth = i == 0 ? "first" : i == 1 ? "second" : "third";
+        counters["start_" + nth + "_mb"] = storedBenchStatusMb("VmRSS:");
+        counters["live_start_" + nth + "_mb"] = storedBenchLiveMb();
         findings = check();
         if (findings == 0)
-            state.SkipWithError("the check made no findings");
+            return 1;
         peaks.push_back(storedBenchStatusMb("VmHWM:"));
-        held.push_back(storedBenchHeldMb());
+        counters["peak_" + nth + "_mb"] = peaks.back();
+        counters["held_" + nth + "_mb"] = storedBenchStatusMb("VmRSS:");
+        counters["live_held_" + nth + "_mb"] = storedBenchLiveMb();
     }
-    state.counters["peak_first_mb"] = peaks[0];
-    state.counters["peak_second_mb"] = peaks[1];
-    state.counters["peak_third_mb"] = peaks[2];
-    state.counters["third_to_first"] = peaks[2] / peaks[0];
-    state.counters["start_first_mb"] = starts[0];
-    state.counters["start_third_mb"] = starts[2];
-    state.counters["held_first_mb"] = held[0];
-    state.counters["held_third_mb"] = held[2];
-    state.counters["findings"] = double(findings);
+    counters["third_to_first"] = peaks[2] / peaks[0];
+    counters["findings"] = double(findings);
+    for (const auto& [name, value] : counters)
+        std::printf("%s %.4f\n", name.c_str(), value);
+    return 0;
+}
+
+// One measuring process of the variant; its figures become the benchmark's counters.
+void threeChecksInOwnProcess(benchmark::State& state, const QString& variant)
+{
+    const QString dir = storedBenchAnswersDir();
+    for (auto _ : state) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kThreeChecksVariable), variant);
+        env.insert(QString::fromLatin1(kAnswersVariable), dir);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {});
+        if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            state.SkipWithError("the measuring process failed or made no findings");
+            return;
+        }
+        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 2)
+                state.counters[parts[0].toStdString()] = parts[1].toDouble();
+        }
+    }
 }
 
 // "Cek Blok Data" on one 3,000-entry book three times.
 void BM_StoredCheck3000EntriesThreeTimesPeakMemory(benchmark::State& state)
 {
-    for (auto _ : state) {
-        StoredBenchPage page;
-        measureThreeChecks(state, page, [] {}, [&page] {
-            await(page.state.loadStoredLandBookVersion(), 600000);
-            return page.state.storedFindings.size();
-        });
-    }
+    threeChecksInOwnProcess(state, QStringLiteral("stored"));
 }
 BENCHMARK(BM_StoredCheck3000EntriesThreeTimesPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The same page choosing the book's row three times: the live check (the rules against the fake
 // service, which answers the book and no entry record) while the previous check's book is on
-// screen. With `released`, the previous check's book, findings and remarks are dropped before
-// each choice, as the mend of the page state does.
-void liveChecksThreeTimes(benchmark::State& state, bool released)
-{
-    for (auto _ : state) {
-        StoredBenchPage page;
-        LandBookSearchRow row;
-        row.documentId = page.state.detail->rawDokumenHak->DOKUMENHAKID;
-        page.state.search().searchRows = {row};
-        page.state.now = storedBenchNow;
-        page.state.detail.reset();
-        const auto release = [&page, released] {
-            if (!released)
-                return;
-            page.state.detail.reset();
-            page.state.findings.clear();
-            page.state.entryRemarks.clear();
-        };
-        measureThreeChecks(state, page, release, [&page] {
-            await(page.state.startLandBookCheck(0), 600000);
-            return page.state.findings.size();
-        });
-    }
-}
-
+// screen, or with it dropped before each choice.
 void BM_LiveCheck3000EntriesThreeTimesPeakMemory(benchmark::State& state)
 {
-    liveChecksThreeTimes(state, false);
+    threeChecksInOwnProcess(state, QStringLiteral("live"));
 }
 BENCHMARK(BM_LiveCheck3000EntriesThreeTimesPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_LiveCheck3000EntriesThreeTimesPeakMemoryPreviousReleased(benchmark::State& state)
 {
-    liveChecksThreeTimes(state, true);
+    threeChecksInOwnProcess(state, QStringLiteral("live-released"));
 }
 BENCHMARK(BM_LiveCheck3000EntriesThreeTimesPeakMemoryPreviousReleased)
     ->Unit(benchmark::kMillisecond)
@@ -324,6 +383,11 @@ BENCHMARK(BM_LiveCheck3000EntriesThreeTimesPeakMemoryPreviousReleased)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // As the application's process starts, its heap settings included.
+    Startup::prepareProcess();
+    const QString variant = qEnvironmentVariable(kThreeChecksVariable);
+    if (!variant.isEmpty())
+        return measureThreeChecks(variant, qEnvironmentVariable(kAnswersVariable));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -141,8 +141,10 @@ QCoro::Task<void> BookCheck<Detail>::runCheck(std::shared_ptr<Run> run, QString 
         const QJsonValue electronic = flag.json();
         if (!electronic.isBool())
             throw std::runtime_error("unreadable answer");
-        // A large detail is read on a worker, so the loop keeps turning meanwhile.
-        auto read = readBody<Detail>(raw.body, &BookDetailText<Detail>::read);
+        // A large detail is read on a worker, so the loop keeps turning meanwhile; the worker
+        // first gives back what the earlier book, let go at the choice, left in the heap.
+        auto read = readBody<Detail>(raw.body, &BookDetailText<Detail>::read, largeBodyBytes,
+                                     FreedMemory::GivenBackFirst);
         Detail readDetail = co_await std::move(read);
         if (!self || !isCurrent(run))
             co_return;
@@ -163,10 +165,14 @@ QCoro::Task<void> BookCheck<Detail>::runCheck(std::shared_ptr<Run> run, QString 
         co_await loadMeasurementImage(run);
         if (!self || !isCurrent(run))
             co_return;
+        // The page has what it shows; the ended run lets go of its book and its indexes
+        // rather than hold them until the next row is chosen.
+        m_run.reset();
         finishRun();
     } catch (...) {
         if (!self || !isCurrent(run))
             co_return;
+        m_run.reset();
         failRun();
     }
 }

@@ -59,8 +59,10 @@ QCoro::Task<StoredBlockFetch<Detail>> fetchLastStoredBlock(QString groupId, QStr
         if (!answer.ok()) {
             out.versionFailure = QString::number(answer.status);
         } else {
-            // Text that is no object, or a version of the wrong shape, throws.
-            auto read = readBody<StoredDocumentDetail<Detail>>(answer.body, parseStoredDetail<Detail>);
+            // Text that is no object, or a version of the wrong shape, throws. The worker first
+            // gives back what an earlier check left in the heap.
+            auto read = readBody<StoredDocumentDetail<Detail>>(answer.body, parseStoredDetail<Detail>,
+                                                               largeBodyBytes, FreedMemory::GivenBackFirst);
             StoredDocumentDetail<Detail> stored = co_await std::move(read);
             out.block = std::move(stored.data);
         }

@@ -701,6 +701,19 @@ TEST_F(LandBookCheckPageTest, LateAnswersOfAnEarlierBookChangeNothing)
 }
 
 
+// An ended run keeps nothing of its book: once the page lets go of it, the book is gone, the
+// run's indexes with it.
+TEST_F(LandBookCheckPageTest, EndedRunHoldsNothingOfItsBook)
+{
+    searchNumber("1-2");
+    choose(0);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    ASSERT_TRUE(state().detail);
+    const std::weak_ptr<LandBookDetail> book = state().detail;
+    state().detail.reset();
+    EXPECT_TRUE(book.expired());
+}
+
 // The sample book whose every finding passes: "Verifikasi" leads on to the entry list, the
 // data repair carries its column remark, and every entry opens its record page ("Kosong" for
 // the types whose pages are still to come), where ticking records the page's text.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "session/ui/LoginHarness.h"
-#include "support/ListViewDriving.h"
-#include "support/Screenshots.h"
+#include "support/WindowWalk.h"
 
 #include "app/ui/SignedInApp.h"
 #include "checks/ui/CheckListViews.h"
@@ -31,95 +29,10 @@
 
 #include <memory>
 
-// An officer's walk through the window: keys typed into the focused field, clicks at the place
-// of buttons, tiles, rows and tick boxes; nothing is set behind the widgets. The walks of one
-// test program share one stand-in, reset before each walk.
-
-// Clicks the field, then types the text a key at a time as the keyboard sends it.
-inline void typeKeys(QLineEdit* field, const QString& text)
-{
-    ASSERT_TRUE(field);
-    ASSERT_TRUE(field->isVisible() && field->isEnabled()) << field->objectName().toStdString();
-    clickAt(field, field->rect().center());
-    field->setFocus(Qt::MouseFocusReason);
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &release);
-    }
-}
-
-// A key to whatever has the keyboard focus now.
-inline void pressKeyOnFocus(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_TRUE(focused) << "nothing has the focus";
-    pressKey(focused, key, modifiers);
-}
-
-// The shown, enabled button under `in` whose text (or, for a glyph button, whose spoken name)
-// is `text`; none when there is none.
-inline QAbstractButton* buttonWithText(const QWidget* in, const QString& text)
-{
-    if (!in)
-        return nullptr;
-    for (QAbstractButton* b : in->findChildren<QAbstractButton*>())
-        if ((b->text() == text || b->accessibleName() == text) && b->isVisible())
-            return b;
-    return nullptr;
-}
-
-// Clicks the button or tick box once it is shown: a view put on the page shows at the next turn
-// of the event loop.
-inline void clickShown(QAbstractButton* button)
-{
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->isEnabled(); }, 5000))
-        << button->objectName().toStdString() << " is not offered";
-    clickControl(button);
-}
-
-// The text beside a tick box: the label that names it.
-inline QString tickBoxLabel(const QAbstractButton* box)
-{
-    if (!box || !box->parentWidget())
-        return QString();
-    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>())
-        if (label->buddy() == box)
-            return label->text();
-    return box->text();
-}
-
-// The child of that name under `in` that is shown (a screen may hold hidden twins of it).
-template <class T>
-T* shownChild(const QWidget* in, const char* name)
-{
-    if (in)
-        for (T* child : in->findChildren<T*>(QString::fromLatin1(name)))
-            if (child->isVisible())
-                return child;
-    return nullptr;
-}
-
-// Clicks the button of that text under `in`, once it is shown.
-inline void clickButton(const QWidget* in, const QString& text)
-{
-    ASSERT_TRUE(waitUntil([&] { return buttonWithText(in, text) != nullptr; })) << "no button " << text.toStdString();
-    clickShown(buttonWithText(in, text));
-}
-
-// Clicks the row of the list whose text is `text`.
-inline void clickRowWithText(QAbstractItemView* list, const QString& text)
-{
-    ASSERT_TRUE(list);
-    const int row = int(listRowTexts(list).indexOf(text));
-    ASSERT_GE(row, 0) << "no row " << text.toStdString() << " in " << listRowTexts(list).join(", ").toStdString();
-    clickListRow(list, row);
-}
+// The walks of one test program share one stand-in, reset before each walk.
 
 // The application window against a stand-in shared by the suite's walks.
-class OfficerWalkTest : public ::testing::Test {
+class OfficerWalkTest : public ::testing::Test, protected WindowWalk {
 protected:
     static void SetUpTestSuite() { harness = new LoginHarness; }
     static void TearDownTestSuite()
@@ -140,87 +53,19 @@ protected:
         QSettings().clear();
     }
 
+    AppRoot* window() const override { return harness->root.get(); }
     LoginHarness& app() const { return *harness; }
-    SignedInApp* shell() const { return harness->signedIn(); }
-    std::optional<Notice> notice() const { return harness->notice(); }
 
-    // The login as the officer does it: user name and password typed, "Login"; for a user who
-    // has not yet accepted the usage agreement its tick; the office chosen from the chooser's
-    // menu, the OTP typed, "Login". The home page once it greets the officer, or none.
+    // The login typed on a freshly opened window.
     HomePage* logIn(const QString& user, const QString& password, const QString& office, bool agreement)
     {
-        LoginPage* login = harness->open();
-        // On a display server without a window manager the window gets the keyboard when asked.
-        harness->root->activateWindow();
-        waitUntil([&] { return QApplication::activeWindow() == harness->root.get(); }, 2000);
-        EXPECT_TRUE(login && login->loginButton()->isVisible());
-        if (!login || !login->loginButton()->isVisible())
-            return nullptr;
-        typeKeys(login->userNameField(), user);
-        typeKeys(login->passwordField(), password);
-        // The documentation's login pictures are the new officer's, agreement and all.
-        if (agreement)
-            shoot(QStringLiteral("login.png"));
-        clickShown(login->loginButton());
-        EXPECT_TRUE(waitUntil([&] { return harness->otpPage() != nullptr || notice().has_value(); }));
-        OtpPage* otp = harness->otpPage();
-        EXPECT_TRUE(otp) << (notice() ? notice()->message.toStdString() : "");
-        if (!otp)
-            return nullptr;
-        if (agreement) {
-            EXPECT_TRUE(waitUntil([&] { return otp->leftPanel() == 2 && otp->agreementBox()->isVisible(); }))
-                << "the usage agreement is shown";
-            clickShown(otp->agreementBox());
-            EXPECT_TRUE(otp->agreementBox()->isChecked());
-        }
-        OfficeSelector* offices = otp->officeSelector();
-        EXPECT_TRUE(waitUntil([&] { return !offices->choiceTexts().isEmpty(); })) << "the offices arrive";
-        clickAt(offices, offices->rect().center());
-        EXPECT_TRUE(offices->menu()->isVisible()) << "a click opens the office menu";
-        clickRowWithText(offices->rows(), office);
-        EXPECT_EQ(offices->shownText(), office);
-        typeKeys(otp->otpField(), TestUsers::otp);
-        if (agreement)
-            shoot(QStringLiteral("otp-agreement.png"));
-        clickShown(otp->loginButton());
-        EXPECT_TRUE(waitUntil([&] { return shell() != nullptr || notice().has_value(); }))
-            << "the second step ends";
-        EXPECT_TRUE(shell()) << (notice() ? notice()->message.toStdString() : "");
-        if (!shell())
-            return nullptr;
-        auto* home = qobject_cast<HomePage*>(shell()->stack()->top());
-        EXPECT_TRUE(home && waitUntil([&] { return home->profileLoaded(); }));
-        if (agreement)
-            shoot(QStringLiteral("home.png"));
-        return home;
+        harness->open();
+        return WindowWalk::logIn(user, password, office, agreement);
     }
-
     HomePage* logInAsOfficer()
     {
-        return logIn(TestUsers::officer, TestUsers::officerPassword, QStringLiteral("Kantor Pertanahan Kota Arunika"),
-                     false);
-    }
-
-    // Clicks the home page's tile of that label; the check page it opened, with its search
-    // dialog open.
-    template <class Page>
-    Page* openTile(HomePage* home, const QString& label)
-    {
-        EXPECT_TRUE(home);
-        if (!home)
-            return nullptr;
-        HomeTile* tile = nullptr;
-        for (HomeTile* t : home->tiles())
-            if (t->text() == label)
-                tile = t;
-        EXPECT_TRUE(tile) << label.toStdString();
-        if (!tile)
-            return nullptr;
-        clickShown(tile);
-        auto* page = qobject_cast<Page*>(shell()->stack()->top());
-        EXPECT_TRUE(page && waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }))
-            << "the page opens its search at once";
-        return page && SearchDialog::openOver(page) ? page : nullptr;
+        harness->open();
+        return WindowWalk::logInAsOfficer();
     }
 
     // Picks the choice of that text from a select field's pop-up by a click on its row.
@@ -246,7 +91,7 @@ protected:
         if (!rightType.isEmpty())
             ASSERT_NO_FATAL_FAILURE(pickChoice(dialog->selector(SearchInput::RightType), rightType));
         ASSERT_NO_FATAL_FAILURE(pickChoice(dialog->selector(SearchInput::Region), region));
-        ASSERT_NO_FATAL_FAILURE(typeKeys(dialog->textInput(SearchInput::Number), number));
+        ASSERT_NO_FATAL_FAILURE(typeInto(dialog->textInput(SearchInput::Number), number));
         clickShown(dialog->searchButton());
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(connection);
@@ -262,7 +107,7 @@ protected:
             if (rows->itemWidget(rows->item(i))->findChild<QLabel*>("Title")->text() == title)
                 at = i;
         ASSERT_GE(at, 0) << "no row " << title.toStdString();
-        clickListRow(rows, at);
+        clickRowOf(rows, at);
         ASSERT_TRUE(waitUntil([&] {
             return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score") != nullptr;
         })) << "no evaluation";
@@ -282,7 +127,7 @@ protected:
     {
         QString ticked;
         [&] {
-            ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "Entries"), row));
+            ASSERT_NO_FATAL_FAILURE(clickRowOf(stepList(page, "Entries"), row));
             RecordPageView* record = recordPage(page);
             ASSERT_TRUE(record) << "entry row " << row << " opens no record page";
             ASSERT_FALSE(record->checkBox()->isChecked());
@@ -340,7 +185,7 @@ protected:
     {
         ASSERT_TRUE(captcha);
         ASSERT_TRUE(waitUntil([&] { return captcha->paintedText().size() == 6; })) << "the captcha is drawn";
-        ASSERT_NO_FATAL_FAILURE(typeKeys(page->stepView()->findChild<QLineEdit*>("CaptchaInput"), captcha->paintedText()));
+        ASSERT_NO_FATAL_FAILURE(typeInto(page->stepView()->findChild<QLineEdit*>("CaptchaInput"), captcha->paintedText()));
         clickButton(page->stepView(), button);
     }
 
@@ -351,17 +196,5 @@ protected:
         return notice();
     }
 
-    // The whole screen for the documentation, when scripts/screenshots.sh asks for it.
-    void shoot(const QString& name, int settleMs = 700)
-    {
-        if (screenshotDir().isEmpty())
-            return;
-        app().root->setWindowTitle(QStringLiteral("Lumora"));
-        app().root->move(0, 0);
-        spin(settleMs);
-        shootScreen(name);
-    }
-
     inline static LoginHarness* harness = nullptr;
-    MemoryCredentialStore store;
 };

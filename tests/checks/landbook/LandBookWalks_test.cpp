@@ -48,7 +48,7 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
 
     // Ticking then unticking the opening entry (the last row) leaves no remark.
     const int opening = listRowCount(entries) - 1;
-    clickListRow(entries, opening);
+    clickRowOf(entries, opening);
     RecordPageView* record = recordPage(page);
     ASSERT_TRUE(record);
     EXPECT_EQ(tickBoxLabel(record->checkBox()), "Isian buku tanah ini sudah sesuai") << "the label beside the box";
@@ -64,7 +64,7 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
 
     QStringList titles;
     for (int row = 0; row < 12; ++row) {
-        ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "Entries"), row));
+        ASSERT_NO_FATAL_FAILURE(clickRowOf(stepList(page, "Entries"), row));
         ASSERT_TRUE(recordPage(page)) << "row " << row;
         const RecordPageContent content = recordPage(page)->content();
         titles.append(content.title);
@@ -133,7 +133,7 @@ TEST_F(LandBookWalks, MapWalkShowsTheParcelAndConfirmsTheDataQualityEntry)
     ASSERT_NO_FATAL_FAILURE(verificationOf(page));
     LandBookCheckState& state = page->state();
 
-    ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "MapCheck"), 0));
+    ASSERT_NO_FATAL_FAILURE(clickRowOf(stepList(page, "MapCheck"), 0));
     auto* parcelMap = page->findChild<ParcelMapView*>();
     ASSERT_TRUE(parcelMap);
     ASSERT_TRUE(waitUntil([&] { return parcelMap->map()->cachedTiles() > 0; })) << "the service's tiles are drawn";
@@ -145,7 +145,7 @@ TEST_F(LandBookWalks, MapWalkShowsTheParcelAndConfirmsTheDataQualityEntry)
     ASSERT_EQ(rows, 3);
     bool sawDataQuality = false;
     for (int row = 0; row < rows; ++row) {
-        ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "Entries"), row));
+        ASSERT_NO_FATAL_FAILURE(clickRowOf(stepList(page, "Entries"), row));
         if (recordPage(page)) {
             clickShown(qobject_cast<QAbstractButton*>(recordPage(page)->backButton()));
             ASSERT_NO_FATAL_FAILURE(tickEntry(page, row));
@@ -177,7 +177,7 @@ TEST_F(LandBookWalks, MapWalkShowsTheParcelAndConfirmsTheDataQualityEntry)
 
     clickButton(page->stepView(), "Pengesahan");
     EXPECT_TRUE(waitUntil([&] { return page->stepView()->findChild<QLineEdit*>("CaptchaInput") != nullptr; }));
-    EXPECT_TRUE(waitUntil([&] { return buttonWithText(page->stepView(), "Validasi Buku Tanah") != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return buttonCalled(page->stepView(), "Validasi Buku Tanah") != nullptr; }));
 }
 
 // The approval walks: 00006 (electronic, with its picture) gets its draft, 00007 (a data repair
@@ -200,7 +200,7 @@ TEST_F(LandBookWalks, ApprovalWalksSaveTheDraftAndTheStatement)
             ASSERT_TRUE(page);
         } else {
             // The next book from the same page: its search again by the keys.
-            pressKeyOnFocus(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+            pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
             ASSERT_TRUE(SearchDialog::openOver(page));
             ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", book.number));
             ASSERT_NO_FATAL_FAILURE(tapResultRow(page, QString::fromLatin1(book.number).rightJustified(5, u'0')));
@@ -255,10 +255,10 @@ TEST_F(LandBookWalks, EscapeClosesTheSearchCard)
     LandBookCheckPage* page = openBook("1");
     ASSERT_TRUE(page);
     const int searches = int(app().requestsTo("querybukutanah").size());
-    pressKeyOnFocus(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     SearchDialog* dialog = SearchDialog::openOver(page);
     ASSERT_TRUE(dialog) << "Control+Shift+L opens the search";
-    ASSERT_NO_FATAL_FAILURE(typeKeys(dialog->textInput(SearchInput::Number), "8"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(dialog->textInput(SearchInput::Number), "8"));
     // The first Escape closes the open choices only, the second the card.
     SelectField* regions = dialog->selector(SearchInput::Region);
     clickShown(regions->field());
@@ -267,7 +267,7 @@ TEST_F(LandBookWalks, EscapeClosesTheSearchCard)
     EXPECT_TRUE(!regions->popup() || !regions->popup()->isVisible());
     EXPECT_EQ(SearchDialog::openOver(page), dialog);
     dialog->textInput(SearchInput::Number)->setFocus(Qt::MouseFocusReason);
-    pressKeyOnFocus(Qt::Key_Escape);
+    pressKeys(Qt::Key_Escape);
     EXPECT_FALSE(SearchDialog::openOver(page));
     spin(100);
     EXPECT_EQ(app().requestsTo("querybukutanah").size(), searches) << "no search";
@@ -291,7 +291,7 @@ TEST_F(LandBookWalks, EscapeClosesTheReport)
         {"on the report, clicked",
          [&] {
              auto* pdf = page->stepView()->findChild<QPdfView*>("ReportPdf");
-             clickAt(pdf->viewport(), pdf->viewport()->rect().center());
+             clickWhere(pdf->viewport(), pdf->viewport()->rect().center());
          }},
     };
     for (const auto& c : cases) {
@@ -300,7 +300,7 @@ TEST_F(LandBookWalks, EscapeClosesTheReport)
         ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
         if (c.moveFocus)
             c.moveFocus();
-        pressKeyOnFocus(Qt::Key_Escape);
+        pressKeys(Qt::Key_Escape);
         ASSERT_TRUE(page->stepView()->findChild<QLabel*>("Score")) << "back on the evaluation";
         EXPECT_EQ(page->stepView()->findChild<QLabel*>("Score")->text(), score);
     }

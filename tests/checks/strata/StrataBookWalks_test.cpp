@@ -47,7 +47,7 @@ TEST_F(StrataBookWalks, ElectronicBookToItsSavedDraft)
         waitUntil([&] { return shownChild<QCheckBox>(page->stepView(), "LocationConfirmed") != nullptr; });
         return shownChild<QCheckBox>(page->stepView(), "LocationConfirmed");
     };
-    ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "MapCheck"), 0));
+    ASSERT_NO_FATAL_FAILURE(clickRowOf(stepList(page, "MapCheck"), 0));
     ASSERT_TRUE(locationTick()) << "the unit map with its tick";
     EXPECT_EQ(tickBoxLabel(locationTick()), "Letak bidang tanah sudah benar");
     shoot("strata-unit-map.png", 2000);
@@ -57,7 +57,7 @@ TEST_F(StrataBookWalks, ElectronicBookToItsSavedDraft)
     clickButton(page->stepView(), "Kembali");
     ASSERT_TRUE(stepList(page, "Entries"));
     // The tick stays with the unit while the book is loaded.
-    ASSERT_NO_FATAL_FAILURE(clickListRow(stepList(page, "MapCheck"), 0));
+    ASSERT_NO_FATAL_FAILURE(clickRowOf(stepList(page, "MapCheck"), 0));
     ASSERT_TRUE(locationTick());
     EXPECT_TRUE(locationTick()->isChecked());
     clickButton(page->stepView(), "Kembali");

@@ -1,0 +1,293 @@
+#pragma once
+
+#include "support/Await.h"
+#include "support/ListViewDriving.h"
+#include "support/Screenshots.h"
+#include "session/ScriptedService.h"
+#include "session/ui/LoginHarness.h"
+
+#include "app/ui/AppRoot.h"
+#include "app/ui/PageStack.h"
+#include "app/ui/SignedInApp.h"
+#include "search/ui/CheckPageFrame.h"
+#include "search/ui/SearchDialog.h"
+#include "session/ui/HomePage.h"
+#include "session/ui/LoginPage.h"
+#include "session/ui/Notices.h"
+#include "session/ui/OfficeSelector.h"
+#include "session/ui/OtpPage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <gtest/gtest.h>
+
+// An officer's walk through the window: keys typed into the focused field, clicks where the
+// screen shows a tile, a button, a row or a tick box; nothing is set behind the widgets.
+
+// A left click where the point lies on `top`'s screen: the deepest visible widget there gets it,
+// as the window system would hand it (and passes it up when it does not take it).
+inline void clickWhere(QWidget* top, QPoint at)
+{
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(top->rect().contains(at)) << "outside " << top->objectName().toStdString();
+    QWidget* target = top->childAt(at);
+    if (!target)
+        target = top;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(top, at));
+}
+
+// A click in the middle of a widget, at the widget found there on its window.
+inline void clickOn(QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not on screen";
+    QWidget* window = widget->window();
+    clickWhere(window, widget->mapTo(window, widget->rect().center()));
+}
+
+// Clicks the button or tick box once it is offered: a view put on the page shows at the next
+// turn of the event loop.
+inline void clickShown(QAbstractButton* button)
+{
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->isEnabled(); }, 5000))
+        << button->objectName().toStdString() << " is not offered";
+    clickOn(button);
+}
+
+// Text typed into a field: a click into it, then one key press per character.
+inline void typeInto(QLineEdit* field, const QString& text)
+{
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickOn(field));
+    ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString() << " took no focus";
+    QTest::keyClicks(field, text);
+}
+
+// A key to whatever has the keyboard focus now.
+inline void pressKeys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused) << "nothing has the focus";
+    pressKey(focused, key, modifiers);
+}
+
+// The shown button under `in` whose text, name or (for a glyph button) spoken name is `name`;
+// none when there is none.
+inline QAbstractButton* buttonCalled(const QWidget* in, const QString& name)
+{
+    if (!in)
+        return nullptr;
+    for (QAbstractButton* b : in->findChildren<QAbstractButton*>())
+        if (b->isVisible() && (b->text() == name || b->objectName() == name || b->accessibleName() == name))
+            return b;
+    return nullptr;
+}
+
+// Clicks the button of that text under `in`, once it is shown.
+inline void clickButton(const QWidget* in, const QString& text)
+{
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(in, text) != nullptr; })) << "no button " << text.toStdString();
+    clickShown(buttonCalled(in, text));
+}
+
+// The text beside a tick box: the label that names it.
+inline QString tickBoxLabel(const QAbstractButton* box)
+{
+    if (!box || !box->parentWidget())
+        return QString();
+    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == box)
+            return label->text();
+    return box->text();
+}
+
+// The child of that name under `in` that is shown (a screen may hold hidden twins of it).
+template <class T>
+T* shownChild(const QWidget* in, const char* name)
+{
+    if (in)
+        for (T* child : in->findChildren<T*>(QString::fromLatin1(name)))
+            if (child->isVisible())
+                return child;
+    return nullptr;
+}
+
+// A click on a row of a list at the place the row is drawn, scrolled into sight first as the
+// officer's wheel would.
+inline void clickRowOf(QAbstractItemView* list, int row)
+{
+    ASSERT_TRUE(list);
+    ASSERT_LT(row, listRowCount(list)) << list->objectName().toStdString();
+    spin(1); // the list is laid out for its size
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    const QRect rect = list->visualRect(index);
+    ASSERT_TRUE(list->viewport()->rect().contains(rect.center())) << "row " << row << " is not in sight";
+    clickWhere(list->viewport(), rect.center());
+}
+
+// Clicks the row of the list whose text is `text`.
+inline void clickRowWithText(QAbstractItemView* list, const QString& text)
+{
+    ASSERT_TRUE(list);
+    const int row = int(listRowTexts(list).indexOf(text));
+    ASSERT_GE(row, 0) << "no row " << text.toStdString() << " in " << listRowTexts(list).join(", ").toStdString();
+    clickRowOf(list, row);
+}
+
+// Runs `handle` on the next modal dialog of type T that opens (QFileDialog, QPrintDialog, ...),
+// from inside that dialog's own loop; the flag it hands back turns true when it ran.
+template <class T>
+std::shared_ptr<bool> whenDialogOpens(std::function<void(T*)> handle, int timeoutMs = 15000)
+{
+    auto seen = std::make_shared<bool>(false);
+    auto* poll = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, handle, seen, timeoutMs] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+            poll->stop();
+            *seen = true;
+            handle(dialog);
+            // A dialog the handling left open would hold the walk in its loop for good.
+            QTimer::singleShot(5000, dialog, [open = QPointer<T>(dialog)] {
+                if (open && open->isVisible()) {
+                    ADD_FAILURE() << "the dialog stayed open";
+                    open->reject();
+                }
+            });
+        } else if (clock->elapsed() <= timeoutMs) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start(10);
+    return seen;
+}
+
+// What every walk fixture does in the window it holds: the typed login, the home tiles, the
+// notice shown. Mixed into a test fixture beside the way it holds the stand-in.
+class WindowWalk {
+protected:
+    virtual ~WindowWalk() = default;
+    virtual AppRoot* window() const = 0;
+
+    SignedInApp* signedIn() const
+    {
+        AppRoot* root = window();
+        return root ? qobject_cast<SignedInApp*>(root->stack()->top()) : nullptr;
+    }
+    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(window()); }
+    QString noticeText() const { return notice() ? notice()->message : QString(); }
+
+    // The login as the officer does it on the login page shown: user name and password typed,
+    // "Login"; for a user who has not yet accepted the usage agreement its tick; the office
+    // chosen from the chooser's menu, the OTP typed, "Login". The home page once it greets the
+    // officer, or none.
+    HomePage* logIn(const QString& user, const QString& password, const QString& office, bool agreement)
+    {
+        AppRoot* root = window();
+        auto* login = root ? qobject_cast<LoginPage*>(root->stack()->top()) : nullptr;
+        EXPECT_TRUE(login);
+        if (!login || !waitUntil([&] { return login->loginButton()->isVisible(); })) {
+            ADD_FAILURE() << "no login page";
+            return nullptr;
+        }
+        // On a display server without a window manager the window gets the keyboard when asked.
+        root->activateWindow();
+        QApplication::setActiveWindow(root);
+        waitUntil([&] { return QApplication::activeWindow() == root; }, 2000);
+        typeInto(login->userNameField(), user);
+        typeInto(login->passwordField(), password);
+        // The documentation's login pictures are the new officer's, agreement and all.
+        if (agreement)
+            shoot(QStringLiteral("login.png"));
+        clickShown(login->loginButton());
+        OtpPage* otp = nullptr;
+        if (!waitUntil([&] { return (otp = qobject_cast<OtpPage*>(root->stack()->top())) != nullptr || notice(); })
+            || !otp) {
+            ADD_FAILURE() << "no second step: " << noticeText().toStdString();
+            return nullptr;
+        }
+        if (agreement) {
+            EXPECT_TRUE(waitUntil([&] { return otp->leftPanel() == 2 && otp->agreementBox()->isVisible(); }))
+                << "the usage agreement is shown";
+            clickShown(otp->agreementBox());
+            EXPECT_TRUE(otp->agreementBox()->isChecked());
+        }
+        OfficeSelector* offices = otp->officeSelector();
+        EXPECT_TRUE(waitUntil([&] { return !offices->choiceTexts().isEmpty(); })) << "the offices arrive";
+        clickOn(offices);
+        EXPECT_TRUE(waitUntil([&] { return offices->menu()->isVisible(); })) << "a click opens the office menu";
+        clickRowWithText(offices->rows(), office);
+        EXPECT_EQ(offices->shownText(), office);
+        typeInto(otp->otpField(), TestUsers::otp);
+        if (agreement)
+            shoot(QStringLiteral("otp-agreement.png"));
+        clickShown(otp->loginButton());
+        if (!waitUntil([&] { return signedIn() != nullptr || notice().has_value(); }) || !signedIn()) {
+            ADD_FAILURE() << "not signed in: " << noticeText().toStdString();
+            return nullptr;
+        }
+        auto* home = qobject_cast<HomePage*>(signedIn()->stack()->top());
+        EXPECT_TRUE(home && waitUntil([&] { return home->profileLoaded(); }));
+        if (agreement)
+            shoot(QStringLiteral("home.png"));
+        return home;
+    }
+
+    HomePage* logInAsOfficer()
+    {
+        return logIn(TestUsers::officer, TestUsers::officerPassword, QStringLiteral("Kantor Pertanahan Kota Arunika"),
+                     false);
+    }
+
+    // Clicks the home page's tile of that label; the check page it opened, with its search
+    // dialog open.
+    template <class Page>
+    Page* openTile(HomePage* home, const QString& label)
+    {
+        EXPECT_TRUE(home);
+        if (!home)
+            return nullptr;
+        HomeTile* tile = nullptr;
+        for (HomeTile* t : home->tiles())
+            if (t->text() == label)
+                tile = t;
+        EXPECT_TRUE(tile) << label.toStdString();
+        if (!tile)
+            return nullptr;
+        clickShown(tile);
+        auto* page = qobject_cast<Page*>(signedIn()->stack()->top());
+        EXPECT_TRUE(page && waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }))
+            << "the page opens its search at once";
+        return page && SearchDialog::openOver(page) ? page : nullptr;
+    }
+
+    // The whole screen for the documentation, when scripts/screenshots.sh asks for it.
+    void shoot(const QString& name, int settleMs = 700)
+    {
+        if (screenshotDir().isEmpty())
+            return;
+        window()->setWindowTitle(QStringLiteral("Lumora"));
+        window()->move(0, 0);
+        spin(settleMs);
+        shootScreen(name);
+    }
+
+    MemoryCredentialStore credentials;
+};

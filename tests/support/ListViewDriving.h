@@ -45,8 +45,9 @@ inline void clickAt(QWidget* widget, QPoint at)
     QCoreApplication::sendEvent(widget, &release);
 }
 
-// Scrolls the row into sight as the officer's wheel would, then clicks the middle of it.
-inline void clickListRow(QAbstractItemView* list, int row)
+// Scrolls the row into sight as the officer's wheel would, then clicks the middle of it (on the
+// viewport itself unless `click` hands it on).
+inline void clickListRow(QAbstractItemView* list, int row, void (*click)(QWidget*, QPoint) = clickAt)
 {
     ASSERT_TRUE(list);
     ASSERT_LT(row, listRowCount(list)) << list->objectName().toStdString();
@@ -55,7 +56,7 @@ inline void clickListRow(QAbstractItemView* list, int row)
     list->scrollTo(index);
     const QRect rect = list->visualRect(index);
     ASSERT_TRUE(list->viewport()->rect().contains(rect.center())) << "row " << row << " is not in sight";
-    clickAt(list->viewport(), rect.center());
+    click(list->viewport(), rect.center());
 }
 
 // A click in the middle of a button or tick box.

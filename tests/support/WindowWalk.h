@@ -129,14 +129,7 @@ T* shownChild(const QWidget* in, const char* name)
 // officer's wheel would.
 inline void clickRowOf(QAbstractItemView* list, int row)
 {
-    ASSERT_TRUE(list);
-    ASSERT_LT(row, listRowCount(list)) << list->objectName().toStdString();
-    spin(1); // the list is laid out for its size
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    const QRect rect = list->visualRect(index);
-    ASSERT_TRUE(list->viewport()->rect().contains(rect.center())) << "row " << row << " is not in sight";
-    clickWhere(list->viewport(), rect.center());
+    clickListRow(list, row, clickWhere);
 }
 
 // Clicks the row of the list whose text is `text`.

@@ -10,8 +10,9 @@
 #include <exception>
 
 // The ids of a written detail back to the plain form the stand-in's data keeps: the members the
-// stand-in enciphers in a stored version of either book family.
-inline QJsonValue plainStoredIds(const QJsonValue& v)
+// stand-in enciphers in a stored version of either book family, and the `alsoPlain` members a
+// family's sample keeps plain besides.
+inline QJsonValue plainStoredIds(const QJsonValue& v, const QStringList& alsoPlain = {})
 {
     static const QStringList idKeys{"CATATANID", "DOKUMENHAKID", "BUKUTANAHHATID", "PERSILID",
                                     "DOKUMENPENGUKURANID", "HAKATASTANAHID", "PEMILIKID", "PEMILIKBERSAMAID",
@@ -20,7 +21,7 @@ inline QJsonValue plainStoredIds(const QJsonValue& v)
     if (v.isArray()) {
         QJsonArray out;
         for (const QJsonValue& item : v.toArray())
-            out.append(plainStoredIds(item));
+            out.append(plainStoredIds(item, alsoPlain));
         return out;
     }
     if (!v.isObject())
@@ -28,8 +29,8 @@ inline QJsonValue plainStoredIds(const QJsonValue& v)
     QJsonObject out;
     const QJsonObject o = v.toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
-        QJsonValue value = plainStoredIds(it.value());
-        if (idKeys.contains(it.key()) && value.isString()) {
+        QJsonValue value = plainStoredIds(it.value(), alsoPlain);
+        if ((idKeys.contains(it.key()) || alsoPlain.contains(it.key())) && value.isString()) {
             try {
                 value = IdCipher::decryptValue(value.toString());
             } catch (const std::exception&) {
@@ -44,12 +45,13 @@ inline QJsonValue plainStoredIds(const QJsonValue& v)
 // The stand-in's stored-version file of one book: one block over the detail as the live check
 // wrote it, its ids plain, with the book's group and the id of the entry that made the block.
 inline QJsonArray storedSampleFile(const QJsonObject& writtenDetail, const QString& groupId,
-                                   const QString& blockId, const QString& objectId, const QString& at)
+                                   const QString& blockId, const QString& objectId, const QString& at,
+                                   const QStringList& alsoPlain = {})
 {
     const QJsonObject date{{"$date", at}};
     const QJsonObject block{{"_id", objectId},
                             {"versi", "1.1"},
-                            {"konten", plainStoredIds(writtenDetail)},
+                            {"konten", plainStoredIds(writtenDetail, alsoPlain)},
                             {"group_id", IdCipher::decryptValue(groupId)},
                             {"dokumen", "Buku Tanah"},
                             {"id", IdCipher::decryptValue(blockId)},

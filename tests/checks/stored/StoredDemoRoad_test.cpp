@@ -2,6 +2,7 @@
 #include "support/ListViewDriving.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
+#include "support/StoredSample.h"
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
@@ -176,39 +177,8 @@ TEST_F(StoredDemoRoadTest, ScreenshotStoredCheck)
     EXPECT_TRUE(import.waitForFinished(20000) && import.exitCode() == 0);
 }
 
-// The ids of a written detail back to the plain form the stand-in's data keeps.
-QJsonValue storedSamplePlainIds(const QJsonValue& v)
-{
-    static const QStringList idKeys{"CATATANID", "DOKUMENHAKID", "BUKUTANAHHATID", "PERSILID",
-                                    "DOKUMENPENGUKURANID", "HAKATASTANAHID", "PEMILIKID", "PEMILIKBERSAMAID",
-                                    "DIDOKUMENID", "DOKUMENID", "REFERENSI", "PERJANJIANHAKATASTANAHID",
-                                    "HAKTANGGUNGANID"};
-    if (v.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue& item : v.toArray())
-            out.append(storedSamplePlainIds(item));
-        return out;
-    }
-    if (!v.isObject())
-        return v;
-    QJsonObject out;
-    const QJsonObject o = v.toObject();
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        QJsonValue value = storedSamplePlainIds(it.value());
-        if (idKeys.contains(it.key()) && value.isString()) {
-            try {
-                value = IdCipher::decryptValue(value.toString());
-            } catch (const std::exception&) {
-                // Kept as it came: the service handed it out plain.
-            }
-        }
-        out.insert(it.key(), value);
-    }
-    return out;
-}
-
 // Writes the stand-in's stored version of the signed sample book: the detail as the live check
-// wrote it, with the block id and group of the book.
+// wrote it, with the block id and group of the book; its mortgage ids plain too.
 TEST_F(StoredDemoRoadTest, WriteStoredSample)
 {
     const QString path = qEnvironmentVariable("LUMORA_WRITE_STORED_SAMPLE");
@@ -217,19 +187,13 @@ TEST_F(StoredDemoRoadTest, WriteStoredSample)
     openSignedBook();
     LandBookDetail& d = *state().detail;
     const QString blockId = findBlockEntryId(*d.rawCatatan, bookRecordIds(d));
-    const QJsonObject date{{"$date", "2024-03-01T02:00:00.000Z"}};
-    const QJsonObject block{
-        {"_id", "65e1b2c3d4e5f60718293a4b"},
-        {"versi", "1.1"},
-        {"konten", storedSamplePlainIds(QJsonDocument::fromJson(encodeLandBookDetail(d)).object())},
-        {"group_id", IdCipher::decryptValue(d.rawDokumenHak->DOKUMENHAKID)},
-        {"dokumen", "Buku Tanah"},
-        {"id", IdCipher::decryptValue(blockId)},
-        {"created_at", date},
-        {"updated_at", date}};
+    const QJsonArray file = storedSampleFile(QJsonDocument::fromJson(encodeLandBookDetail(d)).object(),
+                                             d.rawDokumenHak->DOKUMENHAKID, blockId, QStringLiteral("65e1b2c3d4e5f60718293a4b"),
+                                             QStringLiteral("2024-03-01T02:00:00.000Z"),
+                                             {QStringLiteral("HAKTANGGUNGANID")});
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QJsonDocument(QJsonArray{block}).toJson(QJsonDocument::Indented));
+    out.write(QJsonDocument(file).toJson(QJsonDocument::Indented));
 }
 
 } // namespace

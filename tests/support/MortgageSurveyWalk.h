@@ -62,12 +62,7 @@ protected:
         ASSERT_TRUE(card);
         for (const auto& [input, text] : fields)
             ASSERT_NO_FATAL_FAILURE(typeInto(card->textInput(input), text));
-        bool finished = false;
-        auto c = QObject::connect(frame, &CheckPageFrame::searchFinished, [&] { finished = true; });
-        ASSERT_NO_FATAL_FAILURE(clickOn(card->searchButton()));
-        const bool found = waitUntil([&] { return finished; });
-        QObject::disconnect(c);
-        ASSERT_TRUE(found) << noticeText().toStdString();
+        ASSERT_TRUE(pressSearch(frame)) << noticeText().toStdString();
         if (titles)
             ASSERT_EQ(rowTitles(), *titles) << noticeText().toStdString();
         else
@@ -83,22 +78,9 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !open || !open->isVisible(); }));
     }
     // The titles of the result rows, as their tiles show them.
-    QStringList rowTitles() const
-    {
-        QStringList out;
-        QListWidget* rows = frame->rowList();
-        for (int i = 0; i < rows->count(); ++i)
-            if (auto* title = rows->itemWidget(rows->item(i))->findChild<QLabel*>("Title"))
-                out << title->text();
-        return out;
-    }
+    QStringList rowTitles() const { return resultTitles(frame); }
     // A click on the result row of that title.
-    void tapRow(const QString& title)
-    {
-        const int row = rowTitles().indexOf(title);
-        ASSERT_GE(row, 0) << title.toStdString();
-        ASSERT_NO_FATAL_FAILURE(clickRowOf(frame->rowList(), row));
-    }
+    void tapRow(const QString& title) { ASSERT_NO_FATAL_FAILURE(clickResultRow(frame, title)); }
     // A click on the step view's button of that text (or name); it must be there.
     void press(const QString& name)
     {

@@ -86,28 +86,18 @@ protected:
     {
         SearchDialog* dialog = SearchDialog::openOver(page);
         ASSERT_TRUE(dialog);
-        bool finished = false;
-        auto connection = QObject::connect(page, &CheckPageFrame::searchFinished, [&] { finished = true; });
         if (!rightType.isEmpty())
             ASSERT_NO_FATAL_FAILURE(pickChoice(dialog->selector(SearchInput::RightType), rightType));
         ASSERT_NO_FATAL_FAILURE(pickChoice(dialog->selector(SearchInput::Region), region));
         ASSERT_NO_FATAL_FAILURE(typeInto(dialog->textInput(SearchInput::Number), number));
-        clickShown(dialog->searchButton());
-        ASSERT_TRUE(waitUntil([&] { return finished; }));
-        QObject::disconnect(connection);
+        ASSERT_TRUE(pressSearch(page));
         ASSERT_FALSE(SearchDialog::openOver(page)) << "the search closed the dialog";
     }
 
     // Taps the result row of that title; waits until the page shows the book's evaluation.
     static void tapResultRow(CheckPageFrame* page, const QString& title)
     {
-        QListWidget* rows = page->rowList();
-        int at = -1;
-        for (int i = 0; i < rows->count(); ++i)
-            if (rows->itemWidget(rows->item(i))->findChild<QLabel*>("Title")->text() == title)
-                at = i;
-        ASSERT_GE(at, 0) << "no row " << title.toStdString();
-        clickRowOf(rows, at);
+        ASSERT_NO_FATAL_FAILURE(clickResultRow(page, title));
         ASSERT_TRUE(waitUntil([&] {
             return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score") != nullptr;
         })) << "no evaluation";

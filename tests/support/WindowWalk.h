@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -269,6 +270,40 @@ protected:
         EXPECT_TRUE(page && waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }))
             << "the page opens its search at once";
         return page && SearchDialog::openOver(page) ? page : nullptr;
+    }
+
+    // Presses the search button of the card open over the page; whether the search then ended.
+    static bool pressSearch(CheckPageFrame* page)
+    {
+        SearchDialog* card = SearchDialog::openOver(page);
+        EXPECT_TRUE(card) << "no search card";
+        if (!card)
+            return false;
+        bool finished = false;
+        auto connection = QObject::connect(page, &CheckPageFrame::searchFinished, [&] { finished = true; });
+        clickShown(card->searchButton());
+        const bool ended = waitUntil([&] { return finished; });
+        QObject::disconnect(connection);
+        return ended;
+    }
+
+    // The titles of the page's result rows, as their tiles show them.
+    static QStringList resultTitles(const CheckPageFrame* page)
+    {
+        QStringList out;
+        QListWidget* rows = page->rowList();
+        for (int i = 0; i < rows->count(); ++i)
+            if (auto* title = rows->itemWidget(rows->item(i))->findChild<QLabel*>("Title"))
+                out << title->text();
+        return out;
+    }
+
+    // A click on the page's result row of that title.
+    static void clickResultRow(CheckPageFrame* page, const QString& title)
+    {
+        const int row = int(resultTitles(page).indexOf(title));
+        ASSERT_GE(row, 0) << "no row " << title.toStdString();
+        clickRowOf(page->rowList(), row);
     }
 
     // The whole screen for the documentation, when scripts/screenshots.sh asks for it.

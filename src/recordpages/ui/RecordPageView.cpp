@@ -1,13 +1,13 @@
 #include "recordpages/ui/RecordPageView.h"
 
 #include "app/ui/Theme.h"
+#include "search/ui/CheckPageFrame.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -246,17 +246,8 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     });
     back->raise();
     // Opened from the keyboard, the page is ready for the tick (Space) and Escape goes back.
+    pressOnEscape(back);
     setFocusProxy(m_checkBox);
-}
-
-void RecordPageView::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        static_cast<QAbstractButton*>(m_back)->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void RecordPageView::placeKolomBoxes(int perRow)

@@ -30,8 +30,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Escape goes back as the round button does.
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -15,8 +15,8 @@ struct MortgageBook {
     std::optional<QString> TANGGALPEMBUKUAN;
     std::optional<QString> PEJABATPEMBUKUAN;
     std::optional<QString> NAMAPEJABATPEMBUKUAN;
-    QString NOMOR;
-    qint64 TAHUN = 0;
+    std::optional<QString> NOMOR;
+    std::optional<qint64> TAHUN;
     std::optional<qint64> TIPEHAKID;
     std::optional<QString> SERI;
     std::optional<QString> VALIDSEJAK;
@@ -45,8 +45,8 @@ struct Schema<MortgageBook> {
         field("TANGGALPEMBUKUAN", &R::TANGGALPEMBUKUAN, kind::dateText),
         field("PEJABATPEMBUKUAN", &R::PEJABATPEMBUKUAN, kind::text),
         field("NAMAPEJABATPEMBUKUAN", &R::NAMAPEJABATPEMBUKUAN, kind::text),
-        field("NOMOR", &R::NOMOR, kind::requiredText),
-        field("TAHUN", &R::TAHUN, kind::requiredInteger),
+        field("NOMOR", &R::NOMOR, kind::text),
+        field("TAHUN", &R::TAHUN, kind::integer),
         field("TIPEHAKID", &R::TIPEHAKID, kind::integer),
         field("SERI", &R::SERI, kind::text),
         field("VALIDSEJAK", &R::VALIDSEJAK, kind::dateText),

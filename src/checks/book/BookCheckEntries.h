@@ -24,6 +24,14 @@ inline void sortBySequenceDescending(QList<RegisterEntry>& entries)
     });
 }
 
+// The first entry of the highest URUTAN, the list left as it is; the list is not empty.
+inline const RegisterEntry& highestSequenceEntry(const QList<RegisterEntry>& entries)
+{
+    return *std::max_element(entries.begin(), entries.end(), [](const RegisterEntry& a, const RegisterEntry& b) {
+        return a.URUTAN.value_or(0) < b.URUTAN.value_or(0);
+    });
+}
+
 // Verified on an earlier occasion, or ticked on its record page.
 inline bool isVerifiedEntry(const RegisterEntry& entry)
 {

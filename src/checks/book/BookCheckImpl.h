@@ -154,7 +154,7 @@ QCoro::Task<void> BookCheck<Detail>::runCheck(std::shared_ptr<Run> run, QString 
         co_await m_rules(run);
         if (!self || !isCurrent(run))
             co_return;
-        if (run->detail->rawCatatan)
+        if (kind().sortsEntries && run->detail->rawCatatan)
             BookCheckEntries::sortBySequenceDescending(*run->detail->rawCatatan);
         detail = run->detail;
         findings = run->findings;
@@ -272,8 +272,9 @@ ApprovalRoad BookCheck<Detail>::routeApproval()
     if (step == steps().draftApproval) {
         bool unissuedRepair = false;
         if (detail && detail->rawCatatan && !detail->rawCatatan->isEmpty()) {
-            sortBySequenceDescending(*detail->rawCatatan);
-            const RegisterEntry& latest = detail->rawCatatan->first();
+            if (kind().sortsEntries)
+                sortBySequenceDescending(*detail->rawCatatan);
+            const RegisterEntry& latest = highestSequenceEntry(*detail->rawCatatan);
             unissuedRepair = upper(latest.TIPE) == QStringLiteral("PERBAIKAN DATA") && latest.TANPAPENERBITAN == 1;
         }
         if (!unissuedRepair)

@@ -68,4 +68,9 @@ struct BookCheckKind {
     bool signedLinesAlways = false;
     int signedGap = 10;
     bool printsOnBlank = true;
+    // The run puts the register entries highest URUTAN first, and the approval road sorts them
+    // to find the latest; otherwise they keep the answer's order.
+    bool sortsEntries = true;
+    // An entry tile's second line: the entry's signing date.
+    bool entryTileDates = true;
 };

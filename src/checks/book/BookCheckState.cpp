@@ -191,8 +191,9 @@ QList<VerificationTile> BookCheckState::entryTiles() const
         tile.done = entryVerified(entry);
         tile.title = (entry.URUTAN ? QString::number(*entry.URUTAN) : QString()) + QStringLiteral(". ")
                      + entry.TIPE.value_or(QStringLiteral("tidak ada tipe catatan"));
-        tile.subtitle = entry.TANGGALPENERBITAN ? indonesianDate(*entry.TANGGALPENERBITAN)
-                                                : QStringLiteral("Tanggal pencatatan tidak terdata");
+        if (m_kind.entryTileDates)
+            tile.subtitle = entry.TANGGALPENERBITAN ? indonesianDate(*entry.TANGGALPENERBITAN)
+                                                    : QStringLiteral("Tanggal pencatatan tidak terdata");
         tiles.append(tile);
     }
     return tiles;

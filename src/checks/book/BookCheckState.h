@@ -127,7 +127,7 @@ public:
     void onEntryBack() { setStep(BookStep::Verification); }
 
     // Approval: the road of the book under check at the current step. At the draft step the
-    // register entries are sorted in place, highest URUTAN first.
+    // register entries of a kind that sorts them are sorted in place, highest URUTAN first.
     virtual ApprovalRoad routeApproval() = 0;
     // Starts the document request of the road (once per check; the operations guard it).
     void startApprovalDocument(ApprovalRoad road);

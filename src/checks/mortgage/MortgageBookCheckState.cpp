@@ -30,6 +30,10 @@ const BookCheckKind& mortgageBookCheckKind()
         k.printsOnBlank = false;
         k.printsDraftDirectly = true;
         k.followUpLabel = QStringLiteral("Rekomendasi: ");
+        // The entries keep the answer's order until a draft operation sorts them; a tile shows
+        // only its sequence and type.
+        k.sortsEntries = false;
+        k.entryTileDates = false;
         return k;
     }();
     return kind;

@@ -42,6 +42,12 @@ public:
     // step; the entries need not be ticked.
     void continueMortgageBookConfirmation();
 
+    // The evaluation offers "Laporan" and "Lanjut Cek Kesesuaian" only: no revision here.
+    bool offersRevision() const override { return false; }
+    QCoro::Task<void> openForEdit() override { co_return; }
+    // "Kembali" of the draft: the conformity step.
+    void leaveDraft() override { setStep(MortgageBookStep::Approval); }
+
     // No map on this page.
     VerificationTile mapCheckTile() const override { return {}; }
     void openMapCheck() override {}

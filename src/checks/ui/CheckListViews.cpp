@@ -101,9 +101,12 @@ public:
 
     static constexpr int markPixels = 14;
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QFontMetrics metrics(option.font);
+        // A tile without a subtitle is one line high.
+        if (index.data(VerificationTileModel::SubtitleRole).toString().isEmpty())
+            return {m_view->viewport()->width(), 2 * margin() + metrics.height()};
         return {m_view->viewport()->width(), 2 * margin() + 2 * metrics.height() + vspacing()};
     }
 

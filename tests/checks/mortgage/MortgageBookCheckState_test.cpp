@@ -39,7 +39,7 @@ LandBookSearchRow htRow(const QString& plainId, const QString& processStatus)
 }
 
 // An opening entry, a later cessie and one book record opened by the first entry.
-QByteArray htDetailJson()
+QByteArray htDetailJson(bool bookNumberAndYear = true)
 {
     return QStringLiteral(R"({"rawDokumenHak":{"DOKUMENHAKID":"%1","NOMOR":"00077/2021","NAMAWILAYAH":"Cibeureum"},)"
                           R"("rawCatatan":[{"CATATANID":"%2","URUTAN":0,"TIPE":"HAK TANGGUNGAN"},)"
@@ -47,6 +47,7 @@ QByteArray htDetailJson()
                           R"("rawBukuTanahHT":[{"BUKUTANAHHTID":"%2","KANTORID":"k","NOMOR":"77","TAHUN":2021,)"
                           R"("VALIDSEJAK":"2021-01-02","PROSESESERTIPIKAT":1,"ESERTIPIKAT":"1"}]})")
         .arg(htIssued(QStringLiteral("HT-DOC")), htIssued(QStringLiteral("HT-0")), htIssued(QStringLiteral("HT-1")))
+        .replace(bookNumberAndYear ? QString() : QStringLiteral(R"("NOMOR":"77","TAHUN":2021,)"), QString())
         .toUtf8();
 }
 
@@ -91,10 +92,10 @@ protected:
         auto start = state.startMortgageBookCheck(index);
         ASSERT_TRUE(htSettles([&] { return !state.runPending(); }));
     }
-    void answerLoad(int detailStatus = 200)
+    void answerLoad(int detailStatus = 200, bool bookNumberAndYear = true)
     {
         fake.answerJson(QStringLiteral("getstatusperbaikandokumen"), "false");
-        fake.answerJson(QStringLiteral("getrawdetailbtht"), htDetailJson(), detailStatus);
+        fake.answerJson(QStringLiteral("getrawdetailbtht"), htDetailJson(bookNumberAndYear), detailStatus);
         fake.answerJson(QStringLiteral("getstatusdokumenelektronik"), "true");
         fake.answer(QStringLiteral("getesertipikatstep"), FakeDocumentService::json("Mulai"));
         fake.answerJson(QStringLiteral("getrawpemilik"), "[]");
@@ -130,6 +131,19 @@ TEST_F(MortgageBookCheckStateTest, LoadSendsTheIdEncodedTwiceAndRunsTheBookRules
     const EvaluationSummary summary = state.evaluationSummary();
     EXPECT_EQ(summary.heading, QStringLiteral("Evaluasi Validitas Buku Tanah: 00077/2021, Desa/Kelurahan: Cibeureum"));
     EXPECT_TRUE(summary.followUp.startsWith(QStringLiteral("Rekomendasi: ")));
+}
+
+// A book record without its number and year is read with them absent: the run ends with its
+// evaluation, not with the load's failure.
+TEST_F(MortgageBookCheckStateTest, BookRecordWithoutNumberAndYearIsChecked)
+{
+    ASSERT_FALSE(htDetailJson(false).contains("TAHUN"));
+    search({htRow(QStringLiteral("HT-DOC"), QStringLiteral("Analog"))});
+    answerLoad(200, false);
+    choose(0);
+    EXPECT_EQ(state.step, MortgageBookStep::Evaluation);
+    EXPECT_TRUE(notices.isEmpty()) << notices.value(0).message.toStdString();
+    EXPECT_TRUE(state.detail && state.detail->rawBukuTanahHT && state.detail->rawBukuTanahHT->size() == 1);
 }
 
 TEST_F(MortgageBookCheckStateTest, DetailOtherThan200EndsWithTheServerFaultAndTheSearch)

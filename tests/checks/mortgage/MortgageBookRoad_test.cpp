@@ -6,10 +6,13 @@
 
 #include "checks/mortgage/MortgageBookCheckState.h"
 #include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "checks/CheckListModels.h"
+#include "checks/ui/CheckListViews.h"
 #include "checks/ui/StepHeader.h"
 #include "documents/CheckResults.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "search/ui/SearchDialog.h"
+#include "session/DocumentService.h"
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
@@ -74,6 +77,43 @@ protected:
     {
         auto* header = view()->findChild<StepHeader*>();
         return header ? header->findChild<QLabel*>("StepTitle")->text() : QString();
+    }
+
+    // The stand-in answers the detail of the book on screen with its entries in the order of
+    // the given sequences; the book's row is then tapped again.
+    void answerEntriesInOrder(const QList<int>& sequences)
+    {
+        const QString id = IdCipher::percentEncoded(IdCipher::encryptParam(IdCipher::decryptValue(state().searchRows().first().documentId)));
+        const ApiResponse answer = await(DocumentService::current().get(QStringLiteral("getrawdetailbtht"), {{QStringLiteral("dokumenid"), id}}));
+        ASSERT_EQ(answer.status, 200);
+        QJsonObject detail = QJsonDocument::fromJson(answer.body).object();
+        QJsonArray entries;
+        for (int sequence : sequences)
+            for (const QJsonValue& e : detail.value("rawCatatan").toArray())
+                if (e.toObject().value("URUTAN").toInt() == sequence)
+                    entries.append(e);
+        ASSERT_EQ(entries.size(), sequences.size());
+        detail.insert("rawCatatan", entries);
+        standIn->setRules({QJsonObject{{"op", "getrawdetailbtht"},
+                                       {"body", QString::fromUtf8(QJsonDocument(detail).toJson(QJsonDocument::Compact))}}});
+        QListWidget* rows = page->rowList();
+        Q_EMIT rows->itemClicked(rows->item(0));
+        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
+        spin(20);
+        ASSERT_EQ(state().step, MortgageBookStep::Evaluation);
+    }
+    // The texts of the buttons of the step view, in their order.
+    QStringList buttonTexts() const
+    {
+        QStringList texts;
+        for (QPushButton* b : view()->findChildren<QPushButton*>())
+            texts << b->text();
+        return texts;
+    }
+    // The second lines of the entry tiles.
+    QStringList tileSubtitles() const
+    {
+        return listRowTexts(list("Entries"), VerificationTileModel::SubtitleRole);
     }
 
     std::string failedFindings() const
@@ -158,14 +198,14 @@ TEST_F(MortgageBookRoadTest, UnissuedRepairTakesTheStatementRoad)
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00126"));
     click("Lanjut Cek Kesesuaian");
     ASSERT_EQ(state().step, MortgageBookStep::Verification) << failedFindings();
-    // Highest first: the repair, then the opening entry. The repair has no record page.
-    tap("Entries", 0);
+    // In the answer's order: the opening entry, then the repair. The repair has no record page.
+    tap("Entries", 1);
     ASSERT_EQ(state().step, MortgageBookStep::RecordPage);
     ASSERT_TRUE(view()->findChild<QLabel*>() && view()->findChild<QLabel*>()->text() == "Kosong");
     click("Kembali");
     ASSERT_EQ(state().step, MortgageBookStep::Evaluation);
     click("Lanjut Cek Kesesuaian");
-    tap("Entries", 1);
+    tap("Entries", 0);
     auto* opening = qobject_cast<RecordPageView*>(view());
     ASSERT_TRUE(opening);
     opening->findChild<QCheckBox*>()->click();
@@ -337,4 +377,77 @@ TEST_F(MortgageBookRoadTest, Screenshot)
     ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
     spin(700);
     shootScreen("mortgage-signed.png");
+}
+
+// The entry list in the answer's order, each tile its sequence and type alone; the approval road
+// finds the latest entry and leaves the list as it is.
+TEST_F(MortgageBookRoadTest, EntriesKeepTheAnswersOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00126"));
+    click("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification) << failedFindings();
+    EXPECT_EQ(rowTexts("Entries"), (QStringList{"0. HAK TANGGUNGAN", "1. PERBAIKAN DATA"}));
+    EXPECT_EQ(tileSubtitles(), (QStringList{"", ""}));
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }));
+    click("Kembali");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification);
+    EXPECT_EQ(rowTexts("Entries"), (QStringList{"0. HAK TANGGUNGAN", "1. PERBAIKAN DATA"}))
+        << "the road found the latest entry without sorting";
+}
+
+// Answered highest first with a data repair on top: the evaluation offers no "Revisi" (and sends
+// no "openedit"), the list stays in that order, and the latest entry is still the repair, though
+// the opening entry is the last of the list.
+TEST_F(MortgageBookRoadTest, RepairOnTopOffersNoRevisiAndTakesTheStatementRoad)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00126"));
+    ASSERT_NO_FATAL_FAILURE(answerEntriesInOrder({1, 0}));
+    EXPECT_EQ(buttonTexts(), (QStringList{"Laporan", "Lanjut Cek Kesesuaian"})) << "no Revisi on this page";
+    click("Lanjut Cek Kesesuaian");
+    EXPECT_EQ(rowTexts("Entries"), (QStringList{"1. PERBAIKAN DATA", "0. HAK TANGGUNGAN"}));
+    const int drafts = requestCount("getDraftBTHT");
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }));
+    EXPECT_EQ(requestCount("getDraftBTHT"), drafts);
+    EXPECT_EQ(requestCount("openedit"), 0);
+}
+
+// "Kembali" of the draft leads to the conformity step, which makes the statement of the
+// electronic book.
+TEST_F(MortgageBookRoadTest, DraftKembaliLeadsToTheConformityStep)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00123"));
+    click("Lanjut Cek Kesesuaian");
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; }));
+    click("Kembali");
+    EXPECT_EQ(state().step, MortgageBookStep::Approval);
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }));
+    EXPECT_EQ(title(), "3. DRAFT PENGESAHAN");
+}
+
+// The demo book's opening page shows the holder that its check found valid, and its value.
+TEST_F(MortgageBookRoadTest, DemoOpeningPageShowsItsHolderAndValue)
+{
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00123"));
+    EXPECT_TRUE(std::any_of(state().findings.begin(), state().findings.end(), [](const Finding& f) {
+        return f.passed && f.message == "Data pemilik pada catatan HAK TANGGUNGAN sudah valid";
+    })) << failedFindings();
+    click("Lanjut Cek Kesesuaian");
+    tap("Entries", 0);
+    auto* opening = qobject_cast<RecordPageView*>(view());
+    ASSERT_TRUE(opening);
+    QStringList shown;
+    for (QLabel* l : opening->findChildren<QLabel*>())
+        shown << l->text();
+    const int holders = shown.indexOf("Pemegang Hak:");
+    ASSERT_GE(holders, 0) << shown.join('\n').toStdString();
+    EXPECT_EQ(shown.value(holders + 1), "Nama : Bank Arunika (-)");
+    EXPECT_TRUE(shown.contains("Nilai tanggungan: 1.500.000.000 IDR")) << shown.join('\n').toStdString();
+    opening->checkBox()->click();
+    spin(10);
+    const QString remark = state().entryRemarks.value(0);
+    EXPECT_TRUE(remark.contains("\nNAMA PEMILIK:\n (1) Nama: Bank Arunika (-)\n")) << remark.toStdString();
+    EXPECT_TRUE(remark.contains("\nNilai tanggungan: 1.500.000.000 IDR\n")) << remark.toStdString();
 }

@@ -61,9 +61,8 @@ TEST_F(MortgageWalks, ElectronicBookTakesTheDraftRoadToSelesai)
     press("Kembali");
     press("Lanjut Cek Kesesuaian");
     ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
-    const int entries = listTexts("Entries").size();
-    ASSERT_GE(entries, 1);
-    tapListRow("Entries", entries - 1); // the opening entry
+    ASSERT_GE(listTexts("Entries").size(), 1);
+    tapListRow("Entries", 0); // the opening entry, first as the book lists it
     ASSERT_NO_FATAL_FAILURE(tickAndGoBack());
     EXPECT_EQ(page->state().entryRemarks.size(), 1);
     press("Lanjut Konfirmasi");
@@ -126,7 +125,7 @@ TEST_F(MortgageWalks, UnissuedRepairTakesTheStatementRoadToSelesai)
     press("Lanjut Cek Kesesuaian");
     ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
     ASSERT_EQ(listTexts("Entries").size(), 2);
-    tapListRow("Entries", 1); // the opening entry, below the repair
+    tapListRow("Entries", 0); // the opening entry, above the repair as the book lists them
     ASSERT_NO_FATAL_FAILURE(tickAndGoBack());
     press("Lanjut Konfirmasi");
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }))

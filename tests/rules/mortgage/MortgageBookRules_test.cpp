@@ -35,8 +35,8 @@ MortgageBook htBookRecord(const QString& name, std::optional<QString> from = QSt
 
 } // namespace
 
-// The first-entry head is one body for both books: the same entries give the same findings.
-TEST(MortgageBookRules, FirstEntryHeadIsSharedWithTheLandBook)
+// With one entry of sequence 0 the first-entry head gives the land book's findings.
+TEST(MortgageBookRules, FirstEntryHeadAsTheLandBooksForOneOpening)
 {
     CipherSettings cipher;
     struct Case {
@@ -77,6 +77,42 @@ TEST(MortgageBookRules, FirstEntryHeadIsSharedWithTheLandBook)
         const QStringList tail = messages(mortgage).mid(c.head.size());
         EXPECT_EQ(messages(mortgage).mid(0, c.head.size()), c.head);
         EXPECT_EQ(tail, c.head.size() == 2 ? QStringList{"Asal hak telah terisi yaitu: X"} : QStringList{});
+    }
+}
+
+// The book record and the origin are read from the first entry of sequence 0 in the list, also
+// when it is deleted and the counted first entry is another; "Asal hak belum terisi" goes by the
+// counted one.
+TEST(MortgageBookRules, FirstEntryBookRecordOfTheFirstZeroInTheList)
+{
+    CipherSettings cipher;
+    RegisterEntry deleted = entry("a", 0, "HAK TANGGUNGAN");
+    deleted.STATUSHAPUS = QStringLiteral("1");
+    struct Case {
+        const char* what;
+        QList<RegisterEntry> entries;
+        const char* bookOf;
+        QStringList expected;
+    };
+    const QList<Case> cases{
+        {"book of the deleted first in the list", {deleted, entry("b", 0, "X")}, "a",
+         {"Catatan pertama sudah terisi", "Catatan pertama memiliki bukutanah",
+          "Asal hak telah terisi yaitu: HAK TANGGUNGAN"}},
+        {"book of the counted one only", {deleted, entry("b", 0, "X")}, "b",
+         {"Catatan pertama sudah terisi", "Catatan pertama tidak memiliki buku tanah",
+          "Asal hak telah terisi yaitu: HAK TANGGUNGAN"}},
+        {"counted one without type", {deleted, entry("b", 0, std::nullopt)}, "a",
+         {"Catatan pertama sudah terisi", "Catatan pertama memiliki bukutanah", "Asal hak belum terisi"}},
+    };
+    for (const Case& c : cases) {
+        MortgageBookDetail m;
+        m.rawCatatan = c.entries;
+        m.rawBukuTanahHT = QList<MortgageBook>{htBookRecord(c.bookOf)};
+        m.rawAkta = QList<Deed>{Deed{}};
+        m.rawPPAT = QList<DeedOfficial>{DeedOfficial{}};
+        QList<Finding> out;
+        checkMortgageBookFirstEntry(m, bookRuleSink(out));
+        EXPECT_EQ(messages(out), c.expected) << c.what;
     }
 }
 

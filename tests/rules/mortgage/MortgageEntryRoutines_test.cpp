@@ -202,6 +202,10 @@ TEST_F(NoteRoutines, MortgageCertificateReplacement)
                            "Tahun DI 208 Catatan GANTI BLANKO HT (5) belum terisi|Kelengkapan|gagal|5",
                            "Tanggal DI 208 Catatan GANTI BLANKO HT (5) belum terisi|Kelengkapan|gagal|5",
                            "Buku Tanah (5) telah terisi|Struktur|lulus|5"}));
+    // A book record without number and year is a book record all the same.
+    EXPECT_TRUE(lines(checkWith("GANTI BLANKO HT", "getrawdatagantiblankohtbtht",
+                                rawRecord({{"rawDaftarIsian", twoDi301}, {"rawBukuTanahHT", "{}"}}), 9, "b"))
+                    .contains("Buku Tanah (9) telah terisi|Struktur|lulus|9"));
     EXPECT_EQ(lines(checkWith("SERTIPIKAT HAK TANGGUNGAN PENGGANTI KARENA RUSAK ONLINE", "getrawdatagantiblankohtbtht",
                               rawRecord({{"rawDaftarIsian", "[]"}}), 6, "r")),
               (QStringList{"Daftar Isian SERTIPIKAT HAK TANGGUNGAN PENGGANTI KARENA RUSAK ONLINE (6) harus terisi|Kelengkapan|gagal|6",

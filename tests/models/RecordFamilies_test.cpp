@@ -142,7 +142,11 @@ TEST(MortgageRecords, RoundTrip)
     EXPECT_EQ(keysInOrder(bookJson).size(), 20);
     // Written without PROSESESERTIPIKAT, the book record still reads back.
     EXPECT_EQ(readBack(book), book);
-    EXPECT_THROW(parseMortgageBook(objectOf(R"({"NOMOR":"1"})")), ModelError); // no TAHUN
+    // Without number and year the record reads with them absent; a year of another type fails.
+    const MortgageBook bare = parseMortgageBook(QJsonObject{});
+    EXPECT_FALSE(bare.NOMOR);
+    EXPECT_FALSE(bare.TAHUN);
+    EXPECT_THROW(parseMortgageBook(objectOf(R"({"TAHUN":"2020"})")), ModelError);
 
     const MortgageRight right = readMember<MortgageRight>(f, "mortgageRight");
     EXPECT_EQ(right.NILAI, 750000000.0);

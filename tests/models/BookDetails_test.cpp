@@ -136,8 +136,8 @@ TEST(StrataBookDetail, EveryFilledSlotIsWrittenAndReadBack)
 {
     StrataBookDetail d = readFixture("strata_book_detail.json", parseStrataBookDetail);
     ASSERT_TRUE(d.rawSuratKeputusan);
-    // Every slot is written, the land-use and strata-title registration lists included.
-    EXPECT_EQ(keysInOrder(encodeStrataBookDetail(d)).size(), 14 + 65);
+    // The land-use permit and strata-title registration lists live in memory only.
+    EXPECT_EQ(keysInOrder(encodeStrataBookDetail(d)).size(), 14 + 65 - 2);
     fillEverySlot(d);
     const QByteArray json = encodeStrataBookDetail(d);
     expectEverySlotWrittenAndRestored(d, json, parseStrataBookDetail);

@@ -18,15 +18,38 @@ struct StoredStrataRowSpec {
     EntryRunner own = {};
 };
 
-// The cessie row's body for every name of its row: an inheritance of a mortgage is looked for
-// among the cessie records too, so a version without one reports it missing rather than reading
-// the inheritance record as a cessie.
+// An inheritance record as the cessie routine reads it: the members both records carry.
+CessieRawRecord asCessieRecord(const PewarisanHakTanggunganRawRecord& r)
+{
+    CessieRawRecord c;
+    c.CATATANID = r.CATATANID;
+    static_cast<RawDaftarIsian&>(c) = r;
+    static_cast<RawCatatanRelasi&>(c) = r;
+    static_cast<RawHakTanggungan&>(c) = r;
+    static_cast<RawCatatan&>(c) = r;
+    static_cast<RawHTHat&>(c) = r;
+    static_cast<RawDokumenHT&>(c) = r;
+    static_cast<RawAkta&>(c) = r;
+    return c;
+}
+
+QCoro::Task<void> checkStoredStrataBookInheritanceAsCessie(EntryCheck check,
+                                                           PewarisanHakTanggunganRawRecord record)
+{
+    auto body = checkStoredStrataBookEntryCessie(std::move(check), asCessieRecord(record));
+    co_await std::move(body);
+}
+
+// The cessie row's body for every name of its row: an inheritance of a mortgage is read from
+// the inheritance records, where the live check files it, and checked as a cessie.
 EntryRunner storedStrataCessieRunner()
 {
     const EntryRunner cessie = asyncEntryBody(checkStoredStrataBookEntryCessie);
-    return [cessie](EntryCheck check) {
-        check.record.row = strataBookEntryTable().rowFor(QStringLiteral("CESSIE"));
-        return cessie(std::move(check));
+    const EntryRunner inheritance = asyncEntryBody(checkStoredStrataBookInheritanceAsCessie);
+    return [cessie, inheritance](EntryCheck check) {
+        const bool inherited = check.record.row
+                               && check.record.row->recordType == &rawRecordType<PewarisanHakTanggunganRawRecord>();
+        return inherited ? inheritance(std::move(check)) : cessie(std::move(check));
     };
 }
 

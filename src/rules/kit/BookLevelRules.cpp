@@ -488,8 +488,15 @@ bool isElectronicCertificateBookOf(Detail& d, NoEntries noEntries)
     return electronic == 1 && !latestIsRepair;
 }
 
+const RegisterEntry* firstZeroEntry(const QList<RegisterEntry>& entries)
+{
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [](const RegisterEntry& e) { return e.URUTAN == 0; });
+    return it == entries.end() ? nullptr : &*it;
+}
+
 template <class Detail>
-std::optional<RegisterEntry> checkBookFirstEntryHead(Detail& d, FindingSink sink)
+std::optional<RegisterEntry> checkBookFirstEntryHead(Detail& d, FindingSink sink, OpeningEntry opening)
 {
     QList<RegisterEntry> firsts;
     for (const RegisterEntry& e : d.rawCatatan.value())
@@ -505,11 +512,14 @@ std::optional<RegisterEntry> checkBookFirstEntryHead(Detail& d, FindingSink sink
     }
     const RegisterEntry F = firsts.first();
     sink.add(QStringLiteral("Catatan pertama sudah terisi"), Category::Struktur, true);
-    // The book record of the counted first entry: a deleted entry of sequence 0 beside it
-    // opened nothing that is still the book's.
+    // The book record of the counted first entry (a deleted entry of sequence 0 beside it
+    // opened nothing that is still the book's), or of the list's first entry of sequence 0.
+    const QString openingId = opening == OpeningEntry::FirstInList
+                                  ? firstZeroEntry(d.rawCatatan.value())->CATATANID
+                                  : F.CATATANID;
     const auto& books = bookRecordsOf(d).value();
     const bool opened = std::any_of(books.begin(), books.end(),
-                                    [&](const auto& b) { return bookRecordId(b) == F.CATATANID; });
+                                    [&](const auto& b) { return bookRecordId(b) == openingId; });
     if (opened)
         sink.add(QStringLiteral("Catatan pertama memiliki bukutanah"), Category::Kelengkapan, true);
     else
@@ -532,10 +542,10 @@ std::optional<RegisterEntry> checkBookFirstEntryHead(Detail& d, FindingSink sink
         std::shared_ptr<Detail>, FindingSink, BookRuleContext, ActiveBooksOptions);                \
     template QString bookRightType<Detail>(Detail&);                                               \
     template bool isElectronicCertificateBookOf<Detail>(Detail&, NoEntries);                       \
-    template std::optional<RegisterEntry> checkBookFirstEntryHead<Detail>(Detail&, FindingSink);
+    template std::optional<RegisterEntry> checkBookFirstEntryHead<Detail>(Detail&, FindingSink, OpeningEntry);
 
 LUMORA_BOOK_LEVEL_RULES(LandBookDetail)
 LUMORA_BOOK_LEVEL_RULES(StrataBookDetail)
-template std::optional<RegisterEntry> checkBookFirstEntryHead<MortgageBookDetail>(MortgageBookDetail&, FindingSink);
+template std::optional<RegisterEntry> checkBookFirstEntryHead<MortgageBookDetail>(MortgageBookDetail&, FindingSink, OpeningEntry);
 
 #undef LUMORA_BOOK_LEVEL_RULES

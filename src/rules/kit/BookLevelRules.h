@@ -121,8 +121,16 @@ enum class NoEntries { Fail, NotElectronic };
 template <class Detail>
 bool isElectronicCertificateBookOf(Detail& detail, NoEntries noEntries);
 
+// Which entry of sequence 0 the book-record test reads: the counted first entry, or the first
+// of sequence 0 in the list's order, deleted or not.
+enum class OpeningEntry { Counted, FirstInList };
+
+// The first entry of sequence 0 in the list's order, deleted or not; nullptr when none.
+const RegisterEntry* firstZeroEntry(const QList<RegisterEntry>& entries);
+
 // The head of the first-entry rule: one first entry (URUTAN 0, STATUSHAPUS not "1"), the book
 // record it made, and whether it names its origin. Gives the first entry when there is
 // exactly one (its TIPE may be absent: "Asal hak belum terisi" is then made), else none.
 template <class Detail>
-std::optional<RegisterEntry> checkBookFirstEntryHead(Detail& detail, FindingSink out);
+std::optional<RegisterEntry> checkBookFirstEntryHead(Detail& detail, FindingSink out,
+                                                     OpeningEntry opening = OpeningEntry::Counted);

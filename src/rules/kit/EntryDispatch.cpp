@@ -168,9 +168,10 @@ QCoro::Task<void> dispatchEntry(EntryCheck check, const QList<EntryDispatchRow>*
         } else if (failedInBody()) {
             findings->add(bodyFailureText(*findings), Category::Struktur);
         } else {
+            // The same failure as an answer of another status: the row's word and category.
             const QString what = r && !r->record.failureWord.isEmpty() ? r->record.failureWord
                                                                        : findings->type();
-            findings->add(fetchFailureText(what), Category::Sistem);
+            findings->add(fetchFailureText(what), r ? r->record.failureCategory : Category::Sistem);
         }
     }
     handEntryFindingsOver(*findings, *runFindings);

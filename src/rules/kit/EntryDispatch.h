@@ -122,8 +122,8 @@ const EntryDispatchRow* findDispatchRow(const QList<EntryDispatchRow>& table,
 struct EntryDispatchPolicy {
     // Whether the entry's own signer fields are checked, given its upper-cased TIPE.
     std::function<bool(const QString& upperType)> signerChecked;
-    // Live: a fetch that throws (an answer that does not read, no answer) leaves one "Sistem"
-    // finding with the row's failure word, and a body that throws on its record keeps what it
+    // Live: a fetch that throws (an answer that does not read, no answer) leaves one finding
+    // with the row's failure word and category, and a body that throws on its record keeps what it
     // found and adds the "tidak dapat diperiksa" finding ("Struktur"); the run goes on. Off: the
     // failure reaches the run.
     bool failureFinding = true;

@@ -89,7 +89,7 @@ QList<EntryDispatchRow> makeStrataBookTable()
         strataRow({"STATUS QUO"}, STRATA_ROUTINE(checkStrataBookEntryStatusQuo), false, QStringLiteral("status quo"), Category::Struktur),
         strataRow({"GANTI BLANKO", "PENATAAN BATAS"}, STRATA_ROUTINE(checkStrataBookEntryGantiBlanko), false, kStrataEntryType),
         strataRow({"GANTI BLANKO HT"}, STRATA_ROUTINE(checkStrataBookEntryGantiBlankoHakTanggungan), false, kStrataEntryType),
-        strataRow({"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, STRATA_ROUTINE(checkStrataBookEntryPerubahanPenggunaanTanah), false, QStringLiteral("IPPT"), Category::Struktur),
+        strataRow({"IZIN PERUBAHAN PENGGUNAAN TANAH"}, STRATA_ROUTINE(checkStrataBookEntryPerubahanPenggunaanTanah), false, QStringLiteral("IPPT"), Category::Struktur),
         strataRow({"PELEPASAN SEBAGIAN HAK"}, "checkStrataBookEntryPelepasanSebagianHak", entryBody(checkLandBookEntryPelepasanSebagianHak), false, QStringLiteral("pelepasan sebagian hak")),
         strataRow({"PEMBATALAN SERTIPIKAT"}, "checkStrataBookEntryPembatalanSertipikat", entryBody(checkLandBookEntryPembatalanSertipikat), false, QStringLiteral("pembatalan sertipikat")),
         strataRow({"PENGHAPUSAN HAK"}, STRATA_ROUTINE(checkStrataBookEntryPenghapusanHak), false, kStrataEntryType),

@@ -201,10 +201,13 @@ void checkStrataBookFirstEntry(StrataBookDetail& detail, FindingSink out, const 
 {
     Q_UNUSED(ctx);
     const auto K = Category::Kelengkapan;
-    const std::optional<RegisterEntry> first = checkBookFirstEntryHead(detail, out);
+    // The book record and the origin are the list's first entry of sequence 0, deleted or
+    // not, as the stored check reads them; without a type of its own the counted one's names it.
+    const std::optional<RegisterEntry> first =
+        checkBookFirstEntryHead(detail, out, OpeningEntry::FirstInList);
     if (!first || !first->TIPE)
         return;
-    const QString& origin = *first->TIPE;
+    const QString origin = firstZeroEntry(detail.rawCatatan.value())->TIPE.value_or(*first->TIPE);
     if (kStrataOrigins.contains(origin))
         out.add(QStringLiteral("Asal hak telah terisi yaitu: ") + origin, K, true);
     else
@@ -220,7 +223,7 @@ void checkStrataBookFirstEntry(StrataBookDetail& detail, FindingSink out, const 
         if (std::none_of(parents.begin(), parents.end(), isParentRightChangeType))
             out.add(QStringLiteral("Unit satuan rumah susun induk belum diisi"), K);
     }
-    if (upper == QLatin1String("PENGAKUAN HAK") && detail.rawDIDokumen.value().isEmpty())
+    if (upperEntryType(*first->TIPE) == QLatin1String("PENGAKUAN HAK") && detail.rawDIDokumen.value().isEmpty())
         out.add(QStringLiteral("Daftar isian harus terisi"), K);
 }
 

@@ -65,3 +65,52 @@ TEST(StoredFromLiveDetail, EntryRecordsWrittenByTheLiveCheckAreCheckedFromTheVer
 }
 
 } // namespace
+
+namespace {
+
+// A strata-title book whose mortgage entries' records were filed as the live check files them,
+// written and read back as a stored version: the inheritance of a mortgage is found in its own
+// records and checked as a cessie, and the creditor merger and split in theirs.
+TEST(StoredFromLiveDetail, StrataMortgageTransfersAreFoundWhereTheLiveCheckFiledThem)
+{
+    const CipherSettings storedCipher;
+    const QList<RegisterEntry> entries{
+        entry(QStringLiteral("m1"), 1, QStringLiteral("PEWARISAN HAK TANGGUNGAN")),
+        entry(QStringLiteral("m2"), 2, QStringLiteral("Pewarisan Hak Tanggungan Online")),
+        entry(QStringLiteral("m3"), 3, QStringLiteral("PELEBURAN KREDITOR")),
+        entry(QStringLiteral("m4"), 4, QStringLiteral("PEMISAHAN KREDITOR ONLINE")),
+        entry(QStringLiteral("m5"), 5, QStringLiteral("CESSIE")),
+    };
+    StrataBookDetail book = soundStoredStrataBook(entries);
+    const QJsonObject record = QJsonDocument::fromJson(
+        R"({"rawDaftarIsian":[{"KODEDI":"DI301","NOMOR":"7","TAHUN":2019,"TANGGAL":"2019-03-11T00:00:00Z"},)"
+        R"({"KODEDI":"DI208","NOMOR":"8","TAHUN":2019,"TANGGAL":"2019-03-18T00:00:00Z"}],)"
+        R"("rawHTHat":[{"STATUSHAPUS":"0"}],"rawHakTanggungan":[],"rawDokumenHT":[{}],)"
+        R"("rawCatatan":{"TANGGALPENERBITAN":"2020-01-02T00:00:00Z","NAMAPEJABATPENERBITAN":"Kepala","NAMAPEGAWAIPENERBITAN":"Budi"},)"
+        R"("rawAkta":[{"TIPE":"Akta Cessie","NOMOR":"4/2020","TANGGAL":"2020-01-01T00:00:00Z","NAMANOTARIS":"Sari"}]})").object();
+    for (const RegisterEntry& e : entries)
+        book.entryRecords.storeAnswer(e, record);
+    const QJsonObject date{{"$date", "2026-01-02T03:04:05Z"}};
+    const QJsonObject answer{
+        {"err", false}, {"message", ""},
+        {"data", QJsonObject{{"_id", "65a1"}, {"versi", "1.1"}, {"group_id", "G-1"}, {"dokumen", "Buku Tanah"},
+                             {"id", "B-1"}, {"created_at", date}, {"updated_at", date},
+                             {"konten", QJsonDocument::fromJson(encodeStrataBookDetail(book)).object()}}}};
+    const QList<Finding> run = storedStrataRunOf(parseStoredDetail<StrataBookDetail>(answer).data.konten);
+    const auto ofEntry = [&](qint64 sequence) {
+        QStringList got;
+        for (const Finding& f : run)
+            if (f.sequence == sequence)
+                got << QStringLiteral("%1 %2 %3").arg(f.passed).arg(f.category, f.message);
+        return got;
+    };
+    EXPECT_EQ(ofEntry(1), QStringList{"1 Struktur Cessie (1) terikat dengan satu hak atas tanah"});
+    EXPECT_EQ(ofEntry(2), QStringList{"1 Struktur Cessie (2) terikat dengan satu hak atas tanah"});
+    EXPECT_EQ(ofEntry(3), (QStringList{"1 Struktur PELEBURAN KREDITOR (3) terikat dengan satu hak atas tanah",
+                                       "1 Kelengkapan PELEBURAN KREDITOR (3) memiliki akta"}));
+    EXPECT_EQ(ofEntry(4), (QStringList{"1 Struktur PEMISAHAN KREDITOR ONLINE (4) terikat dengan satu hak atas tanah",
+                                       "1 Kelengkapan PEMISAHAN KREDITOR ONLINE (4) memiliki akta"}));
+    EXPECT_EQ(ofEntry(5), QStringList{"1 Struktur Cessie (5) terikat dengan satu hak atas tanah"});
+}
+
+} // namespace

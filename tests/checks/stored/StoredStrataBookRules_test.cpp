@@ -263,6 +263,14 @@ TEST(StoredStrataBookRules, FirstEntryByCase)
              *d.rawCatatan += withdrawn;
          },
          {first, book, strataRuleFinding("Asal hak telah terisi yaitu: Pendaftaran Hak Milik Satuan Rumah Susun", ruleK, true)}},
+        {"a withdrawn entry 0 listed ahead of the kept one",
+         [](StrataBookDetail& d) {
+             RegisterEntry withdrawn = (*d.rawCatatan)[0];
+             withdrawn.STATUSHAPUS = QStringLiteral("1");
+             (*d.rawCatatan)[0] = entry(QStringLiteral("k0"), 0, QStringLiteral("Konversi"));
+             d.rawCatatan->prepend(withdrawn);
+         },
+         {first, book, strataRuleFinding("Asal hak telah terisi yaitu: Pendaftaran Hak Milik Satuan Rumah Susun", ruleK, true)}},
         {"an entry 0 marked 2 counts",
          [](StrataBookDetail& d) { (*d.rawCatatan)[0].STATUSHAPUS = QStringLiteral("2"); },
          {first, book, strataRuleFinding("Asal hak telah terisi yaitu: Pendaftaran Hak Milik Satuan Rumah Susun", ruleK, true)}},

@@ -153,10 +153,9 @@ TEST(StoredStrataDispatchTable, EveryTypeWithAnEmptyRecordIsRead)
             const QStringList got = messages(storedStrataRunOf(std::move(d)));
             const QString unreadable = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak dapat dibaca pada blok data");
             EXPECT_FALSE(got.contains(unreadable)) << type.toStdString();
-            // Found, except where the cessie routine looks in the cessie records for another
-            // type's.
+            // Found, except the land-use change the strata-title book files no record of.
             const QString missing = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak ditemukan pada blok data");
-            EXPECT_EQ(got.contains(missing), type.startsWith(QStringLiteral("PEWARISAN HAK TANGGUNGAN")))
+            EXPECT_EQ(got.contains(missing), type == QStringLiteral("PERUBAHAN PENGGUNAAN TANAH"))
                 << type.toStdString();
         }
 }

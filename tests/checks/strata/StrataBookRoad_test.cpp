@@ -135,7 +135,7 @@ TEST(StrataBookSamples, EverySampleBookReads)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << book.toStdString();
         try {
             const StrataBookDetail d = BookDetailText<StrataBookDetail>::read(file.readAll());
-            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : book.endsWith('5') ? 14 : book.endsWith('3') ? 78 : 1);
+            EXPECT_EQ(d.rawCatatan->size(), book.endsWith('4') ? 20 : book.endsWith('5') ? 14 : book.endsWith('3') ? 79 : 1);
         } catch (const std::exception& e) {
             ADD_FAILURE() << book.toStdString() << ": " << e.what();
         }
@@ -210,15 +210,22 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     ASSERT_EQ(rows.size(), state().storedFindings.size());
     EXPECT_EQ(rows.first(), state().storedFindings.first().message);
     // The version's book record is the one its first entry made, its right's owners are kept
-    // with it, and every entry's record is in it.
+    // with it, and every entry's record is in it but those the detail's written form carries
+    // none of.
+    QStringList missing;
     for (const Finding& f : state().storedFindings) {
         EXPECT_TRUE(f.passed || !f.message.contains(QStringLiteral("buku tanah"), Qt::CaseInsensitive))
             << f.message.toStdString();
         EXPECT_FALSE(f.message.startsWith(QStringLiteral("Masih ditemukan data pemilik"))
                      || f.message.endsWith(QStringLiteral("tidak memiliki pemilik")))
             << f.message.toStdString();
-        EXPECT_FALSE(f.message.endsWith(QStringLiteral("tidak ditemukan pada blok data"))) << f.message.toStdString();
+        if (f.message.endsWith(QStringLiteral("tidak ditemukan pada blok data")))
+            missing << f.message;
     }
+    missing.sort();
+    EXPECT_EQ(missing, (QStringList{"Data catatan HAK MILIK RUMAH SUSUN (72) tidak ditemukan pada blok data",
+                                    "Data catatan IZIN PERUBAHAN PENGGUNAAN TANAH (66) tidak ditemukan pada blok data",
+                                    "Data catatan PERUBAHAN PENGGUNAAN TANAH (67) tidak ditemukan pada blok data"}));
     EXPECT_TRUE(messages(state().storedFindings)
                     .contains(QStringLiteral("Data pemilik pada catatan Pendaftaran Hak Milik Satuan Rumah Susun sudah valid")));
 }

@@ -13,9 +13,7 @@
 
 namespace {
 
-// The type names the stored strata-title check has a rule for, but for the inheritance of a
-// mortgage, whose stored rule looks its record up among the claim transfers' and so always finds
-// it missing.
+// Type names the stored strata-title check has a rule for.
 const QStringList& storedStrataTypeNames()
 {
     static const QStringList names{
@@ -29,7 +27,7 @@ const QStringList& storedStrataTypeNames()
         "PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR", "PERALIHAN PENGAMPUNAN PAJAK",
         "PERALIHAN PENGAMPUNAN PAJAK - NOMINEE", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN",
         "PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS", "HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE",
-        "HIPOTIK", "CREDIT VERBAND", "CESSIE",
+        "HIPOTIK", "CREDIT VERBAND", "PEWARISAN HAK TANGGUNGAN", "CESSIE",
         "CESSIE ONLINE", "SUBROGASI", "SUBROGASI ONLINE", "MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE",
         "PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE", "PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE",
         "GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE", "PERUBAHAN DATA",

@@ -346,8 +346,9 @@ TEST_F(BookLevelRulesTest, LifeCycleNamesAWaqfEntryWhenOnlyWaqfEndsTheBook)
                false, land, strata}});
 }
 
-// A deleted entry of sequence 0 ahead of the counted first entry: the book record and the
-// origin are the counted entry's, in both families.
+// A deleted entry of sequence 0 ahead of the counted first entry: the land book reads the
+// book record and the origin of the counted entry; the strata-title book, as its stored check,
+// those of the entry listed first (whose missing type leaves the counted one's origin).
 TEST_F(BookLevelRulesTest, FirstEntryReadsTheCountedFirstEntry)
 {
     const auto deletedZeroFirst = [](AnyBook& b) {
@@ -362,7 +363,8 @@ TEST_F(BookLevelRulesTest, FirstEntryReadsTheCountedFirstEntry)
     const Finding origin = finding("Asal hak telah terisi yaitu: Pemecahan", K, true);
     runCases({checkLandBookFirstEntry, checkStrataBookFirstEntry},
              {{"deleted zero entry first", deletedZeroFirst, false,
-               {false, {filled, opened, origin}}},
+               {false, {filled, opened, origin}},
+               Outcome{false, {filled, finding("Catatan pertama tidak memiliki buku tanah", K), origin}}},
               {"only zero entry deleted",
                [](AnyBook& b) { b.entries()[0].STATUSHAPUS = QStringLiteral("1"); }, false,
                {false, {finding("Tidak memiliki catatan pertama", S)}}},

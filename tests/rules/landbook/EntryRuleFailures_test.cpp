@@ -51,7 +51,7 @@ const FailureRow kRows[] = {
 };
 
 // Another status gives the routine's one failure finding and keeps no record; a record that
-// does not read gives the entry one "Sistem" finding, and the next entry is checked as usual.
+// does not read gives the entry the same finding, and the next entry is checked as usual.
 TEST(EntryRuleFailures, FailedFetchAndUnreadableRecord)
 {
     CipherSettings cipher;
@@ -75,7 +75,7 @@ TEST(EntryRuleFailures, FailedFetchAndUnreadableRecord)
         await(checkLandBookEntry(run, next));
         EXPECT_EQ(described(run->findings),
                   described({Finding(QString::fromUtf8(row.failure), row.category, false, 3),
-                             Sys(row.failure, 4),
+                             Finding(QString::fromUtf8(row.failure), row.category, false, 4),
                              S("PELUNASAN DOKUMEN (6) tidak terikat dengan catatan BPHTB terhutang", 6)}))
             << row.type;
     }

@@ -87,12 +87,16 @@ TEST_P(RoutineFailure, AFailedFetchGivesTheRowsFailureFinding)
     EXPECT_EQ(described(run({entry("q", 3, QStringLiteral("STATUS QUO"))})),
               described(QList<Finding>{Finding("Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi",
                                       Category::Struktur, false, 3)}));
-    // No answer, or one that does not read: the row's word, "Sistem".
-    fake.failWithoutAnswer("getrawdatablokir");
+    // No answer, or one that does not read: the same finding, the row's word and category.
+    fake.forgetAnswers("getrawdatastatusquo");
     fake.answerJson("getrawdatastatusquo", R"({"rawSurat":"x"})");
-    EXPECT_EQ(described(run({entry("b", 3, QStringLiteral("BLOKIR")), entry("u", 5, QStringLiteral("STATUS QUO"))})),
+    EXPECT_EQ(described(run({entry("u", 5, QStringLiteral("STATUS QUO"))})),
+              described(QList<Finding>{Finding("Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi", Category::Struktur, false, 5)}));
+    fake.failWithoutAnswer("getrawdatablokir");
+    fake.failWithoutAnswer("getrawdatastatusquo");
+    EXPECT_EQ(described(run({entry("b", 3, QStringLiteral("BLOKIR")), entry("n", 4, QStringLiteral("STATUS QUO"))})),
               described(QList<Finding>{Finding("Gagal mengambil data blokir dari server. Cobalah beberapa saat lagi", Category::Sistem, false, 3),
-                              Finding("Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi", Category::Sistem, false, 5)}));
+                              Finding("Gagal mengambil data status quo dari server. Cobalah beberapa saat lagi", Category::Struktur, false, 4)}));
     // A request of the body itself that gets no answer is a failed fetch too, after what the
     // body had found.
     fake.answerJson("getrawdatasita", "{}");

@@ -404,6 +404,27 @@ TEST_F(StrataBookRulesTest, FirstEntryOriginsParentUnitsAndForms)
     EXPECT_EQ(messages(apply(checkStrataBookFirstEntry, two)), QStringList{"Ada beberapa catatan pertama"});
 }
 
+// A deleted entry of sequence 0 ahead of the kept one: the kept one is counted and its type
+// must be there, while the book record and the origin are read from the entry listed first.
+TEST_F(StrataBookRulesTest, FirstEntryBookRecordAndOriginFromTheEntryListedFirst)
+{
+    RegisterEntry withdrawn = entry("e0", 0, QStringLiteral("Pendaftaran Hak Milik Satuan Rumah Susun"));
+    withdrawn.STATUSHAPUS = QStringLiteral("1");
+    StrataBookDetail d = soundStrataBook();
+    (*d.rawCatatan)[0] = entry("k0", 0, QStringLiteral("Konversi"));
+    d.rawCatatan->prepend(withdrawn);
+    const auto S = Category::Struktur;
+    const auto K = Category::Kelengkapan;
+    EXPECT_EQ(apply(checkStrataBookFirstEntry, d),
+              (QList<Finding>{strataFinding("Catatan pertama sudah terisi", S, true),
+                              strataFinding("Catatan pertama memiliki bukutanah", K, true),
+                              strataFinding("Asal hak telah terisi yaitu: Pendaftaran Hak Milik Satuan Rumah Susun", K, true)}));
+    // The kept one without a type: its origin is not there.
+    (*d.rawCatatan)[1].TIPE.reset();
+    EXPECT_EQ(messages(apply(checkStrataBookFirstEntry, d)),
+              (QStringList{"Catatan pertama sudah terisi", "Catatan pertama memiliki bukutanah", "Asal hak belum terisi"}));
+}
+
 TEST_F(StrataBookRulesTest, LifeCyclePredicates)
 {
     RegisterEntry split = entry("s", 3, QStringLiteral("pemecahan"));

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Shape { ListWritten, SingleWritten };
+enum Shape { ListWritten, SingleWritten, ListInMemory };
 constexpr bool G = true; // reached only through a land right carrying the entry's id
 constexpr bool Tw = true; // the entry id travels percent-encoded twice
 
@@ -85,12 +85,12 @@ const QList<StrataRowSpec>& strataRows()
         {{"STATUS QUO"}, "checkStrataBookEntryStatusQuo", false, "getrawdatastatusquo", Tw, "catatanStatusQuo", ListWritten, "status quo", Category::Struktur},
         {{"GANTI BLANKO", "PENATAAN BATAS"}, "checkStrataBookEntryGantiBlanko", false, "getrawdatagantiblankohmsrs", Tw, "catatanPenggantianBlankoHMSRS", ListWritten, nullptr},
         {{"GANTI BLANKO HT"}, "checkStrataBookEntryGantiBlankoHakTanggungan", false, "getrawdatagantiblanko", Tw, "catatanPenggantianBlankoHakTanggungan", ListWritten, nullptr},
-        {{"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, "checkStrataBookEntryPerubahanPenggunaanTanah", false, "getrawdataIPPT", Tw, "catatanIPPT", ListWritten, "IPPT", Category::Struktur},
+        {{"IZIN PERUBAHAN PENGGUNAAN TANAH"}, "checkStrataBookEntryPerubahanPenggunaanTanah", false, "getrawdataIPPT", Tw, "catatanIPPT", ListInMemory, "IPPT", Category::Struktur},
         {{"PELEPASAN SEBAGIAN HAK"}, "checkStrataBookEntryPelepasanSebagianHak", false, "getrawdatapelepasansebagian", false, "catatanPelepasanSebagian", ListWritten, "pelepasan sebagian hak"},
         {{"PEMBATALAN SERTIPIKAT"}, "checkStrataBookEntryPembatalanSertipikat", false, "getrawdatapembatalansertipikat", false, "catatanPembatalanSertipikat", ListWritten, "pembatalan sertipikat"},
         {{"PENGHAPUSAN HAK"}, "checkStrataBookEntryPenghapusanHak", false, "getrawdatapenghapusanhak", false, "catatanPenghapusanHak", ListWritten, nullptr},
         {{"PEMULIHAN HAK"}, "checkStrataBookEntryPemulihanHak", false, "getrawdatapemulihanhak", false, "catatanPemulihanHak", ListWritten, nullptr},
-        {{"HAK MILIK RUMAH SUSUN"}, "checkStrataBookEntryHakMilikRumahSusun", false, "getrawdatahmsrs", false, "catatanHakMilikRumahSusun", ListWritten, "pemberian hak milik satuan rumah susun"},
+        {{"HAK MILIK RUMAH SUSUN"}, "checkStrataBookEntryHakMilikRumahSusun", false, "getrawdatahmsrs", false, "catatanHakMilikRumahSusun", ListInMemory, "pemberian hak milik satuan rumah susun"},
         {{"PEMBATALAN PERALIHAN HAK"}, "checkStrataBookEntryPembatalanPeralihanHak", false, "getrawdatapembatalanperalihan", false, "catatanPembatalanPeralihan", ListWritten, nullptr},
         {{"RALAT NAMA"}, "checkStrataBookEntryRalatNama", false, "getrawdataralatnama", false, "catatanRalatNama", ListWritten, nullptr},
         {{"GANTI NAMA"}, "checkStrataBookEntryGantiNama", false, "getrawdatagantinama", false, "catatanGantiNama", ListWritten, nullptr},
@@ -121,7 +121,7 @@ TEST(StrataDispatcherTable, RowsInDispatchOrder)
     EXPECT_STREQ(strataBookDispatchRow("GANTI BLANKO HT")->routineName, "checkStrataBookEntryGantiBlankoHakTanggungan");
     EXPECT_STREQ(strataBookDispatchRow("PERUBAHAN DATA")->routineName, "checkStrataBookEntryPerubahanDataHakTanggungan");
     for (const char* landBookOnly : {"PENINGKATAN KUALITAS DATA", "DOKUMEN TERHUTANG", "PENINGKATAN HAK",
-                                     "HAK MILIK SATUAN RUMAH SUSUN"})
+                                     "HAK MILIK SATUAN RUMAH SUSUN", "PERUBAHAN PENGGUNAAN TANAH"})
         EXPECT_EQ(strataBookDispatchRow(landBookOnly), nullptr) << landBookOnly;
 }
 
@@ -148,7 +148,7 @@ protected:
 StandIn* StrataDispatcherWire::standIn = nullptr;
 
 // Every type name reaches its operation with the entry id encoded once or twice, and its record
-// is filed in the row's slot, written with the detail as a list or as one record.
+// is filed in the row's slot, written with the detail as a list, as one record, or not at all.
 TEST_F(StrataDispatcherWire, EveryTypeNameFetchesAndFilesItsRecord)
 {
     struct Sent {
@@ -193,30 +193,35 @@ TEST_F(StrataDispatcherWire, EveryTypeNameFetchesAndFilesItsRecord)
         switch (s.row->shape) {
         case ListWritten: EXPECT_TRUE(kept.isArray()) << s.row->slot; break;
         case SingleWritten: EXPECT_TRUE(kept.isObject()) << s.row->slot; break;
+        case ListInMemory: EXPECT_TRUE(kept.isUndefined()) << s.row->slot; break;
         }
     }
     EXPECT_EQ(at, received.size());
 }
 
-// A 500 answer gives the routine's one fetch-failure finding with its category, and no record.
+// A 500 answer, or none at all, gives the routine's one fetch-failure finding with its
+// category, and no record.
 TEST_F(StrataDispatcherWire, AFailedAnswerGivesTheRowsFailureFinding)
 {
-    QJsonArray rules;
-    for (const StrataRowSpec& row : strataRows())
-        if (row.operation)
-            rules.append(QJsonObject{{"op", row.operation}, {"status", 500}});
-    standIn->setRules(rules);
     int n = 0;
-    for (const StrataRowSpec& row : strataRows()) {
-        if (!row.operation)
-            continue;
-        for (const QString& type : row.names) {
-            const RegisterEntry e = entry(QStringLiteral("fail-%1").arg(++n), 7, type);
-            auto run = runWithRightsFor({e});
-            dispatchStrata(run, e);
-            EXPECT_EQ(run->findings(), (QList<Finding>{Finding(failureText(row, type), row.category, false, 7)}))
-                << qPrintable(type) << ": " << qPrintable(messages(run->findings()).join(" | "));
-            EXPECT_TRUE(run->detail().entryRecords.entryIds(row.slot).isEmpty()) << qPrintable(type);
+    for (const char* failure : {"status", "drop"}) {
+        QJsonArray rules;
+        for (const StrataRowSpec& row : strataRows())
+            if (row.operation)
+                rules.append(QJsonObject{{"op", row.operation},
+                                         {failure, failure == QLatin1String("status") ? QJsonValue(500) : QJsonValue(true)}});
+        standIn->setRules(rules);
+        for (const StrataRowSpec& row : strataRows()) {
+            if (!row.operation)
+                continue;
+            for (const QString& type : row.names) {
+                const RegisterEntry e = entry(QStringLiteral("fail-%1").arg(++n), 7, type);
+                auto run = runWithRightsFor({e});
+                dispatchStrata(run, e);
+                EXPECT_EQ(run->findings(), (QList<Finding>{Finding(failureText(row, type), row.category, false, 7)}))
+                    << failure << " " << qPrintable(type) << ": " << qPrintable(messages(run->findings()).join(" | "));
+                EXPECT_TRUE(run->detail().entryRecords.entryIds(row.slot).isEmpty()) << qPrintable(type);
+            }
         }
     }
 }

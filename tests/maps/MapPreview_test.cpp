@@ -83,7 +83,7 @@ TEST_F(MapPreviewTest, AnAnswerThatIsNotAnImageIsNoPreview)
                      {"json", R"({"message":"ok"})"},
                      {"empty", ""},
                      {"a PNG signature alone", QByteArray("\x89PNG\r\n\x1a\n", 8)},
-                     {"a PNG cut after its header", png.left(png.indexOf("IDAT") - 4)}};
+                     {"a PNG cut after its header, in its pixel data", png.left(png.indexOf("IDAT") + 6)}};
     for (const auto& c : notImages) {
         SCOPED_TRACE(c.what);
         notices.clear();

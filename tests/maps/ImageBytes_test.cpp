@@ -1,25 +1,9 @@
 #include "maps/ImageBytes.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "support/NoisyImage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A picture whose pixel data is long enough to be cut inside.
-QByteArray noisyImage(const char* format)
-{
-    QImage image(32, 32, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 8, y * 8, (x * y * 37) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 TEST(ImageBytes, OnlyBytesThatDecodeWholeAreAnImage)
 {

@@ -1,16 +1,15 @@
 #include "support/Await.h"
 #include "support/CipherSettings.h"
 #include "support/FakeDocumentService.h"
+#include "support/NoisyImage.h"
 
 #include "checks/strata/StrataBookCheckState.h"
 #include "checks/strata/StrataBookRecordPageChoice.h"
 #include "documents/CheckResults.h"
 #include "session/IdCipher.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -394,14 +393,7 @@ TEST_F(StrataBookCheckStateTest, AnswersForAnEarlierBookChangeNothing)
 // leaves the map image empty, as a refusal does.
 TEST_F(StrataBookCheckStateTest, OnlyAWholePictureBecomesTheMapImage)
 {
-    QImage image(24, 24, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 10, y * 10, (x * y * 37) % 256));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = noisyImage();
     rows({searchRow("HMSRS-1", "Elektronik")});
     for (const QByteArray& body : {png, png.left(png.size() / 2)}) {
         answerLoad();

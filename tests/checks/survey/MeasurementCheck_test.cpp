@@ -5,11 +5,10 @@
 #include "session/IdCipher.h"
 #include "support/CipherSettings.h"
 #include "support/FakeDocumentService.h"
+#include "support/NoisyImage.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,20 +22,6 @@ struct ShownNotice {
     QString title;
     QString message;
 };
-
-// The document's picture as the service sends it: a PNG past the 200 bytes of no image.
-QByteArray picturePng()
-{
-    QImage image(24, 24, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 10, y * 10, (x * y * 37) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 GeoMultiPolygon box(double x, double y)
 {
@@ -145,7 +130,7 @@ protected:
         fake.answerJson(detailOperation, detail);
         fake.answerJson(QStringLiteral("getstatusdokumenelektronik"), "false");
         fake.answerJson(QStringLiteral("getesuratukurstep"), "\"Mulai\"");
-        fake.answer(QStringLiteral("viewgambar"), ApiResponse{200, picturePng(), QStringLiteral("image/png")});
+        fake.answer(QStringLiteral("viewgambar"), ApiResponse{200, noisyImage(), QStringLiteral("image/png")});
     }
     // The row chosen and the run awaited until its picture has been asked for and answered.
     void choose(MeasurementCheck& check, int index)
@@ -183,7 +168,7 @@ TEST_F(MeasurementCheckTest, CleanSurveyDocumentLoadsWithEveryFindingPassed)
         EXPECT_TRUE(f.passed) << f.message.toStdString();
     EXPECT_TRUE(check->hasMapImage);
     EXPECT_TRUE(check->descriptionConfirmed);
-    EXPECT_EQ(check->mapImage(), picturePng());
+    EXPECT_EQ(check->mapImage(), noisyImage());
     EXPECT_EQ(check->layers.polygons.size(), 1);
     // The detail id travels encoded twice, the flag with "SU", the step id once.
     const QString enciphered = IdCipher::encryptParam(QStringLiteral("dp-1"));
@@ -227,7 +212,7 @@ TEST_F(MeasurementCheckTest, StatusAndPictureOfThePreviousDocumentDoNotCarryOver
 // Another status changes nothing on either page.
 TEST_F(MeasurementCheckTest, PictureFailuresLeaveThePlaceholder)
 {
-    const QByteArray png = picturePng();
+    const QByteArray png = noisyImage();
     const QByteArray cut = png.left(png.size() / 2);
     const QString failed = QStringLiteral("Gambar bidang tanah tidak dapat di unduh");
     const struct {

@@ -211,11 +211,12 @@ QCoro::Task<void> CheckResults::saveValidationScore()
         const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self)
             co_return;
-        if (stillCurrent(generation)) {
-            scoreBusy = false;
-            scoreSaved = answer.ok();
-            Q_EMIT changed();
-        }
+        // An earlier check's answer changes nothing, its notice included.
+        if (!stillCurrent(generation))
+            co_return;
+        scoreBusy = false;
+        scoreSaved = answer.ok();
+        Q_EMIT changed();
         if (answer.ok()) {
             notify(m_kind.scoreSaved);
             co_return;
@@ -223,12 +224,10 @@ QCoro::Task<void> CheckResults::saveValidationScore()
         failure = m_kind.scoreFailure.forStatus(answer.status);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (!self)
+        if (!self || !stillCurrent(generation))
             co_return;
-        if (stillCurrent(generation)) {
-            scoreBusy = false;
-            Q_EMIT changed();
-        }
+        scoreBusy = false;
+        Q_EMIT changed();
         failure = m_kind.scoreFailure.forError(FailureReason::of(error));
     }
     fail(failure);

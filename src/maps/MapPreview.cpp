@@ -1,11 +1,10 @@
 #include "maps/MapPreview.h"
 
+#include "maps/ImageBytes.h"
 #include "maps/ParcelMap.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPointer>
 
 #include <stdexcept>
@@ -23,16 +22,6 @@ QString previewFailureReason(std::exception_ptr error)
     } catch (...) {
         return FailureReason::of(error);
     }
-}
-
-// Only an answer that reads as an image is a preview: its header names a format and a size.
-bool previewAnswerIsImage(const QByteArray& body)
-{
-    QBuffer buffer;
-    buffer.setData(body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
 }
 
 QList<MapPolygon> previewBoundaryPolygons(const GeoMultiPolygon& boundary, const Colour& fill, double width, bool dotted)
@@ -162,14 +151,14 @@ QCoro::Task<void> MapPreviewState::buildPreviewPrintJob()
         const ApiResponse answer = co_await DocumentService::current().postJson(operation, job, AnswerKind::Bytes);
         if (!self)
             co_return;
-        if (answer.ok() && previewAnswerIsImage(answer.body)) {
+        if (answer.ok() && isWholeImage(answer.body)) {
             mapImage = answer.body;
             showMap = false;
             mapPrintBusy = false;
             Q_EMIT changed();
             co_return;
         }
-        // A 200 answer that is not an image must not become the book's map.
+        // A 200 answer that is no whole image must not become the book's map.
         failure = u'(' + (answer.ok() ? FailureReason::unreadableAnswer : QString::number(answer.status)) + u')';
     } catch (...) {
         const std::exception_ptr error = std::current_exception();

@@ -344,6 +344,19 @@ TEST_F(CheckResultsTest, AnswersOfAnEarlierCheckChangeNothing)
     spin(30);
     EXPECT_FALSE(results.draftPdf);
     EXPECT_TRUE(notices.shown.isEmpty());
+
+    // A score saved or refused for the earlier check is not told over the next one.
+    for (const ApiResponse& answer : {FakeDocumentService::json("{}"), FakeDocumentService::status(500)}) {
+        fake.answer("savekelengkapanbt", answer);
+        fake.setHolding(true);
+        results.saveValidationScore();
+        results.startCheck(serviceId("next"));
+        fake.setHolding(false);
+        fake.releaseAll();
+        spin(30);
+        EXPECT_FALSE(results.scoreSaved) << answer.status;
+        EXPECT_TRUE(notices.shown.isEmpty()) << answer.status;
+    }
 }
 
 TEST_F(CheckResultsTest, ScanIsReadOnceAsAPdfAndUploadedForTheCheckedBook)
@@ -505,7 +518,35 @@ TEST(OtherBookResults, StrataAndMortgageBooks)
 #include "app/InstallationSettings.h"
 #include "documents/DefaultMapImage.h"
 
+#include <QImage>
+#include <QtEndian>
+
 namespace {
+
+// The measurement pages' map image before a document gives its own: a white pixel in exactly
+// 119 bytes, its chunks in their order.
+TEST(DefaultMapImage, PlaceholderIsTheWhitePixelOf119Bytes)
+{
+    const QByteArray png = placeholderMapImage();
+    ASSERT_EQ(png.size(), 119);
+    ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QStringList chunks;
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        chunks.append(QString::fromLatin1(png.mid(at + 4, 4)));
+        if (chunks.last() == "gAMA")
+            EXPECT_EQ(qFromBigEndian<quint32>(png.constData() + at + 8), 45455u);
+        at += 12 + length;
+    }
+    EXPECT_EQ(chunks, (QStringList{"IHDR", "sRGB", "gAMA", "pHYs", "IDAT", "IEND"}));
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png, "PNG"));
+    EXPECT_EQ(image.size(), QSize(1, 1));
+    EXPECT_FALSE(image.hasAlphaChannel());
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(image.dotsPerMeterX(), 3779);
+    EXPECT_EQ(image.dotsPerMeterY(), 3779);
+}
 
 TEST(DefaultMapImage, IsThePngOfTheAssetBundle)
 {

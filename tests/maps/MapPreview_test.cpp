@@ -75,13 +75,15 @@ protected:
 
 TEST_F(MapPreviewTest, AnAnswerThatIsNotAnImageIsNoPreview)
 {
+    const QByteArray png = previewPng();
     const struct {
         const char* what;
         QByteArray body;
     } notImages[] = {{"html", "<html><body>Sessi habis</body></html>"},
                      {"json", R"({"message":"ok"})"},
                      {"empty", ""},
-                     {"a PNG signature alone", QByteArray("\x89PNG\r\n\x1a\n", 8)}};
+                     {"a PNG signature alone", QByteArray("\x89PNG\r\n\x1a\n", 8)},
+                     {"a PNG cut after its header, in its pixel data", png.left(png.indexOf("IDAT") + 6)}};
     for (const auto& c : notImages) {
         SCOPED_TRACE(c.what);
         notices.clear();
@@ -92,7 +94,6 @@ TEST_F(MapPreviewTest, AnAnswerThatIsNotAnImageIsNoPreview)
         EXPECT_EQ(notices, QStringList{"Gagal: Pratinjau gagal dibuat (jawaban tidak dapat dibaca)"});
     }
     // A real image is the preview, and the box hands it over.
-    const QByteArray png = previewPng();
     service.answer(QStringLiteral("printmap"), ApiResponse{200, png, QStringLiteral("image/png")});
     preview();
     EXPECT_FALSE(state.showMap);

@@ -8,6 +8,7 @@
 #include "checks/book/StoredBlockFetch.h"
 #include "documents/CheckResults.h"
 #include "documents/StoredVersions.h"
+#include "maps/ImageBytes.h"
 #include "models/StoredVersion.h"
 #include "recordpages/RecordTexts.h"
 #include "rules/kit/LiveRecords.h"
@@ -61,6 +62,7 @@ QCoro::Task<void> BookCheck<Detail>::startCheck(int index)
         co_return;
     QPointer<BookCheck<Detail>> self(this);
     const LandBookSearchRow row = searchRows().at(index);
+    nextGeneration();
     loading = true;
     m_runPending = true;
     // A run still fetching its picture belongs to the earlier book from here on.
@@ -228,8 +230,8 @@ QCoro::Task<void> BookCheck<Detail>::loadMeasurementImage(std::shared_ptr<Run> r
     if (!self || !isCurrent(run))
         co_return;
     // Kept without a redraw: the picture step reads it when it is drawn; the draft sends it
-    // as "peta.png".
-    if (picture.ok())
+    // as "peta.png". A body that is no whole image leaves it empty, as a refusal does.
+    if (picture.ok() && isWholeImage(picture.body))
         results().mapImage = picture.body;
     }
 }
@@ -343,6 +345,7 @@ QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
         co_return;
     QPointer<BookCheck<Detail>> self(this);
     const std::shared_ptr<Detail> book = detail;
+    const int asked = generation();
     storedCheckBusy = true;
     const QString blockNotFound = QStringLiteral("Blok Data Tidak Ditemukan");
     StoredBlockFetch<Detail> fetched;
@@ -355,9 +358,12 @@ QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
     }
     if (!self)
         co_return;
-    if (fetched.failed() || detail != book) {
+    if (fetched.failed() || !isCurrentGeneration(asked)) {
         storedCheckBusy = false;
-        if (fetched.noStoredVersion && detail == book)
+        // Nothing is told of a book the officer has left.
+        if (!isCurrentGeneration(asked))
+            Q_EMIT changed();
+        else if (fetched.noStoredVersion)
             notify(NoticeKind::Warning, QStringLiteral("Perhatian"), blockNotFound);
         else if (!fetched.listFailure.isEmpty())
             notify(NoticeKind::Failure, QStringLiteral("Gagal"),
@@ -387,7 +393,7 @@ QCoro::Task<void> BookCheck<Detail>::loadStoredVersion()
     if (!self)
         co_return;
     storedCheckBusy = false;
-    if (ran && detail == book)
+    if (ran && isCurrentGeneration(asked))
         setStep(steps().storedFindings);
     else
         Q_EMIT changed();

@@ -141,6 +141,7 @@ QCoro::Task<void> BookCheckState::openForEdit()
     if (revisionBusy)
         co_return;
     QPointer<BookCheckState> self(this);
+    const int asked = generation();
     revisionBusy = true;
     Q_EMIT changed();
     try {
@@ -154,6 +155,10 @@ QCoro::Task<void> BookCheckState::openForEdit()
         if (!self)
             co_return;
         revisionBusy = false;
+        if (!isCurrentGeneration(asked)) {
+            Q_EMIT changed();
+            co_return;
+        }
         if (answer.ok()) {
             setStep(BookStep::Help);
             notify(NoticeKind::Success, QStringLiteral("Sukses"), QStringLiteral("Buku tanah berhasil dibuka"));
@@ -169,6 +174,8 @@ QCoro::Task<void> BookCheckState::openForEdit()
             co_return;
         revisionBusy = false;
         Q_EMIT changed();
+        if (!isCurrentGeneration(asked))
+            co_return;
         notify(NoticeKind::Failure, gagal,
                QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureReason::of(error) + u')');
     }

@@ -101,6 +101,10 @@ public:
     void setStep(int newStep);
     // True from a row choice until everything its run started has ended.
     bool runPending() const { return m_runPending; }
+    // Changes with every tap on a row: an answer asked for before it belongs to another
+    // document, and changes no step and shows no notice.
+    int generation() const { return m_generation; }
+    bool isCurrentGeneration(int generation) const { return generation == m_generation; }
 
     // A tap on the row at index: repair gate, reset, load, rules and the picture of the
     // measurement document. Does nothing while a book is loading.
@@ -177,6 +181,8 @@ protected:
     void chooseRow(int index, const LandBookSearchRow& row);
     // The run of a row choice has ended with the evaluation on screen.
     void finishRun();
+    // A tap on a row: from here on earlier answers are late. Returns the new generation.
+    int nextGeneration() { return ++m_generation; }
 
     bool m_runPending = false;
 
@@ -186,4 +192,5 @@ private:
     // The row of the book under check as it was chosen: a later search replaces the rows, and
     // "Revisi" and "Pengesahan" must still speak of this book.
     std::optional<LandBookSearchRow> m_chosenRow;
+    int m_generation = 0;
 };

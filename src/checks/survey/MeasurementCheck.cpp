@@ -6,6 +6,7 @@
 #include "documents/CheckResults.h"
 #include "documents/DefaultMapImage.h"
 #include "documents/StoredVersions.h"
+#include "maps/ImageBytes.h"
 #include "models/StoredVersion.h"
 #include "search/SearchRowTile.h"
 #include "session/DocumentService.h"
@@ -122,6 +123,7 @@ MeasurementCheck::MeasurementCheck(const MeasurementKind& kind, QList<Measuremen
     inputs.hasMapImage = [this] { return hasMapImage; };
     m_resultSource = std::make_unique<MeasurementResultSource>(std::move(inputs));
     attachResults(new CheckResults(*this->kind().results, m_resultSource.get(), this));
+    mapImage() = placeholderMapImage();
     isElectronicOffice = SessionStore::electronicOffice() == QStringLiteral("1");
 }
 
@@ -188,7 +190,7 @@ QCoro::Task<void> MeasurementCheck::startCheck(int index)
         co_return;
     QPointer<MeasurementCheck> self(this);
     const MeasurementDocumentSearchRow row = m_rows->at(index);
-    const int generation = ++m_generation;
+    const int generation = nextGeneration();
     const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
     loading = true;
     m_runPending = true;
@@ -201,14 +203,14 @@ QCoro::Task<void> MeasurementCheck::startCheck(int index)
         const QueryParams query{{QStringLiteral("dokumenid"), IdCipher::encryptParam(documentId)}};
         gate = co_await DocumentService::current().get(QStringLiteral("getstatusperbaikandokumen"), query);
     } catch (...) {
-        if (!self || generation != m_generation)
+        if (!self || !isCurrentGeneration(generation))
             co_return;
         endLoad(0);
         notify(NoticeKind::Failure, QStringLiteral("Kesalahan"),
                texts.gateFailure + FailureReason::of(std::current_exception()));
         co_return;
     }
-    if (!self || generation != m_generation)
+    if (!self || !isCurrentGeneration(generation))
         co_return;
     const QJsonValue underRepair = gate.ok() ? gate.json() : QJsonValue();
     if (!underRepair.isBool()) {
@@ -229,6 +231,8 @@ QCoro::Task<void> MeasurementCheck::startCheck(int index)
     descriptionConfirmed = false;
     hasMapImage = false;
     chooseRow(index, measurementFrameRow(row));
+    // Until the document's own picture arrives; a failed picture request leaves it.
+    mapImage() = placeholderMapImage();
     co_await load(documentId, generation);
 }
 
@@ -241,7 +245,7 @@ QCoro::Task<void> MeasurementCheck::load(QString documentId, int generation)
         const QueryParams query{
             {QStringLiteral("dokumenid"), IdCipher::percentEncoded(IdCipher::encryptParam(documentId))}};
         const ApiResponse raw = co_await service.get(m_measurementKind.detailOperation, query);
-        if (!self || generation != m_generation)
+        if (!self || !isCurrentGeneration(generation))
             co_return;
         findings.clear();
         conformityRemarks.clear();
@@ -256,7 +260,7 @@ QCoro::Task<void> MeasurementCheck::load(QString documentId, int generation)
         QueryParams flagQuery = query;
         flagQuery.append({QStringLiteral("tipe"), m_measurementKind.electronicType});
         const ApiResponse flag = co_await service.get(QStringLiteral("getstatusdokumenelektronik"), flagQuery);
-        if (!self || generation != m_generation)
+        if (!self || !isCurrentGeneration(generation))
             co_return;
         if (!flag.ok())
             throw LoadStopped(QString::number(flag.status));
@@ -283,7 +287,7 @@ QCoro::Task<void> MeasurementCheck::load(QString documentId, int generation)
             co_return answer.json().isString() ? answer.json().toString() : answer.text();
         };
         EditionOutcome editions = co_await checkMeasurementEditions(view, options, request);
-        if (!self || generation != m_generation)
+        if (!self || !isCurrentGeneration(generation))
             co_return;
         findings.append(editions.findings);
         editionCount = editions.editionCount;
@@ -295,7 +299,7 @@ QCoro::Task<void> MeasurementCheck::load(QString documentId, int generation)
         const MeasurementDocument* doc = header();
         descriptionConfirmed = doc->VERIFIKASI.value_or(0) != 0;
     } catch (...) {
-        if (!self || generation != m_generation)
+        if (!self || !isCurrentGeneration(generation))
             co_return;
         QString reason;
         try {
@@ -322,22 +326,23 @@ QCoro::Task<void> MeasurementCheck::loadImage(QString documentServiceId, int gen
     step = MeasurementStep::Evaluation;
     Q_EMIT changed();
     finishRun();
-    ApiResponse picture;
+    std::optional<ApiResponse> picture;
     try {
         const QueryParams query{{QStringLiteral("dokumenid"), IdCipher::reencipher(documentServiceId)}};
         picture = co_await DocumentService::current().get(QStringLiteral("viewgambar"), query, AnswerKind::Bytes);
     } catch (...) {
-        if (!self || generation != m_generation)
-            co_return;
-        // The floor plan says so, and stays on the evaluation rather than leave it.
-        if (m_measurementKind.floorPlan)
-            notify(NoticeKind::Warning, QStringLiteral("Perhatian"), QStringLiteral("Gambar bidang tanah tidak dapat di unduh"));
+        picture.reset();
+    }
+    if (!self || !isCurrentGeneration(generation))
+        co_return;
+    if (picture && picture->ok() && isWholeImage(picture->body)) {
+        mapImage() = picture->body;
         co_return;
     }
-    if (!self || generation != m_generation)
-        co_return;
-    if (picture.ok())
-        mapImage() = picture.body;
+    // A 200 that is no whole image fails as no answer does; another status changes nothing. The
+    // floor plan says so, and stays on the evaluation rather than leave it.
+    if (m_measurementKind.floorPlan && (!picture || picture->ok()))
+        notify(NoticeKind::Failure, QStringLiteral("Perhatian"), QStringLiteral("Gambar bidang tanah tidak dapat di unduh"));
 }
 
 bool MeasurementCheck::offersRevision() const
@@ -353,13 +358,14 @@ QCoro::Task<void> MeasurementCheck::openForEdit()
     if (!m_chosen)
         co_return;
     QPointer<MeasurementCheck> self(this);
+    const int asked = generation();
     const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
     QString failure;
     try {
         QJsonObject body{{QStringLiteral("dokumenid"), IdCipher::reencipher(m_chosen->documentId)}};
         const ApiResponse answer =
             co_await DocumentService::current().postJson(QStringLiteral("openeditsu"), QJsonDocument(body).toJson(QJsonDocument::Compact));
-        if (!self)
+        if (!self || !isCurrentGeneration(asked))
             co_return;
         if (answer.ok()) {
             setStep(MeasurementStep::Help);
@@ -368,7 +374,7 @@ QCoro::Task<void> MeasurementCheck::openForEdit()
         }
         failure = QString::number(answer.status);
     } catch (...) {
-        if (!self)
+        if (!self || !isCurrentGeneration(asked))
             co_return;
         failure = FailureReason::of(std::current_exception());
     }
@@ -415,8 +421,7 @@ QCoro::Task<void> MeasurementCheck::loadStoredVersion()
     if (!doc)
         co_return;
     QPointer<MeasurementCheck> self(this);
-    const auto shown = m_measurementKind.floorPlan ? std::shared_ptr<const void>(floorPlanDetail)
-                                                   : std::shared_ptr<const void>(surveyDetail);
+    const int asked = generation();
     const bool pageExempt = isElectronicDocumentInProcess(onScreen.editions);
     const QString tipe = kind().storedVersionKind;
     // The saves write the latest active edition's id as the block's id.
@@ -441,17 +446,13 @@ QCoro::Task<void> MeasurementCheck::loadStoredVersion()
             co_return;
         blockMatches = stored.has_value();
     } catch (...) {
-        if (!self)
+        if (!self || !isCurrentGeneration(asked))
             co_return;
         // Told as a notice: the live findings stay those of the live check.
         notify(NoticeKind::Failure, QStringLiteral("Gagal"), serverRetry);
         co_return;
     }
-    if (!self)
-        co_return;
-    const auto nowShown = m_measurementKind.floorPlan ? std::shared_ptr<const void>(floorPlanDetail)
-                                                      : std::shared_ptr<const void>(surveyDetail);
-    if (nowShown != shown)
+    if (!self || !isCurrentGeneration(asked))
         co_return;
     if (!blockMatches) {
         notify(NoticeKind::Warning, QStringLiteral("Perhatian"), QStringLiteral("Blok Data Tidak Ditemukan"));

@@ -114,8 +114,6 @@ public:
     // The editions of the loaded document as the rules read them; empty before a load.
     MeasurementView view() const;
     const MeasurementDocument* header() const;
-    // Changes with every row choice: an answer started before it belongs to another document.
-    int generation() const { return m_generation; }
 
     EvaluationSummary evaluationSummary() const override;
     VerificationTile mapCheckTile() const override { return {}; }
@@ -146,6 +144,4 @@ private:
     mutable QList<LandBookSearchRow> m_frameRows;
     std::optional<MeasurementDocumentSearchRow> m_chosen;
     std::unique_ptr<ResultSource> m_resultSource;
-    // Each row choice starts a new generation; answers of an earlier one change nothing.
-    int m_generation = 0;
 };

@@ -1,6 +1,7 @@
 #include "checks/survey/MeasurementMap.h"
 
 #include "checks/survey/MeasurementCheck.h"
+#include "maps/ImageBytes.h"
 #include "maps/MapPrintClient.h"
 #include "maps/ParcelMap.h"
 #include "maps/PrintJob.h"
@@ -240,8 +241,9 @@ QCoro::Task<void> MeasurementMap::print(QByteArray job, QString path, int genera
     if (!self)
         co_return;
     setPrinting(false);
-    // An answer for a document chosen before the one on the page now is not this one's map.
-    if (generation == m_check.generation() && answer && answer->status == 200) {
+    // An answer for a document chosen before the one on the page now is not this one's map;
+    // a body cut short is no map either, and ends the print as a refusal does.
+    if (m_check.isCurrentGeneration(generation) && answer && answer->status == 200 && isWholeImage(answer->body)) {
         m_check.mapImage() = answer->body;
         m_check.hasMapImage = true;
         m_check.step = MeasurementStep::TextualCheck;

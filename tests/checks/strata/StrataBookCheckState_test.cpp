@@ -1,6 +1,7 @@
 #include "support/Await.h"
 #include "support/CipherSettings.h"
 #include "support/FakeDocumentService.h"
+#include "support/NoisyImage.h"
 
 #include "checks/strata/StrataBookCheckState.h"
 #include "checks/strata/StrataBookRecordPageChoice.h"
@@ -353,6 +354,53 @@ TEST_F(StrataBookCheckStateTest, RevisionRefusedByTheServiceIsANotice)
         EXPECT_EQ(notices.last().kind, NoticeKind::Failure);
         EXPECT_EQ(notices.last().title, "Gagal");
         EXPECT_EQ(lastMessage(), c.message);
+    }
+}
+
+// "Revisi" and "Cek Blok Data" answered after the officer chose another book: the evaluation of
+// that book stays, and no notice speaks of the earlier one over it.
+TEST_F(StrataBookCheckStateTest, AnswersForAnEarlierBookChangeNothing)
+{
+    const struct {
+        const char* op;
+        int status;
+    } cases[] = {{"openedit", 200}, {"openedit", 500}, {"getversidokumenmongo", 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.op << " " << c.status);
+        rows({searchRow("HMSRS-1", "Elektronik"), searchRow("HMSRS-2", "Elektronik")});
+        answerLoad();
+        choose(0);
+        ASSERT_EQ(state.step, StrataBookStep::Evaluation);
+        fake.answer(QString::fromLatin1(c.op), FakeDocumentService::status(c.status));
+        fake.holdOnly({QString::fromLatin1(c.op)});
+        if (QByteArray(c.op) == "openedit")
+            state.openForEdit();
+        else
+            state.loadStoredStrataBookVersion();
+        choose(1);
+        ASSERT_EQ(state.step, StrataBookStep::Evaluation);
+        notices.clear();
+        fake.holdOnly({});
+        fake.releaseAll();
+        ASSERT_TRUE(settlesWithin([&] { return !state.revisionBusy && !state.storedCheckBusy; }));
+        spin(20);
+        EXPECT_EQ(state.step, StrataBookStep::Evaluation);
+        EXPECT_TRUE(notices.isEmpty()) << lastMessage().toStdString();
+    }
+}
+
+// The picture of the measurement document is kept only when it decodes whole; a PNG cut short
+// leaves the map image empty, as a refusal does.
+TEST_F(StrataBookCheckStateTest, OnlyAWholePictureBecomesTheMapImage)
+{
+    const QByteArray png = noisyImage();
+    rows({searchRow("HMSRS-1", "Elektronik")});
+    for (const QByteArray& body : {png, png.left(png.size() / 2)}) {
+        answerLoad();
+        fake.answer(QStringLiteral("viewgambar"), ApiResponse{200, body, QStringLiteral("image/png")});
+        choose(0);
+        spin(20);
+        EXPECT_EQ(state.results().mapImage, body == png ? png : QByteArray()) << body.size() << " bytes";
     }
 }
 

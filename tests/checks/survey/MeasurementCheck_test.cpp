@@ -1,9 +1,11 @@
 #include "checks/survey/MeasurementCheck.h"
 #include "documents/CheckResults.h"
+#include "documents/DefaultMapImage.h"
 
 #include "session/IdCipher.h"
 #include "support/CipherSettings.h"
 #include "support/FakeDocumentService.h"
+#include "support/NoisyImage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -128,7 +130,7 @@ protected:
         fake.answerJson(detailOperation, detail);
         fake.answerJson(QStringLiteral("getstatusdokumenelektronik"), "false");
         fake.answerJson(QStringLiteral("getesuratukurstep"), "\"Mulai\"");
-        fake.answer(QStringLiteral("viewgambar"), ApiResponse{200, QByteArray(300, 'p'), QStringLiteral("image/png")});
+        fake.answer(QStringLiteral("viewgambar"), ApiResponse{200, noisyImage(), QStringLiteral("image/png")});
     }
     // The row chosen and the run awaited until its picture has been asked for and answered.
     void choose(MeasurementCheck& check, int index)
@@ -166,7 +168,7 @@ TEST_F(MeasurementCheckTest, CleanSurveyDocumentLoadsWithEveryFindingPassed)
         EXPECT_TRUE(f.passed) << f.message.toStdString();
     EXPECT_TRUE(check->hasMapImage);
     EXPECT_TRUE(check->descriptionConfirmed);
-    EXPECT_EQ(check->mapImage().size(), 300);
+    EXPECT_EQ(check->mapImage(), noisyImage());
     EXPECT_EQ(check->layers.polygons.size(), 1);
     // The detail id travels encoded twice, the flag with "SU", the step id once.
     const QString enciphered = IdCipher::encryptParam(QStringLiteral("dp-1"));
@@ -184,6 +186,7 @@ TEST_F(MeasurementCheckTest, StatusAndPictureOfThePreviousDocumentDoNotCarryOver
     answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
     fake.answerJson(QStringLiteral("getesuratukurstep"), "\"TTE\"");
     auto check = makeCheck(surveyDocumentKind());
+    EXPECT_EQ(check->mapImage(), placeholderMapImage()) << "a page starts with the placeholder";
     choose(*check, 0);
     ASSERT_EQ(check->approvalStatus, QStringLiteral("TTE"));
 
@@ -199,25 +202,63 @@ TEST_F(MeasurementCheckTest, StatusAndPictureOfThePreviousDocumentDoNotCarryOver
     choose(*check, 1);
     EXPECT_EQ(fake.requestsFor(QStringLiteral("getesuratukurstep")).size(), steps);
     EXPECT_EQ(check->approvalStatus, QStringLiteral("Mulai"));
-    EXPECT_TRUE(check->mapImage().isEmpty());
+    EXPECT_EQ(check->mapImage(), placeholderMapImage()) << "the failed picture leaves the placeholder";
     EXPECT_FALSE(check->hasMapImage);
     EXPECT_TRUE(check->layers.polygons.isEmpty());
 }
 
-TEST_F(MeasurementCheckTest, FloorPlanPictureFailureStaysOnTheEvaluationWithTheNotice)
+// A picture that is no whole image takes the road of a picture without an answer: the
+// placeholder stays, and the floor plan says so as a failure while staying on the evaluation.
+// Another status changes nothing on either page.
+TEST_F(MeasurementCheckTest, PictureFailuresLeaveThePlaceholder)
 {
-    addRow(QStringLiteral("dp-9"));
-    answerDocument(QStringLiteral("getrawdetailGambarDenah"), encodeFloorPlanDetail(floorPlan(QStringLiteral("hdr-9"))));
-    fake.failWithoutAnswer(QStringLiteral("viewgambar"));
-    auto check = makeCheck(floorPlanKind());
-    choose(*check, 0);
-    EXPECT_EQ(check->step, 1);
-    for (const Finding& f : check->findings)
-        EXPECT_TRUE(f.passed) << f.message.toStdString();
-    EXPECT_EQ(fake.queryValue(QStringLiteral("getstatusdokumenelektronik"), QStringLiteral("tipe")), QStringLiteral("GD"));
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices.first().message, QStringLiteral("Gambar bidang tanah tidak dapat di unduh"));
-    EXPECT_EQ(check->layers.originX, 1000);
+    const QByteArray png = noisyImage();
+    const QByteArray cut = png.left(png.size() / 2);
+    const QString failed = QStringLiteral("Gambar bidang tanah tidak dapat di unduh");
+    const struct {
+        const char* what;
+        bool floorPlan;
+        std::optional<ApiResponse> answer; // none: no answer at all
+        bool told;
+    } cases[] = {
+        {"survey: a PNG cut short", false, ApiResponse{200, cut, QStringLiteral("image/png")}, false},
+        {"survey: no answer", false, std::nullopt, false},
+        {"floor plan: a PNG cut short", true, ApiResponse{200, cut, QStringLiteral("image/png")}, true},
+        {"floor plan: a page of text", true, ApiResponse{200, "<html></html>", QStringLiteral("text/html")}, true},
+        {"floor plan: no answer", true, std::nullopt, true},
+        {"floor plan: 404", true, FakeDocumentService::status(404), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows.clear();
+        notices.clear();
+        addRow(QStringLiteral("dp-9"));
+        if (c.floorPlan)
+            answerDocument(QStringLiteral("getrawdetailGambarDenah"), encodeFloorPlanDetail(floorPlan(QStringLiteral("hdr-9"))));
+        else
+            answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+        if (c.answer)
+            fake.answer(QStringLiteral("viewgambar"), *c.answer);
+        else
+            fake.failWithoutAnswer(QStringLiteral("viewgambar"));
+        auto check = makeCheck(c.floorPlan ? floorPlanKind() : surveyDocumentKind());
+        choose(*check, 0);
+        EXPECT_EQ(check->step, 1);
+        EXPECT_FALSE(check->loading);
+        for (const Finding& f : check->findings)
+            EXPECT_TRUE(f.passed) << f.message.toStdString();
+        EXPECT_EQ(check->mapImage(), placeholderMapImage());
+        if (c.told) {
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_EQ(notices.first().kind, NoticeKind::Failure);
+            EXPECT_EQ(notices.first().title, QStringLiteral("Perhatian"));
+            EXPECT_EQ(notices.first().message, failed);
+        } else {
+            EXPECT_TRUE(notices.isEmpty());
+        }
+    }
+    const QString flag = QStringLiteral("getstatusdokumenelektronik");
+    EXPECT_EQ(fake.queryValue(flag, QStringLiteral("tipe"), fake.requestsFor(flag).size() - 1), QStringLiteral("GD"));
 }
 
 TEST_F(MeasurementCheckTest, RepairAnswerLeavesThePreviousFindings)
@@ -300,6 +341,45 @@ TEST_F(MeasurementCheckTest, RevisionOnlyForALastEditionMarkedForRepair)
                                          + IdCipher::encryptParam(QStringLiteral("dp-1")).toUtf8() + "\"}");
     EXPECT_EQ(check->step, 0);
     EXPECT_EQ(notices.last().message, QStringLiteral("Surat Ukur berhasil dibuka"));
+}
+
+// "Revisi" and "Cek Blok Data" answered after the officer chose another document: that
+// document's evaluation stays, and no notice speaks of the earlier one over it.
+TEST_F(MeasurementCheckTest, AnswersForAnEarlierDocumentChangeNothing)
+{
+    const struct {
+        bool floorPlan;
+        const char* op;
+        int status;
+    } cases[] = {{false, "openeditsu", 200}, {false, "openeditsu", 500}, {true, "openeditsu", 200},
+                 {true, "openeditsu", 500},  {false, "getversidokumenmongo", 500}, {true, "getversidokumenmongo", 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.floorPlan ? "floor plan " : "survey ") << c.op << " " << c.status);
+        rows.clear();
+        addRow(QStringLiteral("dp-1"));
+        addRow(QStringLiteral("dp-2"));
+        if (c.floorPlan)
+            answerDocument(QStringLiteral("getrawdetailGambarDenah"), encodeFloorPlanDetail(floorPlan(QStringLiteral("hdr-9"))));
+        else
+            answerDocument(QStringLiteral("getrawdetailsuratukurdraft"), surveyJson(survey(QStringLiteral("hdr-1"))));
+        auto check = makeCheck(c.floorPlan ? floorPlanKind() : surveyDocumentKind());
+        choose(*check, 0);
+        fake.answer(QString::fromLatin1(c.op), FakeDocumentService::status(c.status));
+        fake.holdOnly({QString::fromLatin1(c.op)});
+        if (QByteArray(c.op) == "openeditsu")
+            check->openForEdit();
+        else
+            check->loadStoredVersion();
+        choose(*check, 1);
+        ASSERT_EQ(check->step, 1);
+        notices.clear();
+        fake.holdOnly({});
+        fake.releaseAll();
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_EQ(check->step, 1);
+        EXPECT_TRUE(notices.isEmpty()) << (notices.isEmpty() ? "" : notices.last().message.toStdString());
+    }
 }
 
 // The gate of "Pengesahan" / "Lanjut", in its order: the image size, the two confirmations

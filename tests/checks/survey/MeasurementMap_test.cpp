@@ -329,16 +329,24 @@ TEST_F(MeasurementMapTest, APrintThatCannotBeMadeOrIsNotAnsweredEndsTheSpinner)
         EXPECT_EQ(notices[0].message, "Bidang tanah belum dipetakan, peta tidak dapat dicetak");
         EXPECT_EQ(check->step, 2);
     }
-    // A refusal and no answer at all: the step, the image and its flag stay; nothing is shown.
+    // A refusal, no answer at all and a PNG cut short: the step, the image and its flag stay;
+    // nothing is shown.
     notices.clear();
-    for (const char* outcome : {"status", "drop"}) {
+    QFile picture(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const QByteArray png = picture.readAll();
+    for (const char* outcome : {"status", "drop", "cut"}) {
         SCOPED_TRACE(outcome);
         MeasurementMap& map = open(true);
         QJsonObject rule{{"op", "print/gdel/buildreport.png"}};
-        if (QByteArray(outcome) == "status")
+        if (QByteArray(outcome) == "status") {
             rule.insert("status", 500);
-        else
+        } else if (QByteArray(outcome) == "drop") {
             rule.insert("drop", true);
+        } else {
+            rule.insert("body_b64", QString::fromLatin1(png.left(png.size() / 2).toBase64()));
+            rule.insert("content_type", "image/png");
+        }
         standIn->setRules(QJsonArray{rule});
         print(map);
         EXPECT_FALSE(check->loading);

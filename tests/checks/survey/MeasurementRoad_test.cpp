@@ -107,6 +107,30 @@ TEST_F(SurveyDocumentRoadTest, CleanSurveyDocumentFromSearchToAnAllPassingEvalua
     EXPECT_EQ(check().step, 3);
 }
 
+// The document chosen again from the report step: while it loads the page shows its spinner and
+// asks for no report of the header that is leaving with the findings it emptied; the
+// evaluation of the load follows.
+TEST_F(SurveyDocumentRoadTest, AReportStepKeptWhileADocumentLoadsAsksForNoReport)
+{
+    searchByNibAndChoose(QStringLiteral("10010101000001"));
+    click("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return check().results().reportPdf.has_value(); })) << noticeText().toStdString();
+    ASSERT_EQ(check().step, 7);
+    const int reports = requestCount("createkelengkapansu");
+    const int loads = requestCount("getrawdetailsuratukurdraft");
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "getrawdetailsuratukurdraft"}, {"delay_ms", 600}, {"times", 1}}});
+    Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+    ASSERT_TRUE(waitUntil([&] { return requestCount("getrawdetailsuratukurdraft") > loads; }));
+    spin(150);
+    EXPECT_TRUE(page->showsSpinner());
+    EXPECT_EQ(requestCount("createkelengkapansu"), reports) << "a report asked for while the document loads";
+    ASSERT_TRUE(waitUntil([&] { return !check().loading; }));
+    spin(50);
+    EXPECT_EQ(check().step, 1);
+    EXPECT_EQ(requestCount("createkelengkapansu"), reports);
+    EXPECT_FALSE(check().results().reportPdf);
+}
+
 // The verified document with its picture: the textual check shows the picture, offers neither
 // the description nor the repair, and "Pengesahan" leads the electronic row to its draft,
 // which "Selesai" saves; the row then leaves the list.

@@ -68,6 +68,11 @@ QList<SearchRowTile> MeasurementCheckPage::rowTiles() const
 QWidget* MeasurementCheckPage::buildCheckStep()
 {
     MeasurementCheck* s = m_check;
+    // The body shows the spinner while a document loads; the step kept meanwhile is not built,
+    // or its request (the report, a draft) would go out for the document that is leaving. The
+    // floor plan's print also shows the spinner, over its map step.
+    if (s->loading && s->runPending())
+        return new QWidget;
     switch (s->step) {
     case MeasurementStep::Evaluation:
         return buildEvaluation();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QByteArray>
+
+// True when the bytes decode as one whole image. A picture or a printed map cut short on its
+// way still starts like an image; kept, it would be drawn as nothing and sent with the drafts.
+bool isWholeImage(const QByteArray& bytes);

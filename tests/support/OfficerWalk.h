@@ -68,6 +68,12 @@ protected:
         return WindowWalk::logInAsOfficer();
     }
 
+    HomePage* logInAsOfficerByKeys()
+    {
+        harness->open();
+        return WindowWalk::logInAsOfficerByKeys();
+    }
+
     // Picks the choice of that text from a select field's pop-up by a click on its row.
     static void pickChoice(SelectField* field, const QString& text)
     {

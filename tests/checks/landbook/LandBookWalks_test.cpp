@@ -101,6 +101,27 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
     EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
 }
 
+// The first walk by the keyboard alone, with no mouse event: the login, the tile, the search,
+// the row, "Verifikasi", every entry ticked on its record page, "Pengesahan" and the captcha's
+// code sent with Return save the validation score.
+TEST_F(LandBookWalks, FirstWalkByTheKeyboardAloneSavesTheScore)
+{
+    const KeysOnly keysOnly;
+    auto* page = openTileByKeys<LandBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Buku Tanah"));
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(searchByKeys(page, "Desa Sukamaju", {{SearchInput::Number, "8"}}));
+    ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, "00008"));
+    ASSERT_TRUE(waitUntil([&] { return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score"); }));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
+    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+    EXPECT_EQ(page->state().entryRemarks.size(), 12);
+    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
+    ASSERT_NO_FATAL_FAILURE(answerCaptchaByKeys(page, page->captchaBox()));
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; })) << noticeText().toStdString();
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
+}
+
 // Book 00009: book 00008 with a mortgage, its cessie and its roya; each of its fifteen entries
 // opens on its record page, the mortgage pages with the holders, rank and value of the right.
 TEST_F(LandBookWalks, MortgageEntriesOpenOnTheirPages)

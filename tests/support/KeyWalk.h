@@ -152,6 +152,44 @@ inline void pressButton(const QString& text, bool backwards = false)
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
 }
 
+// Tab from the focus until it is back there, then Shift+Tab the same round backwards: every
+// stop a control inside `within` that takes keys. The stops in Tab's order, the first the one
+// the round started from.
+inline QList<QWidget*> tabRound(const QWidget* within)
+{
+    QList<QWidget*> stops;
+    [&] {
+        QWidget* start = keyFocus();
+        ASSERT_TRUE(start && within->isAncestorOf(start) && takesKeys(start)) << "the round starts on " << widgetName(start);
+        stops.append(start);
+        for (int press = 0; press < 60; ++press) {
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+            QWidget* now = keyFocus();
+            if (now == start)
+                break;
+            ASSERT_TRUE(now && within->isAncestorOf(now)) << "Tab leaves for " << widgetName(now);
+            ASSERT_TRUE(takesKeys(now)) << "Tab rests on " << widgetName(now) << ", which takes no key";
+            ASSERT_FALSE(stops.contains(now)) << "Tab goes round without coming back to " << widgetName(start);
+            stops.append(now);
+        }
+        ASSERT_EQ(keyFocus(), start) << "Tab never comes back to " << widgetName(start);
+        for (qsizetype i = stops.size() - 1; i >= 0; --i) {
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Backtab, Qt::ShiftModifier));
+            ASSERT_EQ(keyFocus(), stops.at(i)) << "Shift+Tab goes elsewhere: " << widgetName(keyFocus());
+        }
+    }();
+    return stops;
+}
+
+// The names of the widgets, as widgetName gives them.
+inline QStringList widgetNames(const QList<QWidget*>& widgets)
+{
+    QStringList names;
+    for (const QWidget* w : widgets)
+        names.append(QString::fromStdString(widgetName(w)));
+    return names;
+}
+
 // Waits until the focus is on a widget for which `is` holds (a view put on the page shows at
 // the next turn of the event loop).
 inline bool focusComes(const std::function<bool(QWidget*)>& is, int timeoutMs = 10000)

@@ -413,19 +413,20 @@ protected:
         ASSERT_FALSE(SearchDialog::openOver(page)) << "the search closed the card";
     }
 
-    // Down leads from the page into the result list, the arrows go to the row of that title and
-    // Return opens it.
-    static void openResultByKeys(CheckPageFrame* page, const QString& title)
+    // From where the search left the focus, `reach` (Down or Tab) leads into the result list,
+    // the arrows go to the row of that title and `open` (Return or Space) opens it.
+    static void openResultByKeys(CheckPageFrame* page, const QString& title, int reach = Qt::Key_Down,
+                                 int open = Qt::Key_Return)
     {
         const int row = int(resultTitles(page).indexOf(title));
         ASSERT_GE(row, 0) << "no row " << title.toStdString();
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
-        ASSERT_EQ(keyFocus(), page->rowList()) << "Down reaches the result list, not " << widgetName(keyFocus());
+        ASSERT_NO_FATAL_FAILURE(key(reach));
+        ASSERT_EQ(keyFocus(), page->rowList()) << "the key leads to " << widgetName(keyFocus()) << ", not the rows";
         ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
         for (int i = 0; i < row; ++i)
             ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
         ASSERT_EQ(page->rowList()->currentRow(), row);
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+        ASSERT_NO_FATAL_FAILURE(key(open));
     }
 
     // On the verification list: every entry not yet shown verified opened with Return, ticked

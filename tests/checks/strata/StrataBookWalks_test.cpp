@@ -90,4 +90,23 @@ TEST_F(StrataBookWalks, AnalogBookToItsSavedScore)
     EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
 }
 
+// Book 00002/1 by the keyboard alone, with no mouse event: the login, the tile, the search,
+// the row, every entry ticked on its record page, and the captcha's code sent with Return.
+TEST_F(StrataBookWalks, AnalogBookByTheKeyboardAloneSavesTheScore)
+{
+    const KeysOnly keysOnly;
+    auto* page = openTileByKeys<StrataBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Satuan Rumah Susun"));
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(searchByKeys(page, "Kelurahan Cibinong", {{SearchInput::Number, "00002/1"}}));
+    ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, "00002/1"));
+    ASSERT_TRUE(waitUntil([&] { return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score"); }));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
+    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
+    ASSERT_NO_FATAL_FAILURE(answerCaptchaByKeys(page, page->captchaBox()));
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; })) << noticeText().toStdString();
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
+}
+
 } // namespace

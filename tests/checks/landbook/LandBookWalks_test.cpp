@@ -107,19 +107,9 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
 TEST_F(LandBookWalks, FirstWalkByTheKeyboardAloneSavesTheScore)
 {
     const KeysOnly keysOnly;
-    auto* page = openTileByKeys<LandBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Buku Tanah"));
+    auto* page = savedScoreByKeys<LandBookCheckPage>("Buku Tanah", "Desa Sukamaju", "8", "00008");
     ASSERT_TRUE(page);
-    ASSERT_NO_FATAL_FAILURE(searchByKeys(page, "Desa Sukamaju", {{SearchInput::Number, "8"}}));
-    ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, "00008"));
-    ASSERT_TRUE(waitUntil([&] { return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score"); }));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
-    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
     EXPECT_EQ(page->state().entryRemarks.size(), 12);
-    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
-    ASSERT_NO_FATAL_FAILURE(answerCaptchaByKeys(page, page->captchaBox()));
-    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; })) << noticeText().toStdString();
-    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
-    EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
 }
 
 // Tab and Shift+Tab go round the controls of the step on screen and the result list, never

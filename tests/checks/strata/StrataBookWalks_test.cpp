@@ -95,18 +95,30 @@ TEST_F(StrataBookWalks, AnalogBookToItsSavedScore)
 TEST_F(StrataBookWalks, AnalogBookByTheKeyboardAloneSavesTheScore)
 {
     const KeysOnly keysOnly;
-    auto* page = openTileByKeys<StrataBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Satuan Rumah Susun"));
+    EXPECT_TRUE(savedScoreByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1", "00002/1"));
+}
+
+// The unit map of 00001/1 by keys: Tab goes round its tick, its "Kembali" and the result list,
+// Space ticks, and Escape goes back to the list as "Kembali" does.
+TEST_F(StrataBookWalks, UnitMapKeepsTabOnItsControlsAndEscapeLeavesIt)
+{
+    const KeysOnly keysOnly;
+    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00001/1", "00001/1");
     ASSERT_TRUE(page);
-    ASSERT_NO_FATAL_FAILURE(searchByKeys(page, "Kelurahan Cibinong", {{SearchInput::Number, "00002/1"}}));
-    ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, "00002/1"));
-    ASSERT_TRUE(waitUntil([&] { return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score"); }));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
-    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
-    ASSERT_NO_FATAL_FAILURE(answerCaptchaByKeys(page, page->captchaBox()));
-    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; })) << noticeText().toStdString();
-    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
-    EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "MapCheck"); }, "Cek Peta"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    QCheckBox* tick = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (tick = shownChild<QCheckBox>(page->stepView(), "LocationConfirmed")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == tick; }, "the tick"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    EXPECT_TRUE(shownChild<QCheckBox>(page->stepView(), "LocationConfirmed")->isChecked());
+    const QList<QWidget*> stops = tabRound(page);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::string shown = widgetNames(stops).join(", ").toStdString();
+    EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](QWidget* w) { return isButton(w, "Kembali"); })) << shown;
+    EXPECT_TRUE(stops.contains(page->rowList())) << shown;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+    EXPECT_TRUE(stepList(page, "Entries")) << "Escape goes back to the list";
 }
 
 } // namespace

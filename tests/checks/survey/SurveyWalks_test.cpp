@@ -267,34 +267,52 @@ TEST_F(SurveyWalks, FloorPlanGoesThroughLanjutToSelesai)
     EXPECT_TRUE(rowTitles().isEmpty());
 }
 
-// The survey walk by the keyboard alone, with no mouse event: "Verifikasi", "Pengesahan" and
-// "Selesai" pressed with Space save the draft.
-TEST_F(SurveyWalks, SurveyDocumentByTheKeyboardAloneToSelesai)
+// The survey and floor-plan walks by the keyboard alone, with no mouse event: "Verifikasi",
+// the page's way to the draft and "Selesai" pressed with Space save the draft.
+TEST_F(SurveyWalks, MeasurementDocumentsByTheKeyboardAloneToSelesai)
 {
-    const KeysOnly keysOnly;
-    ASSERT_NO_FATAL_FAILURE(openByNibByKeys("Surat Ukur", "10010101000001"));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
-    ASSERT_NO_FATAL_FAILURE(waitForStep(3));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
-    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
-    ASSERT_NO_FATAL_FAILURE(pressButton("Selesai"));
-    ASSERT_NO_FATAL_FAILURE(waitForStep(0));
-    EXPECT_EQ(requestCount("saveDraftsu"), 1);
-    EXPECT_TRUE(rowTitles().isEmpty()) << "the row left the list";
+    const struct {
+        const char* tile;
+        const char* nib;
+        const char* toDraft;
+    } walks[] = {{"Surat Ukur", "10010101000001", "Pengesahan"}, {"Gambar Denah", "10010102100001", "Lanjut"}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.nib);
+        if (&walk != &walks[0]) {
+            TearDown();
+            SetUp();
+        }
+        const KeysOnly keysOnly;
+        ASSERT_NO_FATAL_FAILURE(openByNibByKeys(walk.tile, walk.nib));
+        ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
+        ASSERT_NO_FATAL_FAILURE(waitForStep(3));
+        ASSERT_NO_FATAL_FAILURE(pressButton(walk.toDraft));
+        ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pressButton("Selesai"));
+        ASSERT_NO_FATAL_FAILURE(waitForStep(0));
+        EXPECT_EQ(requestCount("saveDraftsu"), 1);
+        EXPECT_TRUE(rowTitles().isEmpty()) << "the row left the list";
+    }
 }
 
-// The floor-plan walk by the keyboard alone: "Verifikasi", "Lanjut" and "Selesai".
-TEST_F(SurveyWalks, FloorPlanByTheKeyboardAloneToSelesai)
+// The map step of a document without its drawing: Tab goes round its controls and the result
+// list, and Escape goes back to the findings as its "Kembali" does.
+TEST_F(SurveyWalks, MapStepKeepsTabOnItsControlsAndEscapeLeavesIt)
 {
     const KeysOnly keysOnly;
-    ASSERT_NO_FATAL_FAILURE(openByNibByKeys("Gambar Denah", "10010102100001"));
+    ASSERT_NO_FATAL_FAILURE(openByNibByKeys("Surat Ukur", "10010101000004"));
     ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
-    ASSERT_NO_FATAL_FAILURE(waitForStep(3));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Lanjut"));
-    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
-    ASSERT_NO_FATAL_FAILURE(pressButton("Selesai"));
-    ASSERT_NO_FATAL_FAILURE(waitForStep(0));
-    EXPECT_TRUE(rowTitles().isEmpty()) << "the row left the list";
+    ASSERT_NO_FATAL_FAILURE(waitForStep(2));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Kembali", view()); }, "Kembali"));
+    const QList<QWidget*> stops = tabRound(page);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::string shown = widgetNames(stops).join(", ").toStdString();
+    for (const char* text : {"Tekstual", "Pratinjau", "Menggunakan OSM"})
+        EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](QWidget* w) { return isButton(w, text); }))
+            << text << " not in " << shown;
+    EXPECT_TRUE(stops.contains(page->rowList())) << shown;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+    EXPECT_EQ(check().step, 1) << "back on the findings";
 }
 
 } // namespace

@@ -68,6 +68,48 @@ protected:
         return WindowWalk::logInAsOfficer();
     }
 
+    HomePage* logInAsOfficerByKeys()
+    {
+        harness->open();
+        return WindowWalk::logInAsOfficerByKeys();
+    }
+
+    // By the keyboard alone: the login, the tile, the search in the region, the row of that
+    // title and "Verifikasi". The page on its verification list, or none.
+    template <class Page>
+    Page* verificationByKeys(const QString& tile, const QString& region, const QString& number, const QString& title)
+    {
+        Page* page = openTileByKeys<Page>(logInAsOfficerByKeys(), tile);
+        [&] {
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(searchByKeys(page, region, {{SearchInput::Number, number}}));
+            ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, title));
+            ASSERT_TRUE(waitUntil([&] { return !page->showsSpinner() && page->stepView()->template findChild<QLabel*>("Score"); }));
+            ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
+            ASSERT_TRUE(stepList(page, "Entries")) << "the verification list";
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+
+    // A book's walk by the keyboard alone to its saved validation score: the login, the tile, the
+    // search in the region, the row of that title, "Verifikasi", every entry ticked on its record
+    // page, "Pengesahan" and the captcha's code sent with Return. The page, or none.
+    template <class Page>
+    Page* savedScoreByKeys(const QString& tile, const QString& region, const QString& number, const QString& title)
+    {
+        Page* page = verificationByKeys<Page>(tile, region, number, title);
+        [&] {
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+            ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
+            ASSERT_NO_FATAL_FAILURE(answerCaptchaByKeys(page, page->captchaBox()));
+            ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; })) << noticeText().toStdString();
+            EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+            EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+
     // Picks the choice of that text from a select field's pop-up by a click on its row.
     static void pickChoice(SelectField* field, const QString& text)
     {

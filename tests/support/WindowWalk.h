@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Await.h"
+#include "support/KeyWalk.h"
 #include "support/ListViewDriving.h"
 #include "support/Screenshots.h"
 #include "session/ScriptedService.h"
@@ -9,8 +10,12 @@
 #include "app/ui/AppRoot.h"
 #include "app/ui/PageStack.h"
 #include "app/ui/SignedInApp.h"
+#include "checks/ui/CheckListViews.h"
+#include "recordpages/ui/RecordPageView.h"
 #include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
+#include "search/ui/SelectField.h"
+#include "session/ui/CaptchaBox.h"
 #include "session/ui/HomePage.h"
 #include "session/ui/LoginPage.h"
 #include "session/ui/Notices.h"
@@ -304,6 +309,165 @@ protected:
         const int row = int(resultTitles(page).indexOf(title));
         ASSERT_GE(row, 0) << "no row " << title.toStdString();
         clickRowOf(page->rowList(), row);
+    }
+
+    // The login by keys alone on the login page shown: user name and password typed, Return;
+    // the office chosen from the chooser's list by its search box, the OTP typed, Return. The
+    // home page once it greets the officer, or none.
+    HomePage* logInByKeys(const QString& user, const QString& password, const QString& office)
+    {
+        HomePage* home = nullptr;
+        [&] {
+            AppRoot* root = window();
+            auto* login = root ? qobject_cast<LoginPage*>(root->stack()->top()) : nullptr;
+            ASSERT_TRUE(login && waitUntil([&] { return login->loginButton()->isVisible(); })) << "no login page";
+            root->activateWindow();
+            QApplication::setActiveWindow(root);
+            waitUntil([&] { return QApplication::activeWindow() == root; }, 2000);
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == login->userNameField(); }, "the user name"));
+            ASSERT_NO_FATAL_FAILURE(typeKeys(user));
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == login->passwordField(); }, "the password"));
+            ASSERT_NO_FATAL_FAILURE(typeKeys(password));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+            OtpPage* otp = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (otp = qobject_cast<OtpPage*>(root->stack()->top())) != nullptr || notice(); })
+                        && otp)
+                << "no second step: " << noticeText().toStdString();
+            OfficeSelector* offices = otp->officeSelector();
+            ASSERT_TRUE(waitUntil([&] { return !offices->choiceTexts().isEmpty(); })) << "the offices arrive";
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == offices; }, "the office chooser"));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+            ASSERT_TRUE(offices->menu()->isVisible()) << "Space opens the office list";
+            ASSERT_NO_FATAL_FAILURE(typeKeys(office));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+            ASSERT_EQ(offices->shownText(), office);
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == otp->otpField(); }, "the OTP"));
+            ASSERT_NO_FATAL_FAILURE(typeKeys(TestUsers::otp));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+            ASSERT_TRUE(waitUntil([&] { return signedIn() != nullptr || notice().has_value(); }) && signedIn())
+                << "not signed in: " << noticeText().toStdString();
+            home = qobject_cast<HomePage*>(signedIn()->stack()->top());
+            ASSERT_TRUE(home && waitUntil([&] { return home->profileLoaded(); }));
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : home;
+    }
+
+    HomePage* logInAsOfficerByKeys()
+    {
+        return logInByKeys(TestUsers::officer, TestUsers::officerPassword, QStringLiteral("Kantor Pertanahan Kota Arunika"));
+    }
+
+    // Tab to the home page's tile of that label and Return; the check page it opened, with its
+    // search card open.
+    template <class Page>
+    Page* openTileByKeys(HomePage* home, const QString& label)
+    {
+        Page* page = nullptr;
+        [&] {
+            ASSERT_TRUE(home);
+            ASSERT_NO_FATAL_FAILURE(focusTo(
+                [&](QWidget* w) { return qobject_cast<HomeTile*>(w) && static_cast<HomeTile*>(w)->text() == label; },
+                "the tile " + label.toStdString()));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+            page = qobject_cast<Page*>(signedIn()->stack()->top());
+            ASSERT_TRUE(page && waitUntil([&] { return SearchDialog::openOver(page) && SearchDialog::openOver(page)->isVisible(); }))
+                << "the page opens its search at once";
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+
+    // Fills the search card open over the page by keys: the region (when given) chosen from its
+    // field's list by the list's search box, then each text typed into its field; Return in the
+    // last field searches. Waits until the search ended and the card closed.
+    static void searchByKeys(CheckPageFrame* page, const QString& region, const QList<std::pair<SearchInput, QString>>& texts)
+    {
+        SearchDialog* card = SearchDialog::openOver(page);
+        ASSERT_TRUE(card) << "no search card";
+        if (!region.isEmpty()) {
+            SelectField* field = card->selector(SearchInput::Region);
+            ASSERT_TRUE(field);
+            ASSERT_TRUE(waitUntil([&] { return field->rows().contains(region); })) << "no region " << region.toStdString();
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == field->field(); }, "the region", true));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+            ASSERT_TRUE(field->popup() && field->popup()->isVisible()) << "Space opens the regions";
+            // The box matches the shortened form ("Ds" for "Desa"): the name's last word finds it.
+            ASSERT_NO_FATAL_FAILURE(typeKeys(region.section(u' ', -1)));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+            ASSERT_EQ(field->chosenText(), card->form().chosenRegion() ? card->form().chosenRegion()->textForm() : QString());
+            ASSERT_TRUE(card->form().chosenRegion() && card->form().chosenRegion()->name == region);
+        }
+        for (const auto& [input, text] : texts) {
+            QLineEdit* edit = card->textInput(input);
+            ASSERT_TRUE(edit);
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == edit; }, edit->objectName().toStdString()));
+            ASSERT_NO_FATAL_FAILURE(typeKeys(text));
+        }
+        bool finished = false;
+        auto connection = QObject::connect(page, &CheckPageFrame::searchFinished, [&] { finished = true; });
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+        const bool ended = waitUntil([&] { return finished; });
+        QObject::disconnect(connection);
+        ASSERT_TRUE(ended) << "the search ends";
+        ASSERT_FALSE(SearchDialog::openOver(page)) << "the search closed the card";
+    }
+
+    // From where the search left the focus, `reach` (Down or Tab) leads into the result list,
+    // the arrows go to the row of that title and `open` (Return or Space) opens it.
+    static void openResultByKeys(CheckPageFrame* page, const QString& title, int reach = Qt::Key_Down,
+                                 int open = Qt::Key_Return)
+    {
+        const int row = int(resultTitles(page).indexOf(title));
+        ASSERT_GE(row, 0) << "no row " << title.toStdString();
+        ASSERT_NO_FATAL_FAILURE(key(reach));
+        ASSERT_EQ(keyFocus(), page->rowList()) << "the key leads to " << widgetName(keyFocus()) << ", not the rows";
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
+        for (int i = 0; i < row; ++i)
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+        ASSERT_EQ(page->rowList()->currentRow(), row);
+        ASSERT_NO_FATAL_FAILURE(key(open));
+    }
+
+    // On the verification list: every entry not yet shown verified opened with Return, ticked
+    // with Space on its record page and left with Escape, the arrows going down the list.
+    static void tickEntriesByKeys(CheckPageFrame* page)
+    {
+        const auto entries = [&] { return page->stepView()->findChild<QAbstractItemView*>("Entries"); };
+        ASSERT_TRUE(entries());
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == entries(); }, "the entry list"));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
+        const int rows = entries()->model()->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            SCOPED_TRACE(row);
+            ASSERT_EQ(keyFocus(), entries()) << "the focus is on " << widgetName(keyFocus());
+            ASSERT_EQ(entries()->currentIndex().row(), row);
+            if (!entries()->currentIndex().data(VerificationTileModel::DoneRole).toBool()) {
+                ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+                auto* record = qobject_cast<RecordPageView*>(page->stepView());
+                ASSERT_TRUE(record) << "no record page";
+                ASSERT_EQ(keyFocus(), record->checkBox());
+                ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+                ASSERT_TRUE(qobject_cast<RecordPageView*>(page->stepView())->checkBox()->isChecked());
+                ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+                ASSERT_TRUE(entries()) << "Escape goes back to the list";
+                ASSERT_TRUE(entries()->model()->index(row, 0).data(VerificationTileModel::DoneRole).toBool());
+            }
+            if (row + 1 < rows)
+                ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+        }
+    }
+
+    // Tab to the captcha field, the code the box drew typed, Return.
+    static void answerCaptchaByKeys(CheckPageFrame* page, CaptchaBox* captcha)
+    {
+        ASSERT_TRUE(captcha);
+        ASSERT_TRUE(waitUntil([&] { return captcha->paintedText().size() == 6; })) << "the captcha is drawn";
+        QLineEdit* input = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (input = page->stepView()->findChild<QLineEdit*>("CaptchaInput")) != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == input; }, "the captcha field"));
+        ASSERT_NO_FATAL_FAILURE(typeKeys(captcha->paintedText()));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
     }
 
     // The whole screen for the documentation, when scripts/screenshots.sh asks for it.

@@ -188,7 +188,9 @@ QWidget* buildEmptyStepView(std::function<void()> onBack)
     auto* layout = new QVBoxLayout(view);
     layout->addStretch();
     layout->addWidget(new QLabel(QStringLiteral("Kosong"), view), 0, Qt::AlignCenter);
-    layout->addWidget(stepButton(QStringLiteral("Kembali"), view, std::move(onBack)), 0, Qt::AlignCenter);
+    QPushButton* back = stepButton(QStringLiteral("Kembali"), view, std::move(onBack));
+    pressOnEscape(back);
+    layout->addWidget(back, 0, Qt::AlignCenter);
     layout->addStretch();
     return view;
 }

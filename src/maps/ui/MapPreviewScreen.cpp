@@ -7,6 +7,7 @@
 #include "maps/ui/MapView.h"
 #include "maps/ui/MapZoomButtons.h"
 #include "maps/ui/PrintChoiceBox.h"
+#include "search/ui/CheckPageFrame.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
 
@@ -31,6 +32,7 @@ public:
         setObjectName(QStringLiteral("PreviewBack"));
         setFixedSize(60, 60);
         setCursor(Qt::PointingHandCursor);
+        pressOnEscape(this);
         parent->installEventFilter(this);
     }
 

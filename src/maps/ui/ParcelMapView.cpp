@@ -4,6 +4,7 @@
 #include "maps/ui/MapView.h"
 #include "maps/ui/PrintChoiceBox.h"
 #include "maps/ui/PrintMapView.h"
+#include "search/ui/CheckPageFrame.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -42,6 +43,7 @@ ParcelMapView::ParcelMapView(const LandBookDetail& detail, QList<MapPolygon>& pa
     auto* back = new QPushButton(QStringLiteral("Kembali"), this);
     back->setObjectName(QStringLiteral("Kembali"));
     connect(back, &QPushButton::clicked, this, [onBack = std::move(onBack)] { onBack(); });
+    pressOnEscape(back);
     m_view->leadingControls()->addWidget(back);
 
     auto* layout = new QVBoxLayout(this);

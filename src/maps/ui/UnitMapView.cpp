@@ -3,6 +3,7 @@
 #include "maps/ParcelMap.h"
 #include "maps/UnitMap.h"
 #include "maps/ui/MapView.h"
+#include "search/ui/CheckPageFrame.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -52,6 +53,7 @@ UnitMapView::UnitMapView(StrataBookDetail& detail, QList<MapPolygon>& pagePolygo
     auto* back = new QPushButton(QStringLiteral("Kembali"), this);
     back->setObjectName(QStringLiteral("Kembali"));
     connect(back, &QPushButton::clicked, this, [onBack = std::move(onBack)] { onBack(); });
+    pressOnEscape(back);
     row->addWidget(back);
     row->addStretch();
     layout->addLayout(row);

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -111,6 +112,37 @@ void focusStepView(QWidget* view)
     }
 }
 
+// Whether Tab stops on the widget: on screen, inside the scope, taking keys of its own. A
+// widget that hands its focus on is passed (its proxy is a stop itself), and so is an area
+// with nothing to scroll.
+bool isTabStop(QWidget* w, const QWidget* scope)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisible() || w->focusProxy()
+        || !scope->isAncestorOf(w))
+        return false;
+    if (qobject_cast<QAbstractItemView*>(w))
+        return true;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        return area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+    return true;
+}
+
+// The tab stops inside the scope, in the window's focus order.
+QList<QWidget*> tabStops(QWidget* scope)
+{
+    QList<QWidget*> stops;
+    for (QWidget* w = scope->nextInFocusChain(); w && w != scope; w = w->nextInFocusChain())
+        if (isTabStop(w, scope))
+            stops.append(w);
+    return stops;
+}
+
+bool isOpenKey(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
 QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent)
@@ -169,6 +201,8 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
 {
     setObjectName(QStringLiteral("CheckPage"));
     setFocusProxy(m_layer);
+    // The layer holds the focus where no control has it; Tab never stops on it.
+    m_layer->setFocusPolicy(Qt::ClickFocus);
     // The layer holds the focus while no input does: a screen reader names the page then.
     m_layer->setAccessibleName(titlePrefix);
     auto* outer = new QVBoxLayout(this);
@@ -222,6 +256,8 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     m_rows->setObjectName(QStringLiteral("SearchRows"));
     m_rows->setAccessibleName(QStringLiteral("Hasil pencarian"));
     m_rows->setFixedWidth(400);
+    m_rows->setFocusPolicy(Qt::StrongFocus);
+    m_rows->installEventFilter(this);
     contentLayout->addWidget(m_rows);
     QWidget* help = helpView(helpLines);
     help->setObjectName(QStringLiteral("StepView"));
@@ -292,8 +328,43 @@ void pressOnEscape(QAbstractButton* button)
     button->setProperty("pressedOnEscape", true);
 }
 
+bool CheckPageFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return, Enter or Space on a result row opens it as a tap does.
+    if (watched == m_rows && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isOpenKey(key) && m_rows->currentRow() >= 0) {
+            key->accept();
+            Q_EMIT rowTapped(m_rows->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CheckPageFrame::focusNextPrevChild(bool next)
+{
+    SearchDialog* card = SearchDialog::openOver(this);
+    const QList<QWidget*> stops = tabStops(card ? static_cast<QWidget*>(card->card()) : this);
+    if (stops.isEmpty())
+        return true;
+    const int count = int(stops.size());
+    const int at = int(stops.indexOf(QApplication::focusWidget()));
+    // From outside the stops (the layer), Tab starts at the first and Shift+Tab at the last.
+    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void CheckPageFrame::keyPressEvent(QKeyEvent* event)
 {
+    // From the layer, where the focus rests after a search, the arrows lead into the rows.
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && event->modifiers() == Qt::NoModifier
+        && QApplication::focusWidget() == m_layer && showsRows()) {
+        event->accept();
+        m_rows->setFocus(Qt::TabFocusReason);
+        return;
+    }
     // Keys nothing inside the page took arrive here; the search dialog keeps its own.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_busy) {
         for (QAbstractButton* button : m_stepView->findChildren<QAbstractButton*>()) {

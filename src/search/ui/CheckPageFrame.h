@@ -76,6 +76,10 @@ protected:
     // A busy page shows the spinner in place of the result list and the step view.
     void setBusy(bool busy);
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go round the controls on screen: the search card's while it is open,
+    // else the result list's and the step view's.
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCoro::Task<void> start(std::function<void()> open);

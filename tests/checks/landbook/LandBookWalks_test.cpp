@@ -101,6 +101,90 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
     EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
 }
 
+// The first walk by the keyboard alone, with no mouse event: the login, the tile, the search,
+// the row, "Verifikasi", every entry ticked on its record page, "Pengesahan" and the captcha's
+// code sent with Return save the validation score.
+TEST_F(LandBookWalks, FirstWalkByTheKeyboardAloneSavesTheScore)
+{
+    const KeysOnly keysOnly;
+    auto* page = savedScoreByKeys<LandBookCheckPage>("Buku Tanah", "Desa Sukamaju", "8", "00008");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->state().entryRemarks.size(), 12);
+}
+
+// Tab and Shift+Tab go round the controls of the step on screen and the result list, never
+// resting on the page itself, on the evaluation, the verification list, the "Cek Peta" map,
+// the before/after map of the data-quality entry and a record page; the search card keeps
+// Tab inside it. Escape on a map goes back as its "Kembali" does.
+TEST_F(LandBookWalks, TabGoesRoundTheStepOnScreenAndEscapeLeavesTheMaps)
+{
+    const KeysOnly keysOnly;
+    auto* page = openTileByKeys<LandBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Buku Tanah"));
+    ASSERT_TRUE(page);
+    SearchDialog* card = SearchDialog::openOver(page);
+    const QList<QWidget*> cardStops = tabRound(card->card());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(cardStops.contains(card->searchButton()) && cardStops.contains(card->textInput(SearchInput::Number)))
+        << widgetNames(cardStops).join(", ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(searchByKeys(page, "Desa Sukamaju", {{SearchInput::Number, "10"}}));
+    ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, "00010"));
+    ASSERT_TRUE(waitUntil([&] { return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score"); }));
+
+    // The round of the step on screen holds the result list and these controls.
+    const auto roundHolds = [&](const char* step, const QStringList& buttons, const QStringList& lists) {
+        SCOPED_TRACE(step);
+        const QList<QWidget*> stops = tabRound(page);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        const std::string shown = widgetNames(stops).join(", ").toStdString();
+        EXPECT_TRUE(stops.contains(page->rowList())) << shown;
+        for (const QString& text : buttons)
+            EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](QWidget* w) { return isButton(w, text); }))
+                << text.toStdString() << " not in " << shown;
+        for (const QString& name : lists)
+            EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](QWidget* w) { return w->objectName() == name; }))
+                << name.toStdString() << " not in " << shown;
+    };
+    roundHolds("evaluation", {"Laporan", "Verifikasi"}, {"Findings"});
+    ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
+    ASSERT_TRUE(stepList(page, "Entries"));
+    roundHolds("verification", {"Kembali", "Pengesahan"}, {"MapCheck", "Entries"});
+
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "MapCheck"); }, "Cek Peta"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(page->findChild<ParcelMapView*>());
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Kembali", page->stepView()); }, "Kembali"));
+    roundHolds("parcel map", {"Kembali"}, {});
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+    ASSERT_TRUE(stepList(page, "Entries")) << "Escape leaves the map";
+
+    bool sawRecordPage = false;
+    bool sawDataQuality = false;
+    const int rows = listRowCount(stepList(page, "Entries"));
+    for (int row = 0; row < rows; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "Entries"); }, "the entries"));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
+        for (int down = 0; down < row; ++down)
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+        if (recordPage(page)) {
+            if (!sawRecordPage)
+                roundHolds("record page", {"Kembali"}, {"RecordCheckBox"});
+            sawRecordPage = true;
+        } else {
+            MapPreviewScreen* screen = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (screen = page->findChild<MapPreviewScreen*>()) != nullptr; }));
+            ASSERT_TRUE(waitUntil([&] { return screen->state().previewPolygons.size() == 2; })) << "before and after";
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Pratinjau"); }, "Pratinjau"));
+            roundHolds("before/after map", {"Pratinjau"}, {"PreviewBack"});
+            sawDataQuality = true;
+        }
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+        ASSERT_TRUE(stepList(page, "Entries")) << "Escape goes back to the list";
+    }
+    EXPECT_TRUE(sawRecordPage && sawDataQuality);
+}
+
 // Book 00009: book 00008 with a mortgage, its cessie and its roya; each of its fifteen entries
 // opens on its record page, the mortgage pages with the holders, rank and value of the right.
 TEST_F(LandBookWalks, MortgageEntriesOpenOnTheirPages)

@@ -47,6 +47,20 @@ protected:
         ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
     }
 
+    // By keys alone: the login, the tile, the number and the year typed, Space on the book's
+    // row; waits for its evaluation.
+    void openBookByKeys(const QString& number)
+    {
+        page = openTileByKeys<MortgageBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Hak Tanggungan"));
+        frame = page;
+        ASSERT_TRUE(page);
+        ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Number, QString::number(number.toInt())},
+                                                               {SearchInput::Year, QStringLiteral("2021")}}));
+        ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, number, Qt::Key_Down, Qt::Key_Space));
+        ASSERT_TRUE(waitUntil([&] { return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation; }))
+            << noticeText().toStdString();
+    }
+
     MortgageBookCheckPage* page = nullptr;
 };
 
@@ -136,6 +150,44 @@ TEST_F(MortgageWalks, UnissuedRepairTakesTheStatementRoadToSelesai)
     EXPECT_EQ(noticeText(), "Surat pernyataan kesesuaian data berhasil disimpan");
     EXPECT_EQ(requestCount("savekesesuaianbt"), 1);
     EXPECT_TRUE(rowTitles().isEmpty());
+}
+
+// 00123 by the keyboard alone, with no mouse event: the entries ticked on their record pages,
+// the draft, and "Selesai" saves it.
+TEST_F(MortgageWalks, ElectronicBookByTheKeyboardAloneToSelesai)
+{
+    const KeysOnly keysOnly;
+    ASSERT_NO_FATAL_FAILURE(openBookByKeys("00123"));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Lanjut Cek Kesesuaian"));
+    ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
+    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Lanjut Konfirmasi"));
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(pressButton("Selesai"));
+    ASSERT_TRUE(waitUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
+    EXPECT_EQ(requestCount("saveDraftBTHT"), 1);
+    EXPECT_TRUE(rowTitles().isEmpty()) << "the saved book left the list";
+}
+
+// The entry without a record page of 00126 shows "Kosong": Tab goes round its "Kembali" and
+// the result list, and Escape goes back as "Kembali" does.
+TEST_F(MortgageWalks, EmptyRecordStepKeepsTabOnItsKembaliAndEscapeLeavesIt)
+{
+    const KeysOnly keysOnly;
+    ASSERT_NO_FATAL_FAILURE(openBookByKeys("00126"));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Lanjut Cek Kesesuaian"));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == listViewNamed(view(), "Entries"); }, "the entries"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_EQ(page->state().step, MortgageBookStep::RecordPage);
+    ASSERT_TRUE(view()->findChild<QLabel*>() && view()->findChild<QLabel*>()->text() == "Kosong");
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Kembali", view()); }, "Kembali"));
+    const QList<QWidget*> stops = tabRound(page);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(stops.size(), 2) << widgetNames(stops).join(", ").toStdString();
+    EXPECT_TRUE(stops.contains(page->rowList()));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+    EXPECT_EQ(page->state().step, MortgageBookStep::Evaluation) << "as its Kembali";
 }
 
 } // namespace

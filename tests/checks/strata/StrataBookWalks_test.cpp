@@ -90,4 +90,35 @@ TEST_F(StrataBookWalks, AnalogBookToItsSavedScore)
     EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
 }
 
+// Book 00002/1 by the keyboard alone, with no mouse event: the login, the tile, the search,
+// the row, every entry ticked on its record page, and the captcha's code sent with Return.
+TEST_F(StrataBookWalks, AnalogBookByTheKeyboardAloneSavesTheScore)
+{
+    const KeysOnly keysOnly;
+    EXPECT_TRUE(savedScoreByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1", "00002/1"));
+}
+
+// The unit map of 00001/1 by keys: Tab goes round its tick, its "Kembali" and the result list,
+// Space ticks, and Escape goes back to the list as "Kembali" does.
+TEST_F(StrataBookWalks, UnitMapKeepsTabOnItsControlsAndEscapeLeavesIt)
+{
+    const KeysOnly keysOnly;
+    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00001/1", "00001/1");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "MapCheck"); }, "Cek Peta"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    QCheckBox* tick = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (tick = shownChild<QCheckBox>(page->stepView(), "LocationConfirmed")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == tick; }, "the tick"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    EXPECT_TRUE(shownChild<QCheckBox>(page->stepView(), "LocationConfirmed")->isChecked());
+    const QList<QWidget*> stops = tabRound(page);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::string shown = widgetNames(stops).join(", ").toStdString();
+    EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](QWidget* w) { return isButton(w, "Kembali"); })) << shown;
+    EXPECT_TRUE(stops.contains(page->rowList())) << shown;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+    EXPECT_TRUE(stepList(page, "Entries")) << "Escape goes back to the list";
+}
+
 } // namespace

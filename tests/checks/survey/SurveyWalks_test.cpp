@@ -39,6 +39,27 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
             << noticeText().toStdString();
     }
+    // By keys alone: the login, the tile, Escape on the number search, Control+Shift+B, the NIB
+    // typed and Return, Tab into the result list and Space on the row; waits for the findings.
+    void openByNibByKeys(const QString& tile, const QString& nib)
+    {
+        HomePage* home = logInAsOfficerByKeys();
+        page = tile == QLatin1String("Gambar Denah")
+                   ? static_cast<MeasurementCheckPage*>(openTileByKeys<FloorPlanCheckPage>(home, tile))
+                   : openTileByKeys<SurveyDocumentCheckPage>(home, tile);
+        frame = page;
+        ASSERT_TRUE(page);
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+        ASSERT_FALSE(searchCard()) << "Escape closes the number search";
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier));
+        ASSERT_TRUE(searchCard() && searchCard()->textInput(SearchInput::Nib)) << "Control+Shift+B opens the NIB search";
+        ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Nib, nib}}));
+        ASSERT_EQ(rowTitles().size(), 1) << noticeText().toStdString();
+        const int pictures = requestCount("viewgambar");
+        ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, rowTitles().first(), Qt::Key_Tab, Qt::Key_Space));
+        ASSERT_TRUE(waitUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
+            << noticeText().toStdString();
+    }
     MeasurementCheck& check() const { return page->check(); }
     QString stepTitle() const { return label("StepTitle"); }
     void waitForStep(int step)
@@ -244,6 +265,54 @@ TEST_F(SurveyWalks, FloorPlanGoesThroughLanjutToSelesai)
     press("Selesai");
     ASSERT_NO_FATAL_FAILURE(waitForStep(0));
     EXPECT_TRUE(rowTitles().isEmpty());
+}
+
+// The survey and floor-plan walks by the keyboard alone, with no mouse event: "Verifikasi",
+// the page's way to the draft and "Selesai" pressed with Space save the draft.
+TEST_F(SurveyWalks, MeasurementDocumentsByTheKeyboardAloneToSelesai)
+{
+    const struct {
+        const char* tile;
+        const char* nib;
+        const char* toDraft;
+    } walks[] = {{"Surat Ukur", "10010101000001", "Pengesahan"}, {"Gambar Denah", "10010102100001", "Lanjut"}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.nib);
+        if (&walk != &walks[0]) {
+            TearDown();
+            SetUp();
+        }
+        const KeysOnly keysOnly;
+        ASSERT_NO_FATAL_FAILURE(openByNibByKeys(walk.tile, walk.nib));
+        ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
+        ASSERT_NO_FATAL_FAILURE(waitForStep(3));
+        ASSERT_NO_FATAL_FAILURE(pressButton(walk.toDraft));
+        ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pressButton("Selesai"));
+        ASSERT_NO_FATAL_FAILURE(waitForStep(0));
+        EXPECT_EQ(requestCount("saveDraftsu"), 1);
+        EXPECT_TRUE(rowTitles().isEmpty()) << "the row left the list";
+    }
+}
+
+// The map step of a document without its drawing: Tab goes round its controls and the result
+// list, and Escape goes back to the findings as its "Kembali" does.
+TEST_F(SurveyWalks, MapStepKeepsTabOnItsControlsAndEscapeLeavesIt)
+{
+    const KeysOnly keysOnly;
+    ASSERT_NO_FATAL_FAILURE(openByNibByKeys("Surat Ukur", "10010101000004"));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
+    ASSERT_NO_FATAL_FAILURE(waitForStep(2));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Kembali", view()); }, "Kembali"));
+    const QList<QWidget*> stops = tabRound(page);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::string shown = widgetNames(stops).join(", ").toStdString();
+    for (const char* text : {"Tekstual", "Pratinjau", "Menggunakan OSM"})
+        EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](QWidget* w) { return isButton(w, text); }))
+            << text << " not in " << shown;
+    EXPECT_TRUE(stops.contains(page->rowList())) << shown;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+    EXPECT_EQ(check().step, 1) << "back on the findings";
 }
 
 } // namespace

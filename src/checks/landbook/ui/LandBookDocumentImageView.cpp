@@ -1,5 +1,6 @@
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 
+#include "search/ui/CheckPageFrame.h"
 #include "search/ui/CoverPicture.h"
 
 #include <QFrame>
@@ -43,6 +44,7 @@ LandBookDocumentImageView::LandBookDocumentImageView(const QByteArray& imageByte
     auto* back = new QPushButton(QStringLiteral("Kembali"), this);
     back->setObjectName(QStringLiteral("Kembali"));
     connect(back, &QPushButton::clicked, this, [onBack = std::move(onBack)] { onBack(); });
+    pressOnEscape(back);
     buttons->addWidget(back);
     buttons->addStretch();
     if (!hasImage) {

@@ -5,6 +5,7 @@
 #include "checks/ui/StepWidgets.h"
 #include "maps/ui/PrintChoiceBox.h"
 #include "maps/ui/PrintMapView.h"
+#include "search/ui/CheckPageFrame.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -53,7 +54,9 @@ MeasurementMapStep::MeasurementMapStep(MeasurementMap& map, QWidget* parent)
     m_view->map()->setPolylines(map.drawnLines());
     layout->addWidget(m_view, 1);
 
-    m_view->leadingControls()->addWidget(stepButton(QStringLiteral("Kembali"), this, [m] { m->goBack(); }));
+    QPushButton* back = stepButton(QStringLiteral("Kembali"), this, [m] { m->goBack(); });
+    pressOnEscape(back);
+    m_view->leadingControls()->addWidget(back);
     m_view->controlsBeforeChoices()->addWidget(
         stepButton(QStringLiteral("Tekstual"), this, [m] { m->openDescription(); }));
     if (map.floorPlan()) {

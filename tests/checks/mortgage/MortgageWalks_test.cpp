@@ -169,7 +169,7 @@ TEST_F(MortgageWalks, ElectronicBookByTheKeyboardAloneToSelesai)
     EXPECT_TRUE(rowTitles().isEmpty()) << "the saved book left the list";
 }
 
-// The entry without a record page of 00126 shows "Kosong": Tab goes round its "Kembali" and
+// The entry without a record page of 00126 (its last, the data repair) shows "Kosong": Tab goes round its "Kembali" and
 // the result list, and Escape goes back as "Kembali" does.
 TEST_F(MortgageWalks, EmptyRecordStepKeepsTabOnItsKembaliAndEscapeLeavesIt)
 {
@@ -177,7 +177,7 @@ TEST_F(MortgageWalks, EmptyRecordStepKeepsTabOnItsKembaliAndEscapeLeavesIt)
     ASSERT_NO_FATAL_FAILURE(openBookByKeys("00126"));
     ASSERT_NO_FATAL_FAILURE(pressButton("Lanjut Cek Kesesuaian"));
     ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == listViewNamed(view(), "Entries"); }, "the entries"));
-    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_End));
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
     ASSERT_EQ(page->state().step, MortgageBookStep::RecordPage);
     ASSERT_TRUE(view()->findChild<QLabel*>() && view()->findChild<QLabel*>()->text() == "Kosong");

@@ -2,6 +2,7 @@
 #include "session/IdCipher.h"
 #include "session/ScriptedService.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -24,6 +25,13 @@ protected:
 
 TEST_F(LoginPages, VersionGate)
 {
+    // A short time limit of the installation's, so that a server that never answers ends soon.
+    QFile ini(app.standIn.iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("requestTimeoutSeconds=1\n");
+    ini.close();
+    InstallationSettings::reload();
+    AppConfig::startProduction();
     const QString installed = QStringLiteral(LUMORA_VERSION);
     const struct {
         const char* what;
@@ -39,6 +47,8 @@ TEST_F(LoginPages, VersionGate)
         {"server error", {rule("getversiterakhir", {{"status", 502}, {"body", "Bad Gateway"}})}, false,
          "Terjadi kendala di server (502)"},
         {"no network", {rule("getversiterakhir", {{"drop", true}})}, false,
+         "Login tidak tersedia karena permasalahan jaringan anda."},
+        {"no answer within the time limit", {rule("getversiterakhir", {{"delay_ms", 600000}})}, false,
          "Login tidak tersedia karena permasalahan jaringan anda."},
     };
     for (const auto& c : cases) {

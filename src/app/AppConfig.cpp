@@ -40,6 +40,7 @@ std::optional<Colour> colourIfSet(const char* key)
     const int alpha = text.size() == 9 ? int((v >> 24) & 0xff) : 255;
     return Colour{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff), alpha};
 }
+
 int requestTimeoutSetting()
 {
     bool ok = false;

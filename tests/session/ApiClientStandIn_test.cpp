@@ -307,6 +307,10 @@ TEST(ApiClientStandIn, UnansweredRequestsFailAtTheTimeLimitAsDroppedOnesDo)
         }
     }
     standIn.setRules({});
+    // A roomier limit: a slow (sanitised) handshake alone must not fail the last request.
+    setup.overrides.requestTimeoutMs = 15000;
+    setup.overrides.apiPathPrefix = standIn.prefix();
+    AppConfig{setup.overrides};
     EXPECT_EQ(await(client().get("ping")).status, 200) << "the client still works afterwards";
 }
 

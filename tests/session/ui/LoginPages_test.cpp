@@ -25,13 +25,6 @@ protected:
 
 TEST_F(LoginPages, VersionGate)
 {
-    // A short time limit of the installation's, so that a server that never answers ends soon.
-    QFile ini(app.standIn.iniPath());
-    ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("requestTimeoutSeconds=1\n");
-    ini.close();
-    InstallationSettings::reload();
-    AppConfig::startProduction();
     const QString installed = QStringLiteral(LUMORA_VERSION);
     const struct {
         const char* what;
@@ -48,8 +41,6 @@ TEST_F(LoginPages, VersionGate)
          "Terjadi kendala di server (502)"},
         {"no network", {rule("getversiterakhir", {{"drop", true}})}, false,
          "Login tidak tersedia karena permasalahan jaringan anda."},
-        {"no answer within the time limit", {rule("getversiterakhir", {{"delay_ms", 600000}})}, false,
-         "Login tidak tersedia karena permasalahan jaringan anda."},
     };
     for (const auto& c : cases) {
         app.standIn.setRules(c.rules);
@@ -60,6 +51,19 @@ TEST_F(LoginPages, VersionGate)
             EXPECT_TRUE(page->findChild<QLabel*>("loginStatus")->isVisible()) << c.what;
         }
     }
+
+    // A server that never answers ends at the installation's time limit as no network does.
+    QFile ini(app.standIn.iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("requestTimeoutSeconds=1\n");
+    ini.close();
+    InstallationSettings::reload();
+    AppConfig::startProduction();
+    app.standIn.setRules({rule("getversiterakhir", {{"delay_ms", 600000}})});
+    LoginPage* page = app.open();
+    EXPECT_FALSE(page->loginButton()->isVisible());
+    EXPECT_EQ(page->statusText(), "Login tidak tersedia karena permasalahan jaringan anda.");
+
     const auto checks = app.requestsTo("getversiterakhir");
     ASSERT_FALSE(checks.isEmpty());
     EXPECT_EQ(checks.first().target, "/verval/public/getversiterakhir");

@@ -66,19 +66,19 @@ TEST(MapPrintClient, TimeLimitEndsThePrintWithoutTouchingFreedReplies)
     const QString server = addresses.printServerUrl;
     const QByteArray job = parcelJob(addresses);
     const QString path = QString::fromLatin1(PrintJob::parcelPath);
-    constexpr int limitMs = 150;
+    constexpr int limitMs = 60;
     const auto delayBy = [&](int ms) {
         standIn.setRules(QJsonArray{QJsonObject{{"op", "print/btel/buildreport.png"}, {"delay_ms", ms}}});
     };
 
     delayBy(600000);
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 60; ++i)
         EXPECT_THROW(await(postPrintJob(server, path, job, limitMs)), RequestFailed) << "never answers";
 
     // An answer that races the limit may win or lose; either way the print ends.
     for (const int lateBy : {5, 20, 40}) {
         delayBy(limitMs + lateBy);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 10; ++i) {
             try {
                 EXPECT_EQ(await(postPrintJob(server, path, job, limitMs)).status, 200);
             } catch (const RequestFailed&) {
@@ -86,7 +86,7 @@ TEST(MapPrintClient, TimeLimitEndsThePrintWithoutTouchingFreedReplies)
         }
     }
     standIn.setRules({});
-    EXPECT_EQ(await(postPrintJob(server, path, job, limitMs * 20)).status, 200) << "printing works afterwards";
+    EXPECT_EQ(await(postPrintJob(server, path, job, limitMs * 100)).status, 200) << "printing works afterwards";
     ApiClient::resetInstance();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/InstallationSettings.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -38,6 +40,15 @@ std::optional<Colour> colourIfSet(const char* key)
     const int alpha = text.size() == 9 ? int((v >> 24) & 0xff) : 255;
     return Colour{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff), alpha};
 }
+
+int requestTimeoutSetting()
+{
+    bool ok = false;
+    const qint64 seconds = setting("requestTimeoutSeconds").trimmed().toLongLong(&ok);
+    if (!ok || seconds <= 0)
+        return defaultRequestTimeoutMs;
+    return int(std::min<qint64>(seconds, std::numeric_limits<int>::max() / 1000) * 1000);
+}
 } // namespace
 
 AppConfig::AppConfig(const Overrides& o)
@@ -55,6 +66,7 @@ AppConfig::AppConfig(const Overrides& o)
     , appTitle(QStringLiteral("Lumora"))
     , gradientStartColor(o.gradientStartColor.value_or(brown))
     , gradientEndColor(o.gradientEndColor.value_or(brown))
+    , requestTimeoutMs(o.requestTimeoutMs.value_or(requestTimeoutSetting()))
 {
     // The record is built once at start; the process-wide pointer takes a copy of it.
     current() = std::make_unique<AppConfig>(*this);

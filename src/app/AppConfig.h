@@ -26,6 +26,7 @@ public:
         std::optional<QString> certificatePassword;
         std::optional<Colour> gradientStartColor;
         std::optional<Colour> gradientEndColor;
+        std::optional<int> requestTimeoutMs;
     };
 
     // Makes the new record the process-wide instance.
@@ -51,4 +52,10 @@ public:
     QString appTitle;
     Colour gradientStartColor;
     Colour gradientEndColor;
+    // A document-service request on which nothing arrives or leaves for this long fails as a
+    // dropped connection does: a server that never answers must not keep a page waiting.
+    // Setting "requestTimeoutSeconds" (whole seconds); no real operation comes near the default.
+    int requestTimeoutMs;
 };
+
+inline constexpr int defaultRequestTimeoutMs = 180000;

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The installation's settings: the INI file "lumora.ini" beside the program, one key per
-// AppConfig field plus the map addresses (MapAddresses). Read once, on demand.
+// AppConfig field (requestTimeoutSeconds for requestTimeoutMs) plus the map addresses
+// (MapAddresses). Read once, on demand.
 class InstallationSettings {
 public:
     // Path of the settings file; tests point it at a temporary file.

@@ -1,5 +1,6 @@
 #include "maps/MapPrintClient.h"
 
+#include "session/DeleteLater.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
 
@@ -9,20 +10,18 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-#include <memory>
-
 QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByteArray job, int timeoutMs)
 {
     const QUrl url(printServerUrl + path);
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
         throw RequestFailed("invalid print server address");
-    QNetworkAccessManager manager;
-    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    const LaterPtr<QNetworkAccessManager> manager(new QNetworkAccessManager);
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(timeoutMs);
-    std::unique_ptr<QNetworkReply> reply(manager.post(request, job));
+    const LaterPtr<QNetworkReply> reply(manager->post(request, job));
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())

@@ -12,7 +12,7 @@ QNetworkReply* CertificateTileClient::get(const QUrl& url, const HttpHeaders& he
     return ApiClient::instance().getWithCertificate(url, headers);
 }
 
-PublicTileClient::PublicTileClient() : m_manager(std::make_unique<QNetworkAccessManager>()) {}
+PublicTileClient::PublicTileClient() : m_manager(new QNetworkAccessManager) {}
 
 PublicTileClient::~PublicTileClient() = default;
 

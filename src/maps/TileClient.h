@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maps/MapLayers.h"
+#include "session/DeleteLater.h"
 
 #include <QCoroTask>
 #include <QUrl>
@@ -32,7 +33,8 @@ public:
     QNetworkReply* get(const QUrl& url, const HttpHeaders& headers) override;
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_manager;
+    // Deleted later: the view that owns this client may close from a tile reply's signal.
+    LaterPtr<QNetworkAccessManager> m_manager;
 };
 
 // The officer's stored access token for the document service's tile operations; the empty

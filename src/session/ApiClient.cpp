@@ -1,4 +1,5 @@
 #include "session/ApiClient.h"
+#include "session/DeleteLater.h"
 #include "session/FailureReason.h"
 
 #include "app/AppConfig.h"
@@ -9,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QCoroNetworkReply>
@@ -56,6 +58,18 @@ QList<QSslCertificate> certificatesBeyondSystemRoots(const QList<QSslCertificate
         if (!roots.contains(c) && !beyond.contains(c))
             beyond.append(c);
     return beyond;
+}
+
+// Qt's own boundary holds "/" and "+" at times, which a header parameter may carry only
+// quoted; a strict server then cuts the boundary short and finds no parts. Letters and digits
+// alone are a token everywhere.
+QByteArray multipartBoundary()
+{
+    static const char alphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QByteArray boundary = "lumora-";
+    for (int i = 0; i < 32; ++i)
+        boundary.append(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
+    return boundary;
 }
 
 bool unreserved(char c)
@@ -128,8 +142,8 @@ void ApiClient::initApiClient(const QSslConfiguration& tls)
     m_bearer.clear();
     m_tls = tls;
 
-    m_manager = std::make_unique<QNetworkAccessManager>();
-    // No time limit of our own and no redirects: the address is exactly the one formed here.
+    m_manager.reset(new QNetworkAccessManager);
+    // No redirects: the address is exactly the one formed here.
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
@@ -244,6 +258,7 @@ QNetworkReply* ApiClient::getWithCertificate(const QUrl& url, const QList<QPair<
     QNetworkRequest req(url);
     req.setSslConfiguration(m_tls);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    req.setTransferTimeout(AppConfig::instance().requestTimeoutMs);
     for (const auto& [name, value] : headers) {
         if (name.compare("Authorization", Qt::CaseInsensitive) == 0 && !mayCarryBearer(url))
             continue;
@@ -264,6 +279,8 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     QNetworkRequest req(url);
     req.setSslConfiguration(m_tls);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Past the limit Qt aborts the reply, which then ends without a status: no response.
+    req.setTransferTimeout(AppConfig::instance().requestTimeoutMs);
     req.setRawHeader("Accept", "application/json");
     if (request.bodyKind != BodyKind::Multipart)
         req.setRawHeader("Content-Type",
@@ -273,8 +290,7 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     if (bearer)
         req.setRawHeader("Authorization", "Bearer " + m_bearer.toUtf8());
 
-    std::unique_ptr<QHttpMultiPart> multipart;
-    std::unique_ptr<QNetworkReply> reply;
+    LaterPtr<QNetworkReply> reply;
     if (request.method == HttpMethod::Get) {
         reply.reset(m_manager->get(req));
     } else {
@@ -289,7 +305,8 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
             reply.reset(m_manager->post(req, encodeForm(request.formBody)));
             break;
         case BodyKind::Multipart: {
-            multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+            auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            multipart->setBoundary(multipartBoundary());
             for (const FormPart& p : request.parts) {
                 QHttpPart part;
                 QByteArray disposition = "form-data; name=\"" + p.name.toUtf8() + "\"";
@@ -305,7 +322,9 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
             }
             // The multipart body names its own boundary; the JSON base type would break it.
             req.setRawHeader("Content-Type", "multipart/form-data; boundary=" + multipart->boundary());
-            reply.reset(m_manager->post(req, multipart.get()));
+            reply.reset(m_manager->post(req, multipart));
+            // The reply reads the body until it ends: the body goes with it.
+            multipart->setParent(reply.get());
             break;
         }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/DeleteLater.h"
 #include "session/DocumentService.h"
 
 #include <QFuture>
@@ -58,7 +59,8 @@ public:
 private:
     bool mayCarryBearer(const QUrl& url) const;
 
-    std::unique_ptr<QNetworkAccessManager> m_manager;
+    // Deleted later: filling the client again may happen while one of its replies signals.
+    LaterPtr<QNetworkAccessManager> m_manager;
     QSslConfiguration m_tls;
     QString m_bearer;
 };

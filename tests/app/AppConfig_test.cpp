@@ -53,6 +53,29 @@ TEST(AppConfig, ProductionStartUpTakesProductionValuesAndInstallationSecrets)
     EXPECT_EQ(c.appTitle, "Lumora");
 }
 
+TEST(AppConfig, RequestTimeLimitIsAnInstallationSettingInWholeSeconds)
+{
+    const struct {
+        QByteArray ini;
+        int ms;
+    } cases[] = {
+        {"", 180000},
+        {"requestTimeoutSeconds=45\n", 45000},
+        {"requestTimeoutSeconds= 7 \n", 7000},
+        {"requestTimeoutSeconds=0\n", 180000},
+        {"requestTimeoutSeconds=-5\n", 180000},
+        {"requestTimeoutSeconds=lama\n", 180000},
+        {"requestTimeoutSeconds=1.5\n", 180000},
+        {"requestTimeoutSeconds=99999999999\n", 2147483000},
+    };
+    for (const auto& c : cases) {
+        Settings s(c.ini);
+        EXPECT_EQ(AppConfig::startProduction().requestTimeoutMs, c.ms) << c.ini.constData();
+        AppConfig{};
+        EXPECT_EQ(AppConfig::instance().requestTimeoutMs, c.ms) << c.ini.constData();
+    }
+}
+
 TEST(AppConfig, ConstructingMakesTheProcessWideInstance)
 {
     Settings s("");

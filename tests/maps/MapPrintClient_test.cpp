@@ -12,6 +12,14 @@
 
 namespace {
 
+QByteArray parcelJob(const MapAddresses& addresses)
+{
+    GeoMultiPolygon boundary;
+    boundary.coordinates = {{{{106.8271, -6.595}, {106.8276, -6.595}, {106.8277, -6.5956}, {106.8271, -6.595}}}};
+    const PrintMapValues values{WebMercator::project({-6.59535, 106.8274}), 1000, 45};
+    return PrintJob::parcel(values, boundary, true, addresses);
+}
+
 // The parcel job goes straight to the print server: a PNG back, no certificate, no token.
 TEST(MapPrintClient, PostsTheJobWithoutCertificateOrToken)
 {
@@ -20,10 +28,7 @@ TEST(MapPrintClient, PostsTheJobWithoutCertificateOrToken)
     ApiClient::instance().setBearerToken(QStringLiteral("uji-token"));
     const MapAddresses addresses = MapAddresses::fromInstallation();
     ASSERT_EQ(addresses.printServerUrl, standIn.mapBaseUrl());
-    GeoMultiPolygon boundary;
-    boundary.coordinates = {{{{106.8271, -6.595}, {106.8276, -6.595}, {106.8277, -6.5956}, {106.8271, -6.595}}}};
-    const PrintMapValues values{WebMercator::project({-6.59535, 106.8274}), 1000, 45};
-    const QByteArray job = PrintJob::parcel(values, boundary, true, addresses);
+    const QByteArray job = parcelJob(addresses);
     const PrintAnswer answer = await(postPrintJob(addresses.printServerUrl, QString::fromLatin1(PrintJob::parcelPath), job));
     EXPECT_EQ(answer.status, 200);
     QImage page;
@@ -47,10 +52,41 @@ TEST(MapPrintClient, PostsTheJobWithoutCertificateOrToken)
                  RequestFailed);
     EXPECT_THROW(await(postPrintJob(QStringLiteral("file:///tmp"), QString::fromLatin1(PrintJob::parcelPath), job)),
                  RequestFailed);
-    // A print server that keeps the page waiting past the time limit counts as unanswered.
-    standIn.setRules(QJsonArray{QJsonObject{{"op", "print/btel/buildreport.png"}, {"delay_ms", 1500}}});
-    EXPECT_THROW(await(postPrintJob(addresses.printServerUrl, QString::fromLatin1(PrintJob::parcelPath), job, 300)),
-                 RequestFailed);
+    ApiClient::resetInstance();
+}
+
+// The time limit ends the reply from inside its own timer event; the awaiting coroutine
+// finishes there too. Neither the reply nor its manager may go while that event still runs,
+// for a server that never answers as for one that answers just after the limit.
+TEST(MapPrintClient, TimeLimitEndsThePrintWithoutTouchingFreedReplies)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    const MapAddresses addresses = MapAddresses::fromInstallation();
+    const QString server = addresses.printServerUrl;
+    const QByteArray job = parcelJob(addresses);
+    const QString path = QString::fromLatin1(PrintJob::parcelPath);
+    constexpr int limitMs = 60;
+    const auto delayBy = [&](int ms) {
+        standIn.setRules(QJsonArray{QJsonObject{{"op", "print/btel/buildreport.png"}, {"delay_ms", ms}}});
+    };
+
+    delayBy(600000);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_THROW(await(postPrintJob(server, path, job, limitMs)), RequestFailed) << "never answers";
+
+    // An answer that races the limit may win or lose; either way the print ends.
+    for (const int lateBy : {5, 20, 40}) {
+        delayBy(limitMs + lateBy);
+        for (int i = 0; i < 10; ++i) {
+            try {
+                EXPECT_EQ(await(postPrintJob(server, path, job, limitMs)).status, 200);
+            } catch (const RequestFailed&) {
+            }
+        }
+    }
+    standIn.setRules({});
+    EXPECT_EQ(await(postPrintJob(server, path, job, limitMs * 100)).status, 200) << "printing works afterwards";
     ApiClient::resetInstance();
 }
 

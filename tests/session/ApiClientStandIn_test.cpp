@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -241,6 +242,76 @@ TEST(ApiClientStandIn, PostBodiesArriveWithTheirContentTypes)
 
     EXPECT_EQ(received[2].header("Content-Type"), "application/json");
     EXPECT_EQ(received[2].body, R"({"ID":"1","INFOKELENGKAPAN":[]})");
+}
+
+// A strict server reads the boundary parameter by the header grammar: a token, or a quoted
+// string; unquoted, a "/" or "+" would cut it short. Random boundaries: many requests.
+TEST(ApiClientStandIn, EveryMultipartHeaderNamesItsBoundaryByTheGrammar)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    static const QRegularExpression header(
+        R"re(^multipart/form-data; ?boundary=(?:([!#$%&'*+.^_`|~0-9A-Za-z-]+)|"((?:[^"\\]|\\.)*)")$)re");
+    static const QRegularExpression boundaryChars(R"re(^[0-9A-Za-z'()+_,./:=? -]{0,69}[0-9A-Za-z'()+_,./:=?-]$)re");
+    for (int i = 0; i < 30; ++i)
+        await(client().postMultipart("storedokumenanalog",
+                                     {FormPart{"dokumenid", "x", {}, {}},
+                                      FormPart{"file", "%PDF-1.4", "analog.pdf", "application/pdf"}}));
+    const auto received = standIn.requests();
+    ASSERT_EQ(received.size(), 30);
+    for (const StandInRequest& r : received) {
+        const QString type = QString::fromLatin1(r.header("Content-Type"));
+        const QRegularExpressionMatch m = header.match(type);
+        ASSERT_TRUE(m.hasMatch()) << type.toStdString();
+        QString boundary = m.captured(1);
+        if (boundary.isEmpty())
+            boundary = m.captured(2).replace(QRegularExpression(R"(\\(.))"), "\\1");
+        EXPECT_TRUE(boundaryChars.match(boundary).hasMatch()) << type.toStdString();
+        EXPECT_EQ(r.body.count("--" + boundary.toLatin1()), 3) << type.toStdString();
+        EXPECT_EQ(r.parts.size(), 2) << type.toStdString();
+    }
+}
+
+// Past the installation's time limit a request fails as a dropped connection does, in the
+// same words; the limit ends the reply inside its own event, again and again without harm.
+TEST(ApiClientStandIn, UnansweredRequestsFailAtTheTimeLimitAsDroppedOnesDo)
+{
+    StandIn standIn;
+    constexpr int limitMs = 150;
+    StandIn::AppSetup setup;
+    setup.production = false;
+    setup.overrides.requestTimeoutMs = limitMs;
+    standIn.configureApp(setup);
+    const auto failure = [](QCoro::Task<ApiResponse> task) -> std::string {
+        try {
+            await(std::move(task));
+        } catch (const RequestFailed& e) {
+            return e.what();
+        }
+        return "answered";
+    };
+    standIn.setRules({rule("gone", {{"drop", true}}), rule("silent", {{"delay_ms", 600000}})});
+    const std::string dropped = failure(client().get("gone"));
+    EXPECT_EQ(dropped, "tidak ada jawaban dari server");
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(failure(client().get("silent")), dropped);
+        EXPECT_EQ(failure(client().postJson("silent", "{}")), dropped);
+        EXPECT_EQ(failure(client().postMultipart("silent", {FormPart{"file", "%PDF", "draft.pdf", {}}})), dropped);
+    }
+    // An answer that races the limit may win or lose.
+    for (const int lateBy : {5, 20, 40}) {
+        standIn.setRules({rule("late", {{"delay_ms", limitMs + lateBy}})});
+        for (int i = 0; i < 5; ++i) {
+            const std::string outcome = failure(client().get("late"));
+            EXPECT_TRUE(outcome == "answered" || outcome == dropped) << outcome;
+        }
+    }
+    standIn.setRules({});
+    // A roomier limit: a slow (sanitised) handshake alone must not fail the last request.
+    setup.overrides.requestTimeoutMs = 15000;
+    setup.overrides.apiPathPrefix = standIn.prefix();
+    AppConfig{setup.overrides};
+    EXPECT_EQ(await(client().get("ping")).status, 200) << "the client still works afterwards";
 }
 
 TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)

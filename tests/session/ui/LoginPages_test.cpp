@@ -2,6 +2,7 @@
 #include "session/IdCipher.h"
 #include "session/ScriptedService.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -50,6 +51,19 @@ TEST_F(LoginPages, VersionGate)
             EXPECT_TRUE(page->findChild<QLabel*>("loginStatus")->isVisible()) << c.what;
         }
     }
+
+    // A server that never answers ends at the installation's time limit as no network does.
+    QFile ini(app.standIn.iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("requestTimeoutSeconds=1\n");
+    ini.close();
+    InstallationSettings::reload();
+    AppConfig::startProduction();
+    app.standIn.setRules({rule("getversiterakhir", {{"delay_ms", 600000}})});
+    LoginPage* page = app.open();
+    EXPECT_FALSE(page->loginButton()->isVisible());
+    EXPECT_EQ(page->statusText(), "Login tidak tersedia karena permasalahan jaringan anda.");
+
     const auto checks = app.requestsTo("getversiterakhir");
     ASSERT_FALSE(checks.isEmpty());
     EXPECT_EQ(checks.first().target, "/verval/public/getversiterakhir");

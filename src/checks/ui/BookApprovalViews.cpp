@@ -75,6 +75,7 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     input->setFixedWidth(200);
     BookCheckState* s = &state;
     QObject::connect(input, &QLineEdit::textChanged, card, [s](const QString& text) { s->captchaInput = text; });
+    QObject::connect(captcha, &CaptchaBox::generated, input, &QLineEdit::clear);
     QLabel* label = approvalLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card);
     label->setBuddy(input);
     column->addWidget(label, 0, Qt::AlignCenter);

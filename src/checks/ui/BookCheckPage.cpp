@@ -3,11 +3,10 @@
 #include "checks/book/BookCheckState.h"
 #include "checks/ui/BookApprovalViews.h"
 #include "documents/CheckResults.h"
+#include "documents/ui/PdfFileDialog.h"
 #include "documents/ui/PdfPrinting.h"
 #include "search/SearchRowTile.h"
 #include "session/ui/Notices.h"
-
-#include <QFileDialog>
 
 BookCheckPage::BookCheckPage(const QString& title, const QStringList& helpLines, QWidget* parent)
     : CheckPageFrame(title, helpLines, parent)
@@ -34,11 +33,7 @@ void BookCheckPage::attachState(BookCheckState* state)
         state->captchaInput.clear();
         state->setStep(BookStep::Help);
     });
-    m_scanPicker = [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Pilih file"), QString(),
-                                                          QStringLiteral("*.pdf"));
-        return file.isEmpty() ? QStringList() : QStringList{file};
-    };
+    m_scanPicker = [this] { return pickPdfFile(this); };
     m_printer = [this](const QByteArray& pdf) { printPdfWithDialog(this, pdf); };
     connect(&state->results(), &CheckResults::printPermitted, this, [this, state] {
         if (state->results().draftPdf)

@@ -41,6 +41,16 @@ QLabel* approvalLine(const QString& text, const QString& name, QWidget* parent)
     return label;
 }
 
+// A line of the captcha card, centred over the card's whole width: a word-wrapped label placed
+// at its own width is given the height of one line while its text needs two.
+QLabel* centredCardLine(const QString& text, const QString& name, QWidget* card, QVBoxLayout* column)
+{
+    QLabel* label = approvalLine(text, name, card);
+    label->setAlignment(Qt::AlignCenter);
+    column->addWidget(label);
+    return label;
+}
+
 QPushButton* wideButton(const QString& text, QWidget* parent, std::function<void()> action)
 {
     QPushButton* b = stepButton(text, parent, std::move(action));
@@ -76,9 +86,8 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     BookCheckState* s = &state;
     QObject::connect(input, &QLineEdit::textChanged, card, [s](const QString& text) { s->captchaInput = text; });
     QObject::connect(captcha, &CaptchaBox::generated, input, &QLineEdit::clear);
-    QLabel* label = approvalLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card);
+    QLabel* label = centredCardLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card, column);
     label->setBuddy(input);
-    column->addWidget(label, 0, Qt::AlignCenter);
     column->addWidget(input, 0, Qt::AlignCenter);
     column->addSpacing(10);
     QPushButton* validate = wideButton(state.kind().captchaButton, card, [s] { s->checkCaptcha(); });
@@ -90,8 +99,7 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     input->setEnabled(!saved);
     validate->setEnabled(!saved && !state.results().scoreBusy);
     if (saved)
-        column->addWidget(approvalLine(state.results().kind().scoreSaved.message, QStringLiteral("ScoreSavedLine"), card),
-                          0, Qt::AlignCenter);
+        centredCardLine(state.results().kind().scoreSaved.message, QStringLiteral("ScoreSavedLine"), card, column);
     return view;
 }
 

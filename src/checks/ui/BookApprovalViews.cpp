@@ -114,9 +114,9 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
     QWidget* view = document == ApprovalDocument::Draft
                           ? approvalPhase(kind.draftTitle, &layout, kind.phaseCircles, kind.phaseCircles)
                           : approvalPhase(kind.statementTitle, &layout, kind.statementCircles, kind.statementMarked);
-    layout->addWidget(pdfStepView(*pdf, document == ApprovalDocument::Draft ? QStringLiteral("DraftPdf")
-                                                                            : QStringLiteral("StatementPdf"),
-                                  view),
+    const bool draft = document == ApprovalDocument::Draft;
+    layout->addWidget(pdfStepView(*pdf, draft ? QStringLiteral("DraftPdf") : QStringLiteral("StatementPdf"),
+                                  draft ? kind.draftTitle : kind.statementTitle, view),
                       1);
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
@@ -214,7 +214,8 @@ QWidget* buildUploadView(BookCheckState& state)
         return stepSpinnerView();
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
-    layout->addWidget(pdfStepView(*results.scanBytes, QStringLiteral("ScanPdf"), view), 1);
+    layout->addWidget(
+        pdfStepView(*results.scanBytes, QStringLiteral("ScanPdf"), QStringLiteral("Dokumen pindaian"), view), 1);
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
     CheckResults* r = &results;

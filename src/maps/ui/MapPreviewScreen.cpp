@@ -31,6 +31,7 @@ public:
         setObjectName(QStringLiteral("PreviewBack"));
         setFixedSize(60, 60);
         setCursor(Qt::PointingHandCursor);
+        Accessibility::nameGlyphControl(this, QStringLiteral("Kembali"));
         parent->installEventFilter(this);
     }
 

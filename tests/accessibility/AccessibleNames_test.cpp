@@ -228,27 +228,43 @@ protected:
     }
 };
 
+RegisterEntry entryOf(const char* id, qint64 sequence, const char* type)
+{
+    RegisterEntry entry;
+    entry.CATATANID = QString::fromLatin1(id);
+    entry.URUTAN = sequence;
+    entry.TIPE = QString::fromLatin1(type);
+    return entry;
+}
+
+// A passed and a failed finding.
+QList<Finding> sampleFindings()
+{
+    return {Finding(QStringLiteral("Indeks catatan sudah berurutan"), Category::Struktur, true, 0),
+            Finding(QStringLiteral("Catatan ROYA (2) belum dilengkapi nama penandatangan"), Category::Kelengkapan, false,
+                    2)};
+}
+
+// Every document of the approval steps received, so that each shows its view, not a spinner.
+void receiveEveryDocument(CheckResults& results)
+{
+    for (std::optional<QByteArray>* pdf : {&results.reportPdf, &results.draftPdf, &results.statementPdf, &results.scanBytes})
+        *pdf = QByteArray("%PDF-1.4");
+    results.reportBusy = results.draftBusy = results.statementBusy = results.scanLoaded = true;
+}
+
 // A land book's evaluation or verification step as the page shows it, over a check state of
 // its own with findings and register entries.
 class CheckStepHost : public QWidget {
 public:
     explicit CheckStepHost(bool verification)
     {
-        state.findings = {Finding(QStringLiteral("Indeks catatan sudah berurutan"), Category::Struktur, true, 0),
-                          Finding(QStringLiteral("Catatan ROYA (2) belum dilengkapi nama penandatangan"),
-                                  Category::Kelengkapan, false, 2)};
+        state.findings = sampleFindings();
         state.detail = std::make_shared<LandBookDetail>();
         state.detail->rawDokumenHak = RightsDocument();
-        RegisterEntry opening;
-        opening.CATATANID = QStringLiteral("c0");
-        opening.URUTAN = 0;
-        opening.TIPE = QStringLiteral("PENDAFTARAN PERTAMA KALI");
-        RegisterEntry roya = opening;
-        roya.CATATANID = QStringLiteral("c2");
-        roya.URUTAN = 2;
-        roya.TIPE = QStringLiteral("ROYA");
+        RegisterEntry roya = entryOf("c2", 2, "ROYA");
         roya.TANGGALPENERBITAN = QStringLiteral("2021-03-05T00:00:00");
-        state.detail->rawCatatan = QList<RegisterEntry>{roya, opening};
+        state.detail->rawCatatan = QList<RegisterEntry>{roya, entryOf("c0", 0, "PENDAFTARAN PERTAMA KALI")};
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(verification ? buildVerificationView(state) : buildEvaluationView(state));
     }
@@ -267,39 +283,21 @@ std::function<QWidget*(AccessiblePages&)> checkPageOf(DocumentKind kind)
 }
 
 // What a load and a run leave on a book page: an opening entry, a roya and a data-quality
-// entry, one parcel, a passed and a failed finding, and every document of the approval steps
-// already received, so that each step shows its view rather than a spinner.
+// entry, the findings, and every document of the approval steps already received.
 template <class Detail>
 void prepareBook(BookCheckState& state)
 {
     auto& book = dynamic_cast<BookCheck<Detail>&>(state);
     book.detail = std::make_shared<Detail>();
-    RegisterEntry opening;
-    opening.CATATANID = QStringLiteral("c0");
-    opening.URUTAN = 0;
-    opening.TIPE = QStringLiteral("PENDAFTARAN PERTAMA KALI");
-    RegisterEntry roya = opening;
-    roya.CATATANID = QStringLiteral("c2");
-    roya.URUTAN = 2;
-    roya.TIPE = QStringLiteral("ROYA");
-    RegisterEntry quality = opening;
-    quality.CATATANID = QStringLiteral("c3");
-    quality.URUTAN = 3;
-    quality.TIPE = QStringLiteral("PENINGKATAN KUALITAS DATA");
-    book.detail->rawCatatan = QList<RegisterEntry>{quality, roya, opening};
+    book.detail->rawCatatan = QList<RegisterEntry>{entryOf("c3", 3, "PENINGKATAN KUALITAS DATA"),
+                                                   entryOf("c2", 2, "ROYA"), entryOf("c0", 0, "PENDAFTARAN PERTAMA KALI")};
     // The land book's opening page reads its rights document.
     if constexpr (std::is_same_v<Detail, LandBookDetail>)
         book.detail->rawDokumenHak = RightsDocument();
-    const QList<Finding> findings{
-        Finding(QStringLiteral("Indeks catatan sudah berurutan"), Category::Struktur, true, 0),
-        Finding(QStringLiteral("Catatan ROYA (2) belum dilengkapi nama penandatangan"), Category::Kelengkapan, false, 2)};
-    state.findings = findings;
-    state.storedFindings = findings;
+    state.findings = sampleFindings();
+    state.storedFindings = state.findings;
     state.selectedEntryId = QStringLiteral("c0");
-    CheckResults& results = state.results();
-    for (std::optional<QByteArray>* pdf : {&results.reportPdf, &results.draftPdf, &results.statementPdf, &results.scanBytes})
-        *pdf = QByteArray("%PDF-1.4");
-    results.reportBusy = results.draftBusy = results.statementBusy = results.scanLoaded = true;
+    receiveEveryDocument(state.results());
 }
 
 // How a book goes on from its load: the road its approval steps take.
@@ -388,13 +386,9 @@ std::function<QWidget*(AccessiblePages&)> measurementStepOf(DocumentKind kind, i
         }
         check.electronicDocument = electronicDocument;
         check.approvalStatus = QString::fromLatin1(approvalStatus);
-        check.findings = {Finding(QStringLiteral("Luas sudah terisi"), Category::Kelengkapan, true, 0)};
+        check.findings = sampleFindings();
         check.storedFindings = check.findings;
-        CheckResults& results = check.results();
-        for (std::optional<QByteArray>* pdf :
-             {&results.reportPdf, &results.draftPdf, &results.statementPdf, &results.scanBytes})
-            *pdf = QByteArray("%PDF-1.4");
-        results.reportBusy = results.draftBusy = results.statementBusy = results.scanLoaded = true;
+        receiveEveryDocument(check.results());
         check.mapImage() = QByteArray(300, 'p');
         check.setStep(step);
         spin(20);

@@ -1,8 +1,15 @@
 #include "search/SearchFixture.h"
 
+#include "models/TestJson.h"
+
 #include "app/ui/CheckPages.h"
+#include "checks/book/BookCheck.h"
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
+#include "checks/mortgage/MortgageBookCheckState.h"
+#include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "checks/strata/StrataBookCheckState.h"
+#include "checks/strata/ui/StrataBookCheckPage.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/MeasurementCheckPage.h"
 #include "checks/ui/BookStepViews.h"
@@ -12,6 +19,7 @@
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "recordpages/ui/RecordPageView.h"
+#include "session/IdCipher.h"
 #include "session/LoginFlow.h"
 #include "session/ScriptedService.h"
 #include "session/ui/CaptchaBox.h"
@@ -23,6 +31,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -102,6 +111,8 @@ public:
         service.handler = [](const ApiRequest& r) {
             if (r.operation == "ambilkabupaten")
                 return HandlerDocumentService::Reply{200, regionsJson({{"K1", "Kabupaten Utara"}})};
+            if (r.operation == "getrawdetailpersildraft")
+                return HandlerDocumentService::Reply{200, fixtureBytes(QStringLiteral("draft_parcel.json"))};
             return HandlerDocumentService::Reply{
                 200, regionsJson({{"V1", "Kelurahan Desa Baru"}, {"V2", "Desa Lama"}, {"V3", "Desa Tengah"}})};
         };
@@ -172,11 +183,28 @@ public:
     QList<QStringList> searches;
 };
 
-// The pages and views of the window; another page joins with one row.
+// The pages and views of the window; another page joins with one row. `shows`: the object name
+// or class of a widget the view must hold (not a spinner in its place).
 struct PageCase {
     const char* name;
     std::function<QWidget*(AccessiblePages&)> make;
+    const char* shows = nullptr;
 };
+
+// Whether the page's step view (the page itself for other pages) shows such a widget.
+bool holds(QWidget* page, const char* what)
+{
+    auto* frame = qobject_cast<CheckPageFrame*>(page);
+    QWidget* view = frame ? frame->stepView() : page;
+    const QString name = QString::fromLatin1(what);
+    QList<QWidget*> widgets = view->findChildren<QWidget*>();
+    widgets.prepend(view);
+    for (QWidget* w : widgets)
+        if ((w == view || w->isVisibleTo(view))
+            && (w->objectName() == name || name == QLatin1String(w->metaObject()->className())))
+            return true;
+    return false;
+}
 
 std::function<QWidget*(AccessiblePages&)> searchCardOf(SearchDialogKind kind)
 {
@@ -200,27 +228,43 @@ protected:
     }
 };
 
+RegisterEntry entryOf(const char* id, qint64 sequence, const char* type)
+{
+    RegisterEntry entry;
+    entry.CATATANID = QString::fromLatin1(id);
+    entry.URUTAN = sequence;
+    entry.TIPE = QString::fromLatin1(type);
+    return entry;
+}
+
+// A passed and a failed finding.
+QList<Finding> sampleFindings()
+{
+    return {Finding(QStringLiteral("Indeks catatan sudah berurutan"), Category::Struktur, true, 0),
+            Finding(QStringLiteral("Catatan ROYA (2) belum dilengkapi nama penandatangan"), Category::Kelengkapan, false,
+                    2)};
+}
+
+// Every document of the approval steps received, so that each shows its view, not a spinner.
+void receiveEveryDocument(CheckResults& results)
+{
+    for (std::optional<QByteArray>* pdf : {&results.reportPdf, &results.draftPdf, &results.statementPdf, &results.scanBytes})
+        *pdf = QByteArray("%PDF-1.4");
+    results.reportBusy = results.draftBusy = results.statementBusy = results.scanLoaded = true;
+}
+
 // A land book's evaluation or verification step as the page shows it, over a check state of
 // its own with findings and register entries.
 class CheckStepHost : public QWidget {
 public:
     explicit CheckStepHost(bool verification)
     {
-        state.findings = {Finding(QStringLiteral("Indeks catatan sudah berurutan"), Category::Struktur, true, 0),
-                          Finding(QStringLiteral("Catatan ROYA (2) belum dilengkapi nama penandatangan"),
-                                  Category::Kelengkapan, false, 2)};
+        state.findings = sampleFindings();
         state.detail = std::make_shared<LandBookDetail>();
         state.detail->rawDokumenHak = RightsDocument();
-        RegisterEntry opening;
-        opening.CATATANID = QStringLiteral("c0");
-        opening.URUTAN = 0;
-        opening.TIPE = QStringLiteral("PENDAFTARAN PERTAMA KALI");
-        RegisterEntry roya = opening;
-        roya.CATATANID = QStringLiteral("c2");
-        roya.URUTAN = 2;
-        roya.TIPE = QStringLiteral("ROYA");
+        RegisterEntry roya = entryOf("c2", 2, "ROYA");
         roya.TANGGALPENERBITAN = QStringLiteral("2021-03-05T00:00:00");
-        state.detail->rawCatatan = QList<RegisterEntry>{roya, opening};
+        state.detail->rawCatatan = QList<RegisterEntry>{roya, entryOf("c0", 0, "PENDAFTARAN PERTAMA KALI")};
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(verification ? buildVerificationView(state) : buildEvaluationView(state));
     }
@@ -238,43 +282,113 @@ std::function<QWidget*(AccessiblePages&)> checkPageOf(DocumentKind kind)
     };
 }
 
-// The land-book page at one of its steps over an empty book, its draft there already.
-std::function<QWidget*(AccessiblePages&)> landBookStepOf(int step, bool signedBook = false)
+// What a load and a run leave on a book page: an opening entry, a roya and a data-quality
+// entry, the findings, and every document of the approval steps already received.
+template <class Detail>
+void prepareBook(BookCheckState& state)
 {
-    return [step, signedBook](AccessiblePages& t) -> QWidget* {
-        auto* page = static_cast<LandBookCheckPage*>(t.place(makeCheckPage(DocumentKind::LandBook)));
+    auto& book = dynamic_cast<BookCheck<Detail>&>(state);
+    book.detail = std::make_shared<Detail>();
+    book.detail->rawCatatan = QList<RegisterEntry>{entryOf("c3", 3, "PENINGKATAN KUALITAS DATA"),
+                                                   entryOf("c2", 2, "ROYA"), entryOf("c0", 0, "PENDAFTARAN PERTAMA KALI")};
+    // The land book's opening page reads its rights document.
+    if constexpr (std::is_same_v<Detail, LandBookDetail>)
+        book.detail->rawDokumenHak = RightsDocument();
+    state.findings = sampleFindings();
+    state.storedFindings = state.findings;
+    state.selectedEntryId = QStringLiteral("c0");
+    receiveEveryDocument(state.results());
+}
+
+// How a book goes on from its load: the road its approval steps take.
+using Road = std::function<void(BookCheckState&)>;
+const Road analog = [](BookCheckState&) {};
+const Road electronic = [](BookCheckState& s) {
+    s.electronicDocument = true;
+    s.measurementHasImage = true;
+};
+const Road signedBook = [](BookCheckState& s) {
+    electronic(s);
+    s.approvalStatus = QStringLiteral("TTE");
+};
+// A land book with one book record in the electronic process: the conformity statement.
+const Road inProcess = [](BookCheckState& s) {
+    electronic(s);
+    LandBook record;
+    record.PROSESESERTIPIKAT = 1;
+    static_cast<LandBookCheckState&>(s).detail->rawBukuTanah = QList<LandBook>{record};
+};
+const Road dataQuality = [](BookCheckState& s) {
+    auto& land = static_cast<LandBookCheckState&>(s);
+    Parcel parcel;
+    parcel.PERSILID = IdCipher::encryptOfficeId(QStringLiteral("PERSIL-1"));
+    land.detail->rawPersil = QList<Parcel>{parcel};
+    land.selectedEntryId = QStringLiteral("c3");
+};
+
+// A book page at one of its steps, its search card closed, over the book above.
+template <class Page, class Detail>
+std::function<QWidget*(AccessiblePages&)> bookStepOf(DocumentKind kind, int step, Road road = analog)
+{
+    return [kind, step, road](AccessiblePages& t) -> QWidget* {
+        auto* page = static_cast<Page*>(t.place(makeCheckPage(kind)));
         waitUntil([&] { return SearchDialog::openOver(page) != nullptr; });
         SearchDialog::openOver(page)->close();
-        LandBookCheckState& state = page->state();
-        state.detail = std::make_shared<LandBookDetail>();
-        if (signedBook)
-            state.approvalStatus = QStringLiteral("TTE");
-        state.results().draftPdf = QByteArray("%PDF-1.4");
-        state.results().draftBusy = true;
-        state.setStep(step);
+        prepareBook<Detail>(page->state());
+        road(page->state());
+        page->state().setStep(step);
+        spin(20);
+        // The views that load first (the data-quality map) are read once loaded.
+        waitUntil([&] {
+            QWidget* waiting = page->stepView()->template findChild<QLabel*>(QStringLiteral("DataQualityText"));
+            return !waiting || !waiting->isVisible();
+        }, 3000);
         spin(20);
         return page;
     };
 }
 
-// The survey-document page at one of its steps, its state as a load of a signed electronic
-// document leaves it (the draft there already).
-std::function<QWidget*(AccessiblePages&)> measurementStepOf(int step)
+const auto landBookStepOf = [](int step, Road road = analog) {
+    return bookStepOf<LandBookCheckPage, LandBookDetail>(DocumentKind::LandBook, step, road);
+};
+const auto strataBookStepOf = [](int step, Road road = analog) {
+    return bookStepOf<StrataBookCheckPage, StrataBookDetail>(DocumentKind::StrataBook, step, road);
+};
+const auto mortgageBookStepOf = [](int step, Road road = analog) {
+    return bookStepOf<MortgageBookCheckPage, MortgageBookDetail>(DocumentKind::MortgageBook, step, road);
+};
+
+// A survey-document or floor-plan page at one of its steps, its state as a load of a document
+// in the electronic process leaves it (findings, the draft, the statement, the report and a
+// scan there already); not electronic, it gets the captcha.
+std::function<QWidget*(AccessiblePages&)> measurementStepOf(DocumentKind kind, int step, bool electronicDocument = true,
+                                                            const char* approvalStatus = "TTE")
 {
-    return [step](AccessiblePages& t) -> QWidget* {
-        auto* page = static_cast<MeasurementCheckPage*>(t.place(makeCheckPage(DocumentKind::SurveyDocument)));
+    return [kind, step, electronicDocument, approvalStatus](AccessiblePages& t) -> QWidget* {
+        auto* page = static_cast<MeasurementCheckPage*>(t.place(makeCheckPage(kind)));
         waitUntil([&] { return SearchDialog::openOver(page) != nullptr; });
         SearchDialog::openOver(page)->close();
         MeasurementCheck& check = page->check();
-        SurveyDocumentDetail detail;
         SurveyDocument edition;
         edition.ESURATUKUR = QStringLiteral("1");
-        detail.rawSuratUkur = {edition};
-        check.surveyDetail = std::make_shared<const SurveyDocumentDetail>(detail);
-        check.electronicDocument = true;
-        check.approvalStatus = QStringLiteral("TTE");
-        check.results().draftPdf = QByteArray("%PDF-1.4");
-        check.results().draftBusy = true;
+        edition.PROSESESURATUKUR = 1;
+        if (kind == DocumentKind::FloorPlan) {
+            FloorPlanDetail detail;
+            FloorPlan plan;
+            plan.EGAMBARDENAH = QStringLiteral("1");
+            plan.PROSESEGAMBARDENAH = 1;
+            detail.rawGambarDenah = {plan};
+            check.floorPlanDetail = std::make_shared<const FloorPlanDetail>(detail);
+        } else {
+            SurveyDocumentDetail detail;
+            detail.rawSuratUkur = {edition};
+            check.surveyDetail = std::make_shared<const SurveyDocumentDetail>(detail);
+        }
+        check.electronicDocument = electronicDocument;
+        check.approvalStatus = QString::fromLatin1(approvalStatus);
+        check.findings = sampleFindings();
+        check.storedFindings = check.findings;
+        receiveEveryDocument(check.results());
         check.mapImage() = QByteArray(300, 'p');
         check.setStep(step);
         spin(20);
@@ -294,22 +408,71 @@ const QList<PageCase> accessiblePages{
     {"floor-plan search", searchCardOf(SearchDialogKind::FloorPlan)},
     {"land-book NIB search", searchCardOf(SearchDialogKind::LandBookNib)},
     {"floor-plan NIB search", searchCardOf(SearchDialogKind::FloorPlanNib)},
+    // Every step of every check page, each approval road of the land book, and the map views.
     {"land-book check page", checkPageOf(DocumentKind::LandBook)},
-    {"land-book report", landBookStepOf(LandBookStep::Report)},
-    {"land-book map check", landBookStepOf(LandBookStep::MapCheck)},
-    {"land-book parcel picture", landBookStepOf(LandBookStep::ParcelPicture)},
-    {"land-book approval", landBookStepOf(LandBookStep::Approval)},
-    {"land-book draft", landBookStepOf(LandBookStep::DraftApproval)},
-    {"land-book signed card", landBookStepOf(LandBookStep::DraftApproval, true)},
-    {"land-book scan upload", landBookStepOf(LandBookStep::ScanUpload, true)},
-    {"land-book stored findings", landBookStepOf(LandBookStep::StoredFindings, true)},
+    {"land-book evaluation", landBookStepOf(LandBookStep::Evaluation), "Findings"},
+    {"land-book report", landBookStepOf(LandBookStep::Report), "ReportPdf"},
+    {"land-book verification", landBookStepOf(LandBookStep::Verification), "Entries"},
+    {"land-book record page", landBookStepOf(LandBookStep::RecordPage), "RecordPageView"},
+    {"land-book data-quality map", landBookStepOf(LandBookStep::RecordPage, dataQuality), "PreviewBack"},
+    {"land-book map check", landBookStepOf(LandBookStep::MapCheck), "ParcelMapView"},
+    {"land-book parcel picture", landBookStepOf(LandBookStep::ParcelPicture), "LandBookDocumentImageView"},
+    {"land-book captcha", landBookStepOf(LandBookStep::Approval), "CaptchaInput"},
+    {"land-book statement", landBookStepOf(LandBookStep::Approval, inProcess), "StatementPdf"},
+    {"land-book draft", landBookStepOf(LandBookStep::DraftApproval, electronic), "DraftPdf"},
+    {"land-book signed card", landBookStepOf(LandBookStep::DraftApproval, signedBook), "SignedBook"},
+    {"land-book approval status", landBookStepOf(LandBookStep::Approval, [](BookCheckState& s) {
+         inProcess(s);
+         s.approvalStatus = QStringLiteral("TTE");
+     }),
+     "ApprovalStatus"},
+    {"land-book scan upload", landBookStepOf(LandBookStep::ScanUpload, signedBook), "ScanPdf"},
+    {"land-book stored findings", landBookStepOf(LandBookStep::StoredFindings, signedBook), "StoredFindings"},
+    {"land-book step without a view", landBookStepOf(11)},
     {"strata-book check page", checkPageOf(DocumentKind::StrataBook)},
+    {"strata-book evaluation", strataBookStepOf(StrataBookStep::Evaluation), "Findings"},
+    {"strata-book report", strataBookStepOf(StrataBookStep::Report), "ReportPdf"},
+    {"strata-book verification", strataBookStepOf(StrataBookStep::Verification), "Entries"},
+    {"strata-book record page", strataBookStepOf(StrataBookStep::RecordPage), "RecordPageView"},
+    {"strata-book unit map", strataBookStepOf(StrataBookStep::UnitMap), "UnitMapView"},
+    {"strata-book captcha", strataBookStepOf(StrataBookStep::Approval), "CaptchaInput"},
+    {"strata-book draft", strataBookStepOf(StrataBookStep::DraftApproval, electronic), "DraftPdf"},
+    {"strata-book signed card", strataBookStepOf(StrataBookStep::DraftApproval, signedBook), "SignedBook"},
+    {"strata-book scan upload", strataBookStepOf(StrataBookStep::ScanUpload, signedBook), "ScanPdf"},
+    {"strata-book stored findings", strataBookStepOf(StrataBookStep::StoredFindings, signedBook), "StoredFindings"},
     {"mortgage-book check page", checkPageOf(DocumentKind::MortgageBook)},
+    {"mortgage-book evaluation", mortgageBookStepOf(MortgageBookStep::Evaluation), "Findings"},
+    {"mortgage-book report", mortgageBookStepOf(MortgageBookStep::Report), "ReportPdf"},
+    {"mortgage-book verification", mortgageBookStepOf(MortgageBookStep::Verification), "Entries"},
+    {"mortgage-book record page", mortgageBookStepOf(MortgageBookStep::RecordPage), "RecordPageView"},
+    {"mortgage-book captcha", mortgageBookStepOf(MortgageBookStep::Approval), "CaptchaInput"},
+    {"mortgage-book draft", mortgageBookStepOf(MortgageBookStep::DraftApproval, electronic), "DraftPdf"},
     {"survey-document check page", checkPageOf(DocumentKind::SurveyDocument)},
     {"floor-plan check page", checkPageOf(DocumentKind::FloorPlan)},
-    {"survey-document map step", measurementStepOf(MeasurementStep::Map)},
-    {"survey-document textual check", measurementStepOf(MeasurementStep::TextualCheck)},
-    {"survey-document approval card", measurementStepOf(MeasurementStep::Draft)},
+    {"survey-document evaluation", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Evaluation), "Findings"},
+    {"survey-document map step", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Map), "MeasurementMapStep"},
+    {"survey-document textual check", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::TextualCheck), "MeasurementPicture"},
+    {"survey-document description", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Description), "RecordPageView"},
+    {"survey-document statement", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Statement, true, "Mulai"), "StatementPdf"},
+    {"survey-document approval status", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Statement), "ApprovalStatus"},
+    {"survey-document signed card", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Draft), "ApprovalStatus"},
+    {"survey-document report", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Report), "ReportPdf"},
+    {"survey-document scan upload", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::ScanUpload), "ScanPdf"},
+    {"survey-document stored findings", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::StoredFindings), "StoredFindings"},
+    {"survey-document captcha", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Statement, false, "Mulai"), "CaptchaInput"},
+    {"survey-document draft", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Draft, true, "Mulai"), "DraftPdf"},
+    {"floor-plan evaluation", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Evaluation), "Findings"},
+    {"floor-plan map step", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Map), "MeasurementMapStep"},
+    {"floor-plan textual check", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::TextualCheck), "MeasurementPicture"},
+    {"floor-plan description", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Description), "RecordPageView"},
+    {"floor-plan statement", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Statement, true, "Mulai"), "StatementPdf"},
+    {"floor-plan approval status", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Statement), "ApprovalStatus"},
+    {"floor-plan signed card", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Draft), "ApprovalStatus"},
+    {"floor-plan report", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Report), "ReportPdf"},
+    {"floor-plan scan upload", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::ScanUpload), "ScanPdf"},
+    {"floor-plan stored findings", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::StoredFindings), "StoredFindings"},
+    {"floor-plan captcha", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Statement, false, "Mulai"), "CaptchaInput"},
+    {"floor-plan draft", measurementStepOf(DocumentKind::FloorPlan, MeasurementStep::Draft, true, "Mulai"), "DraftPdf"},
     {"check page with rows", [](AccessiblePages& t) -> QWidget* { return t.place(new RowsFoundFrame); }},
     {"record page", [](AccessiblePages& t) -> QWidget* {
          return t.place(new RecordPageView(AccessiblePages::recordPage(), {}, {}));
@@ -328,6 +491,8 @@ TEST_F(AccessiblePages, EveryControlHasANameAScreenReaderCanSay)
         QWidget* page = c.make(*this);
         ASSERT_TRUE(page);
         spin(20);
+        if (c.shows)
+            EXPECT_TRUE(holds(page, c.shows)) << c.shows;
         QStringList nameless;
         collectNameless(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), nameless);
         EXPECT_TRUE(nameless.isEmpty()) << nameless.join(u'\n').toStdString();

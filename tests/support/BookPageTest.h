@@ -91,6 +91,31 @@ protected:
         return QJsonDocument::fromJson(body);
     }
 
+    // The named line of the step view is drawn whole at the window's default size and at the
+    // smallest size the window allows: its text fits the rect it is drawn in, and no parent
+    // cuts that rect.
+    void expectLineDrawnWhole(const char* name)
+    {
+        for (const QSize size : {QSize(1280, 800), page->minimumSizeHint()}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+            page->resize(size);
+            spin(50);
+            auto* line = view()->template findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_TRUE(line && line->isVisible()) << name;
+            const QRect drawn = line->contentsRect();
+            const int flags = int(line->alignment()) | (line->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = line->fontMetrics().boundingRect(drawn, flags, line->text());
+            EXPECT_LE(needed.width(), drawn.width()) << line->text().toStdString();
+            EXPECT_LE(needed.height(), drawn.height()) << line->text().toStdString();
+            for (QWidget* w = line; w->parentWidget(); w = w->parentWidget()) {
+                const QRect inParent(line->mapTo(w->parentWidget(), drawn.topLeft()), drawn.size());
+                EXPECT_TRUE(w->parentWidget()->rect().contains(inParent))
+                    << "cut by " << w->parentWidget()->metaObject()->className();
+            }
+        }
+        page->resize(1280, 800);
+    }
+
     QTemporaryDir prefs;
     std::unique_ptr<Page> page;
 };

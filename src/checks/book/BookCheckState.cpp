@@ -98,6 +98,8 @@ void BookCheckState::chooseRow(int index, const LandBookSearchRow& row)
     verificationTopRow = 0;
     approvalStatus = QStringLiteral("Mulai");
     electronicDocument = false;
+    // The code typed for the earlier book would be prefixed to the one typed for this book.
+    captchaInput.clear();
     Q_EMIT changed();
 }
 

@@ -41,6 +41,16 @@ QLabel* approvalLine(const QString& text, const QString& name, QWidget* parent)
     return label;
 }
 
+// A line of the captcha card, centred over the card's whole width: a word-wrapped label placed
+// at its own width is given the height of one line while its text needs two.
+QLabel* centredCardLine(const QString& text, const QString& name, QWidget* card, QVBoxLayout* column)
+{
+    QLabel* label = approvalLine(text, name, card);
+    label->setAlignment(Qt::AlignCenter);
+    column->addWidget(label);
+    return label;
+}
+
 QPushButton* wideButton(const QString& text, QWidget* parent, std::function<void()> action)
 {
     QPushButton* b = stepButton(text, parent, std::move(action));
@@ -75,9 +85,9 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     input->setFixedWidth(200);
     BookCheckState* s = &state;
     QObject::connect(input, &QLineEdit::textChanged, card, [s](const QString& text) { s->captchaInput = text; });
-    QLabel* label = approvalLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card);
+    QObject::connect(captcha, &CaptchaBox::generated, input, &QLineEdit::clear);
+    QLabel* label = centredCardLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card, column);
     label->setBuddy(input);
-    column->addWidget(label, 0, Qt::AlignCenter);
     column->addWidget(input, 0, Qt::AlignCenter);
     column->addSpacing(10);
     QPushButton* validate = wideButton(state.kind().captchaButton, card, [s] { s->checkCaptcha(); });
@@ -89,8 +99,7 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     input->setEnabled(!saved);
     validate->setEnabled(!saved && !state.results().scoreBusy);
     if (saved)
-        column->addWidget(approvalLine(state.results().kind().scoreSaved.message, QStringLiteral("ScoreSavedLine"), card),
-                          0, Qt::AlignCenter);
+        centredCardLine(state.results().kind().scoreSaved.message, QStringLiteral("ScoreSavedLine"), card, column);
     return view;
 }
 
@@ -105,9 +114,9 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
     QWidget* view = document == ApprovalDocument::Draft
                           ? approvalPhase(kind.draftTitle, &layout, kind.phaseCircles, kind.phaseCircles)
                           : approvalPhase(kind.statementTitle, &layout, kind.statementCircles, kind.statementMarked);
-    layout->addWidget(pdfStepView(*pdf, document == ApprovalDocument::Draft ? QStringLiteral("DraftPdf")
-                                                                            : QStringLiteral("StatementPdf"),
-                                  view),
+    const bool draft = document == ApprovalDocument::Draft;
+    layout->addWidget(pdfStepView(*pdf, draft ? QStringLiteral("DraftPdf") : QStringLiteral("StatementPdf"),
+                                  draft ? kind.draftTitle : kind.statementTitle, view),
                       1);
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
@@ -205,7 +214,8 @@ QWidget* buildUploadView(BookCheckState& state)
         return stepSpinnerView();
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
-    layout->addWidget(pdfStepView(*results.scanBytes, QStringLiteral("ScanPdf"), view), 1);
+    layout->addWidget(
+        pdfStepView(*results.scanBytes, QStringLiteral("ScanPdf"), QStringLiteral("Dokumen pindaian"), view), 1);
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
     CheckResults* r = &results;

@@ -3,11 +3,10 @@
 #include "checks/book/BookCheckState.h"
 #include "checks/ui/BookApprovalViews.h"
 #include "documents/CheckResults.h"
+#include "documents/ui/PdfFileDialog.h"
 #include "documents/ui/PdfPrinting.h"
 #include "search/SearchRowTile.h"
 #include "session/ui/Notices.h"
-
-#include <QFileDialog>
 
 BookCheckPage::BookCheckPage(const QString& title, const QStringList& helpLines, QWidget* parent)
     : CheckPageFrame(title, helpLines, parent)
@@ -26,11 +25,15 @@ void BookCheckPage::attachState(BookCheckState* state)
     connect(state, &BookCheckState::rowsChanged, this, &BookCheckPage::redrawRows);
     m_captcha = new CaptchaBox([state](const QString& code) { state->captchaText = code; }, this);
     m_captcha->hide();
-    m_scanPicker = [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Pilih file"), QString(),
-                                                          QStringLiteral("*.pdf"));
-        return file.isEmpty() ? QStringList() : QStringList{file};
-    };
+    // The rows of a new search are not the book whose captcha was asked for: its card goes,
+    // and so does the code typed into it.
+    connect(this, &CheckPageFrame::searchFinished, this, [this, state] {
+        if (!showsCaptchaCard())
+            return;
+        state->captchaInput.clear();
+        state->setStep(BookStep::Help);
+    });
+    m_scanPicker = [this] { return pickPdfFile(this); };
     m_printer = [this](const QByteArray& pdf) { printPdfWithDialog(this, pdf); };
     connect(&state->results(), &CheckResults::printPermitted, this, [this, state] {
         if (state->results().draftPdf)

@@ -134,7 +134,9 @@ QWidget* buildReportView(BookCheckState& state)
         return stepSpinnerView();
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
-    layout->addWidget(pdfStepView(*state.results().reportPdf, QStringLiteral("ReportPdf"), view), 1);
+    layout->addWidget(
+        pdfStepView(*state.results().reportPdf, QStringLiteral("ReportPdf"), QStringLiteral("Laporan validasi"), view),
+        1);
     BookCheckState* s = &state;
     auto* buttons = new QHBoxLayout;
     QPushButton* back = stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(BookStep::Evaluation); });

@@ -35,10 +35,11 @@ QWidget* smallStepSpinner(const QString& name, QWidget* parent)
     return spinner;
 }
 
-QPdfView* pdfStepView(const QByteArray& pdf, const QString& name, QWidget* parent)
+QPdfView* pdfStepView(const QByteArray& pdf, const QString& name, const QString& spokenName, QWidget* parent)
 {
     auto* pdfView = new QPdfView(parent);
     pdfView->setObjectName(name);
+    pdfView->setAccessibleName(spokenName);
     // Children go in the order they came: the view first, then the document, then its bytes.
     auto* document = new QPdfDocument(parent);
     auto* buffer = new QBuffer(parent);

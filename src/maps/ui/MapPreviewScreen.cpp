@@ -33,6 +33,7 @@ public:
         setFixedSize(60, 60);
         setCursor(Qt::PointingHandCursor);
         pressOnEscape(this);
+        Accessibility::nameGlyphControl(this, QStringLiteral("Kembali"));
         parent->installEventFilter(this);
     }
 

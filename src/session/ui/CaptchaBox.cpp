@@ -144,4 +144,5 @@ void CaptchaBox::generateCaptcha()
     p.end();
     m_image = image;
     m_canvas->update();
+    Q_EMIT generated();
 }

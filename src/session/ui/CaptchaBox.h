@@ -53,6 +53,11 @@ public:
     const QPixmap& image() const { return m_image; }
     QToolButton* refreshButton() const { return m_refresh; }
 
+Q_SIGNALS:
+    // After each generation, once the owner has the new text: a field typed for the old
+    // drawing starts empty again.
+    void generated();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

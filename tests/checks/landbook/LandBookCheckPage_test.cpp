@@ -1465,6 +1465,8 @@ TEST_F(LandBookApprovalTest, CaptchaThenScore)
 
     // The saved score shows as saved; a second press saves nothing.
     ASSERT_TRUE(waitUntil([&] { return text("ScoreSavedLine") == "Skor validasi telah disimpan"; }));
+    for (const char* line : {"ScoreSavedLine", "CaptchaLabel"})
+        ASSERT_NO_FATAL_FAILURE(expectLineDrawnWhole(line));
     EXPECT_FALSE(field("CaptchaInput")->isEnabled());
     EXPECT_FALSE(button("Validasi Buku Tanah")->isEnabled());
     const int saves = count("savekelengkapanbt");

@@ -10,6 +10,7 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -183,6 +184,49 @@ TEST_F(LandBookWalks, TabGoesRoundTheStepOnScreenAndEscapeLeavesTheMaps)
         ASSERT_TRUE(stepList(page, "Entries")) << "Escape goes back to the list";
     }
     EXPECT_TRUE(sawRecordPage && sawDataQuality);
+}
+
+// The captcha of one book is not the next book's: a wrong code typed for book 00008 is gone
+// when the refresh draws a new code, a new search takes 00008's card off the page, and book
+// 00009's captcha starts empty and takes the code its picture shows.
+TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
+{
+    LandBookCheckPage* page = openBook("8");
+    ASSERT_TRUE(page);
+    const auto captchaField = [&] { return page->stepView()->findChild<QLineEdit*>("CaptchaInput"); };
+    const auto toCaptcha = [&] {
+        ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+        ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
+        clickButton(page->stepView(), "Pengesahan");
+        ASSERT_TRUE(waitUntil([&] { return captchaField() && captchaField()->isVisible(); }));
+        ASSERT_TRUE(waitUntil([&] { return page->captchaBox()->paintedText().size() == 6; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(toCaptcha());
+    ASSERT_NO_FATAL_FAILURE(typeInto(captchaField(), "SALAH1"));
+    clickShown(page->captchaBox()->refreshButton());
+    EXPECT_EQ(captchaField()->text(), "") << "the new drawing asks for a new code";
+    ASSERT_NO_FATAL_FAILURE(typeInto(captchaField(), "SALAH2"));
+    clickButton(page->stepView(), "Validasi Buku Tanah");
+    ASSERT_TRUE(awaitNotice());
+    EXPECT_EQ(notice()->message, "Captcha tidak sesuai");
+    // The notice lies over the lower part of the page until it goes.
+    ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
+
+    pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(SearchDialog::openOver(page));
+    ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "9"));
+    ASSERT_TRUE(waitUntil([&] { return page->rowList()->count() == 1; }));
+    EXPECT_FALSE(captchaField()) << "book 00008's card left with its search";
+    EXPECT_FALSE(page->captchaBox()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00009"));
+    ASSERT_NO_FATAL_FAILURE(toCaptcha());
+    EXPECT_EQ(captchaField()->text(), "") << "nothing of book 00008's code";
+    ASSERT_NO_FATAL_FAILURE(answerCaptcha(page, page->captchaBox(), "Validasi Buku Tanah"));
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; }))
+        << (notice() ? notice()->message.toStdString() : "no notice");
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
 }
 
 // Book 00009: book 00008 with a mortgage, its cessie and its roya; each of its fifteen entries

@@ -193,6 +193,7 @@ TEST_F(StrataBookRoadTest, AnalogBookToTheCaptchaAndTheSavedScore)
     EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
     EXPECT_EQ(count("savekelengkapanbt"), 1);
     EXPECT_EQ(state().step, StrataBookStep::Approval) << "the view stays";
+    ASSERT_NO_FATAL_FAILURE(expectLineDrawnWhole("ScoreSavedLine"));
 }
 
 TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+class QFileDialog;
+class QWidget;
+
+// The open-file dialog "Pilih file" for one "*.pdf" file, not yet shown. Where Qt draws it
+// itself (no native dialog), its file dates and sizes are written in Indonesian like its texts.
+QFileDialog* makePdfFileDialog(QWidget* parent);
+// Shows it; the picked file, or an empty list when the officer cancels.
+QStringList pickPdfFile(QWidget* parent);

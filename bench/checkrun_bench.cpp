@@ -8,8 +8,8 @@
 #include "support/Await.h"
 #include "support/StandIn.h"
 
-#include "app/AppConfig.h"
-#include "app/InstallationSettings.h"
+#include "base/AppConfig.h"
+#include "base/InstallationSettings.h"
 #include "app/Startup.h"
 #include "session/ApiClient.h"
 

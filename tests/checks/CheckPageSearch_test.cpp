@@ -1,6 +1,6 @@
 #include "SearchDriver.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "app/ui/CheckPages.h"
 #include "app/ui/PageStack.h"
 #include "search/ui/CheckPageFrame.h"

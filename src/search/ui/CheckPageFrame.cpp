@@ -1,6 +1,6 @@
 #include "search/ui/CheckPageFrame.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "app/ui/PageStack.h"
 #include "app/ui/Theme.h"
 #include "search/SearchQuery.h"

@@ -1,6 +1,6 @@
 #include "session/ui/HomePage.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "app/ui/PageStack.h"
 #include "session/ui/CentredFlowLayout.h"
 

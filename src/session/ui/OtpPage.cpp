@@ -1,6 +1,6 @@
 #include "session/ui/OtpPage.h"
 
-#include "app/AppConfig.h"
+#include "base/AppConfig.h"
 #include "app/ui/AppRoot.h"
 #include "app/ui/GradientButton.h"
 #include "app/ui/PageStack.h"

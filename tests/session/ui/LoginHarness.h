@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "app/ui/AppRoot.h"
 #include "app/ui/PageStack.h"
 #include "app/ui/SignedInApp.h"

@@ -1,5 +1,5 @@
 #include "app/ui/AppRoot.h"
-#include "app/ui/PageStack.h"
+#include "widgets/PageStack.h"
 #include "session/ui/LoginPage.h"
 
 #include <gtest/gtest.h>

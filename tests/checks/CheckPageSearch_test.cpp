@@ -2,7 +2,7 @@
 
 #include "base/InstallationSettings.h"
 #include "app/ui/CheckPages.h"
-#include "app/ui/PageStack.h"
+#include "widgets/PageStack.h"
 #include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"

@@ -7,7 +7,7 @@
 #include "session/ui/LoginHarness.h"
 
 #include "app/ui/AppRoot.h"
-#include "app/ui/PageStack.h"
+#include "widgets/PageStack.h"
 #include "app/ui/SignedInApp.h"
 #include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"

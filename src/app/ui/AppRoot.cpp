@@ -1,7 +1,7 @@
 #include "app/ui/AppRoot.h"
 
-#include "app/ui/PageStack.h"
-#include "app/ui/Theme.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 #include "session/ui/LoginPage.h"
 
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/ui/CheckPages.h"
 
-#include "app/ui/PageStack.h"
+#include "widgets/PageStack.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/mortgage/ui/MortgageBookCheckPage.h"
 #include "checks/strata/ui/StrataBookCheckPage.h"

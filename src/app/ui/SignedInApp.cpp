@@ -1,8 +1,8 @@
 #include "app/ui/SignedInApp.h"
 
 #include "app/ui/AppRoot.h"
-#include "app/ui/PageStack.h"
-#include "app/ui/Theme.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 #include "session/ui/HomePage.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "maps/ui/MapPreviewScreen.h"
 
-#include "app/ui/Accessibility.h"
-#include "app/ui/Theme.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Theme.h"
 #include "maps/ParcelMap.h"
 #include "maps/ui/FittedPicture.h"
 #include "maps/ui/MapView.h"

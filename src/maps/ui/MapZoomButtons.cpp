@@ -1,6 +1,6 @@
 #include "maps/ui/MapZoomButtons.h"
 
-#include "app/ui/Accessibility.h"
+#include "widgets/Accessibility.h"
 #include "maps/PrintExtent.h"
 #include "maps/ui/MapView.h"
 

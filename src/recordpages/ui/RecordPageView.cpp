@@ -1,6 +1,6 @@
 #include "recordpages/ui/RecordPageView.h"
 
-#include "app/ui/Theme.h"
+#include "widgets/Theme.h"
 #include "search/ui/CheckPageFrame.h"
 
 #include <QAbstractButton>

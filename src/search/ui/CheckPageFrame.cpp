@@ -1,8 +1,8 @@
 #include "search/ui/CheckPageFrame.h"
 
 #include "base/InstallationSettings.h"
-#include "app/ui/PageStack.h"
-#include "app/ui/Theme.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 #include "search/SearchQuery.h"
 #include "search/ui/CoverPicture.h"
 #include "search/ui/SearchDialog.h"

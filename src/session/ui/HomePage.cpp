@@ -1,7 +1,7 @@
 #include "session/ui/HomePage.h"
 
 #include "base/InstallationSettings.h"
-#include "app/ui/PageStack.h"
+#include "widgets/PageStack.h"
 #include "session/ui/CentredFlowLayout.h"
 
 #include <QKeyEvent>

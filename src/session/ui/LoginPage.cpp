@@ -1,8 +1,8 @@
 #include "session/ui/LoginPage.h"
 
 #include "app/ui/AppRoot.h"
-#include "app/ui/GradientButton.h"
-#include "app/ui/PageStack.h"
+#include "widgets/GradientButton.h"
+#include "widgets/PageStack.h"
 #include "session/LoginFlow.h"
 #include "session/ui/LoginForm.h"
 #include "session/ui/Notices.h"

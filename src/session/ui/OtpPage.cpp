@@ -2,10 +2,10 @@
 
 #include "base/AppConfig.h"
 #include "app/ui/AppRoot.h"
-#include "app/ui/GradientButton.h"
-#include "app/ui/PageStack.h"
+#include "widgets/GradientButton.h"
+#include "widgets/PageStack.h"
 #include "app/ui/SignedInApp.h"
-#include "app/ui/Theme.h"
+#include "widgets/Theme.h"
 #include "session/OtpFlow.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/LoginForm.h"

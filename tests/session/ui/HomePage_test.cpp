@@ -1,4 +1,4 @@
-#include "app/ui/PageStack.h"
+#include "widgets/PageStack.h"
 #include "app/ui/SignedInApp.h"
 #include "session/ScriptedService.h"
 #include "session/SessionFixture.h"

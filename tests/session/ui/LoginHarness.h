@@ -2,7 +2,7 @@
 
 #include "base/InstallationSettings.h"
 #include "app/ui/AppRoot.h"
-#include "app/ui/PageStack.h"
+#include "widgets/PageStack.h"
 #include "app/ui/SignedInApp.h"
 #include "session/ApiClient.h"
 #include "session/OtpFlow.h"

@@ -1,4 +1,4 @@
-#include "app/ui/Theme.h"
+#include "widgets/Theme.h"
 
 #include "base/AppConfig.h"
 

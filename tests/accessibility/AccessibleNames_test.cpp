@@ -8,7 +8,7 @@
 #include "checks/ui/BookStepViews.h"
 #include "documents/CheckResults.h"
 #include "models/BookDetails.h"
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "recordpages/ui/RecordPageView.h"

@@ -3,7 +3,7 @@
 #include "base/InstallationSettings.h"
 #include "app/ui/CheckPages.h"
 #include "widgets/PageStack.h"
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "search/ui/ShortcutLayer.h"

@@ -2,7 +2,7 @@
 
 #include "checks/ui/CheckListViews.h"
 #include "recordpages/ui/RecordPageView.h"
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 
 #include <QApplication>
 #include <QListWidget>

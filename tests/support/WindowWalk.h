@@ -9,7 +9,7 @@
 #include "app/ui/AppRoot.h"
 #include "widgets/PageStack.h"
 #include "app/ui/SignedInApp.h"
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "session/ui/HomePage.h"
 #include "session/ui/LoginPage.h"

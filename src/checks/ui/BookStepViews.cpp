@@ -6,7 +6,7 @@
 #include "checks/ui/StepWidgets.h"
 #include <QPdfView>
 #include "documents/CheckResults.h"
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "session/ui/BusySpinner.h"
 
 #include <QFrame>

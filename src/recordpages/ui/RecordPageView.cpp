@@ -1,7 +1,7 @@
 #include "recordpages/ui/RecordPageView.h"
 
 #include "widgets/Theme.h"
-#include "search/ui/CheckPageFrame.h"
+#include "widgets/EscapeButton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 
 #include "base/InstallationSettings.h"
 #include "widgets/PageStack.h"
@@ -287,17 +287,12 @@ void CheckPageFrame::setBusy(bool busy)
     showBody(m_rows->count() > 0);
 }
 
-void pressOnEscape(QAbstractButton* button)
-{
-    button->setProperty("pressedOnEscape", true);
-}
-
 void CheckPageFrame::keyPressEvent(QKeyEvent* event)
 {
     // Keys nothing inside the page took arrive here; the search dialog keeps its own.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_busy) {
         for (QAbstractButton* button : m_stepView->findChildren<QAbstractButton*>()) {
-            if (button->property("pressedOnEscape").toBool() && button->isVisibleTo(m_stepView) && button->isEnabled()) {
+            if (pressesOnEscape(button) && button->isVisibleTo(m_stepView) && button->isEnabled()) {
                 event->accept();
                 button->click();
                 return;

@@ -6,7 +6,7 @@
 #include "rules/kit/EntryFindings.h"
 #include "rules/landbook/ElectronicBook.h"
 #include "rules/landbook/KillingEntries.h"
-#include "rules/landbook/LandBookDates.h"
+#include "rules/kit/ServiceDates.h"
 
 #include <stdexcept>
 

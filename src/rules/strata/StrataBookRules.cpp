@@ -7,7 +7,7 @@
 #include "rules/kit/BookUnitRules.h"
 #include "rules/kit/LiveRecords.h"
 #include "rules/kit/StartSlices.h"
-#include "rules/landbook/LandBookDates.h"
+#include "rules/kit/ServiceDates.h"
 #include "rules/strata/StrataBookPredicates.h"
 
 #include <vector>

@@ -1,8 +1,7 @@
 #include "SearchDriver.h"
 
-#include "base/InstallationSettings.h"
 #include "app/ui/CheckPages.h"
-#include "widgets/PageStack.h"
+#include "base/InstallationSettings.h"
 #include "checks/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
@@ -11,6 +10,7 @@
 #include "session/ScriptedService.h"
 #include "session/SessionFixture.h"
 #include "session/ui/Notices.h"
+#include "widgets/PageStack.h"
 
 #include <QApplication>
 #include <QFile>

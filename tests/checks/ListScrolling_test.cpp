@@ -1,8 +1,8 @@
 #include "support/Await.h"
 
 #include "checks/ui/CheckListViews.h"
-#include "recordpages/ui/RecordPageView.h"
 #include "checks/ui/CheckPageFrame.h"
+#include "recordpages/ui/RecordPageView.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -7,7 +7,6 @@
 #include "session/ui/LoginHarness.h"
 
 #include "app/ui/AppRoot.h"
-#include "widgets/PageStack.h"
 #include "app/ui/SignedInApp.h"
 #include "checks/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
@@ -16,6 +15,7 @@
 #include "session/ui/Notices.h"
 #include "session/ui/OfficeSelector.h"
 #include "session/ui/OtpPage.h"
+#include "widgets/PageStack.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "app/ui/AppRoot.h"
 
-#include "widgets/PageStack.h"
-#include "widgets/Theme.h"
 #include "app/ui/SignedInApp.h"
 #include "session/ui/LoginPage.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 
 #include <QVBoxLayout>
 

@@ -2,9 +2,9 @@
 
 #include "app/ui/AppRoot.h"
 #include "app/ui/CheckPages.h"
+#include "session/ui/HomePage.h"
 #include "widgets/PageStack.h"
 #include "widgets/Theme.h"
-#include "session/ui/HomePage.h"
 
 #include <QVBoxLayout>
 

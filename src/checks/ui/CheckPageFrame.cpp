@@ -1,8 +1,6 @@
 #include "checks/ui/CheckPageFrame.h"
 
 #include "base/InstallationSettings.h"
-#include "widgets/PageStack.h"
-#include "widgets/Theme.h"
 #include "search/SearchQuery.h"
 #include "search/ui/CoverPicture.h"
 #include "search/ui/SearchDialog.h"
@@ -10,6 +8,8 @@
 #include "session/HomeProfile.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,5 @@
 #include "maps/ui/MapPreviewScreen.h"
 
-#include "widgets/Accessibility.h"
-#include "widgets/Theme.h"
 #include "maps/ParcelMap.h"
 #include "maps/ui/FittedPicture.h"
 #include "maps/ui/MapView.h"
@@ -9,6 +7,8 @@
 #include "maps/ui/PrintChoiceBox.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Theme.h"
 
 #include <QCheckBox>
 #include <QEvent>

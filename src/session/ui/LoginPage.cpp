@@ -1,11 +1,11 @@
 #include "session/ui/LoginPage.h"
 
-#include "widgets/GradientButton.h"
-#include "widgets/PageStack.h"
 #include "session/LoginFlow.h"
 #include "session/ui/LoginForm.h"
 #include "session/ui/Notices.h"
 #include "session/ui/OtpPage.h"
+#include "widgets/GradientButton.h"
+#include "widgets/PageStack.h"
 
 #include <QEvent>
 #include <QLabel>

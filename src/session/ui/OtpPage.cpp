@@ -1,13 +1,13 @@
 #include "session/ui/OtpPage.h"
 
-#include "widgets/GradientButton.h"
-#include "widgets/PageStack.h"
-#include "widgets/Theme.h"
 #include "session/OtpFlow.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/LoginForm.h"
 #include "session/ui/Notices.h"
 #include "session/ui/OfficeSelector.h"
+#include "widgets/GradientButton.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

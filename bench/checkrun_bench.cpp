@@ -8,9 +8,9 @@
 #include "support/Await.h"
 #include "support/StandIn.h"
 
-#include "app/AppConfig.h"
-#include "app/InstallationSettings.h"
 #include "app/Startup.h"
+#include "base/AppConfig.h"
+#include "base/InstallationSettings.h"
 #include "session/ApiClient.h"
 
 #include <QApplication>

@@ -5,6 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
+# The include order of the source folders first: it costs nothing and names the file at fault.
+python3 "$root/scripts/check-layers.py"
 
 export QT_QPA_PLATFORM=offscreen
 jobs=${LUMORA_JOBS:-$(nproc)}

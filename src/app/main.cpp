@@ -1,8 +1,8 @@
-#include "app/AppConfig.h"
 #include "app/QtTranslations.h"
 #include "app/ui/AppRoot.h"
 #include "app/ui/EarlyFonts.h"
 #include "app/Startup.h"
+#include "base/AppConfig.h"
 #include "session/ApiClient.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "documents/DefaultMapImage.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 
 #include <QFile>
 

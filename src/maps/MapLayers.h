@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppConfig.h"
+#include "base/AppConfig.h"
 #include "maps/MapGeometry.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "maps/ParcelMap.h"
 
-#include "app/AppConfig.h"
+#include "base/AppConfig.h"
 #include "maps/PrintExtent.h"
 
 namespace {

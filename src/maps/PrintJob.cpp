@@ -1,6 +1,6 @@
 #include "maps/PrintJob.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "models/JsonWriter.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "maps/UnitMap.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "maps/ParcelMap.h"
 #include "maps/PrintJob.h"
 

@@ -1,6 +1,7 @@
 #include "search/SearchQuery.h"
 
 #include "search/OfficeIdParam.h"
+#include "session/ExpiredSession.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
@@ -63,11 +64,6 @@ SearchFailed::SearchFailed(int status)
     : std::runtime_error(std::to_string(status))
     , status(status)
 {
-}
-
-QString expiredSessionMessage()
-{
-    return QStringLiteral("Sessi anda sudah berakhir, silahkan logout dan login kembali");
 }
 
 Notice searchFailureNotice(std::exception_ptr error)

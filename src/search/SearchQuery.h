@@ -39,8 +39,6 @@ public:
 
 // The warning a check page shows for a failed search.
 Notice searchFailureNotice(std::exception_ptr error);
-// What an answer 401 tells the officer on the check pages.
-QString expiredSessionMessage();
 
 // Reads the rows of a search answer by the row's field table; throws SearchFailed for another
 // status than 200 and for an answer that is not an array of readable rows.

@@ -2,8 +2,8 @@
 #include "session/DeleteLater.h"
 #include "session/FailureReason.h"
 
-#include "app/AppConfig.h"
-#include "app/OnWorker.h"
+#include "base/AppConfig.h"
+#include "base/OnWorker.h"
 
 #include <QBuffer>
 #include <QHttpMultiPart>

@@ -1,6 +1,6 @@
 #include "session/IdCipher.h"
 
-#include "app/AppConfig.h"
+#include "base/AppConfig.h"
 
 #include <QByteArray>
 #include <QUrl>

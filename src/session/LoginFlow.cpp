@@ -1,7 +1,7 @@
 #include "session/LoginFlow.h"
 
-#include "app/AppConfig.h"
-#include "app/InstallationSettings.h"
+#include "base/AppConfig.h"
+#include "base/InstallationSettings.h"
 #include "session/ApiClient.h"
 
 #include <QCoreApplication>

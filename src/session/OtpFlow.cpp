@@ -1,6 +1,6 @@
 #include "session/OtpFlow.h"
 
-#include "app/AppConfig.h"
+#include "base/AppConfig.h"
 #include "session/ApiClient.h"
 #include "session/CredentialStore.h"
 #include "session/FailureReason.h"

@@ -1,6 +1,6 @@
 #include "app/ui/AppRoot.h"
-#include "app/ui/PageStack.h"
 #include "session/ui/LoginPage.h"
+#include "widgets/PageStack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 #include "SearchDriver.h"
 
-#include "app/InstallationSettings.h"
 #include "app/ui/CheckPages.h"
-#include "app/ui/PageStack.h"
-#include "search/ui/CheckPageFrame.h"
+#include "base/InstallationSettings.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "search/ui/ShortcutLayer.h"
@@ -11,6 +10,7 @@
 #include "session/ScriptedService.h"
 #include "session/SessionFixture.h"
 #include "session/ui/Notices.h"
+#include "widgets/PageStack.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "support/Await.h"
 
 #include "checks/ui/CheckListViews.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "recordpages/ui/RecordPageView.h"
-#include "search/ui/CheckPageFrame.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/ui/LoginHarness.h"

@@ -515,7 +515,7 @@ TEST(OtherBookResults, StrataAndMortgageBooks)
 
 } // namespace
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "documents/DefaultMapImage.h"
 
 #include <QImage>

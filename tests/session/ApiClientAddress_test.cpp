@@ -1,4 +1,4 @@
-#include "app/AppConfig.h"
+#include "base/AppConfig.h"
 #include "session/ApiClient.h"
 #include "session/IdCipher.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppConfig.h"
-#include "app/InstallationSettings.h"
+#include "base/AppConfig.h"
+#include "base/InstallationSettings.h"
 
 #include <QFile>
 #include <QJsonDocument>

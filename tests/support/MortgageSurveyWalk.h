@@ -3,7 +3,7 @@
 #include "support/StandInSuite.h"
 #include "support/WindowWalk.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "session/ApiClient.h"
 
 #include <QListWidget>

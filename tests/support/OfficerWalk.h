@@ -4,8 +4,8 @@
 
 #include "app/ui/SignedInApp.h"
 #include "checks/ui/CheckListViews.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "recordpages/ui/RecordPageView.h"
-#include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/ApiClient.h"

@@ -1,6 +1,6 @@
 #include "StandIn.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "session/ApiClient.h"
 
 #include <QCoreApplication>

@@ -8,11 +8,10 @@
 #include "session/ui/LoginHarness.h"
 
 #include "app/ui/AppRoot.h"
-#include "app/ui/PageStack.h"
 #include "app/ui/SignedInApp.h"
 #include "checks/ui/CheckListViews.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "recordpages/ui/RecordPageView.h"
-#include "search/ui/CheckPageFrame.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/ui/CaptchaBox.h"
@@ -21,6 +20,7 @@
 #include "session/ui/Notices.h"
 #include "session/ui/OfficeSelector.h"
 #include "session/ui/OtpPage.h"
+#include "widgets/PageStack.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,9 @@
 #include "app/ui/AppRoot.h"
 
-#include "app/ui/PageStack.h"
-#include "app/ui/Theme.h"
+#include "app/ui/SignedInApp.h"
 #include "session/ui/LoginPage.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 
 #include <QVBoxLayout>
 
@@ -16,7 +17,9 @@ AppRoot::AppRoot(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
-    m_stack->push(new LoginPage);
+    auto* login = new LoginPage;
+    connect(login, &LoginPage::signedIn, this, [this] { m_stack->push(new SignedInApp); });
+    m_stack->push(login);
 }
 
 AppRoot* AppRoot::of(QWidget* widget)

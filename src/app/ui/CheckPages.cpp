@@ -1,11 +1,11 @@
 #include "app/ui/CheckPages.h"
 
-#include "app/ui/PageStack.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/mortgage/ui/MortgageBookCheckPage.h"
 #include "checks/strata/ui/StrataBookCheckPage.h"
 #include "checks/survey/ui/FloorPlanCheckPage.h"
 #include "checks/survey/ui/SurveyDocumentCheckPage.h"
+#include "widgets/PageStack.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "session/DocumentKind.h"
 
-// The five document kinds of the home page, in the tiles' order.
-enum class DocumentKind { LandBook, StrataBook, MortgageBook, SurveyDocument, FloorPlan };
+#include <QWidget>
 
 // Makes the check page of a kind; HomePage pushes it onto the signed-in shell's stack.
 QWidget* makeCheckPage(DocumentKind kind);

@@ -1,9 +1,10 @@
 #include "app/ui/SignedInApp.h"
 
 #include "app/ui/AppRoot.h"
-#include "app/ui/PageStack.h"
-#include "app/ui/Theme.h"
+#include "app/ui/CheckPages.h"
 #include "session/ui/HomePage.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 
 #include <QVBoxLayout>
 
@@ -17,5 +18,10 @@ SignedInApp::SignedInApp(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
-    m_stack->push(new HomePage);
+    auto* home = new HomePage;
+    connect(home, &HomePage::checkPageChosen, this, [this](DocumentKind kind) {
+        if (QWidget* page = makeCheckPage(kind))
+            m_stack->push(page);
+    });
+    m_stack->push(home);
 }

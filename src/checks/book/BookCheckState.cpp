@@ -3,8 +3,8 @@
 #include "checks/book/BookCheckEntries.h"
 #include "documents/CheckResults.h"
 #include "recordpages/RecordTexts.h"
-#include "search/SearchQuery.h"
 #include "session/DocumentService.h"
+#include "session/ExpiredSession.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
 

@@ -4,7 +4,7 @@
 #include "rules/kit/BookAccess.h"
 #include "rules/kit/LiveRecords.h"
 #include "rules/kit/RecordPositions.h"
-#include "rules/landbook/LandBookDates.h"
+#include "rules/kit/ServiceDates.h"
 
 #include <algorithm>
 

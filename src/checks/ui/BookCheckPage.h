@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 #include "session/ui/CaptchaBox.h"
 
 #include <QPointer>

@@ -5,8 +5,8 @@
 #include "checks/ui/StepHeader.h"
 #include "checks/ui/StepWidgets.h"
 #include <QPdfView>
+#include "checks/ui/CheckPageFrame.h"
 #include "documents/CheckResults.h"
-#include "search/ui/CheckPageFrame.h"
 #include "session/ui/BusySpinner.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "checks/ui/StepHeader.h"
 
-#include "app/ui/Theme.h"
+#include "widgets/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "maps/ui/FittedPicture.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 
 #include <QPainter>
 

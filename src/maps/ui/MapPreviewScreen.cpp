@@ -1,15 +1,15 @@
 #include "maps/ui/MapPreviewScreen.h"
 
-#include "app/ui/Accessibility.h"
-#include "app/ui/Theme.h"
 #include "maps/ParcelMap.h"
 #include "maps/ui/FittedPicture.h"
 #include "maps/ui/MapView.h"
 #include "maps/ui/MapZoomButtons.h"
 #include "maps/ui/PrintChoiceBox.h"
-#include "search/ui/CheckPageFrame.h"
+#include "widgets/EscapeButton.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Theme.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "maps/ui/MapZoomButtons.h"
 
-#include "app/ui/Accessibility.h"
 #include "maps/PrintExtent.h"
 #include "maps/ui/MapView.h"
+#include "widgets/Accessibility.h"
 
 #include <QEvent>
 #include <QToolButton>

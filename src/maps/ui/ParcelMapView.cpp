@@ -4,7 +4,7 @@
 #include "maps/ui/MapView.h"
 #include "maps/ui/PrintChoiceBox.h"
 #include "maps/ui/PrintMapView.h"
-#include "search/ui/CheckPageFrame.h"
+#include "widgets/EscapeButton.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "maps/ParcelMap.h"
 #include "maps/UnitMap.h"
 #include "maps/ui/MapView.h"
-#include "search/ui/CheckPageFrame.h"
+#include "widgets/EscapeButton.h"
 
 #include <QCheckBox>
 #include <QEvent>

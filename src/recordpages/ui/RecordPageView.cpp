@@ -1,7 +1,7 @@
 #include "recordpages/ui/RecordPageView.h"
 
-#include "app/ui/Theme.h"
-#include "search/ui/CheckPageFrame.h"
+#include "widgets/EscapeButton.h"
+#include "widgets/Theme.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,9 +6,9 @@
 #include "rules/kit/EntryBlocks.h"
 #include "rules/kit/LiveRecords.h"
 #include "rules/kit/RecordPositions.h"
+#include "rules/kit/RegisterEntries.h"
 #include "rules/kit/RegistryFormChecks.h"
-#include "rules/landbook/ElectronicBook.h"
-#include "rules/landbook/LandBookDates.h"
+#include "rules/kit/ServiceDates.h"
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"
 

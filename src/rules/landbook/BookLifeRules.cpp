@@ -4,9 +4,9 @@
 #include "rules/kit/BookLevelRules.h"
 #include "rules/kit/BookRuleContext.h"
 #include "rules/kit/EntryFindings.h"
+#include "rules/kit/ServiceDates.h"
 #include "rules/landbook/ElectronicBook.h"
 #include "rules/landbook/KillingEntries.h"
-#include "rules/landbook/LandBookDates.h"
 
 #include <stdexcept>
 

@@ -5,7 +5,7 @@
 #include "rules/kit/LiveRecords.h"
 #include "rules/kit/OwnerCompleteness.h"
 #include "rules/kit/OwnerSource.h"
-#include "rules/landbook/LandBookDates.h"
+#include "rules/kit/ServiceDates.h"
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"
 

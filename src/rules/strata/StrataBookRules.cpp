@@ -6,8 +6,8 @@
 #include "rules/kit/BookAccess.h"
 #include "rules/kit/BookUnitRules.h"
 #include "rules/kit/LiveRecords.h"
+#include "rules/kit/ServiceDates.h"
 #include "rules/kit/StartSlices.h"
-#include "rules/landbook/LandBookDates.h"
 #include "rules/strata/StrataBookPredicates.h"
 
 #include <vector>

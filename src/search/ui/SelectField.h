@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/Accessibility.h"
+#include "widgets/Accessibility.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "session/ui/CaptchaBox.h"
 
-#include "app/ui/Accessibility.h"
+#include "widgets/Accessibility.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,7 +1,6 @@
 #include "session/ui/HomePage.h"
 
-#include "app/InstallationSettings.h"
-#include "app/ui/PageStack.h"
+#include "base/InstallationSettings.h"
 #include "session/ui/CentredFlowLayout.h"
 
 #include <QKeyEvent>
@@ -134,7 +133,7 @@ HomePage::HomePage(QWidget* parent)
     for (const TileEntry& entry : tileEntries) {
         auto* tile = new HomeTile(style()->standardIcon(entry.icon), QString::fromUtf8(entry.label));
         const DocumentKind kind = entry.kind;
-        connect(tile, &QAbstractButton::clicked, this, [this, kind] { openCheckPage(kind); });
+        connect(tile, &QAbstractButton::clicked, this, [this, kind] { Q_EMIT checkPageChosen(kind); });
         m_tiles.append(tile);
         m_tileLayout->addWidget(tile);
     }
@@ -169,15 +168,6 @@ void HomePage::redraw()
 {
     m_office->setText(m_profile.officeName);
     m_greeting->setText(QStringLiteral("Selamat datang, ") + m_profile.employeeName);
-}
-
-void HomePage::openCheckPage(DocumentKind kind)
-{
-    PageStack* stack = PageStack::of(this);
-    if (!stack)
-        return;
-    if (QWidget* page = makeCheckPage(kind))
-        stack->push(page);
 }
 
 void HomePage::paintEvent(QPaintEvent*)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/CheckPages.h"
+#include "session/DocumentKind.h"
 #include "session/HomeProfile.h"
 
 #include <QAbstractButton>
@@ -24,7 +24,7 @@ protected:
 };
 
 // The first page of the signed-in shell: greeting from the access token, the office, and the
-// five document tiles, each opening its check page on the shell's stack.
+// five document tiles; a tile asks the shell for its check page.
 class HomePage : public QWidget {
     Q_OBJECT
 public:
@@ -38,13 +38,15 @@ public:
     QList<HomeTile*> tiles() const { return m_tiles; }
     CentredFlowLayout* tileLayout() const { return m_tileLayout; }
 
+Q_SIGNALS:
+    void checkPageChosen(DocumentKind kind);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QCoro::Task<void> startHomePage();
     void redraw();
-    void openCheckPage(DocumentKind kind);
 
     HomeProfile m_profile;
     bool m_profileLoaded = false;

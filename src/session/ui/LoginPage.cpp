@@ -1,12 +1,11 @@
 #include "session/ui/LoginPage.h"
 
-#include "app/ui/AppRoot.h"
-#include "app/ui/GradientButton.h"
-#include "app/ui/PageStack.h"
 #include "session/LoginFlow.h"
 #include "session/ui/LoginForm.h"
 #include "session/ui/Notices.h"
 #include "session/ui/OtpPage.h"
+#include "widgets/GradientButton.h"
+#include "widgets/PageStack.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -96,6 +95,9 @@ void LoginPage::redraw()
 
 void LoginPage::openOtpStep(const OtpHandOver& values)
 {
-    if (PageStack* stack = PageStack::of(this))
-        stack->push(new OtpPage(values));
+    if (PageStack* stack = PageStack::of(this)) {
+        auto* otp = new OtpPage(values);
+        connect(otp, &OtpPage::signedIn, this, &LoginPage::signedIn);
+        stack->push(otp);
+    }
 }

@@ -22,6 +22,10 @@ public:
     QLineEdit* passwordField() const { return m_password; }
     QPushButton* loginButton() const { return m_login; }
 
+Q_SIGNALS:
+    // The OTP step that followed this page signed the officer in; the owner shows what comes next.
+    void signedIn();
+
 protected:
     bool event(QEvent* event) override;
 

@@ -1,6 +1,6 @@
 #include "session/ui/Notices.h"
 
-#include "app/ui/Accessibility.h"
+#include "widgets/Accessibility.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

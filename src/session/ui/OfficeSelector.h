@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/Accessibility.h"
 #include "session/LoginRecords.h"
+#include "widgets/Accessibility.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,16 +1,13 @@
 #include "session/ui/OtpPage.h"
 
-#include "app/AppConfig.h"
-#include "app/ui/AppRoot.h"
-#include "app/ui/GradientButton.h"
-#include "app/ui/PageStack.h"
-#include "app/ui/SignedInApp.h"
-#include "app/ui/Theme.h"
 #include "session/OtpFlow.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/LoginForm.h"
 #include "session/ui/Notices.h"
 #include "session/ui/OfficeSelector.h"
+#include "widgets/GradientButton.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -101,7 +98,7 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
         showNotice(this, kind, title, message);
     });
     connect(m_flow, &OtpFlow::changed, this, &OtpPage::redraw);
-    connect(m_flow, &OtpFlow::signedIn, this, &OtpPage::openSignedInApp);
+    connect(m_flow, &OtpFlow::signedIn, this, &OtpPage::signedIn);
     connect(m_offices, &OfficeSelector::officeChosen, m_flow, &OtpFlow::chooseOffice);
     connect(m_otp, &QLineEdit::textChanged, m_flow, &OtpFlow::setOtp);
     connect(m_tick, &QCheckBox::toggled, m_flow, &OtpFlow::setAgreementTicked);
@@ -155,10 +152,4 @@ void OtpPage::redraw()
         m_pdf->load(&m_pdfBuffer);
     }
     m_left->setCurrentIndex(2);
-}
-
-void OtpPage::openSignedInApp()
-{
-    if (AppRoot* root = AppRoot::of(this))
-        root->stack()->push(new SignedInApp);
 }

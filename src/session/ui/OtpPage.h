@@ -16,7 +16,7 @@ class QPushButton;
 class QStackedWidget;
 
 // The second login step: office, one-time password and, when still to be accepted, the usage
-// agreement with its tick box; on success the signed-in shell is pushed over the login pages.
+// agreement with its tick box; on success it says so, and its owner shows the signed-in shell.
 class OtpPage : public QWidget {
     Q_OBJECT
 public:
@@ -34,12 +34,14 @@ public:
     // 0: the login picture, 1: waiting for the agreement, 2: the agreement.
     int leftPanel() const;
 
+Q_SIGNALS:
+    void signedIn();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void redraw();
-    void openSignedInApp();
 
     OtpFlow* m_flow;
     QStackedWidget* m_left;

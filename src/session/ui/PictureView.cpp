@@ -1,7 +1,7 @@
 #include "session/ui/PictureView.h"
 
-#include "app/InstallationSettings.h"
-#include "app/OnWorker.h"
+#include "base/InstallationSettings.h"
+#include "base/OnWorker.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/MeasurementMap.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "checks/SearchDriver.h"
 #include "session/IdCipher.h"
 #include "support/Await.h"

@@ -1,4 +1,3 @@
-#include "app/ui/PageStack.h"
 #include "app/ui/SignedInApp.h"
 #include "session/ScriptedService.h"
 #include "session/SessionFixture.h"
@@ -6,6 +5,7 @@
 #include "session/ui/HomePage.h"
 #include "support/Await.h"
 #include "support/ListViewDriving.h"
+#include "widgets/PageStack.h"
 
 #include <QApplication>
 #include <cstdlib>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/InstallationSettings.h"
 #include "app/ui/AppRoot.h"
-#include "app/ui/PageStack.h"
 #include "app/ui/SignedInApp.h"
+#include "base/InstallationSettings.h"
 #include "session/ApiClient.h"
 #include "session/OtpFlow.h"
 #include "session/ui/HomePage.h"
@@ -13,6 +12,7 @@
 #include "session/ui/OtpPage.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
+#include "widgets/PageStack.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

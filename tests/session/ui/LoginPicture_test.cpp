@@ -1,4 +1,4 @@
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 #include "session/ui/LoginForm.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 
-#include "search/ui/CheckPageFrame.h"
+#include "widgets/EscapeButton.h"
 #include "search/ui/CoverPicture.h"
 
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "checks/ui/StepWidgets.h"
 #include "maps/ui/PrintChoiceBox.h"
 #include "maps/ui/PrintMapView.h"
-#include "search/ui/CheckPageFrame.h"
+#include "widgets/EscapeButton.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

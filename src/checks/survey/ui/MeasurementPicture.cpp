@@ -1,6 +1,6 @@
 #include "checks/survey/ui/MeasurementPicture.h"
 
-#include "app/ui/Accessibility.h"
+#include "widgets/Accessibility.h"
 
 MeasurementPicture::MeasurementPicture(const QByteArray& imageBytes, const QString& name, QWidget* parent)
     : FittedPicture(parent)

@@ -1,4 +1,4 @@
-#include "app/ui/Accessibility.h"
+#include "widgets/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
-#include "app/AppConfig.h"
-#include "app/InstallationSettings.h"
+#include "base/AppConfig.h"
+#include "base/InstallationSettings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

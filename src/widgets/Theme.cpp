@@ -1,6 +1,6 @@
-#include "app/ui/Theme.h"
+#include "widgets/Theme.h"
 
-#include "app/AppConfig.h"
+#include "base/AppConfig.h"
 
 #include <QApplication>
 #include <QStyleHints>

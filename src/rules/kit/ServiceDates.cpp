@@ -1,4 +1,4 @@
-#include "rules/landbook/LandBookDates.h"
+#include "rules/kit/ServiceDates.h"
 
 #include <QLocale>
 #include <QTimeZone>

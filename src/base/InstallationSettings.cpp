@@ -1,4 +1,4 @@
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/ui/PageStack.h"
+#include "widgets/PageStack.h"
 
 PageStack::PageStack(QWidget* parent)
     : QStackedWidget(parent)

@@ -4,6 +4,7 @@
 #include "search/SearchForm.h"
 #include "search/SearchKeys.h"
 #include "search/SearchRowTile.h"
+#include "widgets/EscapeButton.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -28,9 +29,6 @@ QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent);
 QListWidgetItem* addRowTileItem(QListWidget* list, const SearchRowTile& tile);
 // The usage help of a step view, one line under the other.
 QWidget* helpView(const QStringList& lines);
-// Makes Escape on the page press this button of a step view (its way back), wherever the
-// page's focus is; a key a control of the page uses itself stays with that control.
-void pressOnEscape(QAbstractButton* button);
 
 // The frame the five check pages share: app bar (back, title, search menu), the shortcut
 // layer around the page, and a body that shows the background until a search found rows,

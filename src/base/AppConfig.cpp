@@ -1,6 +1,6 @@
-#include "app/AppConfig.h"
+#include "base/AppConfig.h"
 
-#include "app/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "app/ui/GradientButton.h"
+#include "widgets/GradientButton.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,8 +1,6 @@
-#include "search/ui/CheckPageFrame.h"
+#include "checks/ui/CheckPageFrame.h"
 
-#include "app/InstallationSettings.h"
-#include "app/ui/PageStack.h"
-#include "app/ui/Theme.h"
+#include "base/InstallationSettings.h"
 #include "search/SearchQuery.h"
 #include "search/ui/CoverPicture.h"
 #include "search/ui/SearchDialog.h"
@@ -10,6 +8,8 @@
 #include "session/HomeProfile.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
+#include "widgets/PageStack.h"
+#include "widgets/Theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -323,11 +323,6 @@ void CheckPageFrame::setBusy(bool busy)
     showBody(m_rows->count() > 0);
 }
 
-void pressOnEscape(QAbstractButton* button)
-{
-    button->setProperty("pressedOnEscape", true);
-}
-
 bool CheckPageFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Return, Enter or Space on a result row opens it as a tap does.
@@ -368,7 +363,7 @@ void CheckPageFrame::keyPressEvent(QKeyEvent* event)
     // Keys nothing inside the page took arrive here; the search dialog keeps its own.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_busy) {
         for (QAbstractButton* button : m_stepView->findChildren<QAbstractButton*>()) {
-            if (button->property("pressedOnEscape").toBool() && button->isVisibleTo(m_stepView) && button->isEnabled()) {
+            if (pressesOnEscape(button) && button->isVisibleTo(m_stepView) && button->isEnabled()) {
                 event->accept();
                 button->click();
                 return;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// What an answer 401 tells the officer on the check pages.
+QString expiredSessionMessage();

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,12 @@ inline bool isButton(QWidget* w, const QString& text, const QWidget* in = nullpt
 // Tab to the button of that text, then Space presses it.
 inline void pressButton(const QString& text, bool backwards = false)
 {
+    // A step view is drawn when its answer arrives: wait for the button before Tab looks for it.
+    const auto shown = [&] {
+        const QWidgetList all = QApplication::allWidgets();
+        return std::any_of(all.begin(), all.end(), [&](QWidget* w) { return isButton(w, text); });
+    };
+    ASSERT_TRUE(waitUntil(shown)) << "no button " << text.toStdString();
     ASSERT_NO_FATAL_FAILURE(tabTo([&](QWidget* w) { return isButton(w, text); }, "the button " + text.toStdString(),
                                   backwards));
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));

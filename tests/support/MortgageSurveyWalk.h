@@ -4,8 +4,12 @@
 #include "support/WindowWalk.h"
 
 #include "base/InstallationSettings.h"
+#include "checks/ui/BookCheckPage.h"
 #include "session/ApiClient.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -111,6 +115,26 @@ protected:
         for (const StandInRequest& r : standIn->requests())
             n += r.op == op;
         return n;
+    }
+    // The findings each score save of that operation sent, in the order of the saves.
+    QList<QJsonArray> scoresSent(const QString& op) const
+    {
+        QList<QJsonArray> sent;
+        for (const StandInRequest& r : standIn->requests())
+            if (r.op == op)
+                sent.append(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("INFOKELENGKAPAN")).toArray());
+        return sent;
+    }
+    // Answers the captcha the step view shows with the code its box drew; waits for the
+    // notice of the score save.
+    void answerTheCaptcha(const QString& button)
+    {
+        ASSERT_TRUE(waitUntil([&] { return view() && view()->findChild<QLineEdit*>("CaptchaInput") != nullptr; }))
+            << "the captcha is shown; " << noticeText().toStdString();
+        auto* page = qobject_cast<BookCheckPage*>(frame.data());
+        ASSERT_TRUE(page);
+        ASSERT_NO_FATAL_FAILURE(answerCaptcha(page, page->captchaBox(), button));
+        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; })) << noticeText().toStdString();
     }
 
     QTemporaryDir prefs;

@@ -458,6 +458,15 @@ protected:
         }
     }
 
+    // Types the code the captcha picture shows and presses the validation button.
+    static void answerCaptcha(CheckPageFrame* page, CaptchaBox* captcha, const QString& button)
+    {
+        ASSERT_TRUE(captcha);
+        ASSERT_TRUE(waitUntil([&] { return captcha->paintedText().size() == 6; })) << "the captcha is drawn";
+        ASSERT_NO_FATAL_FAILURE(typeInto(page->stepView()->findChild<QLineEdit*>("CaptchaInput"), captcha->paintedText()));
+        clickButton(page->stepView(), button);
+    }
+
     // Tab to the captcha field, the code the box drew typed, Return.
     static void answerCaptchaByKeys(CheckPageFrame* page, CaptchaBox* captcha)
     {

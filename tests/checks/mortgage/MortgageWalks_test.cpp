@@ -190,4 +190,28 @@ TEST_F(MortgageWalks, EmptyRecordStepKeepsTabOnItsKembaliAndEscapeLeavesIt)
     EXPECT_EQ(page->state().step, MortgageBookStep::Evaluation) << "as its Kembali";
 }
 
+// 00127: 00123 outside the electronic process; every finding passes, and past the entry list
+// the captcha, answered with the code its box drew, saves the validation score.
+TEST_F(MortgageWalks, AnalogBookEndsAtTheCaptchaWithItsSavedScore)
+{
+    ASSERT_NO_FATAL_FAILURE(openBook("00127"));
+    EXPECT_EQ(label("FollowUp"), "Rekomendasi: Lanjutkan kepada pengecekan kesesuaian data");
+    const int findings = listTexts("Findings").size();
+    press("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(page->state().step, MortgageBookStep::Verification) << noticeText().toStdString();
+    tapListRow("Entries", 0);
+    ASSERT_NO_FATAL_FAILURE(tickAndGoBack());
+    press("Lanjut Konfirmasi");
+    ASSERT_NO_FATAL_FAILURE(answerTheCaptcha("Validasi Buku Tanah"));
+    EXPECT_EQ(noticeText(), "Skor validasi telah disimpan");
+    const QList<QJsonArray> scores = scoresSent("savekelengkapanbt");
+    ASSERT_EQ(scores.size(), 1);
+    EXPECT_EQ(scores.first().size(), findings);
+    for (const QJsonValue& f : scores.first())
+        EXPECT_TRUE(f.toObject().value("STATUS").toBool()) << f.toObject().value("RESULT").toString().toStdString();
+    EXPECT_EQ(requestCount("getDraftBTHT") + requestCount("createkesesuaianbtht"), 0) << "no draft, no statement";
+    EXPECT_EQ(page->state().step, MortgageBookStep::Approval) << "the captcha stays";
+    EXPECT_EQ(rowTitles(), QStringList{"00127"}) << "the book stays in the list";
+}
+
 } // namespace

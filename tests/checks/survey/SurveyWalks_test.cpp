@@ -315,4 +315,29 @@ TEST_F(SurveyWalks, MapStepKeepsTabOnItsControlsAndEscapeLeavesIt)
     EXPECT_EQ(check().step, 1) << "back on the findings";
 }
 
+// 10010101000006: 10010101000001 outside the electronic process; its three findings pass,
+// "Pengesahan" shows the captcha, and each answer with the code its box drew saves the score.
+TEST_F(SurveyWalks, AnalogDocumentEndsAtTheCaptchaWithItsSavedScore)
+{
+    ASSERT_NO_FATAL_FAILURE(openByNib("Surat Ukur", "10010101000006"));
+    EXPECT_EQ(listTexts("Findings"), (QStringList{"Hanya ada satu surat ukur yang aktif", "Surat Ukur hanya memiliki satu edisi",
+                                                  "Surat Ukur hanya memiliki satu persil"}));
+    press("Verifikasi");
+    ASSERT_NO_FATAL_FAILURE(waitForStep(3));
+    auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
+    ASSERT_TRUE(picture && picture->showsImage());
+    press("Pengesahan");
+    ASSERT_NO_FATAL_FAILURE(answerTheCaptcha("Validasi Surat Ukur"));
+    EXPECT_EQ(noticeText(), "Skor validasi telah disimpan");
+    const QList<QJsonArray> scores = scoresSent("savekelengkapansu");
+    ASSERT_EQ(scores.size(), 1);
+    EXPECT_EQ(scores.first().size(), 3);
+    for (const QJsonValue& f : scores.first())
+        EXPECT_TRUE(f.toObject().value("STATUS").toBool()) << f.toObject().value("RESULT").toString().toStdString();
+    EXPECT_EQ(requestCount("createkesesuaiansu") + requestCount("getdraftsu"), 0) << "no statement, no draft";
+    press("Validasi Surat Ukur");
+    EXPECT_TRUE(waitUntil([&] { return requestCount("savekelengkapansu") == 2; })) << "each match saves again";
+    EXPECT_EQ(rowTitles().size(), 1) << "the document stays in the list";
+}
+
 } // namespace

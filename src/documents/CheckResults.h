@@ -124,7 +124,8 @@ private:
     // `build` makes the request when the operation starts (it may throw ResultDataMissing).
     QCoro::Task<void> requestDocument(DocumentRequest what, std::function<ApiRequest()> build);
     QCoro::Task<void> saveDocument(SaveRequest what, std::function<ApiRequest()> build);
-    ApiRequest draftRequest(const QString& operation, VersionUse use, const QByteArray& file, const QString& fileName);
+    QCoro::Task<std::function<ApiRequest()>> draftRequest(QString operation, VersionUse use, QByteArray file,
+                                                          QString fileName);
     // Where a failed draft or statement request and "Kembali" of their views lead.
     int documentStep() const;
     void notify(const NoticeText& text);

@@ -16,12 +16,17 @@ inline QString upper(const std::optional<QString>& text)
     return text ? text->toUpper() : QString();
 }
 
-// Highest URUTAN first; entries of one URUTAN keep their order.
+// Highest URUTAN first; entries of one URUTAN keep their order. Books mostly arrive in that
+// order already: a list in order is only read, so a large one is neither copied (when shared)
+// nor sorted again.
 inline void sortBySequenceDescending(QList<RegisterEntry>& entries)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const RegisterEntry& a, const RegisterEntry& b) {
+    const auto higherFirst = [](const RegisterEntry& a, const RegisterEntry& b) {
         return a.URUTAN.value_or(0) > b.URUTAN.value_or(0);
-    });
+    };
+    if (std::is_sorted(entries.cbegin(), entries.cend(), higherFirst))
+        return;
+    std::stable_sort(entries.begin(), entries.end(), higherFirst);
 }
 
 // Verified on an earlier occasion, or ticked on its record page.

@@ -15,6 +15,7 @@
 #include "checks/stored/StoredLandBookValidator.h"
 #include "documents/BookResultSource.h"
 #include "models/BookDetails.h"
+#include "models/JsonIn.h"
 #include "models/ModelError.h"
 
 #include <QCoreApplication>
@@ -25,11 +26,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <latch>
 #include <map>
 #include <string>
 #include <optional>
@@ -276,6 +279,19 @@ struct StoredBenchPage {
     LandBookCheckState state;
 };
 
+// The thread pool as the program's process holds it by the time a book is chosen: the start-up's
+// work on workers (the certificate bundle and roots, the login picture) and the page's reads have
+// left several idle threads, and the pool hands each new read to the one idle longest. A
+// process whose only pool work is the check's reads would read every book on one thread.
+void storedBenchPoolAsTheProgramHasIt()
+{
+    constexpr int threads = 4;
+    std::latch together(threads);
+    for (int i = 0; i < threads; ++i)
+        QThreadPool::globalInstance()->start([&together] { together.arrive_and_wait(); });
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 // The measuring process: three checks on one page, the peak memory after each (since the
 // process started), what it holds as each starts and after each ends (resident, and live in
 // allocations), printed as "name value" lines. No trimming or other help the program does not
@@ -285,6 +301,7 @@ int measureThreeChecks(const QString& variant, const QString& dir)
     const bool stored = variant == QLatin1String("stored");
     const bool released = variant == QLatin1String("live-released");
     StoredBenchPage page(dir, stored);
+    storedBenchPoolAsTheProgramHasIt();
     // With `released`, the previous check's book, findings and remarks are dropped before each
     // choice of the row; otherwise the page lets them go as the choice goes on.
     const auto beforeEach = [&page, released] {
@@ -322,6 +339,7 @@ int measureThreeChecks(const QString& variant, const QString& dir)
         counters["live_held_" + nth + "_mb"] = storedBenchLiveMb();
     }
     counters["third_to_first"] = peaks[2] / peaks[0];
+    counters["kept_parsers"] = double(JsonText::keptParsers());
     counters["findings"] = double(findings);
     for (const auto& [name, value] : counters)
         std::printf("%s %.4f\n", name.c_str(), value);

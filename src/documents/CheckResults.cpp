@@ -54,9 +54,9 @@ ApiRequest multipartRequest(const QString& operation, QList<FormPart> parts)
     return r;
 }
 
-QFuture<QByteArray> writeBlockOnWorker(VersionBlockWriter block)
+QFuture<QByteArray> writeOnWorker(VersionBlockWriter block, std::function<QByteArray(const VersionBlock&)> content)
 {
-    return onWorker([block = std::move(block)] { return encodeVersionBlockArray(block()); });
+    return onWorker([block = std::move(block), content = std::move(content)] { return content(block()); });
 }
 
 } // namespace
@@ -248,26 +248,36 @@ int CheckResults::documentStep() const
     return m_kind.documentFailedStep;
 }
 
-// The draft's block is the whole book as JSON: it is written on a worker, so that a large book
-// does not hold the UI loop. What making it throws is thrown again as the request is built, where
-// the operation turns it into its failure.
-QCoro::Task<std::function<ApiRequest()>> CheckResults::draftRequest(QString operation, VersionUse use, QByteArray file,
-                                                                   QString fileName)
+// A request around a version block, whose content is the whole book as JSON: it is written on a
+// worker, so that a large book does not hold the UI loop. What making it throws is thrown again
+// as the request is built, where the operation turns it into its failure.
+QCoro::Task<std::function<ApiRequest()>> CheckResults::requestWithBlock(VersionUse use,
+                                                                       std::function<BlockContent()> prepare,
+                                                                       std::function<ApiRequest(QByteArray)> around)
 {
-    const bool multipart = m_kind.draftIsMultipart;
     QByteArray content;
     try {
+        VersionBlockWriter block = m_source->versionBlockWriter(use, bookVersionCount);
         // Started outside the co_await: GCC 12 mishandles a capturing lambda inside one.
-        QFuture<QByteArray> written = writeBlockOnWorker(m_source->versionBlockWriter(use, bookVersionCount));
+        QFuture<QByteArray> written = writeOnWorker(std::move(block), prepare());
         content = co_await std::move(written);
     } catch (...) {
         co_return [error = std::current_exception()]() -> ApiRequest { std::rethrow_exception(error); };
     }
-    co_return [operation, content, file, fileName, multipart] {
-        if (!multipart)
-            return jsonRequest(operation, content);
-        return multipartRequest(operation, {textPart(QStringLiteral("content"), content), filePart(QStringLiteral("file"), file, fileName)});
-    };
+    co_return [around = std::move(around), content] { return around(content); };
+}
+
+QCoro::Task<std::function<ApiRequest()>> CheckResults::draftRequest(QString operation, VersionUse use, QByteArray file,
+                                                                   QString fileName)
+{
+    const bool multipart = m_kind.draftIsMultipart;
+    return requestWithBlock(use, [] { return BlockContent(&encodeVersionBlockArray); },
+                            [operation, file, fileName, multipart](const QByteArray& content) {
+                                if (!multipart)
+                                    return jsonRequest(operation, content);
+                                return multipartRequest(operation, {textPart(QStringLiteral("content"), content),
+                                                                    filePart(QStringLiteral("file"), file, fileName)});
+                            });
 }
 
 QCoro::Task<void> CheckResults::generateDraftBook()
@@ -344,18 +354,37 @@ QCoro::Task<void> CheckResults::saveConformityStatement()
                            m_kind.statementAlreadySaved, m_kind.statementSavedNotice, false,
                            m_kind.statementSaveFailure,
                            multipart ? std::nullopt : std::optional<int>(m_kind.documentFailedStep)};
-    return saveDocument(what, [this, multipart] {
-        const VersionBlock block = m_source->versionBlock(VersionUse::Statement, bookVersionCount);
-        const ConformityStatement statement{m_source->resultId(), conformityRemarks(m_source->remarks()),
-                                            QList<VersionBlock>{block}};
-        const QByteArray content = writeConformityStatement(statement);
+    if (statementSaved) {
+        // Saved or under way: the save answers so without a request to build.
+        co_await saveDocument(what, {});
+        co_return;
+    }
+    QPointer<CheckResults> self(this);
+    const quint64 generation = m_generation;
+    // Saved already while the statement is written: a second "Selesai" meanwhile is told so.
+    statementSaved = true;
+    const auto prepare = [this] {
+        const QString id = m_source->resultId();
+        const QList<ConformityRemark> remarks = conformityRemarks(m_source->remarks());
+        return BlockContent([id, remarks](const VersionBlock& block) {
+            return writeConformityStatement({id, remarks, QList<VersionBlock>{block}});
+        });
+    };
+    const QString operation = m_kind.statementSaveOperation;
+    const QByteArray file = mapImage;
+    const auto around = [operation, file, multipart](const QByteArray& content) {
         if (!multipart)
-            return jsonRequest(m_kind.statementSaveOperation, content);
+            return jsonRequest(operation, content);
         // The service takes the map image's bytes under this name.
-        return multipartRequest(m_kind.statementSaveOperation,
-                                {textPart(QStringLiteral("content"), content),
-                                 filePart(QStringLiteral("file"), mapImage, QStringLiteral("kesesuaian.pdf"))});
-    });
+        return multipartRequest(operation, {textPart(QStringLiteral("content"), content),
+                                            filePart(QStringLiteral("file"), file, QStringLiteral("kesesuaian.pdf"))});
+    };
+    auto writing = requestWithBlock(VersionUse::Statement, prepare, around);
+    auto build = co_await std::move(writing);
+    if (!self || !stillCurrent(generation))
+        co_return;
+    statementSaved = false;
+    co_await saveDocument(what, std::move(build));
 }
 
 void CheckResults::leaveStatement()

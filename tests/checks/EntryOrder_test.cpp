@@ -42,6 +42,8 @@ TEST(EntryOrder, SortsOnlyEntriesOutOfOrder)
         {{orderEntry("b", 2), orderEntry("x", 3), orderEntry("a", 1), orderEntry("y", 3)},
          {"x", "y", "b", "a"}, false},
         {{orderEntry("n", std::nullopt), orderEntry("a", 1), orderEntry("m", 0)}, {"a", "n", "m"}, false},
+        {{orderEntry("a", 1), orderEntry("x", 2), orderEntry("y", 2)}, {"x", "y", "a"}, false},
+        {{orderEntry("n", std::nullopt), orderEntry("m", 0), orderEntry("a", 1)}, {"a", "n", "m"}, false},
     };
     for (const auto& c : cases) {
         QList<RegisterEntry> entries = c.entries;

@@ -299,9 +299,9 @@ TEST_F(CheckResultsTest, DraftIsMadeOnceAndSavedWithItsBlock)
     DocumentService::setCurrent(&fake);
 }
 
-// The draft and its save carry the block the page's source writes, written on a worker from a
-// copy of the book: the page may change its own meanwhile.
-TEST_F(CheckResultsTest, DraftBlockIsWrittenOffTheUiThread)
+// The draft, its save and the statement's save carry the block the page's source writes, written
+// on a worker from a copy of the book: the page may change its own meanwhile.
+TEST_F(CheckResultsTest, BookBlocksAreWrittenOffTheUiThread)
 {
     struct WatchedSource : ResultSource {
         explicit WatchedSource(ResultSource& inner) : inner(inner) {}
@@ -346,6 +346,14 @@ TEST_F(CheckResultsTest, DraftBlockIsWrittenOffTheUiThread)
     const QByteArray saved = fake.requestsFor("saveDraft").first().parts[0].data;
     EXPECT_NE(saved, expectedSave) << "the save writes the book as it stands now";
     EXPECT_EQ(saved, encodeVersionBlockArray(source.versionBlock(VersionUse::DraftSave, 3)));
+
+    watched.writtenOn = nullptr;
+    fake.answer("savekesesuaianbt", FakeDocumentService::json("{}"));
+    const ConformityStatement statement{serviceId("e2"), conformityRemarks(remarks),
+                                        QList<VersionBlock>{source.versionBlock(VersionUse::Statement, 3)}};
+    await(offThread.finishStatement());
+    EXPECT_NE(watched.writtenOn.load(), QThread::currentThread());
+    EXPECT_EQ(fake.requestsFor("savekesesuaianbt").first().jsonBody, writeConformityStatement(statement));
 
     // A book the block cannot be made of fails as before, with its text.
     detail->rawCatatan->clear();

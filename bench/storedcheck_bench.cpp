@@ -216,13 +216,17 @@ QString storedBenchAnswersDir()
         const QByteArray& text = storedVersionText(3000);
         LandBookDetail book = parseLandBookDetail(jsonObjectFromText(text, "land book"));
         const QString blockId = findBlockEntryId(*book.rawCatatan, bookRecordIds(book));
+        // The live detail is the book alone: a live check fetches each entry's record itself.
+        LandBookDetail live = book;
+        live.entryRecords = EntrySlots(landBookEntryTable());
+        const QByteArray liveDetail = encodeLandBookDetail(live);
         const QJsonObject date{{"$date", "2026-01-02T03:04:05Z"}};
         const QJsonObject data{{"_id", "65a1"}, {"versi", "2"}, {"group_id", "G-1"},
                                {"dokumen", "Buku Tanah"}, {"id", blockId}, {"created_at", date},
                                {"updated_at", date}, {"konten", QJsonDocument::fromJson(text).object()}};
         const QList<QByteArray> bodies{storedBenchJson(QJsonArray{"1", "2"}),
                                        storedBenchJson(QJsonObject{{"err", false}, {"message", ""}, {"data", data}}),
-                                       "false", "false", text};
+                                       "false", "false", liveDetail};
         for (qsizetype i = 0; i < bodies.size(); ++i) {
             QFile f(dir.filePath(storedBenchOperations()[i]));
             if (!f.open(QIODevice::WriteOnly) || f.write(bodies[i]) != bodies[i].size())
@@ -279,10 +283,10 @@ struct StoredBenchPage {
     LandBookCheckState state;
 };
 
-// The thread pool as the program's process holds it by the time a book is chosen: the start-up's
-// work on workers (the certificate bundle and roots, the login picture) and the page's reads have
-// left several idle threads, and the pool hands each new read to the one idle longest. A
-// process whose only pool work is the check's reads would read every book on one thread.
+// The thread pool as the program's process uses it between two choices of a book: other work on
+// workers (the certificate bundle and roots at start-up, pictures decoded, several at once) keeps
+// several threads and changes which of them is idle next, so each read of a book goes to another
+// thread. A process whose only pool work is the check's reads would read every book on one thread.
 void storedBenchPoolAsTheProgramHasIt()
 {
     constexpr int threads = 4;
@@ -301,7 +305,6 @@ int measureThreeChecks(const QString& variant, const QString& dir)
     const bool stored = variant == QLatin1String("stored");
     const bool released = variant == QLatin1String("live-released");
     StoredBenchPage page(dir, stored);
-    storedBenchPoolAsTheProgramHasIt();
     // With `released`, the previous check's book, findings and remarks are dropped before each
     // choice of the row; otherwise the page lets them go as the choice goes on.
     const auto beforeEach = [&page, released] {
@@ -327,6 +330,7 @@ int measureThreeChecks(const QString& variant, const QString& dir)
     for (int i = 0; i < 3; ++i) {
         page.freshService();
         beforeEach();
+        storedBenchPoolAsTheProgramHasIt();
         const std::string nth = i == 0 ? "first" : i == 1 ? "second" : "third";
         counters["start_" + nth + "_mb"] = storedBenchStatusMb("VmRSS:");
         counters["live_start_" + nth + "_mb"] = storedBenchLiveMb();

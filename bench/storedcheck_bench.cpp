@@ -15,6 +15,7 @@
 #include "checks/stored/StoredLandBookValidator.h"
 #include "documents/BookResultSource.h"
 #include "models/BookDetails.h"
+#include "models/JsonIn.h"
 #include "models/ModelError.h"
 
 #include <QCoreApplication>
@@ -25,11 +26,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <latch>
 #include <map>
 #include <string>
 #include <optional>
@@ -213,13 +216,17 @@ QString storedBenchAnswersDir()
         const QByteArray& text = storedVersionText(3000);
         LandBookDetail book = parseLandBookDetail(jsonObjectFromText(text, "land book"));
         const QString blockId = findBlockEntryId(*book.rawCatatan, bookRecordIds(book));
+        // The live detail is the book alone: a live check fetches each entry's record itself.
+        LandBookDetail live = book;
+        live.entryRecords = EntrySlots(landBookEntryTable());
+        const QByteArray liveDetail = encodeLandBookDetail(live);
         const QJsonObject date{{"$date", "2026-01-02T03:04:05Z"}};
         const QJsonObject data{{"_id", "65a1"}, {"versi", "2"}, {"group_id", "G-1"},
                                {"dokumen", "Buku Tanah"}, {"id", blockId}, {"created_at", date},
                                {"updated_at", date}, {"konten", QJsonDocument::fromJson(text).object()}};
         const QList<QByteArray> bodies{storedBenchJson(QJsonArray{"1", "2"}),
                                        storedBenchJson(QJsonObject{{"err", false}, {"message", ""}, {"data", data}}),
-                                       "false", "false", text};
+                                       "false", "false", liveDetail};
         for (qsizetype i = 0; i < bodies.size(); ++i) {
             QFile f(dir.filePath(storedBenchOperations()[i]));
             if (!f.open(QIODevice::WriteOnly) || f.write(bodies[i]) != bodies[i].size())
@@ -276,6 +283,19 @@ struct StoredBenchPage {
     LandBookCheckState state;
 };
 
+// The thread pool as the program's process uses it between two choices of a book: other work on
+// workers (the certificate bundle and roots at start-up, pictures decoded, several at once) keeps
+// several threads and changes which of them is idle next, so each read of a book goes to another
+// thread. A process whose only pool work is the check's reads would read every book on one thread.
+void storedBenchPoolAsTheProgramHasIt()
+{
+    constexpr int threads = 4;
+    std::latch together(threads);
+    for (int i = 0; i < threads; ++i)
+        QThreadPool::globalInstance()->start([&together] { together.arrive_and_wait(); });
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 // The measuring process: three checks on one page, the peak memory after each (since the
 // process started), what it holds as each starts and after each ends (resident, and live in
 // allocations), printed as "name value" lines. No trimming or other help the program does not
@@ -310,6 +330,7 @@ int measureThreeChecks(const QString& variant, const QString& dir)
     for (int i = 0; i < 3; ++i) {
         page.freshService();
         beforeEach();
+        storedBenchPoolAsTheProgramHasIt();
         const std::string nth = i == 0 ? "first" : i == 1 ? "second" : "third";
         counters["start_" + nth + "_mb"] = storedBenchStatusMb("VmRSS:");
         counters["live_start_" + nth + "_mb"] = storedBenchLiveMb();
@@ -322,6 +343,7 @@ int measureThreeChecks(const QString& variant, const QString& dir)
         counters["live_held_" + nth + "_mb"] = storedBenchLiveMb();
     }
     counters["third_to_first"] = peaks[2] / peaks[0];
+    counters["kept_parsers"] = double(JsonText::keptParsers());
     counters["findings"] = double(findings);
     for (const auto& [name, value] : counters)
         std::printf("%s %.4f\n", name.c_str(), value);

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -35,6 +36,10 @@ QString findBlockEntryId(QList<RegisterEntry>& entries, const QStringList& bookR
 QString blockVersion(qint64 versionCount, const QList<RegisterEntry>& entries, const QString& blockId,
                      VersionUse use);
 
+// A version block still to be written, callable on any thread: it holds what it writes, so that
+// the whole book's JSON (tens of milliseconds for a large book) can be written off the UI thread.
+using VersionBlockWriter = std::function<VersionBlock()>;
+
 // What a check page hands its result operations: where the bodies of its book come from.
 // Called when an operation starts, never after it has sent its request.
 class ResultSource {
@@ -47,6 +52,11 @@ public:
     virtual QMap<qint64, QString> remarks() const = 0;
     virtual QString blockEntryId() = 0;
     virtual VersionBlock versionBlock(VersionUse use, qint64 versionCount) = 0;
+    // The same block, its writing left to the caller; by default written here and now.
+    virtual VersionBlockWriter versionBlockWriter(VersionUse use, qint64 versionCount)
+    {
+        return [block = versionBlock(use, versionCount)] { return block; };
+    }
     // "ID" of the statement request; the book pages send resultId().
     virtual QString statementRequestId() const { return resultId(); }
     // The page holds a map image of its own (received or the default one), not the placeholder.
@@ -100,6 +110,12 @@ public:
     }
     VersionBlock versionBlock(VersionUse use, qint64 versionCount) override
     {
+        return versionBlockWriter(use, versionCount)();
+    }
+    // The block's small fields now; the book written later from a copy of its own, whose lists
+    // share the page's until the page changes them.
+    VersionBlockWriter versionBlockWriter(VersionUse use, qint64 versionCount) override
+    {
         const QString id = blockEntryId();
         Detail& d = book();
         VersionBlock block;
@@ -107,8 +123,11 @@ public:
         block.id = id;
         block.versi = blockVersion(versionCount, *d.rawCatatan, id, use);
         block.group_id = rightsDocumentId(d);
-        block.konten = encodeBookDetail(d);
-        return block;
+        return [block, copy = std::make_shared<const Detail>(d)] {
+            VersionBlock written = block;
+            written.konten = encodeBookDetail(*copy);
+            return written;
+        };
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "documents/CheckResults.h"
 
+#include "app/OnWorker.h"
 #include "documents/ConformityStatement.h"
 #include "documents/PdfBytes.h"
 #include "documents/ValidationScore.h"
@@ -7,6 +8,7 @@
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
+#include <QCoroFuture>
 #include <QFile>
 #include <QJsonObject>
 #include <QPointer>
@@ -50,6 +52,11 @@ ApiRequest multipartRequest(const QString& operation, QList<FormPart> parts)
     r.parts = std::move(parts);
     r.answer = AnswerKind::Bytes;
     return r;
+}
+
+QFuture<QByteArray> writeOnWorker(VersionBlockWriter block, std::function<QByteArray(const VersionBlock&)> content)
+{
+    return onWorker([block = std::move(block), content = std::move(content)] { return content(block()); });
 }
 
 } // namespace
@@ -240,22 +247,53 @@ int CheckResults::documentStep() const
     return m_kind.documentFailedStep;
 }
 
-ApiRequest CheckResults::draftRequest(const QString& operation, VersionUse use, const QByteArray& file,
-                                      const QString& fileName)
+// A request around a version block, whose content is the whole book as JSON: it is written on a
+// worker, so that a large book does not hold the UI loop. What making it throws is thrown again
+// as the request is built, where the operation turns it into its failure.
+QCoro::Task<std::function<ApiRequest()>> CheckResults::requestWithBlock(VersionUse use,
+                                                                       std::function<BlockContent()> prepare,
+                                                                       std::function<ApiRequest(QByteArray)> around)
 {
-    const QByteArray content = encodeVersionBlockArray(m_source->versionBlock(use, bookVersionCount));
-    if (!m_kind.draftIsMultipart)
-        return jsonRequest(operation, content);
-    return multipartRequest(operation, {textPart(QStringLiteral("content"), content), filePart(QStringLiteral("file"), file, fileName)});
+    QByteArray content;
+    try {
+        VersionBlockWriter block = m_source->versionBlockWriter(use, bookVersionCount);
+        // Started outside the co_await: GCC 12 mishandles a capturing lambda inside one.
+        QFuture<QByteArray> written = writeOnWorker(std::move(block), prepare());
+        content = co_await std::move(written);
+    } catch (...) {
+        co_return [error = std::current_exception()]() -> ApiRequest { std::rethrow_exception(error); };
+    }
+    co_return [around = std::move(around), content] { return around(content); };
+}
+
+QCoro::Task<std::function<ApiRequest()>> CheckResults::draftRequest(QString operation, VersionUse use, QByteArray file,
+                                                                   QString fileName)
+{
+    const bool multipart = m_kind.draftIsMultipart;
+    return requestWithBlock(use, [] { return BlockContent(&encodeVersionBlockArray); },
+                            [operation, file, fileName, multipart](const QByteArray& content) {
+                                if (!multipart)
+                                    return jsonRequest(operation, content);
+                                return multipartRequest(operation, {textPart(QStringLiteral("content"), content),
+                                                                    filePart(QStringLiteral("file"), file, fileName)});
+                            });
 }
 
 QCoro::Task<void> CheckResults::generateDraftBook()
 {
     const DocumentRequest what{&CheckResults::draftBusy, &CheckResults::draftPdf, m_kind.draftMade,
                                m_kind.draftFailure, std::nullopt};
-    return requestDocument(what, [this] {
-        return draftRequest(m_kind.draftOperation, VersionUse::Draft, mapImage, QStringLiteral("peta.png"));
-    });
+    if (draftBusy)
+        co_return;
+    QPointer<CheckResults> self(this);
+    const quint64 generation = m_generation;
+    // Busy while the draft is written too: a second press makes no second draft.
+    draftBusy = true;
+    auto build = co_await draftRequest(m_kind.draftOperation, VersionUse::Draft, mapImage, QStringLiteral("peta.png"));
+    if (!self || !stillCurrent(generation))
+        co_return;
+    draftBusy = false;
+    co_await requestDocument(what, std::move(build));
 }
 
 QCoro::Task<void> CheckResults::finishDraft()
@@ -269,10 +307,21 @@ QCoro::Task<void> CheckResults::saveDraftBook()
 {
     const SaveRequest what{&CheckResults::draftSaved, nullptr, m_kind.draftAlreadySaved, m_kind.draftSavedNotice,
                            m_kind.draftSavedNoticeCarriesStatus, m_kind.draftSaveFailure, std::nullopt};
-    return saveDocument(what, [this] {
-        return draftRequest(m_kind.draftSaveOperation, VersionUse::DraftSave, draftPdf.value_or(QByteArray()),
-                            QStringLiteral("draft.pdf"));
-    });
+    if (draftSaved) {
+        // Saved or under way: the save answers so without a request to build.
+        co_await saveDocument(what, {});
+        co_return;
+    }
+    QPointer<CheckResults> self(this);
+    const quint64 generation = m_generation;
+    // Saved already while the draft is written: a second "Selesai" meanwhile is told so.
+    draftSaved = true;
+    auto build = co_await draftRequest(m_kind.draftSaveOperation, VersionUse::DraftSave,
+                                       draftPdf.value_or(QByteArray()), QStringLiteral("draft.pdf"));
+    if (!self || !stillCurrent(generation))
+        co_return;
+    draftSaved = false;
+    co_await saveDocument(what, std::move(build));
 }
 
 QCoro::Task<void> CheckResults::createConformityStatement()
@@ -304,18 +353,37 @@ QCoro::Task<void> CheckResults::saveConformityStatement()
                            m_kind.statementAlreadySaved, m_kind.statementSavedNotice, false,
                            m_kind.statementSaveFailure,
                            multipart ? std::nullopt : std::optional<int>(m_kind.documentFailedStep)};
-    return saveDocument(what, [this, multipart] {
-        const VersionBlock block = m_source->versionBlock(VersionUse::Statement, bookVersionCount);
-        const ConformityStatement statement{m_source->resultId(), conformityRemarks(m_source->remarks()),
-                                            QList<VersionBlock>{block}};
-        const QByteArray content = writeConformityStatement(statement);
+    if (statementSaved) {
+        // Saved or under way: the save answers so without a request to build.
+        co_await saveDocument(what, {});
+        co_return;
+    }
+    QPointer<CheckResults> self(this);
+    const quint64 generation = m_generation;
+    // Saved already while the statement is written: a second "Selesai" meanwhile is told so.
+    statementSaved = true;
+    const auto prepare = [this] {
+        const QString id = m_source->resultId();
+        const QList<ConformityRemark> remarks = conformityRemarks(m_source->remarks());
+        return BlockContent([id, remarks](const VersionBlock& block) {
+            return writeConformityStatement({id, remarks, QList<VersionBlock>{block}});
+        });
+    };
+    const QString operation = m_kind.statementSaveOperation;
+    const QByteArray file = mapImage;
+    const auto around = [operation, file, multipart](const QByteArray& content) {
         if (!multipart)
-            return jsonRequest(m_kind.statementSaveOperation, content);
+            return jsonRequest(operation, content);
         // The service takes the map image's bytes under this name.
-        return multipartRequest(m_kind.statementSaveOperation,
-                                {textPart(QStringLiteral("content"), content),
-                                 filePart(QStringLiteral("file"), mapImage, QStringLiteral("kesesuaian.pdf"))});
-    });
+        return multipartRequest(operation, {textPart(QStringLiteral("content"), content),
+                                            filePart(QStringLiteral("file"), file, QStringLiteral("kesesuaian.pdf"))});
+    };
+    auto writing = requestWithBlock(VersionUse::Statement, prepare, around);
+    auto build = co_await std::move(writing);
+    if (!self || !stillCurrent(generation))
+        co_return;
+    statementSaved = false;
+    co_await saveDocument(what, std::move(build));
 }
 
 void CheckResults::leaveStatement()

@@ -124,7 +124,13 @@ private:
     // `build` makes the request when the operation starts (it may throw ResultDataMissing).
     QCoro::Task<void> requestDocument(DocumentRequest what, std::function<ApiRequest()> build);
     QCoro::Task<void> saveDocument(SaveRequest what, std::function<ApiRequest()> build);
-    ApiRequest draftRequest(const QString& operation, VersionUse use, const QByteArray& file, const QString& fileName);
+    // What a request sends around its version block, made from the block on a worker.
+    using BlockContent = std::function<QByteArray(const VersionBlock&)>;
+    // `prepare` runs first, on this thread, and may throw ResultDataMissing as the block may.
+    QCoro::Task<std::function<ApiRequest()>> requestWithBlock(VersionUse use, std::function<BlockContent()> prepare,
+                                                              std::function<ApiRequest(QByteArray)> around);
+    QCoro::Task<std::function<ApiRequest()>> draftRequest(QString operation, VersionUse use, QByteArray file,
+                                                          QString fileName);
     // Where a failed draft or statement request and "Kembali" of their views lead.
     int documentStep() const;
     void notify(const NoticeText& text);

@@ -6,9 +6,12 @@
 #include <QtEndian>
 #include <simdjson.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -116,38 +119,116 @@ simdjson::dom::array jsonInArrayOf(const FastElement& e)
     return a;
 }
 
-// One parser kept per thread for the next text: its buffers, grown for the largest text read
-// so far, are reused rather than allocated and touched anew for every read. A parser that
-// grew for a text beyond jsonInKeptParserCapacity is let go, so that one huge text does not
-// hold its memory for the thread's life.
+// Spare parsers kept for the next text: their buffers, grown for the largest text read so far,
+// are reused rather than allocated and touched anew for every read. They are kept for the whole
+// process, not per thread: the thread pool hands each large read to another idle thread, and a
+// spare per thread left one more parser of tens of MB behind with every read. A parser that grew
+// for a text beyond jsonInKeptParserCapacity is let go, so that one huge text does not hold its
+// memory for the process's life.
 constexpr size_t jsonInKeptParserCapacity = size_t(4) << 20;
+constexpr size_t jsonInKeptParserCount = 1; // reads of large texts seldom overlap
 
-struct JsonInSpareParser {
-    std::unique_ptr<simdjson::dom::parser> parser;
-    ~JsonInSpareParser();
+struct JsonInSpareParsers {
+    std::mutex lock;
+    std::vector<std::unique_ptr<simdjson::dom::parser>> kept;
 };
-thread_local bool jsonInSpareParserGone = false; // set as the thread's spare is destroyed
-thread_local JsonInSpareParser jsonInSpareParser;
 
-JsonInSpareParser::~JsonInSpareParser()
+// Never destroyed: a worker may give a parser back while the process exits.
+JsonInSpareParsers& jsonInSpareParsers()
 {
-    jsonInSpareParserGone = true;
+    static auto* spares = new JsonInSpareParsers;
+    return *spares;
 }
 
 std::unique_ptr<simdjson::dom::parser> jsonInTakeParser()
 {
-    if (!jsonInSpareParserGone && jsonInSpareParser.parser)
-        return std::move(jsonInSpareParser.parser);
+    JsonInSpareParsers& spares = jsonInSpareParsers();
+    {
+        const std::lock_guard guard(spares.lock);
+        if (!spares.kept.empty()) {
+            std::unique_ptr<simdjson::dom::parser> parser = std::move(spares.kept.back());
+            spares.kept.pop_back();
+            return parser;
+        }
+    }
     return std::make_unique<simdjson::dom::parser>();
 }
 
 void jsonInGiveBackParser(simdjson::dom::parser* parser)
 {
     std::unique_ptr<simdjson::dom::parser> owned(parser);
-    if (jsonInSpareParserGone || jsonInSpareParser.parser
-        || owned->capacity() > jsonInKeptParserCapacity)
+    if (owned->capacity() > jsonInKeptParserCapacity)
         return;
-    jsonInSpareParser.parser = std::move(owned);
+    JsonInSpareParsers& spares = jsonInSpareParsers();
+    const std::lock_guard guard(spares.lock);
+    if (spares.kept.size() < jsonInKeptParserCount)
+        spares.kept.push_back(std::move(owned));
+}
+
+// Whether a number text is one Qt's parser refuses although the fast reader takes it: a value
+// so small that it rounds to zero (1e-999), which the fast reader reads as 0. Only numbers with
+// an exponent or hundreds of digits can come that small.
+bool jsonInNumberRefusedByQt(const char* begin, const char* end)
+{
+    bool nonZero = false, exponent = false;
+    for (const char* p = begin; p < end && !exponent; ++p) {
+        exponent = *p == 'e' || *p == 'E';
+        nonZero = nonZero || (!exponent && *p >= '1' && *p <= '9');
+    }
+    if (!nonZero || (!exponent && end - begin < 300))
+        return false;
+    bool ok = false;
+    (void)QByteArrayView(begin, end - begin).toDouble(&ok);
+    return !ok;
+}
+
+// Whether a text the fast reader took holds such a number: a scan of the text outside its
+// strings, made only when the tree holds a double of zero (from "0.0" as well as from 1e-999).
+bool jsonInTextHasNumberRefusedByQt(const simdjson::dom::parser& parser, const QByteArray& json)
+{
+    const uint64_t* tape = parser.doc.tape.get();
+    const size_t last = size_t(tape[0] & ((uint64_t(1) << 56) - 1)); // the root's closing word
+    bool zeroDouble = false;
+    for (size_t i = 1; i < last && !zeroDouble; ++i) {
+        const char type = char(tape[i] >> 56);
+        if (type == 'l' || type == 'u') {
+            ++i;
+        } else if (type == 'd') {
+            double d;
+            std::memcpy(&d, &tape[++i], sizeof d);
+            zeroDouble = d == 0;
+        }
+    }
+    if (!zeroDouble)
+        return false;
+    const char* p = json.constData();
+    const char* const end = p + json.size();
+    while (p < end) {
+        if (*p == '"') {
+            // To the closing quote: one not escaped by an odd run of backslashes.
+            for (++p;;) {
+                const char* quote = static_cast<const char*>(std::memchr(p, '"', size_t(end - p)));
+                if (!quote)
+                    return false;
+                const char* b = quote;
+                while (b > p && b[-1] == '\\')
+                    --b;
+                p = quote + 1;
+                if ((quote - b) % 2 == 0)
+                    break;
+            }
+        } else if (*p == '-' || (*p >= '0' && *p <= '9')) {
+            const char* start = p;
+            while (p < end && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '+'
+                               || *p == '.' || *p == 'e' || *p == 'E'))
+                ++p;
+            if (jsonInNumberRefusedByQt(start, p))
+                return true;
+        } else {
+            ++p;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -413,15 +494,24 @@ JsonText JsonText::object(const QByteArray& json, const char* what)
                                                   &jsonInGiveBackParser);
     FastElement root;
     if (!parser->parse(json.constData(), size_t(json.size())).get(root)
-        && root.type() == simdjson::dom::element_type::OBJECT) {
+        && root.type() == simdjson::dom::element_type::OBJECT
+        && !jsonInTextHasNumberRefusedByQt(*parser, json)) {
         text.m_tree = std::move(parser);
         text.m_root = JsonInFast::make(root);
         return text;
     }
     // Refused by the fast reader (broken text, or what it is stricter about: a lone surrogate
-    // escape, an integer beyond 64 bits): Qt's parser decides, with its own error texts.
+    // escape, an integer beyond 64 bits), or holding a number only Qt's parser refuses: Qt's
+    // parser decides, with its own error texts.
     text.m_root = JsonIn(jsonObjectFromText(json, what));
     return text;
+}
+
+std::size_t JsonText::keptParsers()
+{
+    JsonInSpareParsers& spares = jsonInSpareParsers();
+    const std::lock_guard guard(spares.lock);
+    return spares.kept.size();
 }
 
 int JsonKeyIndex::add(const char* key)

@@ -141,6 +141,8 @@ public:
     const JsonIn& root() const { return m_root; }
     // Whether the fast reader took the text (for tests and benchmarks).
     bool fast() const { return m_root.m_fast; }
+    // The spare parsers the process keeps for the next texts (for tests and benchmarks).
+    static std::size_t keptParsers();
 
 private:
     std::shared_ptr<void> m_tree;

@@ -12,6 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -236,7 +239,10 @@ TEST_F(CheckResultsTest, DraftIsMadeOnceAndSavedWithItsBlock)
     fake.setHolding(true);
     results.generateDraftBook();
     results.generateDraftBook();
-    EXPECT_EQ(fake.requests().size(), 1) << "a second build while it is out starts nothing";
+    ASSERT_TRUE(eventually([&] { return fake.heldCount() == 1; }));
+    spin(30);
+    results.generateDraftBook();
+    EXPECT_EQ(fake.requests().size(), 1) << "a second build while it is written or out starts nothing";
     fake.setHolding(false);
     fake.releaseAll();
     ASSERT_TRUE(eventually([&] { return results.draftPdf.has_value(); }));
@@ -291,6 +297,70 @@ TEST_F(CheckResultsTest, DraftIsMadeOnceAndSavedWithItsBlock)
     EXPECT_FALSE(results.draftPdf);
     EXPECT_FALSE(results.draftBusy || results.draftSaved || results.approvalSaving);
     DocumentService::setCurrent(&fake);
+}
+
+// The draft, its save and the statement's save carry the block the page's source writes, written
+// on a worker from a copy of the book: the page may change its own meanwhile.
+TEST_F(CheckResultsTest, BookBlocksAreWrittenOffTheUiThread)
+{
+    struct WatchedSource : ResultSource {
+        explicit WatchedSource(ResultSource& inner) : inner(inner) {}
+        QString resultId() const override { return inner.resultId(); }
+        QList<Finding> sortedFindings() override { return inner.sortedFindings(); }
+        QMap<qint64, QString> remarks() const override { return inner.remarks(); }
+        QString blockEntryId() override { return inner.blockEntryId(); }
+        VersionBlock versionBlock(VersionUse use, qint64 count) override { return inner.versionBlock(use, count); }
+        VersionBlockWriter versionBlockWriter(VersionUse use, qint64 count) override
+        {
+            return [this, write = inner.versionBlockWriter(use, count)] {
+                writtenOn = QThread::currentThread();
+                return write();
+            };
+        }
+        ResultSource& inner;
+        std::atomic<QThread*> writtenOn = nullptr;
+    };
+    const QByteArray expected = encodeVersionBlockArray(source.versionBlock(VersionUse::Draft, 3));
+    const QByteArray expectedSave = encodeVersionBlockArray(source.versionBlock(VersionUse::DraftSave, 3));
+    WatchedSource watched(source);
+    CheckResults offThread{landBookResults, &watched};
+    offThread.startCheck(serviceId("doc"));
+    offThread.bookVersionCount = 3;
+    Notices shown;
+    shown.watch(offThread);
+    fake.answer("getDraft", pdfAnswer());
+    fake.answer("saveDraft", FakeDocumentService::json("{}"));
+
+    auto draft = offThread.generateDraftBook();
+    (*detail->rawCatatan)[0].KOLOM1 = QStringLiteral("changed on the page meanwhile");
+    EXPECT_TRUE(offThread.draftBusy);
+    await(std::move(draft));
+    ASSERT_TRUE(offThread.draftPdf);
+    EXPECT_NE(watched.writtenOn.load(), nullptr);
+    EXPECT_NE(watched.writtenOn.load(), QThread::currentThread());
+    EXPECT_EQ(fake.requestsFor("getDraft").first().parts[0].data, expected);
+
+    watched.writtenOn = nullptr;
+    await(offThread.finishDraft());
+    EXPECT_NE(watched.writtenOn.load(), QThread::currentThread());
+    const QByteArray saved = fake.requestsFor("saveDraft").first().parts[0].data;
+    EXPECT_NE(saved, expectedSave) << "the save writes the book as it stands now";
+    EXPECT_EQ(saved, encodeVersionBlockArray(source.versionBlock(VersionUse::DraftSave, 3)));
+
+    watched.writtenOn = nullptr;
+    fake.answer("savekesesuaianbt", FakeDocumentService::json("{}"));
+    const ConformityStatement statement{serviceId("e2"), conformityRemarks(remarks),
+                                        QList<VersionBlock>{source.versionBlock(VersionUse::Statement, 3)}};
+    await(offThread.finishStatement());
+    EXPECT_NE(watched.writtenOn.load(), QThread::currentThread());
+    EXPECT_EQ(fake.requestsFor("savekesesuaianbt").first().jsonBody, writeConformityStatement(statement));
+
+    // A book the block cannot be made of fails as before, with its text.
+    detail->rawCatatan->clear();
+    await(offThread.generateDraftBook());
+    EXPECT_FALSE(offThread.draftBusy);
+    EXPECT_TRUE(shown.last().contains("buku tanah tidak memiliki catatan")) << shown.last().toStdString();
+    EXPECT_EQ(fake.requestsFor("getDraft").size(), 1);
 }
 
 TEST_F(CheckResultsTest, StatementIsMadeFromTheRemarksAndSaved)

@@ -348,6 +348,9 @@ TEST_F(MeasurementResultsTest, FloorPlanSavesAndTheirGuards)
     fake().setHolding(true);
     auto save = r.finishDraft();
     auto again = r.finishDraft();
+    for (int i = 0; i < 300 && fake().heldCount() == 0; ++i)
+        spin(10);
+    spin(20);
     EXPECT_EQ(fake().requestsFor("saveDraftsu").size(), 2) << "the second press during the save sends nothing";
     EXPECT_TRUE(r.approvalSaving) << "the spinner stays until the outstanding save ends";
     const qsizetype noticesBefore = page.seen.notices.size();

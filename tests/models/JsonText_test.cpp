@@ -5,11 +5,13 @@
 #include "TestJson.h"
 
 #include <QJsonArray>
+#include <QThreadPool>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <iterator>
+#include <latch>
 #include <string>
 
 namespace {
@@ -89,6 +91,69 @@ TEST(JsonText, RefusedTextGoesToQtsParser)
         const std::string qt = twoTreesMessageOf(json, false);
         EXPECT_NE(qt, "accepted") << json.constData();
         EXPECT_EQ(twoTreesMessageOf(json, true), qt) << json.constData();
+    }
+}
+
+// A text is refused exactly when Qt's parser refuses it, with Qt's error text, whichever reader
+// takes it first: numbers that round to zero or beyond the largest double, beside near misses
+// that both take (zero itself, the smallest doubles, such texts inside strings).
+TEST(JsonText, RefusesWhatQtsParserRefuses)
+{
+    const std::string tinyWithoutExponent = "0." + std::string(330, '0') + "1";
+    const struct {
+        std::string value;
+        bool refused;
+    } cases[] = {
+        {"1e-999", true}, {"-1e-999", true}, {"1e-400", true}, {"2.4703282292062327e-324", true},
+        {"1e-99999999999999999999", true}, {tinyWithoutExponent, true}, {"[0.0, 1e-999]", true},
+        {"{\"BPHTB\": 0.0, \"x\": 1E-400}", true}, {"[\"a\\\\\", 1e-999]", true},
+        {"1e999", true}, {"-1e400", true}, {"1.7976931348623159e308", true}, {"1e99999999999999999999", true},
+        {"0.0", false}, {"0e-999", false}, {"-0.0", false}, {"4.9e-324", false}, {"1e-320", false},
+        {"100000000000000000000000e-330", false}, {"1E+2", false}, {"1.7976931348623157e308", false},
+        {"[0.0, \"1e-999\"]", false}, {"[0.0, \"a\\\"1e-999\"]", false}, {"[0.0, \"\\\\\\\\\"]", false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray doc = QByteArray("{\"v\": ") + c.value.c_str() + "}";
+        QJsonParseError error;
+        const QJsonDocument qt = QJsonDocument::fromJson(doc, &error);
+        ASSERT_EQ(error.error != QJsonParseError::NoError, c.refused) << c.value << ": " << error.errorString().toStdString();
+        const std::string message = twoTreesMessageOf(doc, true);
+        EXPECT_EQ(message, twoTreesMessageOf(doc, false)) << c.value;
+        if (!c.refused)
+            EXPECT_EQ(JsonText::object(doc, "Thing").root().member(QLatin1String("v")).toJsonValue(),
+                      qt.object().value("v")) << c.value;
+    }
+}
+
+// However many threads read texts, one after another or at once, the process keeps one spare
+// parser: the pool hands each read to another idle thread, and a spare per thread would keep a
+// parser grown for a large text on every thread it ever used.
+TEST(JsonText, SpareParsersAreBoundedAcrossThreads)
+{
+    QByteArray big = "{\"list\":[";
+    for (int i = 0; i < 20000; ++i)
+        big += QByteArray::number(i) + ',';
+    big += "0]}";
+    constexpr int threads = 4;
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    pool.setExpiryTimeout(-1);
+    {
+        // Every thread of the pool holds a text of its own at once.
+        std::latch allRead(threads);
+        for (int i = 0; i < threads; ++i)
+            pool.start([&] {
+                const JsonText text = JsonText::object(big, "test");
+                EXPECT_TRUE(text.fast());
+                allRead.arrive_and_wait();
+            });
+        pool.waitForDone();
+    }
+    EXPECT_EQ(JsonText::keptParsers(), 1u);
+    for (int i = 0; i < 3 * threads; ++i) {
+        pool.start([&] { EXPECT_EQ(JsonText::object(big, "test").root().member(QLatin1String("list")).size(), 20001); });
+        pool.waitForDone();
+        EXPECT_EQ(JsonText::keptParsers(), 1u);
     }
 }
 

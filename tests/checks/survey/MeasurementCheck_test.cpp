@@ -147,6 +147,11 @@ protected:
     }
     void settle(QCoro::Task<void> task)
     {
+        // Bodies written on a worker come back on a later turn.
+        QElapsedTimer t;
+        t.start();
+        while (!task.isReady() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < 50; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }

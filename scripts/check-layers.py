@@ -84,6 +84,9 @@ def main():
                         faults.append(f"{where}: {here} includes {there}, which lies above it")
                 elif os.path.isfile(os.path.join(tests, target)):
                     faults.append(f"{where}: src includes tests/{target}")
+                elif os.path.isdir(os.path.join(src, target.split("/")[0])):
+                    # A path into src/ that is gone: a file moved to another floor.
+                    faults.append(f"{where}: no such file in src/")
 
     print("include arrows between folders (from -> to: includes), lowest floor first:")
     for (here, there), count in sorted(arrows.items(), key=lambda a: (floor[a[0][0]], floor[a[0][1]])):

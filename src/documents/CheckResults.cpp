@@ -1,6 +1,6 @@
 #include "documents/CheckResults.h"
 
-#include "app/OnWorker.h"
+#include "base/OnWorker.h"
 #include "documents/ConformityStatement.h"
 #include "documents/PdfBytes.h"
 #include "documents/ValidationScore.h"

@@ -5,6 +5,7 @@
 // the UI loop waits during a check of 3,000 entries, and the peak memory of a process that
 // checks one 3,000-entry book three times, as the land-book page does.
 #include "LoopGaps.h"
+#include "ProcStatus.h"
 #include "app/Startup.h"
 #include "support/Await.h"
 #include "support/CipherSettings.h"
@@ -164,18 +165,6 @@ void BM_StoredCheck3000EntriesLongestTimerGap(benchmark::State& state)
 }
 BENCHMARK(BM_StoredCheck3000EntriesLongestTimerGap)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-// The process's resident memory and its peak since it started, in MB (/proc/self/status).
-double storedBenchStatusMb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 // The bytes the program's allocations hold now (in the heaps and mapped), in MB: what is live,
 // apart from freed memory the process keeps.
 double storedBenchLiveMb()
@@ -323,7 +312,7 @@ int measureThreeChecks(const QString& variant, const QString& dir)
         return page.state.findings.size();
     };
     std::map<std::string, double> counters;
-    counters["before_mb"] = storedBenchStatusMb("VmRSS:");
+    counters["before_mb"] = processStatusMb("VmRSS:");
     counters["live_before_mb"] = storedBenchLiveMb();
     std::vector<double> peaks;
     qsizetype findings = 0;
@@ -332,14 +321,14 @@ int measureThreeChecks(const QString& variant, const QString& dir)
         beforeEach();
         storedBenchPoolAsTheProgramHasIt();
         const std::string nth = i == 0 ? "first" : i == 1 ? "second" : "third";
-        counters["start_" + nth + "_mb"] = storedBenchStatusMb("VmRSS:");
+        counters["start_" + nth + "_mb"] = processStatusMb("VmRSS:");
         counters["live_start_" + nth + "_mb"] = storedBenchLiveMb();
         findings = check();
         if (findings == 0)
             return 1;
-        peaks.push_back(storedBenchStatusMb("VmHWM:"));
+        peaks.push_back(processStatusMb("VmHWM:"));
         counters["peak_" + nth + "_mb"] = peaks.back();
-        counters["held_" + nth + "_mb"] = storedBenchStatusMb("VmRSS:");
+        counters["held_" + nth + "_mb"] = processStatusMb("VmRSS:");
         counters["live_held_" + nth + "_mb"] = storedBenchLiveMb();
     }
     counters["third_to_first"] = peaks[2] / peaks[0];

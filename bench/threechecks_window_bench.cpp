@@ -8,6 +8,7 @@
 //
 // The book is the stand-in's sample book 00026 grown to 3,000 register entries (its later
 // entries and their records repeated under new ids) in a temporary copy of the sample data.
+#include "ProcStatus.h"
 #include "support/WindowWalk.h"
 
 #include "app/QtTranslations.h"
@@ -77,17 +78,6 @@ bool growBookInto(const QString& dir)
     return file.write(QJsonDocument(book).toJson(QJsonDocument::Compact)) > 0;
 }
 
-double statusMb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 class ThreeChecks : public WindowWalk {
 public:
     explicit ThreeChecks(LoginHarness& harness) : m_harness(harness)
@@ -106,8 +96,8 @@ public:
         search(page);
         if (::testing::Test::HasFailure())
             return fail("the search failed");
-        print("signed_in_peak_mb", statusMb("VmHWM:"));
-        print("signed_in_rss_mb", statusMb("VmRSS:"));
+        print("signed_in_peak_mb", processStatusMb("VmHWM:"));
+        print("signed_in_rss_mb", processStatusMb("VmRSS:"));
         const char* nth[] = {"first", "second", "third"};
         double peaks[3] = {};
         for (int i = 0; i < 3; ++i) {
@@ -125,9 +115,9 @@ public:
                     600000))
                 return fail("no evaluation");
             spin(1000);
-            peaks[i] = statusMb("VmHWM:");
+            peaks[i] = processStatusMb("VmHWM:");
             print((std::string("peak_") + nth[i] + "_mb").c_str(), peaks[i]);
-            print((std::string("held_") + nth[i] + "_mb").c_str(), statusMb("VmRSS:"));
+            print((std::string("held_") + nth[i] + "_mb").c_str(), processStatusMb("VmRSS:"));
             print((std::string("findings_") + nth[i]).c_str(), double(state.findings.size()));
         }
         print("third_to_first", peaks[2] / peaks[0]);

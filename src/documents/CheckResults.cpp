@@ -59,6 +59,12 @@ QFuture<QByteArray> writeOnWorker(VersionBlockWriter block, std::function<QByteA
     return onWorker([block = std::move(block), content = std::move(content)] { return content(block()); });
 }
 
+// A request made at once: nothing large to write.
+std::function<QCoro::Task<ApiRequest>()> madeAtOnce(std::function<ApiRequest()> make)
+{
+    return [make = std::move(make)]() -> QCoro::Task<ApiRequest> { co_return make(); };
+}
+
 } // namespace
 
 CheckResults::CheckResults(const CheckResultKind& kind, ResultSource* source, QObject* parent)
@@ -100,7 +106,7 @@ void CheckResults::clearAfterSave()
     draftBusy = statementBusy = draftSaved = statementSaved = approvalSaving = false;
 }
 
-QCoro::Task<void> CheckResults::requestDocument(DocumentRequest what, std::function<ApiRequest()> build)
+QCoro::Task<void> CheckResults::requestDocument(DocumentRequest what, RequestBuilder build)
 {
     if (this->*what.busy)
         co_return;
@@ -109,7 +115,10 @@ QCoro::Task<void> CheckResults::requestDocument(DocumentRequest what, std::funct
     this->*what.busy = true;
     QString failure;
     try {
-        const ApiRequest request = build();
+        // Made while the operation is marked busy or saved: a second press meanwhile makes none.
+        const ApiRequest request = co_await build();
+        if (!self || !stillCurrent(generation))
+            co_return;
         const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self || !stillCurrent(generation))
             co_return;
@@ -132,7 +141,7 @@ QCoro::Task<void> CheckResults::requestDocument(DocumentRequest what, std::funct
     fail(failure);
 }
 
-QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, std::function<ApiRequest()> build)
+QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder build)
 {
     if (this->*what.saved) {
         // Without a warning the outstanding save ends the spinner itself.
@@ -151,7 +160,10 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, std::function<Api
     QString failure;
     std::optional<QString> conflict;
     try {
-        const ApiRequest request = build();
+        // Made while the operation is marked busy or saved: a second press meanwhile makes none.
+        const ApiRequest request = co_await build();
+        if (!self || !stillCurrent(generation))
+            co_return;
         const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self || !stillCurrent(generation))
             co_return;
@@ -197,10 +209,10 @@ QCoro::Task<void> CheckResults::createValidationReport()
 {
     const DocumentRequest what{&CheckResults::reportBusy, &CheckResults::reportPdf, std::nullopt,
                                m_kind.reportFailure, m_kind.reportFailedStep};
-    return requestDocument(what, [this] {
+    return requestDocument(what, madeAtOnce([this] {
         const QByteArray body = writeValidationScore({m_source->resultId(), m_source->sortedFindings()});
         return jsonRequest(m_kind.reportOperation, body);
-    });
+    }));
 }
 
 QCoro::Task<void> CheckResults::saveValidationScore()
@@ -248,26 +260,19 @@ int CheckResults::documentStep() const
 }
 
 // A request around a version block, whose content is the whole book as JSON: it is written on a
-// worker, so that a large book does not hold the UI loop. What making it throws is thrown again
-// as the request is built, where the operation turns it into its failure.
-QCoro::Task<std::function<ApiRequest()>> CheckResults::requestWithBlock(VersionUse use,
-                                                                       std::function<BlockContent()> prepare,
-                                                                       std::function<ApiRequest(QByteArray)> around)
+// worker, so that a large book does not hold the UI loop. Past its first wait it touches nothing
+// of the results, which may be gone by then.
+QCoro::Task<ApiRequest> CheckResults::requestWithBlock(VersionUse use, std::function<BlockContent()> prepare,
+                                                       std::function<ApiRequest(QByteArray)> around)
 {
-    QByteArray content;
-    try {
-        VersionBlockWriter block = m_source->versionBlockWriter(use, bookVersionCount);
-        // Started outside the co_await: GCC 12 mishandles a capturing lambda inside one.
-        QFuture<QByteArray> written = writeOnWorker(std::move(block), prepare());
-        content = co_await std::move(written);
-    } catch (...) {
-        co_return [error = std::current_exception()]() -> ApiRequest { std::rethrow_exception(error); };
-    }
-    co_return [around = std::move(around), content] { return around(content); };
+    VersionBlockWriter block = m_source->versionBlockWriter(use, bookVersionCount);
+    // Started outside the co_await: GCC 12 mishandles a capturing lambda inside one.
+    QFuture<QByteArray> written = writeOnWorker(std::move(block), prepare());
+    const QByteArray content = co_await std::move(written);
+    co_return around(content);
 }
 
-QCoro::Task<std::function<ApiRequest()>> CheckResults::draftRequest(QString operation, VersionUse use, QByteArray file,
-                                                                   QString fileName)
+QCoro::Task<ApiRequest> CheckResults::draftRequest(QString operation, VersionUse use, QByteArray file, QString fileName)
 {
     const bool multipart = m_kind.draftIsMultipart;
     return requestWithBlock(use, [] { return BlockContent(&encodeVersionBlockArray); },
@@ -283,17 +288,9 @@ QCoro::Task<void> CheckResults::generateDraftBook()
 {
     const DocumentRequest what{&CheckResults::draftBusy, &CheckResults::draftPdf, m_kind.draftMade,
                                m_kind.draftFailure, std::nullopt};
-    if (draftBusy)
-        co_return;
-    QPointer<CheckResults> self(this);
-    const quint64 generation = m_generation;
-    // Busy while the draft is written too: a second press makes no second draft.
-    draftBusy = true;
-    auto build = co_await draftRequest(m_kind.draftOperation, VersionUse::Draft, mapImage, QStringLiteral("peta.png"));
-    if (!self || !stillCurrent(generation))
-        co_return;
-    draftBusy = false;
-    co_await requestDocument(what, std::move(build));
+    return requestDocument(what, [this] {
+        return draftRequest(m_kind.draftOperation, VersionUse::Draft, mapImage, QStringLiteral("peta.png"));
+    });
 }
 
 QCoro::Task<void> CheckResults::finishDraft()
@@ -307,28 +304,17 @@ QCoro::Task<void> CheckResults::saveDraftBook()
 {
     const SaveRequest what{&CheckResults::draftSaved, nullptr, m_kind.draftAlreadySaved, m_kind.draftSavedNotice,
                            m_kind.draftSavedNoticeCarriesStatus, m_kind.draftSaveFailure, std::nullopt};
-    if (draftSaved) {
-        // Saved or under way: the save answers so without a request to build.
-        co_await saveDocument(what, {});
-        co_return;
-    }
-    QPointer<CheckResults> self(this);
-    const quint64 generation = m_generation;
-    // Saved already while the draft is written: a second "Selesai" meanwhile is told so.
-    draftSaved = true;
-    auto build = co_await draftRequest(m_kind.draftSaveOperation, VersionUse::DraftSave,
-                                       draftPdf.value_or(QByteArray()), QStringLiteral("draft.pdf"));
-    if (!self || !stillCurrent(generation))
-        co_return;
-    draftSaved = false;
-    co_await saveDocument(what, std::move(build));
+    return saveDocument(what, [this] {
+        return draftRequest(m_kind.draftSaveOperation, VersionUse::DraftSave, draftPdf.value_or(QByteArray()),
+                            QStringLiteral("draft.pdf"));
+    });
 }
 
 QCoro::Task<void> CheckResults::createConformityStatement()
 {
     const DocumentRequest what{&CheckResults::statementBusy, &CheckResults::statementPdf, m_kind.statementMade,
                                m_kind.statementFailure, std::nullopt};
-    return requestDocument(what, [this] {
+    return requestDocument(what, madeAtOnce([this] {
         const ConformityStatement statement{m_source->statementRequestId(), conformityRemarks(m_source->remarks()),
                                             std::nullopt};
         const QByteArray content = writeConformityStatement(statement);
@@ -336,7 +322,7 @@ QCoro::Task<void> CheckResults::createConformityStatement()
             return jsonRequest(m_kind.statementOperation, content);
         return multipartRequest(m_kind.statementOperation, {textPart(QStringLiteral("content"), content),
                                                             filePart(QStringLiteral("file"), mapImage, QStringLiteral("peta.png"))});
-    });
+    }));
 }
 
 QCoro::Task<void> CheckResults::finishStatement()
@@ -353,37 +339,24 @@ QCoro::Task<void> CheckResults::saveConformityStatement()
                            m_kind.statementAlreadySaved, m_kind.statementSavedNotice, false,
                            m_kind.statementSaveFailure,
                            multipart ? std::nullopt : std::optional<int>(m_kind.documentFailedStep)};
-    if (statementSaved) {
-        // Saved or under way: the save answers so without a request to build.
-        co_await saveDocument(what, {});
-        co_return;
-    }
-    QPointer<CheckResults> self(this);
-    const quint64 generation = m_generation;
-    // Saved already while the statement is written: a second "Selesai" meanwhile is told so.
-    statementSaved = true;
-    const auto prepare = [this] {
-        const QString id = m_source->resultId();
-        const QList<ConformityRemark> remarks = conformityRemarks(m_source->remarks());
-        return BlockContent([id, remarks](const VersionBlock& block) {
-            return writeConformityStatement({id, remarks, QList<VersionBlock>{block}});
+    return saveDocument(what, [this, multipart] {
+        const auto prepare = [this] {
+            const QString id = m_source->resultId();
+            const QList<ConformityRemark> remarks = conformityRemarks(m_source->remarks());
+            return BlockContent([id, remarks](const VersionBlock& block) {
+                return writeConformityStatement({id, remarks, QList<VersionBlock>{block}});
+            });
+        };
+        const QString operation = m_kind.statementSaveOperation;
+        const QByteArray file = mapImage;
+        return requestWithBlock(VersionUse::Statement, prepare, [operation, file, multipart](const QByteArray& content) {
+            if (!multipart)
+                return jsonRequest(operation, content);
+            // The service takes the map image's bytes under this name.
+            return multipartRequest(operation, {textPart(QStringLiteral("content"), content),
+                                                filePart(QStringLiteral("file"), file, QStringLiteral("kesesuaian.pdf"))});
         });
-    };
-    const QString operation = m_kind.statementSaveOperation;
-    const QByteArray file = mapImage;
-    const auto around = [operation, file, multipart](const QByteArray& content) {
-        if (!multipart)
-            return jsonRequest(operation, content);
-        // The service takes the map image's bytes under this name.
-        return multipartRequest(operation, {textPart(QStringLiteral("content"), content),
-                                            filePart(QStringLiteral("file"), file, QStringLiteral("kesesuaian.pdf"))});
-    };
-    auto writing = requestWithBlock(VersionUse::Statement, prepare, around);
-    auto build = co_await std::move(writing);
-    if (!self || !stillCurrent(generation))
-        co_return;
-    statementSaved = false;
-    co_await saveDocument(what, std::move(build));
+    });
 }
 
 void CheckResults::leaveStatement()

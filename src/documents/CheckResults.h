@@ -121,16 +121,17 @@ private:
         FailureText failure;
         std::optional<int> failedStep;
     };
-    // `build` makes the request when the operation starts (it may throw ResultDataMissing).
-    QCoro::Task<void> requestDocument(DocumentRequest what, std::function<ApiRequest()> build);
-    QCoro::Task<void> saveDocument(SaveRequest what, std::function<ApiRequest()> build);
+    // `build` makes the request when the operation starts, after its busy or saved mark is set
+    // (it may throw ResultDataMissing).
+    using RequestBuilder = std::function<QCoro::Task<ApiRequest>()>;
+    QCoro::Task<void> requestDocument(DocumentRequest what, RequestBuilder build);
+    QCoro::Task<void> saveDocument(SaveRequest what, RequestBuilder build);
     // What a request sends around its version block, made from the block on a worker.
     using BlockContent = std::function<QByteArray(const VersionBlock&)>;
     // `prepare` runs first, on this thread, and may throw ResultDataMissing as the block may.
-    QCoro::Task<std::function<ApiRequest()>> requestWithBlock(VersionUse use, std::function<BlockContent()> prepare,
-                                                              std::function<ApiRequest(QByteArray)> around);
-    QCoro::Task<std::function<ApiRequest()>> draftRequest(QString operation, VersionUse use, QByteArray file,
-                                                          QString fileName);
+    QCoro::Task<ApiRequest> requestWithBlock(VersionUse use, std::function<BlockContent()> prepare,
+                                             std::function<ApiRequest(QByteArray)> around);
+    QCoro::Task<ApiRequest> draftRequest(QString operation, VersionUse use, QByteArray file, QString fileName);
     // Where a failed draft or statement request and "Kembali" of their views lead.
     int documentStep() const;
     void notify(const NoticeText& text);

@@ -1,5 +1,7 @@
 #include "maps/ImageBytes.h"
 
+#include "base/OnWorker.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -13,4 +15,9 @@ bool isWholeImage(const QByteArray& bytes)
     // Reading the header alone would pass an image whose pixel data was cut off.
     QImage image;
     return reader.read(&image) && !image.isNull();
+}
+
+QFuture<bool> isWholeImageOnWorker(QByteArray bytes)
+{
+    return onWorker([bytes = std::move(bytes)] { return isWholeImage(bytes); });
 }

@@ -151,7 +151,14 @@ QCoro::Task<void> MapPreviewState::buildPreviewPrintJob()
         const ApiResponse answer = co_await DocumentService::current().postJson(operation, job, AnswerKind::Bytes);
         if (!self)
             co_return;
-        if (answer.ok() && isWholeImage(answer.body)) {
+        bool whole = false;
+        if (answer.ok()) {
+            QFuture<bool> decoding = isWholeImageOnWorker(answer.body);
+            whole = co_await std::move(decoding);
+            if (!self)
+                co_return;
+        }
+        if (whole) {
             mapImage = answer.body;
             showMap = false;
             mapPrintBusy = false;

@@ -227,11 +227,15 @@ QCoro::Task<void> BookCheck<Detail>::loadMeasurementImage(std::shared_ptr<Run> r
         // screen stays.
         co_return;
     }
+    if (!self || !isCurrent(run) || !picture.ok())
+        co_return;
+    QFuture<bool> decoding = isWholeImageOnWorker(picture.body);
+    const bool whole = co_await std::move(decoding);
     if (!self || !isCurrent(run))
         co_return;
     // Kept without a redraw: the picture step reads it when it is drawn; the draft sends it
     // as "peta.png". A body that is no whole image leaves it empty, as a refusal does.
-    if (picture.ok() && isWholeImage(picture.body))
+    if (whole)
         results().mapImage = picture.body;
     }
 }

@@ -335,7 +335,14 @@ QCoro::Task<void> MeasurementCheck::loadImage(QString documentServiceId, int gen
     }
     if (!self || !isCurrentGeneration(generation))
         co_return;
-    if (picture && picture->ok() && isWholeImage(picture->body)) {
+    bool whole = false;
+    if (picture && picture->ok()) {
+        QFuture<bool> decoding = isWholeImageOnWorker(picture->body);
+        whole = co_await std::move(decoding);
+        if (!self || !isCurrentGeneration(generation))
+            co_return;
+    }
+    if (whole) {
         mapImage() = picture->body;
         co_return;
     }

@@ -240,10 +240,17 @@ QCoro::Task<void> MeasurementMap::print(QByteArray job, QString path, int genera
     }
     if (!self)
         co_return;
+    bool whole = false;
+    if (answer && answer->status == 200) {
+        QFuture<bool> decoding = isWholeImageOnWorker(answer->body);
+        whole = co_await std::move(decoding);
+        if (!self)
+            co_return;
+    }
     setPrinting(false);
     // An answer for a document chosen before the one on the page now is not this one's map;
     // a body cut short is no map either, and ends the print as a refusal does.
-    if (m_check.isCurrentGeneration(generation) && answer && answer->status == 200 && isWholeImage(answer->body)) {
+    if (m_check.isCurrentGeneration(generation) && whole) {
         m_check.mapImage() = answer->body;
         m_check.hasMapImage = true;
         m_check.step = MeasurementStep::TextualCheck;

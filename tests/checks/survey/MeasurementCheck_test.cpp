@@ -132,15 +132,16 @@ protected:
         fake.answerJson(QStringLiteral("getesuratukurstep"), "\"Mulai\"");
         fake.answer(QStringLiteral("viewgambar"), ApiResponse{200, noisyImage(), QStringLiteral("image/png")});
     }
-    // The row chosen and the run awaited until its picture has been asked for and answered.
+    // The row chosen and the run awaited until its picture has been asked for, answered and read.
     void choose(MeasurementCheck& check, int index)
     {
         auto task = check.startCheck(index);
         QElapsedTimer t;
         t.start();
         const qsizetype pictures = fake.requestsFor(QStringLiteral("viewgambar")).size();
+        // The picture is decoded on a worker: the run ends a turn after its answer.
         while (t.elapsed() < 5000
-               && (check.loading || fake.requestsFor(QStringLiteral("viewgambar")).size() == pictures))
+               && (!task.isReady() || check.loading || fake.requestsFor(QStringLiteral("viewgambar")).size() == pictures))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -75,36 +75,13 @@ void checkMortgageBookFirstEntry(MortgageBookDetail& detail, FindingSink out)
         detail.rawCatatan.emplace();
     if (!detail.rawBukuTanahHT)
         detail.rawBukuTanahHT.emplace();
-    const QList<RegisterEntry>& entries = *detail.rawCatatan;
-    const auto isZero = [](const RegisterEntry& e) { return e.URUTAN == 0; };
-    const auto counted = std::count_if(entries.begin(), entries.end(), [&](const RegisterEntry& e) {
-        return isZero(e) && isNotMarkedDeleted(e.STATUSHAPUS);
-    });
-    if (counted == 0) {
-        out.add(QStringLiteral("Tidak memiliki catatan pertama"), Category::Struktur);
-        return;
-    }
-    if (counted > 1) {
-        out.add(QStringLiteral("Ada beberapa catatan pertama"), Category::Struktur);
-        return;
-    }
-    out.add(QStringLiteral("Catatan pertama sudah terisi"), Category::Struktur, true);
-    const RegisterEntry& first = *std::find_if(entries.begin(), entries.end(), [&](const RegisterEntry& e) {
-        return isZero(e) && isNotMarkedDeleted(e.STATUSHAPUS);
-    });
     // The book record and the origin are those of the first entry of sequence 0 in the list,
     // deleted or not.
-    const RegisterEntry& zero = *std::find_if(entries.begin(), entries.end(), isZero);
-    const QList<MortgageBook>& books = *detail.rawBukuTanahHT;
-    if (std::any_of(books.begin(), books.end(), [&](const MortgageBook& b) { return b.BUKUTANAHHTID == zero.CATATANID; }))
-        out.add(QStringLiteral("Catatan pertama memiliki bukutanah"), Category::Kelengkapan, true);
-    else
-        out.add(QStringLiteral("Catatan pertama tidak memiliki buku tanah"), Category::Kelengkapan);
-    if (!first.TIPE) {
-        out.add(QStringLiteral("Asal hak belum terisi"), Category::Kelengkapan);
+    const std::optional<RegisterEntry> first = checkBookFirstEntryHead(detail, out, OpeningEntry::FirstInList);
+    if (!first || !first->TIPE)
         return;
-    }
-    out.add(QStringLiteral("Asal hak telah terisi yaitu: ") + zero.TIPE.value_or(QString()), Category::Kelengkapan, true);
+    const QString origin = firstZeroEntry(*detail.rawCatatan)->TIPE.value_or(QString());
+    out.add(QStringLiteral("Asal hak telah terisi yaitu: ") + origin, Category::Kelengkapan, true);
     if (detail.rawAkta.value_or(QList<Deed>()).isEmpty())
         out.add(QStringLiteral("Hak tanggungan tidak memiliki akta"), Category::Kelengkapan);
     else if (detail.rawPPAT.value_or(QList<DeedOfficial>()).isEmpty())

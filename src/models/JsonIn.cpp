@@ -11,7 +11,6 @@
 #include <cstring>
 #include <mutex>
 #include <new>
-#include <vector>
 
 namespace {
 
@@ -119,37 +118,34 @@ simdjson::dom::array jsonInArrayOf(const FastElement& e)
     return a;
 }
 
-// Spare parsers kept for the next text: their buffers, grown for the largest text read so far,
-// are reused rather than allocated and touched anew for every read. They are kept for the whole
+// A spare parser kept for the next text: its buffers, grown for the largest text read so far,
+// are reused rather than allocated and touched anew for every read. It is kept for the whole
 // process, not per thread: the thread pool hands each large read to another idle thread, and a
 // spare per thread left one more parser of tens of MB behind with every read. A parser that grew
 // for a text beyond jsonInKeptParserCapacity is let go, so that one huge text does not hold its
 // memory for the process's life.
 constexpr size_t jsonInKeptParserCapacity = size_t(4) << 20;
-constexpr size_t jsonInKeptParserCount = 1; // reads of large texts seldom overlap
 
-struct JsonInSpareParsers {
+// One spare: reads of large texts seldom overlap.
+struct JsonInSpareParser {
     std::mutex lock;
-    std::vector<std::unique_ptr<simdjson::dom::parser>> kept;
+    std::unique_ptr<simdjson::dom::parser> kept;
 };
 
 // Never destroyed: a worker may give a parser back while the process exits.
-JsonInSpareParsers& jsonInSpareParsers()
+JsonInSpareParser& jsonInSpareParser()
 {
-    static auto* spares = new JsonInSpareParsers;
+    static auto* spares = new JsonInSpareParser;
     return *spares;
 }
 
 std::unique_ptr<simdjson::dom::parser> jsonInTakeParser()
 {
-    JsonInSpareParsers& spares = jsonInSpareParsers();
+    JsonInSpareParser& spares = jsonInSpareParser();
     {
         const std::lock_guard guard(spares.lock);
-        if (!spares.kept.empty()) {
-            std::unique_ptr<simdjson::dom::parser> parser = std::move(spares.kept.back());
-            spares.kept.pop_back();
-            return parser;
-        }
+        if (spares.kept)
+            return std::move(spares.kept);
     }
     return std::make_unique<simdjson::dom::parser>();
 }
@@ -159,10 +155,10 @@ void jsonInGiveBackParser(simdjson::dom::parser* parser)
     std::unique_ptr<simdjson::dom::parser> owned(parser);
     if (owned->capacity() > jsonInKeptParserCapacity)
         return;
-    JsonInSpareParsers& spares = jsonInSpareParsers();
+    JsonInSpareParser& spares = jsonInSpareParser();
     const std::lock_guard guard(spares.lock);
-    if (spares.kept.size() < jsonInKeptParserCount)
-        spares.kept.push_back(std::move(owned));
+    if (!spares.kept)
+        spares.kept = std::move(owned);
 }
 
 // Whether a number text is one Qt's parser refuses although the fast reader takes it: a value
@@ -509,9 +505,9 @@ JsonText JsonText::object(const QByteArray& json, const char* what)
 
 std::size_t JsonText::keptParsers()
 {
-    JsonInSpareParsers& spares = jsonInSpareParsers();
+    JsonInSpareParser& spares = jsonInSpareParser();
     const std::lock_guard guard(spares.lock);
-    return spares.kept.size();
+    return spares.kept ? 1 : 0;
 }
 
 int JsonKeyIndex::add(const char* key)

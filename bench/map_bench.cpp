@@ -105,13 +105,3 @@ void BM_MapFrame500Parcels(benchmark::State& state)
 
 // Arg: 3 tiles and polygons, 1 tiles only, 2 polygons only.
 BENCHMARK(BM_MapFrame500Parcels)->Unit(benchmark::kMillisecond)->Iterations(400)->Arg(3)->Arg(1)->Arg(2);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

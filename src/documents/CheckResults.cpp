@@ -116,8 +116,9 @@ QCoro::Task<void> CheckResults::requestDocument(DocumentRequest what, RequestBui
     QString failure;
     try {
         // Made while the operation is marked busy or saved: a second press meanwhile makes none.
+        // Sent even when the next check started meanwhile: the press was accepted.
         const ApiRequest request = co_await build();
-        if (!self || !stillCurrent(generation))
+        if (!self)
             co_return;
         const ApiResponse answer = co_await DocumentService::current().send(request);
         if (!self || !stillCurrent(generation))
@@ -161,20 +162,25 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
     std::optional<QString> conflict;
     try {
         // Made while the operation is marked busy or saved: a second press meanwhile makes none.
+        // Sent even when the next check started meanwhile: the officer pressed "Selesai".
         const ApiRequest request = co_await build();
-        if (!self || !stillCurrent(generation))
+        if (!self)
             co_return;
         const ApiResponse answer = co_await DocumentService::current().send(request);
-        if (!self || !stillCurrent(generation))
+        if (!self)
             co_return;
         if (answer.ok()) {
-            clearAfterSave();
-            Q_EMIT bookSaved();
             NoticeText saved = what.savedNotice;
             if (m_kind.savedNoticeIsAnswer)
                 saved.message = answer.text();
             else if (what.savedNoticeCarriesStatus)
                 saved.message += QString::number(answer.status) + u')';
+            // The answer of an earlier book's save leaves the book now on screen alone; its
+            // notice is true of the saved book and is still shown.
+            if (stillCurrent(generation)) {
+                clearAfterSave();
+                Q_EMIT bookSaved();
+            }
             notify(saved);
             co_return;
         }
@@ -184,9 +190,18 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
             failure = what.failure.forStatus(answer.status);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (!self || !stillCurrent(generation))
+        if (!self)
             co_return;
         failure = what.failure.forError(FailureReason::of(error));
+    }
+    // A failed save of an earlier book must not pass unseen, but its marks are gone with its
+    // check.
+    if (!stillCurrent(generation)) {
+        if (conflict)
+            Q_EMIT messageDialogRequested(*conflict);
+        else
+            fail(failure);
+        co_return;
     }
     // A failed save leaves no mark behind: nothing confirmed is lost and "Selesai" saves again.
     this->*what.saved = false;

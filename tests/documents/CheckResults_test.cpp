@@ -427,6 +427,35 @@ TEST_F(CheckResultsTest, AnswersOfAnEarlierCheckChangeNothing)
         EXPECT_FALSE(results.scoreSaved) << answer.status;
         EXPECT_TRUE(notices.shown.isEmpty()) << answer.status;
     }
+
+    // A save pressed for the earlier check is sent all the same; its answer touches none of the
+    // next check's marks, PDFs or steps, but its notice is shown.
+    const struct {
+        ApiResponse answer;
+        const char* notice;
+    } saves[] = {{FakeDocumentService::json("{}"), "Buku tanah telah disimpan"},
+                 {FakeDocumentService::status(500), "Buku tanah tidak berhasil disimpan (500)"}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.notice);
+        results.startCheck(serviceId("doc"));
+        results.draftPdf = samplePdf();
+        const qsizetype sent = fake.requestsFor("saveDraft").size();
+        fake.answer("saveDraft", save.answer);
+        fake.setHolding(true);
+        results.finishDraft();
+        results.startCheck(serviceId("next"));
+        results.draftPdf = samplePdf();
+        ASSERT_TRUE(eventually([&] { return fake.requestsFor("saveDraft").size() == sent + 1; })) << "the save was dropped";
+        fake.setHolding(false);
+        fake.releaseAll();
+        ASSERT_TRUE(eventually([&] { return !notices.shown.isEmpty(); }));
+        EXPECT_EQ(notices.last(), save.notice);
+        EXPECT_EQ(notices.saved, 0) << "the next book's row stays";
+        EXPECT_TRUE(notices.steps.isEmpty());
+        EXPECT_TRUE(results.draftPdf) << "the next check's draft stays";
+        EXPECT_FALSE(results.draftSaved || results.approvalSaving);
+        notices.shown.clear();
+    }
 }
 
 TEST_F(CheckResultsTest, ScanIsReadOnceAsAPdfAndUploadedForTheCheckedBook)

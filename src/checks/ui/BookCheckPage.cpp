@@ -25,14 +25,6 @@ void BookCheckPage::attachState(BookCheckState* state)
     connect(state, &BookCheckState::rowsChanged, this, &BookCheckPage::redrawRows);
     m_captcha = new CaptchaBox([state](const QString& code) { state->captchaText = code; }, this);
     m_captcha->hide();
-    // The rows of a new search are not the book whose captcha was asked for: its card goes,
-    // and so does the code typed into it.
-    connect(this, &CheckPageFrame::searchFinished, this, [this, state] {
-        if (!showsCaptchaCard())
-            return;
-        state->captchaInput.clear();
-        state->setStep(BookStep::Help);
-    });
     m_scanPicker = [this] { return pickPdfFile(this); };
     m_printer = [this](const QByteArray& pdf) { printPdfWithDialog(this, pdf); };
     connect(&state->results(), &CheckResults::printPermitted, this, [this, state] {

@@ -36,8 +36,6 @@ protected:
 
 private:
     void redraw();
-    // The captcha card is the step view: the box sits in it, not in the page.
-    bool showsCaptchaCard() const { return m_captcha && m_captcha->parentWidget() != this; }
 
     BookCheckState* m_bookState = nullptr;
     // One captcha box for the life of the page: redraws keep its code and drawing.

@@ -7,9 +7,12 @@
 #include "maps/ui/MapView.h"
 #include "maps/ui/ParcelMapView.h"
 
+#include <QJsonObject>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace {
@@ -212,21 +215,40 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     // The notice lies over the lower part of the page until it goes.
     ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
 
-    pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(SearchDialog::openOver(page));
-    ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "9"));
-    ASSERT_TRUE(waitUntil([&] { return page->rowList()->count() == 1; }));
-    EXPECT_FALSE(captchaField()) << "book 00008's card left with its search";
-    EXPECT_FALSE(page->captchaBox()->isVisible());
+    // A search, failed or not, leaves the step on screen alone: the card still saves the score of
+    // book 00008, which is still the book loaded. (A search without an answer keeps the rows.)
+    const QString drawing = page->captchaBox()->paintedText();
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "failed search" : "search");
+        app().standIn.setRules(fails ? QJsonArray{QJsonObject{{"op", "querybukutanah"}, {"drop", true}}} : QJsonArray{});
+        pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(SearchDialog::openOver(page));
+        ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "9"));
+        ASSERT_TRUE(waitUntil([&] { return fails ? notice().has_value() : page->rowList()->count() == 1; }));
+        ASSERT_TRUE(captchaField() && captchaField()->isVisible()) << "the captcha card stays";
+        EXPECT_TRUE(page->captchaBox()->isVisible());
+        EXPECT_EQ(page->captchaBox()->paintedText(), drawing);
+        EXPECT_EQ(captchaField()->text(), "SALAH2");
+        ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
+    }
+    ASSERT_NO_FATAL_FAILURE(clickOn(captchaField()));
+    pressKeys(Qt::Key_A, Qt::ControlModifier);
+    pressKeys(Qt::Key_Backspace);
+    ASSERT_NO_FATAL_FAILURE(answerCaptcha(page, page->captchaBox(), "Validasi Buku Tanah"));
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; })) << noticeText().toStdString();
+    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    ASSERT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
+    const QByteArray firstScore = app().requestsTo("savekelengkapanbt").first().body;
+    ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
 
     ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00009"));
     ASSERT_NO_FATAL_FAILURE(toCaptcha());
     EXPECT_EQ(captchaField()->text(), "") << "nothing of book 00008's code";
     ASSERT_NO_FATAL_FAILURE(answerCaptcha(page, page->captchaBox(), "Validasi Buku Tanah"));
-    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; }))
-        << (notice() ? notice()->message.toStdString() : "no notice");
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; })) << noticeText().toStdString();
     EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
-    EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
+    ASSERT_EQ(app().requestsTo("savekelengkapanbt").size(), 2);
+    EXPECT_NE(app().requestsTo("savekelengkapanbt").last().body, firstScore) << "each score is its own book's";
 }
 
 // Book 00009: book 00008 with a mortgage, its cessie and its roya; each of its fifteen entries
@@ -433,6 +455,76 @@ TEST_F(LandBookWalks, EscapeClosesTheReport)
         EXPECT_EQ(page->stepView()->findChild<QLabel*>("Score")->text(), score);
     }
     EXPECT_EQ(app().requestsTo("createkelengkapanbt").size(), 1) << "the report was kept";
+}
+
+// Every thread of the pool the book's block is written on kept busy until release(): a large
+// book's block still being written, made certain.
+class HeldWorkers {
+public:
+    explicit HeldWorkers(QThreadPool* pool)
+        : m_count(pool->maxThreadCount())
+    {
+        for (int i = 0; i < m_count; ++i)
+            pool->start([this] {
+                m_started.release();
+                m_release.acquire();
+            });
+        m_started.acquire(m_count);
+    }
+    ~HeldWorkers() { release(); }
+    void release()
+    {
+        m_release.release(m_count - m_released);
+        m_released = m_count;
+    }
+
+private:
+    int m_count;
+    int m_released = 0;
+    QSemaphore m_started;
+    QSemaphore m_release;
+};
+
+// "Selesai" pressed on book 00006's draft while its block is still being written, then a tap on
+// book 00007, whose check starts before the block is done: the save still reaches the service,
+// its notice is shown, and its answer leaves book 00007's page as it was.
+TEST_F(LandBookWalks, ADraftSavePressedBeforeTheNextBooksCheckIsSent)
+{
+    auto* page = openTile<LandBookCheckPage>(logInAsOfficer(), QStringLiteral("Buku Tanah"));
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "6-7"));
+    ASSERT_EQ(resultTitles(page), (QStringList{"00006", "00007"}));
+    ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00006"));
+    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+    ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
+    clickButton(page->stepView(), "Pengesahan");
+    ASSERT_TRUE(waitUntil([&] {
+        auto* pdf = page->stepView()->findChild<QPdfView*>("DraftPdf");
+        return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
+    }));
+    ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000)) << "the made draft's notice goes first";
+    const QString firstBook = page->state().results().checkedDocumentId();
+
+    HeldWorkers writers(QThreadPool::globalInstance());
+    clickButton(page->stepView(), "Selesai");
+    ASSERT_NO_FATAL_FAILURE(clickResultRow(page, "00007"));
+    ASSERT_TRUE(waitUntil([&] { return page->state().results().checkedDocumentId() != firstBook; }))
+        << "book 00007's check started";
+    EXPECT_TRUE(app().requestsTo("saveDraft").isEmpty()) << "the block is still being written";
+    writers.release();
+
+    ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was dropped";
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == "Buku tanah telah disimpan"; }))
+        << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score") != nullptr;
+    })) << "book 00007's evaluation";
+    spin(50);
+    EXPECT_EQ(page->state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(resultTitles(page), (QStringList{"00006", "00007"})) << "the list is as it was";
+    EXPECT_FALSE(page->state().results().draftSaved);
+    EXPECT_FALSE(page->state().results().approvalSaving);
+    EXPECT_NE(page->state().results().checkedDocumentId(), firstBook);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "session/ApiClient.h"
 #include "session/DeleteLater.h"
 #include "session/FailureReason.h"
+#include "session/RequestTimeLimit.h"
 
 #include "base/AppConfig.h"
 #include "base/OnWorker.h"
@@ -130,6 +131,7 @@ void ApiClient::initApiClient(const QByteArray& pkcs12Bundle)
         tlsFromBundle(pkcs12Bundle, AppConfig::instance().certificatePassword);
     if (!tls) {
         m_manager.reset();
+        m_timeLimit = nullptr;
         m_bearer.clear();
         throw RequestFailed("the certificate bundle could not be opened");
     }
@@ -145,6 +147,7 @@ void ApiClient::initApiClient(const QSslConfiguration& tls)
     m_manager.reset(new QNetworkAccessManager);
     // No redirects: the address is exactly the one formed here.
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_timeLimit = new RequestTimeLimit(m_manager.get());
 }
 
 void ApiClient::setBearerToken(const QString& accessToken)
@@ -258,13 +261,14 @@ QNetworkReply* ApiClient::getWithCertificate(const QUrl& url, const QList<QPair<
     QNetworkRequest req(url);
     req.setSslConfiguration(m_tls);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    req.setTransferTimeout(AppConfig::instance().requestTimeoutMs);
     for (const auto& [name, value] : headers) {
         if (name.compare("Authorization", Qt::CaseInsensitive) == 0 && !mayCarryBearer(url))
             continue;
         req.setRawHeader(name, value);
     }
-    return m_manager->get(req);
+    QNetworkReply* reply = m_manager->get(req);
+    m_timeLimit->watch(reply, AppConfig::instance().requestTimeoutMs);
+    return reply;
 }
 
 QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
@@ -279,8 +283,6 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     QNetworkRequest req(url);
     req.setSslConfiguration(m_tls);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // Past the limit Qt aborts the reply, which then ends without a status: no response.
-    req.setTransferTimeout(AppConfig::instance().requestTimeoutMs);
     req.setRawHeader("Accept", "application/json");
     if (request.bodyKind != BodyKind::Multipart)
         req.setRawHeader("Content-Type",
@@ -330,6 +332,8 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
         }
     }
 
+    // Past the limit the reply is aborted and ends without a status: no response.
+    m_timeLimit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

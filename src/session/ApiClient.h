@@ -11,6 +11,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class RequestTimeLimit;
 
 // The HTTPS client of the document service and the login side: client certificate from the
 // installation's PKCS#12 bundle, server verified against the system roots plus the bundle's
@@ -61,6 +62,8 @@ private:
 
     // Deleted later: filling the client again may happen while one of its replies signals.
     LaterPtr<QNetworkAccessManager> m_manager;
+    // The time limit of the manager's requests; a child of the manager, it goes with it.
+    RequestTimeLimit* m_timeLimit = nullptr;
     QSslConfiguration m_tls;
     QString m_bearer;
 };

@@ -5,13 +5,21 @@
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QNetworkReply>
 #include <QSslCertificate>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,14 +298,37 @@ TEST(ApiClientStandIn, UnansweredRequestsFailAtTheTimeLimitAsDroppedOnesDo)
         }
         return "answered";
     };
+    // A certificate tile request: its reply ends without a status, as a dropped one does.
+    const auto tileOutcome = [](const QUrl& url) -> std::string {
+        const LaterPtr<QNetworkReply> reply(client().getWithCertificate(url, {}));
+        if (!reply)
+            return "no reply";
+        if (!reply->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        if (!reply->isFinished())
+            return "unfinished";
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() ? "answered" : "no response";
+    };
     standIn.setRules({rule("gone", {{"drop", true}}), rule("silent", {{"delay_ms", 600000}})});
     const std::string dropped = failure(client().get("gone"));
     EXPECT_EQ(dropped, "tidak ada jawaban dari server");
+    EXPECT_EQ(tileOutcome(QUrl(standIn.baseUrl() + "/verval/api/Document/gone")), "no response");
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(failure(client().get("silent")), dropped);
         EXPECT_EQ(failure(client().postJson("silent", "{}")), dropped);
         EXPECT_EQ(failure(client().postMultipart("silent", {FormPart{"file", "%PDF", "draft.pdf", {}}})), dropped);
     }
+    EXPECT_EQ(failure(client().postPublic("silent")), dropped) << "a POST without a body";
+    EXPECT_EQ(tileOutcome(QUrl(standIn.baseUrl() + "/verval/api/Document/silent")), "no response");
+    // A server that takes the connection and never answers the handshake.
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    EXPECT_EQ(failure(client().getAbsolute(QUrl(QStringLiteral("https://127.0.0.1:%1/ua.pdf").arg(mute.serverPort())))),
+              dropped);
     // An answer that races the limit may win or lose.
     for (const int lateBy : {5, 20, 40}) {
         standIn.setRules({rule("late", {{"delay_ms", limitMs + lateBy}})});
@@ -312,6 +343,48 @@ TEST(ApiClientStandIn, UnansweredRequestsFailAtTheTimeLimitAsDroppedOnesDo)
     setup.overrides.apiPathPrefix = standIn.prefix();
     AppConfig{setup.overrides};
     EXPECT_EQ(await(client().get("ping")).status, 200) << "the client still works afterwards";
+}
+
+// Requests handed over at once wait in the client for the host's few connections. A service
+// that answers each inside the time limit, but slowly, answers them all, the certificate tile
+// requests among them; only the time on the wire counts.
+TEST(ApiClientStandIn, RequestsWaitingForAConnectionAreNotFailedByTheTimeLimit)
+{
+    StandIn standIn;
+    StandIn::AppSetup setup;
+    setup.production = false;
+    setup.overrides.requestTimeoutMs = 1000;
+    standIn.configureApp(setup);
+    standIn.setLatency(400);
+    std::vector<QCoro::Task<ApiResponse>> documents;
+    std::vector<LaterPtr<QNetworkReply>> tiles;
+    for (int i = 0; i < 18; ++i) {
+        documents.push_back(client().get("ping", {{"n", QString::number(i)}}));
+        tiles.emplace_back(client().getWithCertificate(QUrl(standIn.baseUrl() + "/verval/api/Document/ping"), {}));
+        ASSERT_TRUE(tiles.back());
+    }
+    std::string outcomes;
+    for (auto& task : documents) {
+        try {
+            outcomes += std::to_string(await(std::move(task)).status) + " ";
+        } catch (const std::exception& e) {
+            outcomes += std::string(e.what()) + " ";
+        }
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 15000
+           && !std::all_of(tiles.begin(), tiles.end(), [](const auto& r) { return r->isFinished(); }))
+        spin(20);
+    for (const auto& reply : tiles) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        outcomes += status.isValid() ? std::to_string(status.toInt()) + " " : std::string("no response ");
+    }
+    std::string answered;
+    for (int i = 0; i < 36; ++i)
+        answered += "200 ";
+    EXPECT_EQ(outcomes, answered);
+    EXPECT_EQ(standIn.requests().size(), 36);
 }
 
 TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)

@@ -6,6 +6,7 @@
 #include "support/LandBookFixture.h"
 #include "support/StandIn.h"
 
+#include "base/InstallationSettings.h"
 #include "checks/book/BookCheckDetails.h"
 #include "checks/strata/StrataBookCheckState.h"
 #include "checks/strata/ui/StrataBookCheckPage.h"
@@ -55,6 +56,11 @@ protected:
     // The book found by its number through the dialog the page opened, then chosen.
     void searchAndChoose(const QString& number)
     {
+        ASSERT_NO_FATAL_FAILURE(searchFor(number));
+        ASSERT_NO_FATAL_FAILURE(chooseTheRow());
+    }
+    void searchFor(const QString& number)
+    {
         SearchDialog* d = SearchDialog::openOver(page.get());
         if (!d) {
             page->openStrataBookNumberSearch();
@@ -66,9 +72,13 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(c);
         ASSERT_EQ(rowTitles(page.get()), QStringList{number});
+    }
+    // A click on the one row the search listed, and the check it starts, to its evaluation.
+    void chooseTheRow(int timeoutMs = 15000)
+    {
         QListWidget* rows = page->rowList();
         Q_EMIT rows->itemClicked(rows->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
+        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }, timeoutMs));
         spin(20);
         ASSERT_EQ(state().step, StrataBookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
     }
@@ -229,6 +239,43 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
                                     "Data catatan PERUBAHAN PENGGUNAAN TANAH (67) tidak ditemukan pada blok data"}));
     EXPECT_TRUE(messages(state().storedFindings)
                     .contains(QStringLiteral("Data pemilik pada catatan Pendaftaran Hak Milik Satuan Rumah Susun sudah valid")));
+}
+
+// A service that answers every request inside the installation's time limit, but slowly: the
+// signed book's entry records and owners, many more than the host's connections carry inside one
+// limit, wait in the client for a connection and are all read, as a quick service reads them.
+TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner)
+{
+    struct Restored {
+        ~Restored() { standIn->configureApp(); }
+    } restored;
+    QFile ini(standIn->iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("requestTimeoutSeconds=1\n");
+    ini.close();
+    InstallationSettings::reload();
+    AppConfig::startProduction();
+    ASSERT_EQ(AppConfig::instance().requestTimeoutMs, 1000);
+
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
+    QStringList quick = messages(state().findings);
+    quick.sort();
+    const qsizetype entries = state().detail->rawCatatan->size();
+    ASSERT_GT(entries, 70);
+
+    standIn->reset();
+    standIn->setLatency(300);
+    ASSERT_NO_FATAL_FAILURE(chooseTheRow(60000));
+    standIn->setLatency(0);
+    QStringList slow = messages(state().findings);
+    slow.sort();
+    for (const QString& m : slow)
+        EXPECT_FALSE(m.startsWith(QStringLiteral("Gagal mengambil data"))) << m.toStdString();
+    EXPECT_EQ(slow, quick);
+    int sent = 0;
+    for (const StandInRequest& r : standIn->requests())
+        sent += r.family == QStringLiteral("document");
+    EXPECT_GT(sent, entries) << "many more requests than six connections carry inside one limit";
 }
 
 // "Cek Blok Data" when the version list or the version fails, or the service answers a block of

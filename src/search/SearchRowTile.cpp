@@ -20,14 +20,16 @@ QString validityText(const std::optional<QString>& validUntil)
     return QStringLiteral("Tidak Berlaku (") + indonesianDate(*validUntil) + u')';
 }
 
-RowMark validationMark(const std::optional<QString>& validatedOn, const std::optional<QString>& revalidatedOn)
+TileMark validationMark(const std::optional<QString>& validatedOn, const std::optional<QString>& revalidatedOn)
 {
     if (revalidatedOn)
-        return RowMark::Blue;
-    return validatedOn ? RowMark::Green : RowMark::Red;
+        return {RowMark::Blue, MarkMeaning::revalidated};
+    return validatedOn ? TileMark{RowMark::Green, MarkMeaning::validated}
+                       : TileMark{RowMark::Red, MarkMeaning::neverValidated};
 }
 
-RowMark electronicMark(const std::optional<QString>& processStatus)
+TileMark electronicMark(const std::optional<QString>& processStatus)
 {
-    return processStatus == QStringLiteral("Elektronik") ? RowMark::Green : RowMark::Red;
+    return processStatus == QStringLiteral("Elektronik") ? TileMark{RowMark::Green, MarkMeaning::electronic}
+                                                         : TileMark{RowMark::Red, MarkMeaning::notElectronic};
 }

@@ -7,6 +7,22 @@
 
 enum class RowMark { Blue, Green, Red };
 
+// What a mark tells, in the words a screen reader says for it: its colour alone tells nothing,
+// and the same colour tells different things on different kinds' rows.
+namespace MarkMeaning {
+inline const QString revalidated = QStringLiteral("sudah divalidasi ulang");
+inline const QString validated = QStringLiteral("sudah divalidasi");
+inline const QString neverValidated = QStringLiteral("belum pernah divalidasi");
+inline const QString electronic = QStringLiteral("dokumen elektronik");
+inline const QString notElectronic = QStringLiteral("bukan dokumen elektronik");
+} // namespace MarkMeaning
+
+// A mark with what it tells.
+struct TileMark {
+    RowMark colour;
+    QString meaning;
+};
+
 // What one tile of a check page's result list shows; each document kind builds its own.
 struct SearchRowTile {
     RowMark leading = RowMark::Red;
@@ -14,6 +30,20 @@ struct SearchRowTile {
     QString subtitle;
     std::optional<RowMark> trailing; // a mark, or none when the tile shows trailingText
     QString trailingText;
+    // What the marks tell (MarkMeaning), said in their place.
+    QString leadingMeaning;
+    QString trailingMeaning;
+
+    void setLeading(const TileMark& mark)
+    {
+        leading = mark.colour;
+        leadingMeaning = mark.meaning;
+    }
+    void setTrailing(const TileMark& mark)
+    {
+        trailing = mark.colour;
+        trailingMeaning = mark.meaning;
+    }
 };
 
 // "Masih Berlaku" without an end of validity, else "Tidak Berlaku (" + the date + ")".
@@ -23,10 +53,10 @@ QString validityText(const std::optional<QString>& validUntil);
 QString indonesianDate(const QString& isoText);
 
 // Blue when revalidated, else green when validated, else red.
-RowMark validationMark(const std::optional<QString>& validatedOn, const std::optional<QString>& revalidatedOn);
+TileMark validationMark(const std::optional<QString>& validatedOn, const std::optional<QString>& revalidatedOn);
 
 // Green for an electronic document, red otherwise (the comparison is exact).
-RowMark electronicMark(const std::optional<QString>& processStatus);
+TileMark electronicMark(const std::optional<QString>& processStatus);
 
 // One book found by a land-book, strata-title or mortgage-book search; dates are plain texts
 // here and rows are never written out. The kinds differ only in their keys (their field
@@ -49,10 +79,10 @@ template <class Row>
 SearchRowTile bookSearchRowTile(const Row& row)
 {
     SearchRowTile tile;
-    tile.leading = validationMark(row.validatedOn, row.revalidatedOn);
+    tile.setLeading(validationMark(row.validatedOn, row.revalidatedOn));
     tile.title = row.number.value_or(QString());
     tile.subtitle = validityText(row.validUntil);
-    tile.trailing = electronicMark(row.processStatus);
+    tile.setTrailing(electronicMark(row.processStatus));
     return tile;
 }
 

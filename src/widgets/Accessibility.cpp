@@ -1,6 +1,7 @@
 #include "widgets/Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -203,6 +204,12 @@ void setRole(QWidget* widget, QAccessible::Role role)
     widget->setProperty(accessibleRoleProperty, int(role));
 }
 
+void nameGroup(QWidget* container, const QString& name)
+{
+    setRole(container, QAccessible::Grouping);
+    container->setAccessibleName(name);
+}
+
 // Qt drops the events itself while no assistive technology listens.
 void announceValue(QWidget* chooser, const QString& text)
 {
@@ -271,6 +278,43 @@ bool FilterListKeys::eventFilter(QObject* watched, QEvent* event)
 
 namespace {
 
+// The list's current row, told as the focus while the list has it.
+void tellCurrentRow(QAbstractItemView* list)
+{
+    if (!list || !list->hasFocus() || !QAccessible::isActive())
+        return;
+    const QModelIndex current = list->currentIndex();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+    QAccessibleInterface* cell = current.isValid() && table ? table->cellAt(current.row(), current.column()) : nullptr;
+    const int child = cell ? iface->indexOfChild(cell) : -1;
+    if (child < 0)
+        return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+class CurrentRowOnFocus : public QObject {
+public:
+    explicit CurrentRowOnFocus(QAbstractItemView* list)
+        : QObject(list)
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // After the focus change has run its course: Qt tells the list once the list took it.
+        if (event->type() == QEvent::FocusIn) {
+            QPointer<QAbstractItemView> list(static_cast<QAbstractItemView*>(watched));
+            QMetaObject::invokeMethod(this, [list] { tellCurrentRow(list); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Forwards a click on a label to the control it names.
 class LabelClickForwarder : public QObject {
 public:
@@ -309,6 +353,11 @@ void tieLabel(QLabel* label, QAbstractButton* control)
 {
     label->setBuddy(control);
     label->installEventFilter(new LabelClickForwarder(label, control));
+}
+
+void speakCurrentRowOnFocus(QAbstractItemView* list)
+{
+    new CurrentRowOnFocus(list);
 }
 
 } // namespace Accessibility

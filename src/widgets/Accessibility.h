@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -42,6 +43,15 @@ void install();
 
 // Gives a plain widget a role of its own (a picture, a notice); set in its constructor.
 void setRole(QWidget* widget, QAccessible::Role role);
+
+// A container the officer meets as one thing (a card over the page): a named group of the
+// window. A plain frame is read as a window of its own, which is never the active one, and a
+// screen reader drops the focus events from inside it.
+void nameGroup(QWidget* container, const QString& name);
+
+// When the list takes the focus, its current row is told as the focus (Qt tells the list
+// itself last, by its name and size, even when it had told the row before).
+void speakCurrentRowOnFocus(QAbstractItemView* list);
 
 // Tells assistive technology that a chooser's value changed.
 void announceValue(QWidget* chooser, const QString& text);

@@ -1,5 +1,7 @@
 #include "widgets/PageStack.h"
 
+#include <QApplication>
+
 PageStack::PageStack(QWidget* parent)
     : QStackedWidget(parent)
 {
@@ -18,10 +20,15 @@ void PageStack::pop()
     if (count() <= 1)
         return;
     QWidget* page = widget(count() - 1);
+    // The keys go on on the page beneath, as they went on the closed one.
+    QWidget* focused = QApplication::focusWidget();
+    const bool hadKeys = focused && (focused == page || page->isAncestorOf(focused));
     removeWidget(page);
     page->hide();
     page->deleteLater();
     setCurrentIndex(count() - 1);
+    if (hadKeys)
+        currentWidget()->setFocus();
     Q_EMIT topChanged(currentWidget());
 }
 

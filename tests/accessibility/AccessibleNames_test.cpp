@@ -4,6 +4,9 @@
 
 #include "app/ui/CheckPages.h"
 #include "checks/book/BookCheck.h"
+#include "checks/landbook/LandBookSearch.h"
+#include "checks/mortgage/MortgageBookSearch.h"
+#include "checks/survey/MeasurementDocumentSearch.h"
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/mortgage/MortgageBookCheckState.h"
@@ -17,6 +20,7 @@
 #include "documents/CheckResults.h"
 #include "models/BookDetails.h"
 #include "recordpages/ui/RecordPageView.h"
+#include "search/SearchQuery.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/IdCipher.h"
@@ -214,18 +218,21 @@ std::function<QWidget*(AccessiblePages&)> searchCardOf(SearchDialogKind kind)
 // The check pages' shared frame with rows found, each drawn by a tile widget.
 class RowsFoundFrame : public CheckPageFrame {
 public:
-    RowsFoundFrame()
+    explicit RowsFoundFrame(QList<SearchRowTile> tiles = {{RowMark::Red, "00008", "Desa Lama", std::nullopt,
+                                                           "Masih Berlaku", "belum pernah divalidasi", ""},
+                                                          {RowMark::Blue, "00009", "", RowMark::Green, "",
+                                                           "sudah divalidasi ulang", "dokumen elektronik"}})
         : CheckPageFrame(QStringLiteral("Validasi Buku Tanah "), {QStringLiteral("Tekan Ctrl+Shift+L")})
+        , m_tiles(std::move(tiles))
     {
         redrawRows();
     }
 
 protected:
-    QList<SearchRowTile> rowTiles() const override
-    {
-        return {{RowMark::Red, "00008", "Desa Lama", std::nullopt, "Masih Berlaku"},
-                {RowMark::Blue, "00009", "", RowMark::Green, ""}};
-    }
+    QList<SearchRowTile> rowTiles() const override { return m_tiles; }
+
+private:
+    QList<SearchRowTile> m_tiles;
 };
 
 RegisterEntry entryOf(const char* id, qint64 sequence, const char* type)
@@ -553,7 +560,8 @@ TEST_F(AccessiblePages, ResultRowsReadTheirTilesAndTheAppBarNamesItsGlyphs)
     QStringList rows;
     for (int i = 0; i < list->childCount(); ++i)
         rows.append(list->child(i)->text(QAccessible::Name));
-    EXPECT_EQ(rows, (QStringList{"tanda merah, 00008, Desa Lama, Masih Berlaku", "tanda biru, 00009, tanda hijau"}));
+    EXPECT_EQ(rows, (QStringList{"belum pernah divalidasi, 00008, Desa Lama, Masih Berlaku",
+                                 "sudah divalidasi ulang, 00009, dokumen elektronik"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("Back"))->text(QAccessible::Name),
               "Kembali");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("SearchMenu"))->text(QAccessible::Name),
@@ -750,4 +758,127 @@ TEST_F(AccessiblePages, TheVillageChooserTakesDownAndEnterFromItsFilter)
     list->setCurrentRow(2);
     pressKey(list, Qt::Key_Return, Qt::NoModifier);
     EXPECT_EQ(land->form().rightTypeIndex(), 2);
+}
+
+namespace {
+
+// The rows of a list as a screen reader reads them.
+QStringList spokenRows(QAbstractItemView* view)
+{
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    QStringList rows;
+    for (int i = 0; list && i < list->childCount(); ++i)
+        rows.append(list->child(i)->text(QAccessible::Name));
+    return rows;
+}
+
+ApiResponse searchAnswer(const QByteArray& body)
+{
+    return ApiResponse{200, body, QStringLiteral("application/json")};
+}
+
+// Whether a frame (read as a window of its own) lies between the control and the window.
+bool insideAFrame(QWidget* control)
+{
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(control); i; i = i->parent())
+        if (i->role() == QAccessible::Border)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A row's marks are read by what they tell, never by their colour: validated again, validated
+// or never validated at the front, electronic or not at the end; the survey document's blue
+// mark tells a validation, and the mortgage book's process status stays a text.
+TEST_F(AccessiblePages, ResultRowsSayWhatTheirMarksTell)
+{
+    const QList<LandBookSearchRow> books = readSearchRows<LandBookSearchRow>(searchAnswer(R"([
+        {"DOKUMENHAKID": "a", "NOMOR": "00001", "TANGGALVALIDASI": "2020-01-01", "TANGGALREVALIDASI": "2021-01-01",
+         "STATUSPROSES": "Elektronik"},
+        {"DOKUMENHAKID": "b", "NOMOR": "00002", "TANGGALVALIDASI": "2020-01-01", "VALIDSAMPAI": "2019-03-05T00:00:00",
+         "STATUSPROSES": "elektronik"},
+        {"DOKUMENHAKID": "c", "NOMOR": "00003"}
+    ])"));
+    const QList<MeasurementDocumentSearchRow> surveys = readSearchRows<MeasurementDocumentSearchRow>(searchAnswer(R"([
+        {"DOKUMENPENGUKURANID": "s", "TIPEDOKUMENID": "SU", "NOMORLENGKAP": "00012/2019", "TANGGALVALIDASI": "2021-01-01",
+         "STATUSPROSES": "Elektronik"},
+        {"DOKUMENPENGUKURANID": "t", "TIPEDOKUMENID": "SU", "NOMORLENGKAP": "00013/2019"}
+    ])"));
+    const QList<MortgageBookSearchRow> mortgages = readSearchRows<MortgageBookSearchRow>(
+        searchAnswer(R"([{"DOKUMENHTID": "h", "NOMOR": "00004", "TANGGALVALIDASI": "2020-01-01", "STATUSPROSES": "Analog"}])"));
+    ASSERT_EQ(books.size() + surveys.size() + mortgages.size(), 6);
+
+    const struct {
+        const char* kind;
+        QList<SearchRowTile> tiles;
+        QStringList spoken;
+    } cases[] = {
+        {"land book", tilesOf(books, bookSearchRowTile<LandBookSearchRow>),
+         {"sudah divalidasi ulang, 00001, Masih Berlaku, dokumen elektronik",
+          "sudah divalidasi, 00002, Tidak Berlaku (05 Maret 2019), bukan dokumen elektronik",
+          "belum pernah divalidasi, 00003, Masih Berlaku, bukan dokumen elektronik"}},
+        {"survey document", tilesOf(surveys, measurementDocumentSearchRowTile),
+         {"sudah divalidasi, SU.00012/2019, Masih Berlaku, dokumen elektronik",
+          "belum pernah divalidasi, SU.00013/2019, Masih Berlaku, bukan dokumen elektronik"}},
+        {"mortgage book", tilesOf(mortgages, mortgageBookSearchRowTile<MortgageBookSearchRow>),
+         {"sudah divalidasi, 00004, Masih Berlaku, Analog"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto* frame = place(new RowsFoundFrame(c.tiles));
+        EXPECT_EQ(spokenRows(frame->rowList()), c.spoken);
+        delete frame;
+    }
+}
+
+// The search card and the record page's card are named groups of the window: no frame, which
+// a screen reader takes for a window of its own, stands between their controls and the window.
+TEST_F(AccessiblePages, CardsAreNamedGroupsOfTheWindow)
+{
+    const struct {
+        SearchDialogKind kind;
+        const char* name;
+    } searches[] = {
+        {SearchDialogKind::LandBook, "Pencarian Buku Tanah"},
+        {SearchDialogKind::MortgageBook, "Pencarian Hak Tanggungan"},
+        {SearchDialogKind::SurveyDocument, "Pencarian Surat Ukur"},
+        {SearchDialogKind::FloorPlan, "Pencarian Gambar Denah"},
+        {SearchDialogKind::LandBookNib, "Pencarian Nib Elektronik"},
+    };
+    for (const auto& c : searches) {
+        SCOPED_TRACE(c.name);
+        SearchDialog* dialog = searchCard(c.kind);
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(dialog->card());
+        EXPECT_EQ(card->role(), QAccessible::Grouping);
+        EXPECT_EQ(card->text(QAccessible::Name), c.name);
+        QList<QWidget*> controls{dialog->searchButton()};
+        for (QLineEdit* edit : dialog->card()->findChildren<QLineEdit*>())
+            controls.append(edit);
+        for (SelectField* field : dialog->card()->findChildren<SelectField*>())
+            controls.append(field->field());
+        for (QWidget* control : controls)
+            EXPECT_FALSE(insideAFrame(control)) << control->objectName().toStdString();
+    }
+
+    RecordPageContent untitled = recordPage();
+    untitled.title.clear();
+    const struct {
+        RecordPageContent content;
+        const char* name;
+    } records[] = {{recordPage(), "CATATAN PENDAFTARAN : JUAL BELI"}, {untitled, "Catatan"}};
+    for (const auto& c : records) {
+        SCOPED_TRACE(c.name);
+        RecordPageView* record = place(new RecordPageView(c.content, {}, {}));
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(record->findChild<QWidget*>("RecordCard"));
+        EXPECT_EQ(card->role(), QAccessible::Grouping);
+        EXPECT_EQ(card->text(QAccessible::Name), c.name);
+        QList<QWidget*> controls{record->checkBox(), record->backButton()};
+        for (QWidget* w : record->findChildren<QWidget*>())
+            if (w->focusPolicy() & Qt::TabFocus)
+                controls.append(w);
+        for (QWidget* control : controls)
+            EXPECT_FALSE(insideAFrame(control)) << control->objectName().toStdString();
+        delete record;
+    }
 }

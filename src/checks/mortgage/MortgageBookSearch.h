@@ -41,6 +41,7 @@ SearchRowTile mortgageBookSearchRowTile(const Row& row)
 {
     SearchRowTile tile = bookSearchRowTile(row);
     tile.trailing.reset();
+    tile.trailingMeaning.clear();
     tile.trailingText = row.processStatus.value_or(QString());
     return tile;
 }

@@ -10,10 +10,12 @@ MeasurementDocumentSearchRow parseMeasurementDocumentSearchRow(const QJsonObject
 SearchRowTile measurementDocumentSearchRowTile(const MeasurementDocumentSearchRow& row)
 {
     SearchRowTile tile;
-    tile.leading = row.validatedOn ? RowMark::Blue : RowMark::Red;
+    // Blue, not green, tells a validated measurement document.
+    tile.setLeading(row.validatedOn ? TileMark{RowMark::Blue, MarkMeaning::validated}
+                                    : TileMark{RowMark::Red, MarkMeaning::neverValidated});
     tile.title = row.documentType.value_or(QStringLiteral("Tanpa tipe")) + u'.' + row.fullNumber.value_or(QString());
     tile.subtitle = validityText(row.validUntil);
-    tile.trailing = electronicMark(row.processStatus);
+    tile.setTrailing(electronicMark(row.processStatus));
     return tile;
 }
 

@@ -1,5 +1,7 @@
 #include "checks/ui/CheckListViews.h"
 
+#include "widgets/Accessibility.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -158,6 +160,7 @@ void setUpRowList(QListView* view)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Accessibility::speakCurrentRowOnFocus(view);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "session/HomeProfile.h"
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
+#include "widgets/Accessibility.h"
 #include "widgets/PageStack.h"
 #include "widgets/Theme.h"
 
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -64,26 +66,13 @@ QString markColour(RowMark mark)
     return QString();
 }
 
-// What a screen reader says for a mark: its colour, as the officer sees it.
-QString markSpoken(RowMark mark)
-{
-    switch (mark) {
-    case RowMark::Blue:
-        return QStringLiteral("tanda biru");
-    case RowMark::Green:
-        return QStringLiteral("tanda hijau");
-    case RowMark::Red:
-        return QStringLiteral("tanda merah");
-    }
-    return QString();
-}
-
-// The row's texts in the order the tile shows them: the row's name for a screen reader, since
-// the tile is drawn by a widget over an item that has no text of its own.
+// The row's texts in the order the tile shows them, each mark by what it tells: the row's name
+// for a screen reader, since the tile is drawn by a widget over an item that has no text of
+// its own.
 QString rowTileSpoken(const SearchRowTile& tile)
 {
-    QStringList parts{markSpoken(tile.leading), tile.title, tile.subtitle,
-                      tile.trailing ? markSpoken(*tile.trailing) : tile.trailingText};
+    QStringList parts{tile.leadingMeaning, tile.title, tile.subtitle,
+                      tile.trailing ? tile.trailingMeaning : tile.trailingText};
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
 }
@@ -219,14 +208,19 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     // The bar's two controls are white glyphs on the gradient.
     const QString glyphStyle = QStringLiteral("color: white; background: transparent; border: none; font-size: 20px;");
     auto* back = new QPushButton(QStringLiteral("\u2190"), bar);
+    m_back = back;
     back->setObjectName(QStringLiteral("Back"));
     back->setAccessibleName(QStringLiteral("Kembali"));
     back->setStyleSheet(glyphStyle);
-    back->setFocusPolicy(Qt::NoFocus);
+    // A stop of Tab's round (a click leaves the focus where it was), and the platform's Back
+    // key (Alt+Left) does what it does from anywhere on the page, a search card open included.
+    back->setFocusPolicy(Qt::TabFocus);
     connect(back, &QPushButton::clicked, this, [this] {
         if (PageStack* stack = PageStack::of(this))
             stack->pop();
     });
+    auto* backKey = new QShortcut(QKeySequence::Back, this, back, &QPushButton::click, Qt::WidgetWithChildrenShortcut);
+    backKey->setObjectName(QStringLiteral("BackKey"));
     m_title->setObjectName(QStringLiteral("Title"));
     m_title->setStyleSheet(QStringLiteral("color: white; font-size: 18px;"));
     auto* menuButton = new QToolButton(bar);
@@ -255,6 +249,7 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     m_rows->setParent(content);
     m_rows->setObjectName(QStringLiteral("SearchRows"));
     m_rows->setAccessibleName(QStringLiteral("Hasil pencarian"));
+    Accessibility::speakCurrentRowOnFocus(m_rows);
     m_rows->setFixedWidth(400);
     m_rows->setFocusPolicy(Qt::StrongFocus);
     m_rows->installEventFilter(this);
@@ -340,7 +335,11 @@ bool CheckPageFrame::eventFilter(QObject* watched, QEvent* event)
 bool CheckPageFrame::focusNextPrevChild(bool next)
 {
     SearchDialog* card = SearchDialog::openOver(this);
-    const QList<QWidget*> stops = tabStops(card ? static_cast<QWidget*>(card->card()) : this);
+    QList<QWidget*> stops = tabStops(card ? static_cast<QWidget*>(card->card()) : this);
+    // The arrow closes the round, so that Tab from where a search left the focus still leads
+    // into the results.
+    if (stops.removeOne(m_back))
+        stops.append(m_back);
     if (stops.isEmpty())
         return true;
     const int count = int(stops.size());
@@ -388,8 +387,12 @@ void CheckPageFrame::setStepView(QWidget* view)
     m_stepView = view;
     if (auto* box = qobject_cast<QBoxLayout*>(layout))
         box->setStretchFactor(view, 1);
-    if (keepFocus)
+    if (keepFocus) {
+        // On screen before it takes the focus: a screen reader passes over a control told
+        // focused while hidden (the layout would show the view only at the next turn).
+        view->show();
         focusStepView(view);
+    }
 }
 
 void CheckPageFrame::addSearch(const QString& menuText, std::optional<SearchKeySet> keys, std::function<void()> open)

@@ -75,7 +75,7 @@ protected:
     void setBusy(bool busy);
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab go round the controls on screen: the search card's while it is open,
-    // else the result list's and the step view's.
+    // else the result list's, the step view's and, last, the app bar's back arrow.
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -85,6 +85,7 @@ private:
 
     QString m_titlePrefix;
     QLabel* m_title;
+    QAbstractButton* m_back = nullptr;
     QMenu* m_menu;
     ShortcutLayer* m_layer;
     QStackedWidget* m_body;

@@ -1,5 +1,6 @@
 #include "recordpages/ui/RecordPageView.h"
 
+#include "widgets/Accessibility.h"
 #include "widgets/EscapeButton.h"
 #include "widgets/Theme.h"
 
@@ -119,6 +120,8 @@ QWidget* recordKolomBox(int column, const QString& text, QWidget* parent)
 {
     auto* box = new QFrame(parent);
     box->setObjectName(QStringLiteral("Kolom%1").arg(column));
+    // A part of the card, not a frame of its own (its scrolling text is named).
+    Accessibility::setRole(box, QAccessible::Grouping);
     box->setMinimumWidth(recordKolomMinWidth);
     box->setMaximumWidth(400);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -158,6 +161,7 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     card->setObjectName(QStringLiteral("RecordCard"));
     card->setFrameShape(QFrame::StyledPanel);
     card->setAutoFillBackground(true);
+    Accessibility::nameGroup(card, m_content.title.isEmpty() ? QStringLiteral("Catatan") : m_content.title);
     outer->addWidget(card);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(20, 20, recordBackButtonSize / 2 + 12, 20);

@@ -2,6 +2,7 @@
 
 #include "search/LandRightTypeOption.h"
 #include "search/ui/SelectField.h"
+#include "widgets/Accessibility.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -68,6 +69,8 @@ void SearchDialog::build()
 {
     const SearchDialogDefinition& definition = m_form->definition();
     m_card->setObjectName(QStringLiteral("SearchCard"));
+    // "Cari Buku Tanah" on the button, "Pencarian Buku Tanah" for the card around it.
+    Accessibility::nameGroup(m_card, QStringLiteral("Pencarian") + definition.button.mid(QStringLiteral("Cari").size()));
     m_card->setFixedSize(SearchDialogShape::width, definition.height);
     m_card->setAutoFillBackground(true);
     m_card->setStyleSheet(QStringLiteral("#SearchCard { background: palette(window); border-radius: 12px; }"));

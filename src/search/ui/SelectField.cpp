@@ -36,6 +36,7 @@ SelectPopup::SelectPopup(bool searchable, QWidget* parent)
         connect(m_delay, &QTimer::timeout, this, &SelectPopup::narrow);
     }
     m_empty->setAlignment(Qt::AlignCenter);
+    Accessibility::speakCurrentRowOnFocus(m_list);
     layout->addWidget(m_list);
     layout->addWidget(m_empty);
     connect(m_list, &QListWidget::itemClicked, this, &SelectPopup::pickRow);

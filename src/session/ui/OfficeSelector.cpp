@@ -36,6 +36,7 @@ OfficeSelector::OfficeSelector(std::function<QList<Office>(const QString&)> matc
     m_search->setAccessibleName(QStringLiteral("Cari kantor"));
     new FilterListKeys(m_search, m_rows, [this](QListWidgetItem* item) { pick(item); });
     m_rows->setAccessibleName(QStringLiteral("Kantor"));
+    Accessibility::speakCurrentRowOnFocus(m_rows);
     layout->addWidget(m_search);
     layout->addWidget(m_rows);
     m_rows->setUniformItemSizes(true);

@@ -398,6 +398,43 @@ TEST_F(LandBookWalks, NewOfficerReadsTheFindingsAndTheReport)
     EXPECT_TRUE(page->stepView()->findChild<QLabel*>("Score"));
 }
 
+// The way home and into another kind by keys alone: Back (Alt+Left) leaves the land book's
+// evaluation for the home page, Return on "Satuan Rumah Susun" opens that page, where Back
+// leaves the search card that opened by itself; on the mortgage-book page Tab's round ends on
+// the app bar's arrow, which Space presses.
+TEST_F(LandBookWalks, BackKeyLeadsHomeFromAnyPageAndIntoAnotherKind)
+{
+    const KeysOnly keysOnly;
+    HomePage* home = logInAsOfficerByKeys();
+    auto* land = openTileByKeys<LandBookCheckPage>(home, QStringLiteral("Buku Tanah"));
+    ASSERT_TRUE(land);
+    ASSERT_NO_FATAL_FAILURE(searchByKeys(land, "Desa Sukamaju", {{SearchInput::Number, "10"}}));
+    ASSERT_NO_FATAL_FAILURE(openResultByKeys(land, "00010"));
+    ASSERT_TRUE(waitUntil([&] { return !land->showsSpinner() && land->stepView()->findChild<QLabel*>("Score"); }));
+    const QPointer<LandBookCheckPage> leaving(land);
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Left, Qt::AltModifier));
+    ASSERT_EQ(signedIn()->stack()->top(), home) << "Back leads home";
+    EXPECT_TRUE(!leaving || !leaving->isVisible()) << "the page is closed";
+
+    ASSERT_TRUE(focusComes([&](QWidget* w) { return w == home || home->isAncestorOf(w); })) << "the home page takes the keys";
+    auto* strata = openTileByKeys<CheckPageFrame>(home, QStringLiteral("Satuan Rumah Susun"));
+    ASSERT_TRUE(strata);
+    ASSERT_TRUE(SearchDialog::openOver(strata)->isAncestorOf(keyFocus())) << "the search card has the keys";
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Left, Qt::AltModifier));
+    ASSERT_EQ(signedIn()->stack()->top(), home) << "Back leads home from the open card";
+
+    ASSERT_TRUE(focusComes([&](QWidget* w) { return w == home || home->isAncestorOf(w); }));
+    auto* mortgage = openTileByKeys<CheckPageFrame>(home, QStringLiteral("Hak Tanggungan"));
+    ASSERT_TRUE(mortgage);
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+    ASSERT_FALSE(SearchDialog::openOver(mortgage));
+    QWidget* arrow = mortgage->findChild<QWidget*>("Back");
+    ASSERT_NO_FATAL_FAILURE(tabTo([&](QWidget* w) { return w == arrow; }, "the back arrow"));
+    EXPECT_EQ(arrow->accessibleName(), "Kembali");
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    EXPECT_EQ(signedIn()->stack()->top(), home);
+}
+
 // Escape on the search card closes it as a click beside it does: no search is sent, and the
 // rows and the step on the page stay as they were; over open choices it closes those first.
 TEST_F(LandBookWalks, EscapeClosesTheSearchCard)

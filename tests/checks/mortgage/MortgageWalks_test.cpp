@@ -169,8 +169,8 @@ TEST_F(MortgageWalks, ElectronicBookByTheKeyboardAloneToSelesai)
     EXPECT_TRUE(rowTitles().isEmpty()) << "the saved book left the list";
 }
 
-// The entry without a record page of 00126 (its last, the data repair) shows "Kosong": Tab goes round its "Kembali" and
-// the result list, and Escape goes back as "Kembali" does.
+// The entry without a record page of 00126 (its last, the data repair) shows "Kosong": Tab goes round its "Kembali",
+// the result list and the app bar's arrow, and Escape goes back as "Kembali" does.
 TEST_F(MortgageWalks, EmptyRecordStepKeepsTabOnItsKembaliAndEscapeLeavesIt)
 {
     const KeysOnly keysOnly;
@@ -184,8 +184,9 @@ TEST_F(MortgageWalks, EmptyRecordStepKeepsTabOnItsKembaliAndEscapeLeavesIt)
     ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Kembali", view()); }, "Kembali"));
     const QList<QWidget*> stops = tabRound(page);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_EQ(stops.size(), 2) << widgetNames(stops).join(", ").toStdString();
+    EXPECT_EQ(stops.size(), 3) << widgetNames(stops).join(", ").toStdString();
     EXPECT_TRUE(stops.contains(page->rowList()));
+    EXPECT_TRUE(stops.contains(page->findChild<QWidget*>("Back")));
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
     EXPECT_EQ(page->state().step, MortgageBookStep::Evaluation) << "as its Kembali";
 }

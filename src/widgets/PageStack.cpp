@@ -1,8 +1,14 @@
 #include "widgets/PageStack.h"
 
+#include "widgets/Accessibility.h"
+
 PageStack::PageStack(QWidget* parent)
     : QStackedWidget(parent)
 {
+    // The shells hold a stack each: the application's accessibility is in place from the start.
+    Accessibility::install();
+    // Only a holder of pages: a screen reader passes it and says the page.
+    Accessibility::setRole(this, QAccessible::Client);
 }
 
 void PageStack::push(QWidget* page)

@@ -15,7 +15,12 @@ void PageStack::push(QWidget* page)
 {
     addWidget(page);
     setCurrentWidget(page);
-    page->setFocus();
+    // A shell pushed as a page hands the focus on to the page on top of its own stack, which
+    // says what it is when the focus lands on it.
+    QWidget* focus = page;
+    for (auto* inner = page->findChild<PageStack*>(); inner && inner->top(); inner = inner->top()->findChild<PageStack*>())
+        focus = inner->top();
+    focus->setFocus();
     Q_EMIT topChanged(page);
 }
 

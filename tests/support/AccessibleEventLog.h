@@ -80,6 +80,14 @@ public:
                 return i;
         return -1;
     }
+    // The index of the last event of the type for the object, -1 for none.
+    int last(const QObject* object, QAccessible::Event type) const
+    {
+        for (int i = int(events.size()) - 1; i >= 0; --i)
+            if (events.at(i).object == object && events.at(i).type == type)
+                return i;
+        return -1;
+    }
     // The notifications that showed, each as the words of its labels.
     QStringList notificationsShown() const
     {

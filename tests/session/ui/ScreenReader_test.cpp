@@ -30,6 +30,17 @@ protected:
         waitUntil([&] { return app.otpPage() != nullptr || app.notice().has_value(); });
         return app.otpPage();
     }
+
+    // Space opens the office chooser, Down leads into its list, Return chooses the first office.
+    static void chooseFirstOfficeByKeys(OtpPage* otp)
+    {
+        OfficeSelector* selector = otp->officeSelector();
+        selector->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(selector, Qt::Key_Space);
+        ASSERT_TRUE(selector->menu()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
 };
 
 // Typing, erasing, undoing, pasting and setting the password: no event of the field carries a
@@ -125,18 +136,14 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     EXPECT_EQ(arrival.events.at(focus).name, "Login tahap kedua: pilih kantor dan isi OTP-Authenticator");
 
     OfficeSelector* selector = otp->officeSelector();
-    selector->setFocus(Qt::TabFocusReason);
     AccessibleEventLog choosing;
-    QTest::keyClick(selector, Qt::Key_Space);
-    ASSERT_TRUE(selector->menu()->isVisible());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    chooseFirstOfficeByKeys(otp);
     ASSERT_FALSE(selector->menu()->isVisible());
     ASSERT_EQ(selector->shownText(), "Kantor Pertanahan Kota Arunika");
-    const int back = choosing.first(selector, QAccessible::Focus);
-    ASSERT_GE(back, 0) << "the focus comes back to the chooser";
+    const int back = choosing.last(selector, QAccessible::Focus);
+    ASSERT_GT(back, choosing.first(selector, QAccessible::Focus)) << "the focus comes back to the chooser";
     EXPECT_EQ(choosing.events.at(back).name, "Kantor Pertanahan Kota Arunika");
-    const int renamed = choosing.first(selector, QAccessible::NameChanged);
+    const int renamed = choosing.last(selector, QAccessible::NameChanged);
     EXPECT_TRUE(renamed >= 0 && renamed < back) << "the change is told before the focus returns";
 
     QTest::keyClicks(otp->otpField(), QStringLiteral("000000"));
@@ -146,3 +153,4 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     ASSERT_TRUE(waitUntil([&] { return app.notice().has_value(); }));
     EXPECT_EQ(pressing.notificationsShown(), QStringList{QStringLiteral("Kesalahan\nOTP tidak sesuai")});
 }
+

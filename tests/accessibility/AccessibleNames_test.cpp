@@ -30,6 +30,7 @@
 #include "session/ui/OfficeSelector.h"
 #include "session/ui/OtpPage.h"
 #include "support/AccessibleEventLog.h"
+#include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
 
 #include <QAccessible>
@@ -886,6 +887,28 @@ TEST_F(AccessiblePages, AStepThatAppearsBesideTheFocusIsAnnounced)
     QAccessibleInterface* step = QAccessible::queryAccessibleInterface(frame->stepView());
     EXPECT_EQ(step->role(), QAccessible::Pane);
     EXPECT_EQ(step->text(QAccessible::Name), "2. VERIFIKASI");
+}
+
+// A shell pushed as a page (the signed-in shell with its home page) hands the focus to the page
+// on top of its own stack: the focus names that page.
+TEST_F(AccessiblePages, APushedShellGivesTheFocusToItsTopPage)
+{
+    auto* outer = new PageStack(host.get());
+    outer->resize(host->size());
+    outer->show();
+    QApplication::setActiveWindow(host.get());
+    auto* shell = new QWidget;
+    auto* inner = new PageStack(shell);
+    auto* page = new QWidget;
+    Accessibility::namePage(page, QStringLiteral("Selamat datang, Sri Wahyuni"));
+    inner->push(page);
+    AccessibleEventLog log;
+    outer->push(shell);
+    EXPECT_EQ(QApplication::focusWidget(), page);
+    const int focus = log.first(page, QAccessible::Focus);
+    ASSERT_GE(focus, 0);
+    EXPECT_EQ(log.events.at(focus).name, "Selamat datang, Sri Wahyuni");
+    delete outer;
 }
 
 // Return on a focused button presses it, as Space does: "Laporan" opens the report.

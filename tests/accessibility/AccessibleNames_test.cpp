@@ -889,6 +889,27 @@ TEST_F(AccessiblePages, AStepThatAppearsBesideTheFocusIsAnnounced)
     EXPECT_EQ(step->text(QAccessible::Name), "2. VERIFIKASI");
 }
 
+// Escape closes the search card: the focus goes back to the page, which it names by its title.
+TEST_F(AccessiblePages, TheCardClosingSaysThePage)
+{
+    auto* page = qobject_cast<CheckPageFrame*>(checkPageOf(DocumentKind::LandBook)(*this));
+    ASSERT_TRUE(page);
+    QApplication::setActiveWindow(host.get());
+    SearchDialog* card = SearchDialog::openOver(page);
+    ASSERT_TRUE(card);
+    QWidget* field = card->textInput(SearchInput::Number);
+    field->setFocus(Qt::TabFocusReason);
+    AccessibleEventLog log;
+    QTest::keyClick(field, Qt::Key_Escape);
+    spin(20);
+    ASSERT_EQ(SearchDialog::openOver(page), nullptr);
+    const int focus = log.last(page->shortcuts(), QAccessible::Focus);
+    ASSERT_GE(focus, 0) << "the page takes the focus back";
+    EXPECT_EQ(log.events.at(focus).role, QAccessible::Pane);
+    EXPECT_TRUE(log.events.at(focus).name.startsWith("Validasi Buku Tanah")) << log.events.at(focus).name.toStdString();
+    delete page;
+}
+
 // A shell pushed as a page (the signed-in shell with its home page) hands the focus to the page
 // on top of its own stack: the focus names that page.
 TEST_F(AccessiblePages, APushedShellGivesTheFocusToItsTopPage)

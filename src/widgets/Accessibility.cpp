@@ -1,5 +1,7 @@
 #include "widgets/Accessibility.h"
 
+#include "widgets/AccessibleEvents.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -196,6 +198,8 @@ void install()
         return;
     lumoraAccessibilityInstalled = true;
     QAccessible::installFactory(lumoraAccessibleFactory);
+    guardEvents();
+    pressButtonsOnReturn();
 }
 
 void setRole(QWidget* widget, QAccessible::Role role)
@@ -210,16 +214,12 @@ void nameGroup(QWidget* container, const QString& name)
     container->setAccessibleName(name);
 }
 
-// Qt drops the events itself while no assistive technology listens.
-void announceValue(QWidget* chooser, const QString& text)
+// Qt drops the event itself while no assistive technology listens. A reader keeps the name it
+// read last until it hears of a change; the chooser offers no value interface, so a value
+// event would be dropped on the way.
+void announceValue(QWidget* chooser)
 {
-    QAccessibleValueChangeEvent event(chooser, text);
-    QAccessible::updateAccessibility(&event);
-}
-
-void announceAlert(QWidget* widget)
-{
-    QAccessibleEvent event(widget, QAccessible::Alert);
+    QAccessibleEvent event(chooser, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 

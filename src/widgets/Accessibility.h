@@ -37,8 +37,10 @@ public:
 
 namespace Accessibility {
 
-// Installs the application's accessibility factory (choosers, roles set by setRole); idempotent.
-// Call before the first interface of such a widget is asked for (its constructor does).
+// Installs the application's accessibility factory (choosers, roles set by setRole), its mend
+// of accessibility events and Return on buttons (AccessibleEvents.h); idempotent. The shells
+// call it at start; call it before the first interface of such a widget is asked for (its
+// constructor does).
 void install();
 
 // Gives a plain widget a role of its own (a picture, a notice); set in its constructor.
@@ -53,11 +55,9 @@ void nameGroup(QWidget* container, const QString& name);
 // itself last, by its name and size, even when it had told the row before).
 void speakCurrentRowOnFocus(QAbstractItemView* list);
 
-// Tells assistive technology that a chooser's value changed.
-void announceValue(QWidget* chooser, const QString& text);
-
-// Tells assistive technology to read a widget that just appeared (a notice).
-void announceAlert(QWidget* widget);
+// Tells assistive technology that a chooser's choice changed: its name and value are the
+// chosen text, which a screen reader says when the focus comes back to it.
+void announceValue(QWidget* chooser);
 
 // A control that shows only a glyph ("+", an arrow): the words a screen reader says for it,
 // shown as its tooltip too.

@@ -1,17 +1,27 @@
 #include "widgets/PageStack.h"
 
 #include <QApplication>
+#include "widgets/Accessibility.h"
 
 PageStack::PageStack(QWidget* parent)
     : QStackedWidget(parent)
 {
+    // The shells hold a stack each: the application's accessibility is in place from the start.
+    Accessibility::install();
+    // Only a holder of pages: a screen reader passes it and says the page.
+    Accessibility::setRole(this, QAccessible::Client);
 }
 
 void PageStack::push(QWidget* page)
 {
     addWidget(page);
     setCurrentWidget(page);
-    page->setFocus();
+    // A shell pushed as a page hands the focus on to the page on top of its own stack, which
+    // says what it is when the focus lands on it.
+    QWidget* focus = page;
+    for (auto* inner = page->findChild<PageStack*>(); inner && inner->top(); inner = inner->top()->findChild<PageStack*>())
+        focus = inner->top();
+    focus->setFocus();
     Q_EMIT topChanged(page);
 }
 

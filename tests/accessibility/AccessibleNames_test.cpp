@@ -22,6 +22,7 @@
 #include "recordpages/ui/RecordPageView.h"
 #include "search/SearchQuery.h"
 #include "search/ui/SearchDialog.h"
+#include "search/ui/ShortcutLayer.h"
 #include "search/ui/SelectField.h"
 #include "session/IdCipher.h"
 #include "session/LoginFlow.h"
@@ -32,8 +33,13 @@
 #include "session/ui/Notices.h"
 #include "session/ui/OfficeSelector.h"
 #include "session/ui/OtpPage.h"
+#include "support/AccessibleEventLog.h"
+#include "widgets/PageAnnouncement.h"
+#include "widgets/PageStack.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -532,7 +538,7 @@ TEST_F(AccessiblePages, NamesComeFromTheLabelsBesideTheFields)
     RecordPageView* record = place(new RecordPageView(recordPage(), {}, {}));
     expectNames({
         {login->userNameField(), "Nama pengguna"},
-        {login->passwordField(), "Password"},
+        {login->passwordField(), "Kata sandi"},
         {otp->officeSelector(), "Pilih Sebuah Kantor"},
         {otp->otpField(), "OTP-Authenticator"},
         {otp->agreementBox(), "Saya telah membaca isi perjanjian diatas dan setuju"},
@@ -610,16 +616,26 @@ TEST_F(AccessiblePages, TheCaptchaIsAPictureWhoseDescriptionNeverHoldsItsText)
     EXPECT_FALSE(picture->text(QAccessible::Description).contains(box->drawing().captchaText));
 }
 
-TEST_F(AccessiblePages, ANoticeIsAnAlertThatReadsItsTitleAndMessage)
+TEST_F(AccessiblePages, EveryNoticeIsANotificationHeardAsItShows)
 {
-    showNotice(host.get(), NoticeKind::Warning, QStringLiteral("Perhatian"), QStringLiteral("Nomor dan tahun harus diisi"));
-    auto* overlay = host->findChild<NoticeOverlay*>();
-    ASSERT_TRUE(overlay);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(overlay);
-    EXPECT_EQ(iface->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(iface->text(QAccessible::Name), "Perhatian");
-    EXPECT_EQ(iface->text(QAccessible::Description), "Nomor dan tahun harus diisi");
-    EXPECT_FALSE(iface->state().invisible);
+    AccessibleEventLog log;
+    const QList<Notice> notices{{NoticeKind::Warning, "Perhatian", "Nomor dan tahun harus diisi"},
+                                {NoticeKind::Failure, "Kesalahan", "OTP tidak sesuai"},
+                                {NoticeKind::Success, "Berhasil", "Data berhasil disimpan"}};
+    QStringList heard;
+    for (const Notice& n : notices) {
+        showNotice(host.get(), n.kind, n.title, n.message);
+        heard.append(n.title + u'\n' + n.message);
+        auto* overlay = host->findChild<NoticeOverlay*>();
+        ASSERT_TRUE(overlay);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(overlay);
+        EXPECT_EQ(iface->role(), QAccessible::Notification);
+        EXPECT_EQ(iface->text(QAccessible::Name), n.title);
+        EXPECT_EQ(iface->text(QAccessible::Description), n.message);
+        EXPECT_FALSE(iface->state().invisible);
+    }
+    // Each notice shows anew, its texts in place when it does; a reader says its labels then.
+    EXPECT_EQ(log.notificationsShown(), heard);
 }
 
 namespace {
@@ -881,4 +897,182 @@ TEST_F(AccessiblePages, CardsAreNamedGroupsOfTheWindow)
             EXPECT_FALSE(insideAFrame(control)) << control->objectName().toStdString();
         delete record;
     }
+}
+
+// A reader says the containers of the focus by role and name: no layered pane, no panel
+// without a name on the way to any control.
+void collectSpokenUnnamed(QAccessibleInterface* iface, const QString& path, QStringList& found, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    const QAccessible::Role role = iface->role();
+    QObject* object = iface->object();
+    const QString here = path + u'/' + (object ? QString::fromLatin1(object->metaObject()->className()) : QString());
+    if (!iface->state().invisible
+        && (role == QAccessible::LayeredPane
+            || ((role == QAccessible::Pane || role == QAccessible::Grouping) && !sayable(iface->text(QAccessible::Name)))))
+        found.append(here + QStringLiteral(" [role %1]").arg(int(role)));
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectSpokenUnnamed(iface->child(i), here, found, depth + 1);
+}
+
+QWidget* rowListOf(QWidget* page)
+{
+    auto* frame = qobject_cast<CheckPageFrame*>(page);
+    return frame ? frame->rowList() : nullptr;
+}
+
+// What a page or step says when it appears: `title` its name (a prefix where the rest comes
+// from the session), `line` a line of its description.
+struct PageSays {
+    const char* name;
+    std::function<QWidget*(AccessiblePages&)> make;
+    QString title;
+    QString line;
+};
+
+} // namespace
+
+TEST_F(AccessiblePages, EachPageAndStepIsANamedPanel)
+{
+    const QList<PageSays> pages{
+        {"login", [](AccessiblePages& t) { return t.unshown(new LoginPage); },
+         "Selamat datang kembali pada aplikasi validasi. Silahkan masukkan nama dan password anda.."},
+        {"otp", [](AccessiblePages& t) -> QWidget* { return t.place(new OtpPage(AccessiblePages::handOver(false))); },
+         "Login tahap kedua: pilih kantor dan isi OTP-Authenticator"},
+        {"otp with the agreement", [](AccessiblePages& t) { return t.unshown(new OtpPage(AccessiblePages::handOver(true))); },
+         "Login tahap kedua: pilih kantor dan isi OTP-Authenticator",
+         "Harap dibaca dengan seksama Perjanjian Penggunaan Aplikasi berikut ini:"},
+        {"home", [](AccessiblePages& t) -> QWidget* { return t.place(new HomePage); }, "Selamat datang, "},
+        {"land-book evaluation", landBookStepOf(LandBookStep::Evaluation), "1. VALIDASI", "Skor validitas: "},
+        {"land-book verification", landBookStepOf(LandBookStep::Verification), "2. VERIFIKASI"},
+        {"strata-book evaluation", strataBookStepOf(StrataBookStep::Evaluation), "1. VALIDASI", "Skor validitas: "},
+        {"survey-document map step", measurementStepOf(DocumentKind::SurveyDocument, MeasurementStep::Map), "2. VERIFIKASI"},
+    };
+    for (const PageSays& c : pages) {
+        SCOPED_TRACE(c.name);
+        QWidget* page = c.make(*this);
+        spin(20);
+        auto* frame = qobject_cast<CheckPageFrame*>(page);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(frame ? frame->stepView() : page);
+        EXPECT_EQ(iface->role(), QAccessible::Pane);
+        EXPECT_TRUE(iface->text(QAccessible::Name).startsWith(c.title)) << iface->text(QAccessible::Name).toStdString();
+        if (!c.line.isEmpty())
+            EXPECT_TRUE(iface->text(QAccessible::Description).contains(c.line))
+                << iface->text(QAccessible::Description).toStdString();
+        if (frame) {
+            QAccessibleInterface* layer = QAccessible::queryAccessibleInterface(frame->shortcuts());
+            EXPECT_EQ(layer->role(), QAccessible::Pane);
+            EXPECT_TRUE(layer->text(QAccessible::Name).startsWith(frame->title().left(10)));
+        }
+        QStringList unnamed;
+        collectSpokenUnnamed(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+        delete page;
+    }
+    PageStack stack;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&stack)->role(), QAccessible::Client) << "not a layered pane";
+}
+
+// The check pages' frame with rows found, whose step views the test puts in place.
+class StepsFrame : public RowsFoundFrame {
+public:
+    using CheckPageFrame::setStepView;
+};
+
+// A step that appears while the officer stays in the result list is announced: a notification
+// with the step's title and, for the evaluation, its summary and score. A step the focus
+// moves into is named by the focus instead.
+TEST_F(AccessiblePages, AStepThatAppearsBesideTheFocusIsAnnounced)
+{
+    auto* frame = place(new StepsFrame);
+    CheckStepHost source(false);
+    QApplication::setActiveWindow(host.get());
+    frame->rowList()->setFocus(Qt::TabFocusReason);
+    AccessibleEventLog log;
+    frame->setStepView(buildEvaluationView(source.state));
+    spin(30);
+    ASSERT_EQ(log.notificationsShown().size(), 1);
+    const QString said = log.notificationsShown().first();
+    EXPECT_TRUE(said.startsWith("1. VALIDASI\n")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Skor validitas: ")) << said.toStdString();
+    EXPECT_EQ(frame->rowList(), QApplication::focusWidget()) << "the officer stays in the list";
+
+    // The step bar says its steps in words.
+    QStringList circles;
+    for (QWidget* w : frame->stepView()->findChildren<QWidget*>())
+        if (w->objectName() == "CurrentStep" || w->objectName() == "Step")
+            circles.append(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name));
+    EXPECT_EQ(circles, (QStringList{"Langkah 1 dari 3, langkah yang sedang dikerjakan", "Langkah 2 dari 3",
+                                    "Langkah 3 dari 3"}));
+
+    // From a control of the step the focus goes into the next step, which the focus names.
+    frame->stepView()->findChild<QPushButton*>()->setFocus(Qt::TabFocusReason);
+    AccessibleEventLog again;
+    frame->setStepView(buildVerificationView(source.state));
+    spin(30);
+    EXPECT_TRUE(frame->stepView()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(again.notificationsShown().isEmpty());
+    QAccessibleInterface* step = QAccessible::queryAccessibleInterface(frame->stepView());
+    EXPECT_EQ(step->role(), QAccessible::Pane);
+    EXPECT_EQ(step->text(QAccessible::Name), "2. VERIFIKASI");
+}
+
+// Escape closes the search card: the focus goes back to the page, which it names by its title.
+TEST_F(AccessiblePages, TheCardClosingSaysThePage)
+{
+    auto* page = qobject_cast<CheckPageFrame*>(checkPageOf(DocumentKind::LandBook)(*this));
+    ASSERT_TRUE(page);
+    QApplication::setActiveWindow(host.get());
+    SearchDialog* card = SearchDialog::openOver(page);
+    ASSERT_TRUE(card);
+    QWidget* field = card->textInput(SearchInput::Number);
+    field->setFocus(Qt::TabFocusReason);
+    AccessibleEventLog log;
+    QTest::keyClick(field, Qt::Key_Escape);
+    spin(20);
+    ASSERT_EQ(SearchDialog::openOver(page), nullptr);
+    const int focus = log.last(page->shortcuts(), QAccessible::Focus);
+    ASSERT_GE(focus, 0) << "the page takes the focus back";
+    EXPECT_EQ(log.events.at(focus).role, QAccessible::Pane);
+    EXPECT_TRUE(log.events.at(focus).name.startsWith("Validasi Buku Tanah")) << log.events.at(focus).name.toStdString();
+    delete page;
+}
+
+// A shell pushed as a page (the signed-in shell with its home page) hands the focus to the page
+// on top of its own stack: the focus names that page.
+TEST_F(AccessiblePages, APushedShellGivesTheFocusToItsTopPage)
+{
+    auto* outer = new PageStack(host.get());
+    outer->resize(host->size());
+    outer->show();
+    QApplication::setActiveWindow(host.get());
+    auto* shell = new QWidget;
+    auto* inner = new PageStack(shell);
+    auto* page = new QWidget;
+    Accessibility::namePage(page, QStringLiteral("Selamat datang, Sri Wahyuni"));
+    inner->push(page);
+    AccessibleEventLog log;
+    outer->push(shell);
+    EXPECT_EQ(QApplication::focusWidget(), page);
+    const int focus = log.first(page, QAccessible::Focus);
+    ASSERT_GE(focus, 0);
+    EXPECT_EQ(log.events.at(focus).name, "Selamat datang, Sri Wahyuni");
+    delete outer;
+}
+
+// Return on a focused button presses it, as Space does: "Laporan" opens the report.
+TEST_F(AccessiblePages, ReturnOnAFocusedButtonPressesIt)
+{
+    auto* page = static_cast<LandBookCheckPage*>(landBookStepOf(LandBookStep::Evaluation)(*this));
+    QApplication::setActiveWindow(host.get());
+    QPushButton* report = nullptr;
+    for (QPushButton* b : page->stepView()->findChildren<QPushButton*>())
+        if (b->text() == "Laporan")
+            report = b;
+    ASSERT_TRUE(report);
+    report->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(report, Qt::Key_Return);
+    EXPECT_EQ(page->state().step, LandBookStep::Report);
+    delete page;
 }

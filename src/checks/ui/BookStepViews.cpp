@@ -8,6 +8,7 @@
 #include "checks/ui/CheckPageFrame.h"
 #include "documents/CheckResults.h"
 #include "session/ui/BusySpinner.h"
+#include "widgets/PageAnnouncement.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -88,9 +89,11 @@ QWidget* stepHeaderColumn(const QString& title, int phase, QVBoxLayout** layout)
 QWidget* buildEvaluationView(BookCheckState& state, const QString& nextText, std::function<void()> onNext)
 {
     QVBoxLayout* layout = nullptr;
-    QWidget* view = phaseView(QStringLiteral("1. VALIDASI"), 1, &layout, state.kind().phaseCircles);
+    const QString title = QStringLiteral("1. VALIDASI");
+    QWidget* view = phaseView(title, 1, &layout, state.kind().phaseCircles);
     const EvaluationSummary summary = state.evaluationSummary();
     const QStringList lines{summary.heading, summary.recap, summary.scoreLine, summary.followUp};
+    Accessibility::namePage(view, title, lines);
     const QStringList names{QStringLiteral("Heading"), QStringLiteral("Recap"), QStringLiteral("Score"),
                             QStringLiteral("FollowUp")};
     for (int i = 0; i < lines.size(); ++i) {

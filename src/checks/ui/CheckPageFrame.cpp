@@ -9,6 +9,7 @@
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
 #include "widgets/Accessibility.h"
+#include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
 #include "widgets/Theme.h"
 
@@ -193,7 +194,7 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     // The layer holds the focus where no control has it; Tab never stops on it.
     m_layer->setFocusPolicy(Qt::ClickFocus);
     // The layer holds the focus while no input does: a screen reader names the page then.
-    m_layer->setAccessibleName(titlePrefix);
+    Accessibility::namePage(m_layer, titlePrefix);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_layer);
@@ -266,6 +267,7 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     spinner->setObjectName(QStringLiteral("PageSpinner"));
     spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
     m_body->addWidget(spinnerPage);
+    Accessibility::setRole(m_body, QAccessible::Client);
     layout->addWidget(m_body, 1);
 
     connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -393,6 +395,13 @@ void CheckPageFrame::setStepView(QWidget* view)
         view->show();
         focusStepView(view);
     }
+    // Once shown (the layout shows it on the next turn of the loop). Where the focus moved
+    // into the view, the reader names the view as it says the control.
+    QTimer::singleShot(0, view, [view] {
+        QWidget* now = QApplication::focusWidget();
+        if (!now || !view->isAncestorOf(now))
+            Accessibility::announcePage(view);
+    });
 }
 
 void CheckPageFrame::addSearch(const QString& menuText, std::optional<SearchKeySet> keys, std::function<void()> open)
@@ -445,7 +454,7 @@ QCoro::Task<void> CheckPageFrame::start(std::function<void()> open)
     if (!self)
         co_return;
     self->m_title->setText(self->m_titlePrefix + profile.officeName);
-    self->m_layer->setAccessibleName(self->m_title->text());
+    Accessibility::namePage(self->m_layer, self->m_title->text());
     open();
 }
 

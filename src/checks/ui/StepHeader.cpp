@@ -1,5 +1,7 @@
 #include "checks/ui/StepHeader.h"
 
+#include "widgets/Accessibility.h"
+#include "widgets/PageAnnouncement.h"
 #include "widgets/Theme.h"
 
 #include <QHBoxLayout>
@@ -12,11 +14,17 @@ namespace {
 
 class StepCircle : public QWidget {
 public:
-    StepCircle(int number, bool current, QWidget* parent) : QWidget(parent), m_number(number), m_current(current)
+    StepCircle(int number, int count, bool current, QWidget* parent)
+        : QWidget(parent)
+        , m_number(number)
+        , m_current(current)
     {
         setFixedSize(24, 24);
         setObjectName(current ? QStringLiteral("CurrentStep") : QStringLiteral("Step"));
-        setAccessibleName(current ? QStringLiteral("\u2714") : QString::number(number));
+        // Said as words: the check mark and the bare numbers say nothing to a listener.
+        Accessibility::setRole(this, QAccessible::StaticText);
+        setAccessibleName(QStringLiteral("Langkah %1 dari %2").arg(number).arg(count)
+                          + (current ? QStringLiteral(", langkah yang sedang dikerjakan") : QString()));
     }
 
 protected:
@@ -73,8 +81,11 @@ StepHeader::StepHeader(const QString& title, int phase, QWidget* parent, int cir
     for (int number = 1; number <= circles; ++number) {
         if (number > 1)
             row->addWidget(joiningLine(this), 0, Qt::AlignVCenter);
-        row->addWidget(new StepCircle(number, number == phase, this));
+        row->addWidget(new StepCircle(number, circles, number == phase, this));
     }
     row->addStretch();
     layout->addLayout(row);
+    // The view it heads is the step: it is named by the title.
+    if (parent)
+        Accessibility::namePage(parent, title);
 }

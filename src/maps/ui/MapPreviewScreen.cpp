@@ -78,6 +78,8 @@ MapPreviewScreen::MapPreviewScreen(PeningkatanKualitasDataRawRecord record, MapP
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(buildMapPage(onBack));
     m_pages->addWidget(buildResultPage(onBack));
+    // Only a holder of the two pages: a screen reader passes it.
+    Accessibility::setRole(m_pages, QAccessible::Client);
     layout->addWidget(m_pages);
     connect(m_state, &MapPreviewState::changed, this, &MapPreviewScreen::redraw);
     connect(m_state, &MapPreviewState::noticeRequested, this,

@@ -160,7 +160,7 @@ void SelectField::setChosenText(const QString& text)
                                                     : palette().color(QPalette::ButtonText));
     m_field->setPalette(p);
     if (changed)
-        Accessibility::announceValue(m_field, text);
+        Accessibility::announceValue(m_field);
 }
 
 void SelectField::choose(int index)

@@ -2,6 +2,7 @@
 
 #include "base/InstallationSettings.h"
 #include "session/ui/CentredFlowLayout.h"
+#include "widgets/PageAnnouncement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -168,6 +169,10 @@ void HomePage::redraw()
 {
     m_office->setText(m_profile.officeName);
     m_greeting->setText(QStringLiteral("Selamat datang, ") + m_profile.employeeName);
+    Accessibility::namePage(this, m_greeting->text(), {m_office->text()});
+    // The page took the focus before its profile arrived.
+    if (isVisible())
+        Accessibility::announcePage(this);
 }
 
 void HomePage::paintEvent(QPaintEvent*)

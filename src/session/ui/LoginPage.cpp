@@ -5,6 +5,7 @@
 #include "session/ui/Notices.h"
 #include "session/ui/OtpPage.h"
 #include "widgets/GradientButton.h"
+#include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
 
 #include <QEvent>
@@ -27,7 +28,7 @@ LoginPage::LoginPage(QWidget* parent)
     m_password->setEchoMode(QLineEdit::Password);
     // No label stands beside the two fields: their names are for assistive technology.
     m_userName->setAccessibleName(QStringLiteral("Nama pengguna"));
-    m_password->setAccessibleName(QStringLiteral("Password"));
+    m_password->setAccessibleName(QStringLiteral("Kata sandi"));
     LoginForm::styleField(m_userName);
     LoginForm::styleField(m_password);
     m_login->setFixedSize(200, 35);
@@ -38,6 +39,7 @@ LoginPage::LoginPage(QWidget* parent)
     auto* welcome = new QLabel(
         QStringLiteral("Selamat datang kembali pada aplikasi validasi. Silahkan masukkan nama dan password anda.."));
     LoginForm::styleHeading(welcome);
+    Accessibility::namePage(this, welcome->text());
 
     auto* column = new QVBoxLayout;
     column->addWidget(welcome);

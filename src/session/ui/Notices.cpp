@@ -67,7 +67,9 @@ NoticeOverlay::NoticeOverlay(QWidget* window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setAttribute(Qt::WA_TranslucentBackground);
-    Accessibility::setRole(this, QAccessible::AlertMessage);
+    // A screen reader says a notification as it shows (its title and text), wherever the
+    // focus is; an alert inside the window it would not.
+    Accessibility::setRole(this, QAccessible::Notification);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(12);
@@ -102,10 +104,9 @@ void NoticeOverlay::present(const Notice& notice)
     setAccessibleDescription(notice.message);
     m_icon->setPixmap(style()->standardIcon(iconOf(notice.kind)).pixmap(28, 28));
     place();
+    // Showing tells assistive technology, with the texts already in place.
     show();
     raise();
-    // A screen reader reads the notice as it appears, without moving the officer's focus.
-    Accessibility::announceAlert(this);
     m_timer->start(durationMs);
 }
 

@@ -52,8 +52,9 @@ void OfficeSelector::pick(QListWidgetItem* item)
     if (!m_menu->isVisible() || row < 0 || row >= m_shown.size())
         return;
     const Office office = m_shown.at(row);
-    m_menu->hide();
+    // Chosen before the menu closes: the focus comes back to a field that names the office.
     Q_EMIT officeChosen(office);
+    m_menu->hide();
 }
 
 void OfficeSelector::setChosen(const std::optional<Office>& office)
@@ -62,7 +63,7 @@ void OfficeSelector::setChosen(const std::optional<Office>& office)
     m_chosen = office;
     update();
     if (changed)
-        Accessibility::announceValue(this, shownText());
+        Accessibility::announceValue(this);
 }
 
 QStringList OfficeSelector::choiceTexts() const
@@ -78,8 +79,8 @@ void OfficeSelector::chooseChoice(int index)
     const QList<Office> offices = m_matching(QString());
     if (index < 0 || index >= offices.size())
         return;
-    m_menu->hide();
     Q_EMIT officeChosen(offices.at(index));
+    m_menu->hide();
 }
 
 QString OfficeSelector::shownText() const

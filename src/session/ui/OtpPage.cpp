@@ -6,6 +6,7 @@
 #include "session/ui/Notices.h"
 #include "session/ui/OfficeSelector.h"
 #include "widgets/GradientButton.h"
+#include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
 #include "widgets/Theme.h"
 
@@ -93,6 +94,9 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
 
     const bool agreementFirst = m_flow->sa();
     LoginForm::layOut(this, m_left, agreementFirst ? 2 : 1, column, 1);
+    Accessibility::setRole(m_left, QAccessible::Client);
+    Accessibility::namePage(this, QStringLiteral("Login tahap kedua: pilih kantor dan isi OTP-Authenticator"),
+                            {agreementFirst ? intro->text() : QString()});
 
     m_flow->setNoticeSink([this](NoticeKind kind, const QString& title, const QString& message) {
         showNotice(this, kind, title, message);

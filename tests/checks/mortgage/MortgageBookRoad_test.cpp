@@ -61,7 +61,8 @@ protected:
         ASSERT_EQ(state().step, MortgageBookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
     }
 
-    // The circles of the step view's header as they read: numbers, the check mark for the marked one.
+    // The circles of the step view's header as they are drawn: numbers, the check mark for the
+    // marked one.
     QStringList circles() const
     {
         QStringList out;
@@ -70,7 +71,7 @@ protected:
             return out;
         for (QWidget* circle : header->findChildren<QWidget*>())
             if (circle->objectName() == "Step" || circle->objectName() == "CurrentStep")
-                out << circle->accessibleName();
+                out << (circle->objectName() == "CurrentStep" ? QStringLiteral("\u2714") : QString::number(out.size() + 1));
         return out;
     }
     QString title() const

@@ -1,0 +1,161 @@
+#include "widgets/AccessibleEvents.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace {
+
+QAccessible::UpdateHandler nextHandler = nullptr;
+// The object the last focus event named, and whether the guard sent that event ahead of Qt's.
+QPointer<QObject> lastFocused;
+bool focusSentAhead = false;
+
+void guardEvent(QAccessibleEvent* event);
+
+// Hands the event on: to the handler that was there before, else to the platform's bridge,
+// which Qt calls only while no handler is installed.
+void passOn(QAccessibleEvent* event)
+{
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(guardEvent);
+}
+
+QLineEdit* maskingField(QObject* object)
+{
+    auto* field = qobject_cast<QLineEdit*>(object);
+    return field && field->echoMode() != QLineEdit::Normal ? field : nullptr;
+}
+
+// What the field shows in place of the text: its mask characters, none without echo.
+QString masked(QLineEdit* field, const QString& text)
+{
+    if (field->echoMode() == QLineEdit::NoEcho)
+        return QString();
+    const QChar mask(field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field));
+    return QString(text.size(), mask);
+}
+
+// A masking field's text event, rebuilt with its mask characters; no event when nothing is left.
+void passOnMasked(QLineEdit* field, QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        const QString text = masked(field, e->textInserted());
+        if (text.isEmpty())
+            return;
+        QAccessibleTextInsertEvent safe(field, e->changePosition(), text);
+        passOn(&safe);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        const QString text = masked(field, e->textRemoved());
+        if (text.isEmpty())
+            return;
+        QAccessibleTextRemoveEvent safe(field, e->changePosition(), text);
+        passOn(&safe);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+        const QString removed = masked(field, e->textRemoved());
+        const QString inserted = masked(field, e->textInserted());
+        if (removed.isEmpty() && inserted.isEmpty())
+            return;
+        QAccessibleTextUpdateEvent safe(field, e->changePosition(), removed, inserted);
+        passOn(&safe);
+        return;
+    }
+    default:
+        passOn(event);
+    }
+}
+
+void guardEvent(QAccessibleEvent* event)
+{
+    QObject* object = event->object();
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::Focus) {
+        // Qt's own event for a focus the guard already reported.
+        const bool sentAhead = focusSentAhead && object == lastFocused;
+        focusSentAhead = false;
+        lastFocused = object;
+        if (!sentAhead)
+            passOn(event);
+        return;
+    }
+    // A field reports its caret and selection while it takes the focus, before Qt reports the
+    // focus: a screen reader would take the field as focused already and never say it.
+    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) && object
+        && object == QApplication::focusWidget() && object != lastFocused) {
+        QAccessibleEvent focus(object, QAccessible::Focus);
+        lastFocused = object;
+        focusSentAhead = true;
+        passOn(&focus);
+    }
+    if (QLineEdit* field = maskingField(object)) {
+        passOnMasked(field, event);
+        return;
+    }
+    passOn(event);
+}
+
+// Return or Enter on the focused button clicks it; check boxes and radio buttons keep Space.
+class ReturnPressesButtons : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled() || qobject_cast<QCheckBox*>(button)
+            || qobject_cast<QRadioButton*>(button))
+            return false;
+        key->accept();
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+namespace Accessibility {
+
+void guardEvents()
+{
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(guardEvent);
+    if (before != guardEvent)
+        nextHandler = before;
+}
+
+void pressButtonsOnReturn()
+{
+    static QPointer<QObject> filter;
+    if (filter || !qApp)
+        return;
+    filter = new ReturnPressesButtons(qApp);
+    qApp->installEventFilter(filter);
+}
+
+} // namespace Accessibility

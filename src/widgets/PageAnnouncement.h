@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Accessibility {
+
+// A page or step of the window: assistive technology sees a panel named by its title, whose
+// description holds the lines that say what it shows. A screen reader says them when the
+// focus lands on the page or moves into it; call again when they change.
+void namePage(QWidget* page, const QString& title, const QStringList& lines = {});
+
+// Says a page or step that appeared where the focus did not follow (or before its name was
+// known): the window's announcer, a notification a screen reader reads as it shows, says the
+// page's name and lines, or the first text the page shows when it has no name.
+void announcePage(QWidget* page);
+
+// What announcePage says for the page.
+QString pageWords(QWidget* page);
+
+} // namespace Accessibility

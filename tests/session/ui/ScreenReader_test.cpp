@@ -1,0 +1,156 @@
+#include "LoginHarness.h"
+#include "support/AccessibleEventLog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The login road as a screen reader is handed it: the real window against the stand-in, every
+// accessibility event logged behind the application's mend.
+class ScreenReaderLogin : public ::testing::Test {
+protected:
+    MemoryCredentialStore store;
+    LoginHarness app;
+
+    LoginPage* openFocused()
+    {
+        LoginPage* page = app.open();
+        QApplication::setActiveWindow(app.root.get());
+        page->userNameField()->setFocus(Qt::OtherFocusReason);
+        return page;
+    }
+
+    OtpPage* secondStep()
+    {
+        LoginPage* page = openFocused();
+        QTest::keyClicks(page->userNameField(), TestUsers::officer);
+        QTest::keyClicks(page->passwordField(), TestUsers::officerPassword);
+        QTest::keyClick(page->passwordField(), Qt::Key_Return);
+        waitUntil([&] { return app.otpPage() != nullptr || app.notice().has_value(); });
+        return app.otpPage();
+    }
+
+    // Space opens the office chooser, Down leads into its list, Return chooses the first office.
+    static void chooseFirstOfficeByKeys(OtpPage* otp)
+    {
+        OfficeSelector* selector = otp->officeSelector();
+        selector->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(selector, Qt::Key_Space);
+        ASSERT_TRUE(selector->menu()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+};
+
+// Typing, erasing, undoing, pasting and setting the password: no event of the field carries a
+// character of it, while the field holds it as typed.
+TEST_F(ScreenReaderLogin, NoEventOfThePasswordFieldCarriesACharacterOfThePassword)
+{
+    LoginPage* page = openFocused();
+    QLineEdit* field = page->passwordField();
+    const QString password = TestUsers::officerPassword;
+    AccessibleEventLog log;
+
+    QTest::keyClick(page->userNameField(), Qt::Key_Tab);
+    QTest::keyClicks(field, password);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Left);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(password);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    field->selectAll();
+    field->insert(password);
+    field->setText(password + "x");
+    field->setText(password);
+    EXPECT_EQ(field->text(), password) << "the field holds the password as typed";
+
+    int textEvents = 0;
+    for (const HeardEvent& e : log.about(field)) {
+        SCOPED_TRACE(int(e.type));
+        textEvents += e.type == QAccessible::TextInserted || e.type == QAccessible::TextUpdated;
+        EXPECT_EQ(e.name, "Kata sandi");
+        QStringList said = e.texts;
+        said << e.value << e.description;
+        for (const QString& text : said)
+            for (const QChar c : password)
+                EXPECT_FALSE(text.contains(c)) << "'" << text.toStdString() << "' holds '" << QString(c).toStdString() << "'";
+    }
+    EXPECT_GE(textEvents, password.size()) << "typing is still heard, as mask characters";
+    EXPECT_TRUE(log.notificationsShown().isEmpty());
+}
+
+// The first Tab into each field: the focus is reported before the field's caret and selection.
+TEST_F(ScreenReaderLogin, TheFocusOfAFieldComesBeforeItsCaret)
+{
+    LoginPage* page = openFocused();
+    QTest::keyClicks(page->userNameField(), TestUsers::officer);
+    for (const bool forward : {true, false}) {
+        QLineEdit* to = forward ? page->passwordField() : page->userNameField();
+        AccessibleEventLog log;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), to);
+        const int focus = log.first(to, QAccessible::Focus);
+        ASSERT_GE(focus, 0);
+        for (const QAccessible::Event caret : {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged}) {
+            const int at = log.first(to, caret);
+            EXPECT_TRUE(at < 0 || focus < at) << to->objectName().toStdString() << ": focus " << focus << ", caret " << at;
+        }
+        int focusEvents = 0;
+        for (const HeardEvent& e : log.about(to))
+            focusEvents += e.type == QAccessible::Focus;
+        EXPECT_EQ(focusEvents, 1) << "Qt's own focus event after the caret's is not repeated";
+    }
+}
+
+// Return on the focused Login button presses it as Space does; the wrong password gives the
+// failure notice, which shows as a notification with its title and text.
+TEST_F(ScreenReaderLogin, ReturnOnLoginPressesItAndTheFailureIsANotification)
+{
+    LoginPage* page = openFocused();
+    QTest::keyClicks(page->userNameField(), TestUsers::officer);
+    QTest::keyClicks(page->passwordField(), QStringLiteral("salah"));
+    page->loginButton()->setFocus(Qt::TabFocusReason);
+    AccessibleEventLog log;
+    QTest::keyClick(page->loginButton(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return app.notice().has_value(); }));
+    EXPECT_EQ(app.requestsTo("token").size(), 1);
+    EXPECT_EQ(log.notificationsShown(),
+              QStringList{QStringLiteral("Kesalahan\nUsername atau password yang anda masukkan tidak sesuai")});
+}
+
+// The second step: the page says what it is as it takes the focus; the office chosen by keys
+// is the chooser's name when the focus comes back to it; Return on Login presses it, and the
+// wrong OTP is a notification.
+TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
+{
+    AccessibleEventLog arrival;
+    OtpPage* otp = secondStep();
+    ASSERT_NE(otp, nullptr);
+    const int focus = arrival.first(otp, QAccessible::Focus);
+    ASSERT_GE(focus, 0) << "the page takes the focus";
+    EXPECT_EQ(arrival.events.at(focus).role, QAccessible::Pane);
+    EXPECT_EQ(arrival.events.at(focus).name, "Login tahap kedua: pilih kantor dan isi OTP-Authenticator");
+
+    OfficeSelector* selector = otp->officeSelector();
+    AccessibleEventLog choosing;
+    chooseFirstOfficeByKeys(otp);
+    ASSERT_FALSE(selector->menu()->isVisible());
+    ASSERT_EQ(selector->shownText(), "Kantor Pertanahan Kota Arunika");
+    const int back = choosing.last(selector, QAccessible::Focus);
+    ASSERT_GT(back, choosing.first(selector, QAccessible::Focus)) << "the focus comes back to the chooser";
+    EXPECT_EQ(choosing.events.at(back).name, "Kantor Pertanahan Kota Arunika");
+    const int renamed = choosing.last(selector, QAccessible::NameChanged);
+    EXPECT_TRUE(renamed >= 0 && renamed < back) << "the change is told before the focus returns";
+
+    QTest::keyClicks(otp->otpField(), QStringLiteral("000000"));
+    otp->loginButton()->setFocus(Qt::TabFocusReason);
+    AccessibleEventLog pressing;
+    QTest::keyClick(otp->loginButton(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(waitUntil([&] { return app.notice().has_value(); }));
+    EXPECT_EQ(pressing.notificationsShown(), QStringList{QStringLiteral("Kesalahan\nOTP tidak sesuai")});
+}
+

@@ -899,6 +899,8 @@ TEST_F(AccessiblePages, CardsAreNamedGroupsOfTheWindow)
     }
 }
 
+namespace {
+
 // A reader says the containers of the focus by role and name: no layered pane, no panel
 // without a name on the way to any control.
 void collectSpokenUnnamed(QAccessibleInterface* iface, const QString& path, QStringList& found, int depth = 0)

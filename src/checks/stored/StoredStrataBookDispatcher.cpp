@@ -88,7 +88,8 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"PEMBATALAN SERTIPIKAT"}, "checkStoredStrataBookEntryPembatalanSertipikat", nullptr, false, entryBody(checkStoredStrataBookEntryPembatalanSertipikat)},
         {{"PENGHAPUSAN HAK"}, "checkStoredStrataBookEntryPenghapusanHak", nullptr, false, entryBody(checkStoredStrataBookEntryPenghapusanHak)},
         {{"PEMULIHAN HAK"}, "checkStoredStrataBookEntryPemulihanHak", "PEMULIHAN HAK", false},
-        // The strata unit's own registration, not the land book's units-on-the-land body.
+        // The strata unit's own registration, not the land book's units-on-the-land body; its
+        // record may be missing as the land-use rows' may.
         {{"HAK MILIK RUMAH SUSUN"}, "checkStoredStrataBookEntryHakMilikRumahSusun", "PENDAFTARAN HAK MILIK RUMAH SUSUN", false, {}, RecordOptional},
         {{"PEMBATALAN PERALIHAN HAK"}, "checkStoredStrataBookEntryPembatalanPeralihan", "PEMBATALAN PERALIHAN HAK", false},
         {{"GANTI NAMA"}, "checkStoredStrataBookEntryGantiNama", "GANTI NAMA", false},

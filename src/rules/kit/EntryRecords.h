@@ -18,8 +18,7 @@ struct EntryRecordSpec {
     const EntryTypeRow* row = nullptr;
     QString failureWord; // what the fetch-failure text names; empty: the entry's TIPE
     Category failureCategory = Category::Sistem;
-    // A stored version may lack the record (the client's own versions cannot hold every one of
-    // this row's): its absence there gives no finding.
+    // A stored version may rightly lack this row's record: its absence there gives no finding.
     bool storedRecordOptional = false;
 };
 

@@ -335,9 +335,10 @@ const BookEntryTable& strataBookEntryTable()
         rows += sharedNoteRows();
         rows += QList<EntryTypeRow>{
             row<PerbaikanDataRawRecord>("PERBAIKAN DATA", "catatanPerbaikanData", List, Written, nullptr, Once),
-            // Kept while the detail lives: its written form carries neither list.
-            row<PemecahanRawRecord>("HAK MILIK RUMAH SUSUN", "catatanHakMilikRumahSusun", List, InMemory, "getrawdatahmsrs", Once),
-            row<IzinPerubahanPenggunaanTanahRawRecord>("IZIN PERUBAHAN PENGGUNAAN TANAH", "catatanIPPT", List, InMemory, "getrawdataIPPT", Twice),
+            // Written under the land book's keys, so that a version this client saves holds the
+            // records its stored check looks up.
+            row<PemecahanRawRecord>("HAK MILIK RUMAH SUSUN", "catatanHakMilikRumahSusun", List, Written, "getrawdatahmsrs", Once),
+            row<IzinPerubahanPenggunaanTanahRawRecord>("IZIN PERUBAHAN PENGGUNAAN TANAH", "catatanIPPT", List, Written, "getrawdataIPPT", Twice),
         };
         return rows;
     }());

@@ -136,8 +136,12 @@ TEST(StrataBookDetail, EveryFilledSlotIsWrittenAndReadBack)
 {
     StrataBookDetail d = readFixture("strata_book_detail.json", parseStrataBookDetail);
     ASSERT_TRUE(d.rawSuratKeputusan);
-    // The land-use permit and strata-title registration lists live in memory only.
-    EXPECT_EQ(keysInOrder(encodeStrataBookDetail(d)).size(), 14 + 65 - 2);
+    // Every slot is written, the table's last two (strata-title registrations, land-use permits)
+    // included, in its order.
+    const QStringList keys = keysInOrder(encodeStrataBookDetail(d));
+    EXPECT_EQ(keys.size(), 14 + 65);
+    EXPECT_EQ(keys.mid(keys.size() - 3),
+              (QStringList{"catatanPerbaikanData", "catatanHakMilikRumahSusun", "catatanIPPT"}));
     fillEverySlot(d);
     const QByteArray json = encodeStrataBookDetail(d);
     expectEverySlotWrittenAndRestored(d, json, parseStrataBookDetail);

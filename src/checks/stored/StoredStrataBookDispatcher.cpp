@@ -9,51 +9,19 @@
 namespace {
 
 // One row of the strata table: its names, its routine's name, the land-book type whose stored
-// body it binds (none: the strata body `own`), and whether a land right must carry the entry's id.
+// body it binds (none: the strata body `own`), whether a land right must carry the entry's id,
+// and whether a version may lack the entry's record without a finding.
 struct StoredStrataRowSpec {
     QStringList names;
     const char* routineName;
     const char* landBookType;
     bool landRightLink;
     EntryRunner own = {};
+    bool recordOptional = false;
 };
 
-// An inheritance record as the cessie routine reads it: the members both records carry.
-CessieRawRecord asCessieRecord(const PewarisanHakTanggunganRawRecord& r)
-{
-    CessieRawRecord c;
-    c.CATATANID = r.CATATANID;
-    static_cast<RawDaftarIsian&>(c) = r;
-    static_cast<RawCatatanRelasi&>(c) = r;
-    static_cast<RawHakTanggungan&>(c) = r;
-    static_cast<RawCatatan&>(c) = r;
-    static_cast<RawHTHat&>(c) = r;
-    static_cast<RawDokumenHT&>(c) = r;
-    static_cast<RawAkta&>(c) = r;
-    return c;
-}
-
-QCoro::Task<void> checkStoredStrataBookInheritanceAsCessie(EntryCheck check,
-                                                           PewarisanHakTanggunganRawRecord record)
-{
-    auto body = checkStoredStrataBookEntryCessie(std::move(check), asCessieRecord(record));
-    co_await std::move(body);
-}
-
-// The cessie row's body for every name of its row: an inheritance of a mortgage is read from
-// the inheritance records, where the live check files it, and checked as a cessie.
-EntryRunner storedStrataCessieRunner()
-{
-    const EntryRunner cessie = asyncEntryBody(checkStoredStrataBookEntryCessie);
-    const EntryRunner inheritance = asyncEntryBody(checkStoredStrataBookInheritanceAsCessie);
-    return [cessie, inheritance](EntryCheck check) {
-        const bool inherited = check.record.row
-                               && check.record.row->recordType == &rawRecordType<PewarisanHakTanggunganRawRecord>();
-        return inherited ? inheritance(std::move(check)) : cessie(std::move(check));
-    };
-}
-
 constexpr bool Link = true;
+constexpr bool RecordOptional = true;
 
 const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
 {
@@ -86,7 +54,9 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryHakTanggungan", "HAK TANGGUNGAN", false},
         {{"HIPOTIK"}, "checkStoredStrataBookEntryHipotik", nullptr, false, asyncEntryBody(checkStoredStrataBookEntryHipotik)},
         {{"CREDIT VERBAND"}, "checkStoredStrataBookEntryCreditVerband", nullptr, false, asyncEntryBody(checkStoredStrataBookEntryCreditVerband)},
-        {{"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE", "CESSIE", "CESSIE ONLINE"}, "checkStoredStrataBookEntryCessie", nullptr, false, storedStrataCessieRunner()},
+        // An inheritance of a mortgage gets no rule, as in the stored land-book check: the cessie
+        // rules would ask a deed of inheritance, a letter or a ruling to be a deed of assignment.
+        {{"CESSIE", "CESSIE ONLINE"}, "checkStoredStrataBookEntryCessie", nullptr, false, asyncEntryBody(checkStoredStrataBookEntryCessie)},
         {{"SUBROGASI", "SUBROGASI ONLINE"}, "checkStoredStrataBookEntrySubrogasi", "SUBROGASI", false},
         {{"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryMergerHakTanggungan", "MERGER HAK TANGGUNGAN", false},
         {{"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, "checkStoredStrataBookEntryPeleburanKreditor", "PELEBURAN KREDITOR", false},
@@ -110,13 +80,17 @@ const QList<StoredStrataRowSpec>& storedStrataRowSpecs()
         {{"STATUS QUO"}, "checkStoredStrataBookEntryStatusQuo", "STATUS QUO", false},
         {{"GANTI BLANKO", "PENATAAN BATAS"}, "checkStoredStrataBookEntryGantiBlanko", nullptr, false, entryBody(checkStoredStrataBookEntryGantiBlanko)},
         {{"GANTI BLANKO HT"}, "checkStoredStrataBookEntryGantiBlankoHakTanggungan", "GANTI BLANKO HT", false},
-        {{"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, "checkStoredStrataBookEntryIppt", "IZIN PERUBAHAN PENGGUNAAN TANAH", false},
+        // A version may rightly lack these records: the lists of land-use permits and strata-unit
+        // registrations are this client's own keys, and no live rule fetches a land-use change's
+        // record. Their absence is no finding.
+        {{"IZIN PERUBAHAN PENGGUNAAN TANAH", "PERUBAHAN PENGGUNAAN TANAH"}, "checkStoredStrataBookEntryIppt", "IZIN PERUBAHAN PENGGUNAAN TANAH", false, {}, RecordOptional},
         {{"PELEPASAN SEBAGIAN HAK"}, "checkStoredStrataBookEntryPelepasanSebagian", nullptr, false, entryBody(checkStoredStrataBookEntryPelepasanSebagian)},
         {{"PEMBATALAN SERTIPIKAT"}, "checkStoredStrataBookEntryPembatalanSertipikat", nullptr, false, entryBody(checkStoredStrataBookEntryPembatalanSertipikat)},
         {{"PENGHAPUSAN HAK"}, "checkStoredStrataBookEntryPenghapusanHak", nullptr, false, entryBody(checkStoredStrataBookEntryPenghapusanHak)},
         {{"PEMULIHAN HAK"}, "checkStoredStrataBookEntryPemulihanHak", "PEMULIHAN HAK", false},
-        // The strata unit's own registration, not the land book's units-on-the-land body.
-        {{"HAK MILIK RUMAH SUSUN"}, "checkStoredStrataBookEntryHakMilikRumahSusun", "PENDAFTARAN HAK MILIK RUMAH SUSUN", false},
+        // The strata unit's own registration, not the land book's units-on-the-land body; its
+        // record may be missing as the land-use rows' may.
+        {{"HAK MILIK RUMAH SUSUN"}, "checkStoredStrataBookEntryHakMilikRumahSusun", "PENDAFTARAN HAK MILIK RUMAH SUSUN", false, {}, RecordOptional},
         {{"PEMBATALAN PERALIHAN HAK"}, "checkStoredStrataBookEntryPembatalanPeralihan", "PEMBATALAN PERALIHAN HAK", false},
         {{"GANTI NAMA"}, "checkStoredStrataBookEntryGantiNama", "GANTI NAMA", false},
         {{"PERKARA PERTANAHAN"}, "checkStoredStrataBookEntryPerkaraPertanahan", "PERKARA PERTANAHAN", false},
@@ -140,8 +114,10 @@ const QList<EntryDispatchRow>& storedStrataBookDispatchTable()
                     throw std::logic_error("stored strata row without its land-book body");
                 run = shared->run;
             }
-            t.append(dispatchRow(strataBookEntryTable(), s.names, s.routineName, std::move(run),
-                                 s.landRightLink, QString()));
+            EntryDispatchRow row = dispatchRow(strataBookEntryTable(), s.names, s.routineName,
+                                               std::move(run), s.landRightLink, QString());
+            row.record.storedRecordOptional = s.recordOptional;
+            t.append(std::move(row));
         }
         return t;
     }();

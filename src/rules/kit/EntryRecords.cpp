@@ -30,7 +30,8 @@ void reportMissingRecord(const RecordSource& source, const EntryRecordSpec& reco
     case MissingRecord::NothingFurther:
         break;
     case MissingRecord::EntryNamedFinding:
-        out.add(storedRecordMissingText(out), Category::Kelengkapan);
+        if (!recordSpec.storedRecordOptional)
+            out.add(storedRecordMissingText(out), Category::Kelengkapan);
         break;
     }
 }

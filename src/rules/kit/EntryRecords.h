@@ -18,6 +18,8 @@ struct EntryRecordSpec {
     const EntryTypeRow* row = nullptr;
     QString failureWord; // what the fetch-failure text names; empty: the entry's TIPE
     Category failureCategory = Category::Sistem;
+    // A stored version may rightly lack this row's record: its absence there gives no finding.
+    bool storedRecordOptional = false;
 };
 
 // "Gagal mengambil data " + what + " dari server. Cobalah beberapa saat lagi"

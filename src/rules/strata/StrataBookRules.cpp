@@ -10,6 +10,7 @@
 #include "rules/kit/StartSlices.h"
 #include "rules/strata/StrataBookPredicates.h"
 
+#include <stdexcept>
 #include <vector>
 
 void checkStrataBookIndexOrder(StrataBookDetail& detail, FindingSink out, const BookRuleContext& ctx)
@@ -202,12 +203,15 @@ void checkStrataBookFirstEntry(StrataBookDetail& detail, FindingSink out, const 
     Q_UNUSED(ctx);
     const auto K = Category::Kelengkapan;
     // The book record and the origin are the list's first entry of sequence 0, deleted or
-    // not, as the stored check reads them; without a type of its own the counted one's names it.
+    // not; one without a type names no origin, and the book cannot be judged.
     const std::optional<RegisterEntry> first =
         checkBookFirstEntryHead(detail, out, OpeningEntry::FirstInList);
     if (!first || !first->TIPE)
         return;
-    const QString origin = firstZeroEntry(detail.rawCatatan.value())->TIPE.value_or(*first->TIPE);
+    const std::optional<QString>& openingType = firstZeroEntry(detail.rawCatatan.value())->TIPE;
+    if (!openingType)
+        throw std::runtime_error("first entry of sequence 0 without type");
+    const QString& origin = *openingType;
     if (kStrataOrigins.contains(origin))
         out.add(QStringLiteral("Asal hak telah terisi yaitu: ") + origin, K, true);
     else

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct StoredFromLiveCase {
@@ -68,9 +70,29 @@ TEST(StoredFromLiveDetail, EntryRecordsWrittenByTheLiveCheckAreCheckedFromTheVer
 
 namespace {
 
+// The stored findings of a strata-title book written as the version block carries it and read
+// back, by entry sequence ("passed category message").
+std::function<QStringList(qint64)> storedStrataFindingsOfWritten(const StrataBookDetail& book)
+{
+    const QJsonObject date{{"$date", "2026-01-02T03:04:05Z"}};
+    const QJsonObject answer{
+        {"err", false}, {"message", ""},
+        {"data", QJsonObject{{"_id", "65a1"}, {"versi", "1.1"}, {"group_id", "G-1"}, {"dokumen", "Buku Tanah"},
+                             {"id", "B-1"}, {"created_at", date}, {"updated_at", date},
+                             {"konten", QJsonDocument::fromJson(encodeStrataBookDetail(book)).object()}}}};
+    const QList<Finding> run = storedStrataRunOf(parseStoredDetail<StrataBookDetail>(answer).data.konten);
+    return [run](qint64 sequence) {
+        QStringList got;
+        for (const Finding& f : run)
+            if (f.sequence == sequence)
+                got << QStringLiteral("%1 %2 %3").arg(f.passed).arg(f.category, f.message);
+        return got;
+    };
+}
+
 // A strata-title book whose mortgage entries' records were filed as the live check files them,
-// written and read back as a stored version: the inheritance of a mortgage is found in its own
-// records and checked as a cessie, and the creditor merger and split in theirs.
+// written and read back as a stored version: the creditor merger and split are found in their
+// own records, and the inheritance of a mortgage gets no rule.
 TEST(StoredFromLiveDetail, StrataMortgageTransfersAreFoundWhereTheLiveCheckFiledThem)
 {
     const CipherSettings storedCipher;
@@ -87,30 +109,35 @@ TEST(StoredFromLiveDetail, StrataMortgageTransfersAreFoundWhereTheLiveCheckFiled
         R"({"KODEDI":"DI208","NOMOR":"8","TAHUN":2019,"TANGGAL":"2019-03-18T00:00:00Z"}],)"
         R"("rawHTHat":[{"STATUSHAPUS":"0"}],"rawHakTanggungan":[],"rawDokumenHT":[{}],)"
         R"("rawCatatan":{"TANGGALPENERBITAN":"2020-01-02T00:00:00Z","NAMAPEJABATPENERBITAN":"Kepala","NAMAPEGAWAIPENERBITAN":"Budi"},)"
-        R"("rawAkta":[{"TIPE":"Akta Cessie","NOMOR":"4/2020","TANGGAL":"2020-01-01T00:00:00Z","NAMANOTARIS":"Sari"}]})").object();
+        R"("rawAkta":[{"TIPE":"Akta Keterangan Hak Waris","NOMOR":"4/2020","TANGGAL":"2020-01-01T00:00:00Z","NAMANOTARIS":"Sari"}]})").object();
     for (const RegisterEntry& e : entries)
         book.entryRecords.storeAnswer(e, record);
-    const QJsonObject date{{"$date", "2026-01-02T03:04:05Z"}};
-    const QJsonObject answer{
-        {"err", false}, {"message", ""},
-        {"data", QJsonObject{{"_id", "65a1"}, {"versi", "1.1"}, {"group_id", "G-1"}, {"dokumen", "Buku Tanah"},
-                             {"id", "B-1"}, {"created_at", date}, {"updated_at", date},
-                             {"konten", QJsonDocument::fromJson(encodeStrataBookDetail(book)).object()}}}};
-    const QList<Finding> run = storedStrataRunOf(parseStoredDetail<StrataBookDetail>(answer).data.konten);
-    const auto ofEntry = [&](qint64 sequence) {
-        QStringList got;
-        for (const Finding& f : run)
-            if (f.sequence == sequence)
-                got << QStringLiteral("%1 %2 %3").arg(f.passed).arg(f.category, f.message);
-        return got;
-    };
-    EXPECT_EQ(ofEntry(1), QStringList{"1 Struktur Cessie (1) terikat dengan satu hak atas tanah"});
-    EXPECT_EQ(ofEntry(2), QStringList{"1 Struktur Cessie (2) terikat dengan satu hak atas tanah"});
+    const auto ofEntry = storedStrataFindingsOfWritten(book);
+    EXPECT_EQ(ofEntry(1), QStringList{});
+    EXPECT_EQ(ofEntry(2), QStringList{});
     EXPECT_EQ(ofEntry(3), (QStringList{"1 Struktur PELEBURAN KREDITOR (3) terikat dengan satu hak atas tanah",
                                        "1 Kelengkapan PELEBURAN KREDITOR (3) memiliki akta"}));
     EXPECT_EQ(ofEntry(4), (QStringList{"1 Struktur PEMISAHAN KREDITOR ONLINE (4) terikat dengan satu hak atas tanah",
                                        "1 Kelengkapan PEMISAHAN KREDITOR ONLINE (4) memiliki akta"}));
-    EXPECT_EQ(ofEntry(5), QStringList{"1 Struktur Cessie (5) terikat dengan satu hak atas tanah"});
+    // The cessie itself is still checked, deed type and all.
+    EXPECT_EQ(ofEntry(5), (QStringList{"1 Struktur Cessie (5) terikat dengan satu hak atas tanah",
+                                       "0 Struktur Tipe Akta Cessie tidak sesuai, seharusnya Akta Cessie tetapi terdata Akta Keterangan Hak Waris"}));
+}
+
+// The strata-unit registration's and the land-use permit's records go out with the detail and
+// come back with the version, so their stored rules judge them.
+TEST(StoredFromLiveDetail, StrataRegistrationAndLandUseRecordsAreFoundInTheVersion)
+{
+    const CipherSettings storedCipher;
+    const RegisterEntry unit = entry(QStringLiteral("u1"), 1, QStringLiteral("HAK MILIK RUMAH SUSUN"));
+    const RegisterEntry permit = entry(QStringLiteral("p2"), 2, QStringLiteral("IZIN PERUBAHAN PENGGUNAAN TANAH"));
+    StrataBookDetail book = soundStoredStrataBook({unit, permit});
+    book.entryRecords.storeAnswer(unit, QJsonDocument::fromJson(R"({"rawDokumenHak":[{"STATUSHAPUS":"1"}]})").object());
+    book.entryRecords.storeAnswer(permit, QJsonObject{});
+    const auto ofEntry = storedStrataFindingsOfWritten(book);
+    EXPECT_EQ(ofEntry(1), QStringList{"0 Kelengkapan HAK MILIK RUMAH SUSUN (1) tidak terikat dengan hak milik satuan rumah susun"});
+    EXPECT_EQ(ofEntry(2), (QStringList{"0 Struktur IZIN PERUBAHAN PENGGUNAAN TANAH (2) tidak memiliki daftar isian",
+                                       "0 Kelengkapan IPPT (2) tidak memiliki daftar isian"}));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ const QList<StrataTableRow> storedStrataExpectedRows{
     {{"HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryHakTanggungan", false},
     {{"HIPOTIK"}, "checkStoredStrataBookEntryHipotik", false},
     {{"CREDIT VERBAND"}, "checkStoredStrataBookEntryCreditVerband", false},
-    {{"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE", "CESSIE", "CESSIE ONLINE"}, "checkStoredStrataBookEntryCessie", false},
+    {{"CESSIE", "CESSIE ONLINE"}, "checkStoredStrataBookEntryCessie", false},
     {{"SUBROGASI", "SUBROGASI ONLINE"}, "checkStoredStrataBookEntrySubrogasi", false},
     {{"MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE"}, "checkStoredStrataBookEntryMergerHakTanggungan", false},
     {{"PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE"}, "checkStoredStrataBookEntryPeleburanKreditor", false},
@@ -94,7 +94,7 @@ TEST(StoredStrataDispatchTable, RowsNamesRoutinesAndGuards)
         EXPECT_FALSE(filesRecordOnly(table.at(i))) << want.routine;
         names += table.at(i).typeNames.size();
     }
-    EXPECT_EQ(names, 79);
+    EXPECT_EQ(names, 77);
 }
 
 TEST(StoredStrataDispatchTable, LandBookOnlyTypesHaveNoRow)
@@ -104,6 +104,11 @@ TEST(StoredStrataDispatchTable, LandBookOnlyTypesHaveNoRow)
                              "HAK MILIK SATUAN RUMAH SUSUN", "PENDAFTARAN HAK MILIK RUMAH SUSUN", "DOKUMEN TERHUTANG",
                              "PENETAPAN TANAH TERLANTAR", "PEMBATALAN PENGGANTIAN SERTIPIKAT"})
         EXPECT_EQ(storedStrataBookDispatchRow(QString::fromUtf8(type)), nullptr) << type;
+    // An inheritance of a mortgage gets no stored rule in either family.
+    for (const char* type : {"PEWARISAN HAK TANGGUNGAN", "PEWARISAN HAK TANGGUNGAN ONLINE"}) {
+        EXPECT_EQ(storedStrataBookDispatchRow(QString::fromUtf8(type)), nullptr) << type;
+        EXPECT_EQ(storedLandBookDispatchRow(QString::fromUtf8(type)), nullptr) << type;
+    }
     // Names are compared whole.
     EXPECT_STREQ(storedStrataBookDispatchRow(QStringLiteral("MERGER HAK TANGGUNGAN"))->routineName,
                  "checkStoredStrataBookEntryMergerHakTanggungan");
@@ -114,12 +119,16 @@ TEST(StoredStrataDispatchTable, LandBookOnlyTypesHaveNoRow)
 namespace {
 
 // Every type of the table on a strata-title version that holds no record of it: the entry's
-// record is reported missing, and no body trips over the strata-title detail.
+// record is reported missing, and no body trips over the strata-title detail. The strata-unit
+// registration and the two land-use types, whose records a version may rightly lack, get no
+// finding for it.
 TEST(StoredStrataDispatchTable, EveryTypeWithoutItsRecordIsReportedMissing)
 {
     const CipherSettings cipher;
     // These read no record of their own.
     const QStringList recordless{"BLOKIR KEMENTERIAN", "TANAH TERINDIKASI TERLANTAR", "PERBAIKAN DATA"};
+    const QStringList mayLackRecord{"HAK MILIK RUMAH SUSUN", "IZIN PERUBAHAN PENGGUNAAN TANAH",
+                                    "PERUBAHAN PENGGUNAAN TANAH"};
     for (const StrataTableRow& row : storedStrataExpectedRows)
         for (const QString& type : row.names) {
             if (recordless.contains(type))
@@ -131,7 +140,7 @@ TEST(StoredStrataDispatchTable, EveryTypeWithoutItsRecordIsReportedMissing)
             const QString missing = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak ditemukan pada blok data");
             const QString unreadable = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak dapat dibaca pada blok data");
             EXPECT_FALSE(got.contains(unreadable)) << type.toStdString();
-            EXPECT_TRUE(got.contains(missing)) << type.toStdString();
+            EXPECT_EQ(got.contains(missing), !mayLackRecord.contains(type)) << type.toStdString();
         }
 }
 
@@ -153,10 +162,10 @@ TEST(StoredStrataDispatchTable, EveryTypeWithAnEmptyRecordIsRead)
             const QStringList got = messages(storedStrataRunOf(std::move(d)));
             const QString unreadable = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak dapat dibaca pada blok data");
             EXPECT_FALSE(got.contains(unreadable)) << type.toStdString();
-            // Found, except the land-use change the strata-title book files no record of.
+            // Found; the land-use change, which the strata-title book files no record of, is not
+            // reported missing either.
             const QString missing = QStringLiteral("Data catatan ") + type + QStringLiteral(" (1) tidak ditemukan pada blok data");
-            EXPECT_EQ(got.contains(missing), type == QStringLiteral("PERUBAHAN PENGGUNAAN TANAH"))
-                << type.toStdString();
+            EXPECT_FALSE(got.contains(missing)) << type.toStdString();
         }
 }
 

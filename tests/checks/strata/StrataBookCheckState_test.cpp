@@ -5,7 +5,9 @@
 
 #include "checks/strata/StrataBookCheckState.h"
 #include "checks/strata/StrataBookRecordPageChoice.h"
+#include "checks/strata/StrataBookRun.h"
 #include "documents/CheckResults.h"
+#include "rules/strata/StrataBookRules.h"
 #include "session/IdCipher.h"
 
 #include <QCoreApplication>
@@ -282,6 +284,52 @@ TEST_F(StrataBookCheckStateTest, ALoadAnswerOtherThan200IsANoticeAndTheSearchNot
         EXPECT_FALSE(state.loading);
         EXPECT_TRUE(state.findings.isEmpty());
         EXPECT_EQ(lastMessage(), c.message);
+    }
+}
+
+QCoro::Task<void> firstEntryRuleOnly(std::shared_ptr<StrataBookRun> run)
+{
+    checkStrataBookFirstEntry(*run->detail, FindingSink{&run->findings, 0}, strataBookRuleContext(run));
+    co_return;
+}
+
+// A book whose first entry of sequence 0 in the list (a deleted one) has no type while the kept
+// one has: its origin cannot be read, and the run ends with the failure notice on the help step.
+TEST_F(StrataBookCheckStateTest, AnOpeningEntryWithoutTypeEndsTheRun)
+{
+    state.setRunRules(firstEntryRuleOnly);
+    rows({searchRow("HMSRS-1", "Elektronik")});
+    answerLoad();
+    for (const char* openingType : {R"("TIPE":"Pemecahan",)", ""}) {
+        SCOPED_TRACE(openingType);
+        const QByteArray detail =
+            QStringLiteral(R"({"rawCatatan":[{"CATATANID":"C0","URUTAN":0,%1"STATUSHAPUS":"1"},)"
+                           R"({"CATATANID":"C1","URUTAN":0,"TIPE":"Pemecahan"}],)"
+                           R"("rawBukuTanahHMSRS":[{"BUKUTANAHHMSRSID":"C0"}],"rawHakInduk":[{"CATATANHAKINDUK":"PEMECAHAN"}],)"
+                           R"("rawDIDokumen":[],"rawDokumenHak":{"DOKUMENHAKID":"%2","NOMOR":"00123"},)"
+                           R"("rawDokumenPengukuran":[{"DOKUMENPENGUKURANID":"%3","TIPEDOKUMENID":"GD","WILAYAHID":"3201010002",)"
+                           R"("NAMAWILAYAH":"Cibeureum","NOMORLENGKAP":"00012/2019","NOMOR":"00012","TAHUN":2019,)"
+                           R"("VALIDSEJAK":"2019-04-10T00:00:00Z","VERIFIKASI":1,"PUNYAGAMBAR":"1","STATUSHAPUS":"0"}]})")
+                .arg(QString::fromUtf8(openingType), serviceIssued(QStringLiteral("HMSRS-DOC-1")),
+                     serviceIssued(QStringLiteral("DP-1")))
+                .toUtf8();
+        fake.forgetAnswers(QStringLiteral("getrawdetailbthmsrs"));
+        fake.answerJson(QStringLiteral("getrawdetailbthmsrs"), detail);
+        notices.clear();
+        choose(0);
+        if (*openingType) {
+            // Typed, the same book is judged: its origin passes.
+            EXPECT_EQ(state.step, StrataBookStep::Evaluation) << lastMessage().toStdString();
+            ASSERT_FALSE(state.findings.isEmpty());
+            EXPECT_EQ(state.findings.last().message, "Asal hak telah terisi yaitu: Pemecahan");
+            continue;
+        }
+        EXPECT_EQ(state.step, StrataBookStep::Help);
+        EXPECT_FALSE(state.loading);
+        ASSERT_FALSE(notices.isEmpty());
+        EXPECT_EQ(notices.last().kind, NoticeKind::Failure);
+        EXPECT_EQ(notices.last().title, "Kesalahan");
+        EXPECT_EQ(lastMessage(), "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan.");
     }
 }
 

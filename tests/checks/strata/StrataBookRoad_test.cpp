@@ -86,10 +86,10 @@ protected:
     RecordPageView* recordPage() const { return qobject_cast<RecordPageView*>(view()); }
 
     // Each row of the evaluation: its text, and among them those whose mark is the failure mark.
-    void evaluationRows(QStringList& shown, QStringList& failed) const
+    void evaluationRows(QStringList& shown, QStringList& failed, const char* listName = "Findings") const
     {
-        shown = rowTexts("Findings");
-        const QStringList passed = listRowTexts(list("Findings"), FindingListModel::PassedRole);
+        shown = rowTexts(listName);
+        const QStringList passed = listRowTexts(list(listName), FindingListModel::PassedRole);
         for (qsizetype i = 0; i < shown.size(); ++i)
             if (passed.value(i) != QStringLiteral("true"))
                 failed.append(shown.at(i));
@@ -221,22 +221,19 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
     ASSERT_EQ(rows.size(), state().storedFindings.size());
     EXPECT_EQ(rows.first(), state().storedFindings.first().message);
     // The version's book record is the one its first entry made, its right's owners are kept
-    // with it, and every entry's record is in it but those the detail's written form carries
-    // none of.
-    QStringList missing;
+    // with it, every entry's record is found (the land-use change's, which no live rule fetches,
+    // is not asked for), and the inheritance of a mortgage gets no rule: the one failed finding
+    // is the book ended more than once, by every ending type it carries.
     for (const Finding& f : state().storedFindings) {
         EXPECT_TRUE(f.passed || !f.message.contains(QStringLiteral("buku tanah"), Qt::CaseInsensitive))
             << f.message.toStdString();
         EXPECT_FALSE(f.message.startsWith(QStringLiteral("Masih ditemukan data pemilik"))
                      || f.message.endsWith(QStringLiteral("tidak memiliki pemilik")))
             << f.message.toStdString();
-        if (f.message.endsWith(QStringLiteral("tidak ditemukan pada blok data")))
-            missing << f.message;
     }
-    missing.sort();
-    EXPECT_EQ(missing, (QStringList{"Data catatan HAK MILIK RUMAH SUSUN (72) tidak ditemukan pada blok data",
-                                    "Data catatan IZIN PERUBAHAN PENGGUNAAN TANAH (66) tidak ditemukan pada blok data",
-                                    "Data catatan PERUBAHAN PENGGUNAAN TANAH (67) tidak ditemukan pada blok data"}));
+    QStringList shown, failed;
+    evaluationRows(shown, failed, "StoredFindings");
+    EXPECT_EQ(failed, QStringList{"Terdapat catatan pendaftaran yang mematikan hak berkali kali"});
     EXPECT_TRUE(messages(state().storedFindings)
                     .contains(QStringLiteral("Data pemilik pada catatan Pendaftaran Hak Milik Satuan Rumah Susun sudah valid")));
 }

@@ -55,15 +55,11 @@ TEST_F(StrataSignedBookWalk, FromLoginToTheStoredFindingsAndBack)
     const QStringList rows = listTexts("StoredFindings");
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.first(), QStringLiteral("Indeks catatan sudah berurutan"));
-    // Every entry's record is found but those the detail's written form carries none of.
-    QStringList missing;
-    for (const QString& row : rows)
-        if (row.endsWith(QStringLiteral("tidak ditemukan pada blok data")))
-            missing << row;
-    missing.sort();
-    EXPECT_EQ(missing, (QStringList{"Data catatan HAK MILIK RUMAH SUSUN (72) tidak ditemukan pada blok data",
-                                    "Data catatan IZIN PERUBAHAN PENGGUNAAN TANAH (66) tidak ditemukan pada blok data",
-                                    "Data catatan PERUBAHAN PENGGUNAAN TANAH (67) tidak ditemukan pada blok data"}));
+    // Every entry's record is found, and the inheritance of a mortgage is not judged as a cessie.
+    for (const QString& row : rows) {
+        EXPECT_FALSE(row.endsWith(QStringLiteral("tidak ditemukan pada blok data"))) << row.toStdString();
+        EXPECT_FALSE(row.startsWith(QStringLiteral("Tipe Akta Cessie"))) << row.toStdString();
+    }
 
     ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("Kembali")));
     EXPECT_EQ(state().step, StrataBookStep::DraftApproval);

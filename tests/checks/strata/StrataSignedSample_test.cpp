@@ -27,7 +27,7 @@ const QStringList& storedStrataTypeNames()
         "PERALIHAN PENGAMPUNAN PAJAK PERJANJIAN - TUKAR MENUKAR", "PERALIHAN PENGAMPUNAN PAJAK",
         "PERALIHAN PENGAMPUNAN PAJAK - NOMINEE", "PERALIHAN PENGAMPUNAN PAJAK - PERJANJIAN DIBAWAH TANGAN",
         "PERALIHAN PENGAMPUNAN PAJAK - PERNYATAAN AHLI WARIS", "HAK TANGGUNGAN", "HAK TANGGUNGAN ONLINE",
-        "HIPOTIK", "CREDIT VERBAND", "PEWARISAN HAK TANGGUNGAN", "CESSIE",
+        "HIPOTIK", "CREDIT VERBAND", "CESSIE",
         "CESSIE ONLINE", "SUBROGASI", "SUBROGASI ONLINE", "MERGER HAK TANGGUNGAN", "MERGER HAK TANGGUNGAN ONLINE",
         "PELEBURAN KREDITOR", "PELEBURAN KREDITOR ONLINE", "PEMISAHAN KREDITOR", "PEMISAHAN KREDITOR ONLINE",
         "GANTI NAMA PEMEGANG HAK TANGGUNGAN", "GANTI NAMA PEMEGANG HAK TANGGUNGAN ONLINE", "PERUBAHAN DATA",
@@ -68,29 +68,43 @@ TEST_F(StrataSignedSampleTest, EveryStoredTypeAndEveryLiveFindingPassed)
     EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
 }
 
-// The sorted entry ids of a sample file: a detail, or (blockMember set) a stored-version file whose
-// first block holds the detail under that member.
-QStringList sampleEntryIds(const QString& path, const char* blockMember)
+// A sample file's detail: the file itself, or (blockMember set) the detail that the first block of
+// a stored-version file holds under that member.
+QJsonObject sampleDetail(const QString& path, const char* blockMember)
 {
     QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/") + path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    const QJsonObject detail = !blockMember ? doc.object()
-                                            : doc.array().at(0).toObject().value(QLatin1String(blockMember)).toObject();
+    return !blockMember ? doc.object()
+                        : doc.array().at(0).toObject().value(QLatin1String(blockMember)).toObject();
+}
+
+// The sorted ids of a detail's list (its "CATATANID"s), or of the entries of one type.
+QStringList sampleIds(const QJsonObject& detail, const char* list, const QString& type = {})
+{
     QStringList ids;
-    for (const QJsonValue& e : detail.value("rawCatatan").toArray())
-        ids.append(e.toObject().value("CATATANID").toString());
+    for (const QJsonValue& e : detail.value(QLatin1String(list)).toArray())
+        if (type.isEmpty() || e.toObject().value("TIPE").toString() == type)
+            ids.append(e.toObject().value("CATATANID").toString());
     ids.sort();
     return ids;
 }
 
-// The stored version the stand-in keeps was written from the book as it stands: the same entries.
+// The stored version the stand-in keeps was written from the book as it stands: the same entries,
+// and the records of the strata-unit registration and the land-use permit among them.
 TEST(StrataSignedSampleFiles, StoredVersionHoldsTheBooksEntries)
 {
-    const QStringList book = sampleEntryIds(QStringLiteral("strata/SRS-3201-0003.json"), nullptr);
-    ASSERT_GT(book.size(), 70);
-    EXPECT_EQ(sampleEntryIds(QStringLiteral("stored/SRS-3201-0003.json"), "konten"), book);
+    const QJsonObject book = sampleDetail(QStringLiteral("strata/SRS-3201-0003.json"), nullptr);
+    const QJsonObject stored = sampleDetail(QStringLiteral("stored/SRS-3201-0003.json"), "konten");
+    ASSERT_GT(sampleIds(book, "rawCatatan").size(), 70);
+    EXPECT_EQ(sampleIds(stored, "rawCatatan"), sampleIds(book, "rawCatatan"));
+    const QStringList units = sampleIds(book, "rawCatatan", QStringLiteral("HAK MILIK RUMAH SUSUN"));
+    const QStringList permits = sampleIds(book, "rawCatatan", QStringLiteral("IZIN PERUBAHAN PENGGUNAAN TANAH"));
+    ASSERT_EQ(units.size(), 1);
+    ASSERT_EQ(permits.size(), 1);
+    EXPECT_EQ(sampleIds(stored, "catatanHakMilikRumahSusun"), units);
+    EXPECT_EQ(sampleIds(stored, "catatanIPPT"), permits);
 }
 
 // Writes the stand-in's stored version of the signed book: the detail as the live check wrote it,

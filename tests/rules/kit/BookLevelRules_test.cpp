@@ -347,8 +347,8 @@ TEST_F(BookLevelRulesTest, LifeCycleNamesAWaqfEntryWhenOnlyWaqfEndsTheBook)
 }
 
 // A deleted entry of sequence 0 ahead of the counted first entry: the land book reads the
-// book record and the origin of the counted entry; the strata-title book, as its stored check,
-// those of the entry listed first (whose missing type leaves the counted one's origin).
+// book record and the origin of the counted entry; the strata-title book those of the entry
+// listed first, whose missing type fails the rule.
 TEST_F(BookLevelRulesTest, FirstEntryReadsTheCountedFirstEntry)
 {
     const auto deletedZeroFirst = [](AnyBook& b) {
@@ -363,8 +363,7 @@ TEST_F(BookLevelRulesTest, FirstEntryReadsTheCountedFirstEntry)
     const Finding origin = finding("Asal hak telah terisi yaitu: Pemecahan", K, true);
     runCases({checkLandBookFirstEntry, checkStrataBookFirstEntry},
              {{"deleted zero entry first", deletedZeroFirst, false,
-               {false, {filled, opened, origin}},
-               Outcome{false, {filled, finding("Catatan pertama tidak memiliki buku tanah", K), origin}}},
+               {false, {filled, opened, origin}}, kFails},
               {"only zero entry deleted",
                [](AnyBook& b) { b.entries()[0].STATUSHAPUS = QStringLiteral("1"); }, false,
                {false, {finding("Tidak memiliki catatan pertama", S)}}},

@@ -121,7 +121,7 @@ TEST_F(FamilyCaseTest, PembatalanPeralihanHak)
 }
 
 // The land book's strata-title registration body serves the strata-title book's HAK MILIK RUMAH
-// SUSUN; its record is kept in memory only.
+// SUSUN; its record goes out with the detail.
 TEST_F(FamilyCaseTest, StrataTitleRegistration)
 {
     const QJsonObject live = rightsDoc(nullptr);
@@ -142,7 +142,7 @@ TEST_F(FamilyCaseTest, StrataTitleRegistration)
     });
     const QJsonObject written = QJsonDocument::fromJson(encodeStrataBookDetail(lastStrata->detail())).object();
     EXPECT_EQ(lastStrata->detail().entryRecords.entryIds("catatanHakMilikRumahSusun"), QStringList{serviceId("x")});
-    EXPECT_FALSE(written.contains("catatanHakMilikRumahSusun"));
+    EXPECT_TRUE(written.value("catatanHakMilikRumahSusun").isArray());
 }
 
 TEST_F(FamilyCaseTest, PemulihanHak)

@@ -423,6 +423,13 @@ TEST_F(StrataBookRulesTest, FirstEntryBookRecordAndOriginFromTheEntryListedFirst
     (*d.rawCatatan)[1].TIPE.reset();
     EXPECT_EQ(messages(apply(checkStrataBookFirstEntry, d)),
               (QStringList{"Catatan pertama sudah terisi", "Catatan pertama memiliki bukutanah", "Asal hak belum terisi"}));
+    // The one listed first without a type while the kept one has one: no origin can be read,
+    // and the rule fails, which ends the run; what it found before stays.
+    (*d.rawCatatan)[1].TIPE = QStringLiteral("Konversi");
+    (*d.rawCatatan)[0].TIPE.reset();
+    QList<Finding> found;
+    EXPECT_ANY_THROW(checkStrataBookFirstEntry(d, FindingSink{&found, 0}, strataRuleContext(fake, QString())));
+    EXPECT_EQ(messages(found), (QStringList{"Catatan pertama sudah terisi", "Catatan pertama memiliki bukutanah"}));
 }
 
 TEST_F(StrataBookRulesTest, LifeCyclePredicates)

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Shape { ListWritten, SingleWritten, ListInMemory };
+enum Shape { ListWritten, SingleWritten };
 constexpr bool G = true; // reached only through a land right carrying the entry's id
 constexpr bool Tw = true; // the entry id travels percent-encoded twice
 
@@ -85,12 +85,12 @@ const QList<StrataRowSpec>& strataRows()
         {{"STATUS QUO"}, "checkStrataBookEntryStatusQuo", false, "getrawdatastatusquo", Tw, "catatanStatusQuo", ListWritten, "status quo", Category::Struktur},
         {{"GANTI BLANKO", "PENATAAN BATAS"}, "checkStrataBookEntryGantiBlanko", false, "getrawdatagantiblankohmsrs", Tw, "catatanPenggantianBlankoHMSRS", ListWritten, nullptr},
         {{"GANTI BLANKO HT"}, "checkStrataBookEntryGantiBlankoHakTanggungan", false, "getrawdatagantiblanko", Tw, "catatanPenggantianBlankoHakTanggungan", ListWritten, nullptr},
-        {{"IZIN PERUBAHAN PENGGUNAAN TANAH"}, "checkStrataBookEntryPerubahanPenggunaanTanah", false, "getrawdataIPPT", Tw, "catatanIPPT", ListInMemory, "IPPT", Category::Struktur},
+        {{"IZIN PERUBAHAN PENGGUNAAN TANAH"}, "checkStrataBookEntryPerubahanPenggunaanTanah", false, "getrawdataIPPT", Tw, "catatanIPPT", ListWritten, "IPPT", Category::Struktur},
         {{"PELEPASAN SEBAGIAN HAK"}, "checkStrataBookEntryPelepasanSebagianHak", false, "getrawdatapelepasansebagian", false, "catatanPelepasanSebagian", ListWritten, "pelepasan sebagian hak"},
         {{"PEMBATALAN SERTIPIKAT"}, "checkStrataBookEntryPembatalanSertipikat", false, "getrawdatapembatalansertipikat", false, "catatanPembatalanSertipikat", ListWritten, "pembatalan sertipikat"},
         {{"PENGHAPUSAN HAK"}, "checkStrataBookEntryPenghapusanHak", false, "getrawdatapenghapusanhak", false, "catatanPenghapusanHak", ListWritten, nullptr},
         {{"PEMULIHAN HAK"}, "checkStrataBookEntryPemulihanHak", false, "getrawdatapemulihanhak", false, "catatanPemulihanHak", ListWritten, nullptr},
-        {{"HAK MILIK RUMAH SUSUN"}, "checkStrataBookEntryHakMilikRumahSusun", false, "getrawdatahmsrs", false, "catatanHakMilikRumahSusun", ListInMemory, "pemberian hak milik satuan rumah susun"},
+        {{"HAK MILIK RUMAH SUSUN"}, "checkStrataBookEntryHakMilikRumahSusun", false, "getrawdatahmsrs", false, "catatanHakMilikRumahSusun", ListWritten, "pemberian hak milik satuan rumah susun"},
         {{"PEMBATALAN PERALIHAN HAK"}, "checkStrataBookEntryPembatalanPeralihanHak", false, "getrawdatapembatalanperalihan", false, "catatanPembatalanPeralihan", ListWritten, nullptr},
         {{"RALAT NAMA"}, "checkStrataBookEntryRalatNama", false, "getrawdataralatnama", false, "catatanRalatNama", ListWritten, nullptr},
         {{"GANTI NAMA"}, "checkStrataBookEntryGantiNama", false, "getrawdatagantinama", false, "catatanGantiNama", ListWritten, nullptr},
@@ -148,7 +148,7 @@ protected:
 StandIn* StrataDispatcherWire::standIn = nullptr;
 
 // Every type name reaches its operation with the entry id encoded once or twice, and its record
-// is filed in the row's slot, written with the detail as a list, as one record, or not at all.
+// is filed in the row's slot, written with the detail as a list or as one record.
 TEST_F(StrataDispatcherWire, EveryTypeNameFetchesAndFilesItsRecord)
 {
     struct Sent {
@@ -193,7 +193,6 @@ TEST_F(StrataDispatcherWire, EveryTypeNameFetchesAndFilesItsRecord)
         switch (s.row->shape) {
         case ListWritten: EXPECT_TRUE(kept.isArray()) << s.row->slot; break;
         case SingleWritten: EXPECT_TRUE(kept.isObject()) << s.row->slot; break;
-        case ListInMemory: EXPECT_TRUE(kept.isUndefined()) << s.row->slot; break;
         }
     }
     EXPECT_EQ(at, received.size());

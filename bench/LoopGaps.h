@@ -26,6 +26,9 @@ public:
     {
         m_ticks.start();
         m_clock.start();
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        m_startNs = qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
         m_last = 0;
         m_lastCpu = threadCpuNs();
     }
@@ -37,6 +40,8 @@ public:
     }
 
     double longestGapMs() const { return double(m_longestNs) / 1e6; }
+    // Where the longest gap ended, on the monotonic clock (to find its samples in a profile).
+    qint64 longestGapEndNs() const { return m_startNs + m_longestEndNs; }
     double busiestMs() const { return double(m_busiestNs) / 1e6; }
 
     static qint64 threadCpuNs()
@@ -51,7 +56,10 @@ private:
     {
         const qint64 now = m_clock.nsecsElapsed();
         const qint64 cpu = threadCpuNs();
-        m_longestNs = std::max(m_longestNs, now - m_last);
+        if (now - m_last > m_longestNs) {
+            m_longestNs = now - m_last;
+            m_longestEndNs = now;
+        }
         m_busiestNs = std::max(m_busiestNs, cpu - m_lastCpu);
         m_last = now;
         m_lastCpu = cpu;
@@ -62,6 +70,8 @@ private:
     qint64 m_last = 0;
     qint64 m_lastCpu = 0;
     qint64 m_longestNs = 0;
+    qint64 m_startNs = 0;
+    qint64 m_longestEndNs = 0;
     qint64 m_busiestNs = 0;
 };
 

@@ -4,6 +4,7 @@
 // the fullest answer fixture that its record class reads. Beside the time per entry: the longest
 // the UI loop waits during a check of 3,000 entries, and the peak memory of a process that
 // checks one 3,000-entry book three times, as the land-book page does.
+#include "base/OnWorker.h"
 #include "LoopGaps.h"
 #include "ProcStatus.h"
 #include "app/Startup.h"
@@ -281,8 +282,8 @@ void storedBenchPoolAsTheProgramHasIt()
     constexpr int threads = 4;
     std::latch together(threads);
     for (int i = 0; i < threads; ++i)
-        QThreadPool::globalInstance()->start([&together] { together.arrive_and_wait(); });
-    QThreadPool::globalInstance()->waitForDone();
+        workerPool().start([&together] { together.arrive_and_wait(); });
+    workerPool().waitForDone();
 }
 
 // The measuring process: three checks on one page, the peak memory after each (since the

@@ -8,6 +8,17 @@
 //
 // The book is the stand-in's sample book 00026 grown to 3,000 register entries (its later
 // entries and their records repeated under new ids) in a temporary copy of the sample data.
+//
+// With the argument "steps" (and a number of passes, 3 unless given) the same window walks the
+// approval steps instead, over the signed sample book 00030 grown the same way (every finding
+// of it passes): on the draft road (the book's approval not yet begun), on the statement road
+// (the same book found as a book in conversion, number 31) and on the signed book's road with
+// its "Cek Blok Data". A 1 ms timer ticks through each step, from the click until its view is
+// drawn and 300 ms more; per step the longest gap between two ticks (the longest stretch the
+// UI thread held the loop) and the most UI-thread CPU time within one are printed, over the
+// passes, as "road.step.longest_gap_ms value" lines and so on. The entries are ticked outside
+// the timing, on the page's state, as the officer would tick them one by one.
+#include "LoopGaps.h"
 #include "ProcStatus.h"
 #include "support/WindowWalk.h"
 
@@ -21,6 +32,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPdfView>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,26 +42,39 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kEntries = 3000;
 const QString kBook = QStringLiteral("BT-3201-0026");
+const QString kSignedBook = QStringLiteral("BT-3201-0030");
 
-QString entryId(int urutan)
+QString entryId(const QString& book, int urutan)
 {
-    return QStringLiteral("%1-CAT-%2").arg(kBook).arg(urutan, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-CAT-%2").arg(book).arg(urutan, 4, 10, QLatin1Char('0'));
 }
 
-// Copies the sample data into `dir` and grows the book there: entry i >= the sample's count is
-// a copy of later entry 1 + (i - 1) % (count - 1), with its record under each operation.
-bool growBookInto(const QString& dir)
+bool copySampleData(const QString& dir)
 {
-    if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/."), dir})
-        != 0)
-        return false;
-    QFile file(dir + QStringLiteral("/landbook/") + kBook + QStringLiteral(".json"));
+    return QProcess::execute(QStringLiteral("cp"),
+                             {QStringLiteral("-r"), QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/."), dir})
+           == 0;
+}
+
+// Grows the book in the copy of the sample data in `dir`: entry i >= the sample's count is a
+// copy of later entry 1 + (i - 1) % (count - 1), with its record under each operation (with
+// rightsToo, of the later entries that opened no book record in turn, each with the land
+// rights and agreements it opened).
+bool growBookInto(const QString& dir, const QString& bookId, bool rightsToo = false)
+{
+    const auto entryId = [&](int urutan) { return ::entryId(bookId, urutan); };
+    QFile file(dir + QStringLiteral("/landbook/") + bookId + QStringLiteral(".json"));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QJsonObject book = QJsonDocument::fromJson(file.readAll()).object();
@@ -59,8 +84,23 @@ bool growBookInto(const QString& dir)
     if (sample < 2)
         return false;
     const QStringList operations = QDir(dir + QStringLiteral("/landbook_raw")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    // The later entries repeated; with rightsToo not those that opened a book record, whose
+    // copies would each need a book record of their own.
+    QList<int> later;
+    QStringList opened;
+    for (const QJsonValue& b : book.value(QStringLiteral("rawBukuTanah")).toArray())
+        opened.append(b.toObject().value(QStringLiteral("BUKUTANAHHATID")).toString());
+    for (int i = 1; i < sample; ++i)
+        if (!rightsToo || !opened.contains(entryId(i)))
+            later.append(i);
+    // The newest entry stays a copy of the sample's newest, which the book rules read.
+    const auto sourceOf = [&](int i) {
+        if (!rightsToo)
+            return 1 + (i - 1) % (sample - 1);
+        return i == kEntries - 1 ? sample - 1 : later.at((i - sample) % later.size());
+    };
     for (int i = sample; i < kEntries; ++i) {
-        const int from = 1 + (i - 1) % (sample - 1);
+        const int from = sourceOf(i);
         QJsonObject e = entries.at(from).toObject();
         e.insert(QStringLiteral("CATATANID"), entryId(i));
         e.insert(QStringLiteral("URUTAN"), i);
@@ -73,6 +113,34 @@ bool growBookInto(const QString& dir)
         }
     }
     book.insert(QStringLiteral("rawCatatan"), entries);
+    // The land rights and agreements that entries opened, repeated for their copies (closed, so
+    // that the book keeps one land right in force).
+    for (const char* name : {"rawHakAtasTanah", "rawPerjanjianHakAtasTanah"}) {
+        if (!rightsToo)
+            break;
+        const QString listName = QString::fromLatin1(name);
+        QJsonArray records = book.value(listName).toArray();
+        const QJsonArray sampleRecords = records;
+        for (int i = sample; i < kEntries; ++i) {
+            const QString from = entryId(sourceOf(i));
+            for (const QJsonValue& r : sampleRecords) {
+                QJsonObject copy = r.toObject();
+                bool opened = false;
+                for (auto it = copy.begin(); it != copy.end(); ++it)
+                    if (it.value() == QJsonValue(from)) {
+                        it.value() = entryId(i);
+                        opened = true;
+                    }
+                if (!opened)
+                    continue;
+                if (copy.contains(QStringLiteral("VALIDSAMPAI")) && copy.value(QStringLiteral("VALIDSAMPAI")).isNull())
+                    copy.insert(QStringLiteral("VALIDSAMPAI"), copy.value(QStringLiteral("VALIDSEJAK")));
+                records.append(copy);
+            }
+        }
+        if (!records.isEmpty())
+            book.insert(listName, records);
+    }
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(QJsonDocument(book).toJson(QJsonDocument::Compact)) > 0;
@@ -152,10 +220,224 @@ private:
     LoginHarness& m_harness;
 };
 
+// A second search row for the signed book, number 31 of the same village, as a book in
+// conversion: the officer's choice of it goes to the conformity statement. The service's other
+// answers about the book (its electronic flag among them) stay those of its own row.
+bool addConversionRow(const QString& dir)
+{
+    QFile file(dir + QStringLiteral("/search.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject rows = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray books = rows.value(QStringLiteral("landBooks")).toArray();
+    QJsonObject converted;
+    for (const QJsonValue& b : books)
+        if (b.toObject().value(QStringLiteral("DOKUMENHAKID")).toString() == kSignedBook)
+            converted = b.toObject();
+    if (converted.isEmpty())
+        return false;
+    converted.insert(QStringLiteral("NOMOR"), QStringLiteral("00031"));
+    converted.insert(QStringLiteral("STATUSPROSES"), QStringLiteral("Alih Media"));
+    books.append(converted);
+    rows.insert(QStringLiteral("landBooks"), books);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(QJsonDocument(rows).toJson(QJsonDocument::Compact)) > 0;
+}
+
+// The approval steps of the grown signed book, each timed by the loop's ticks.
+class ApprovalSteps : public WindowWalk {
+public:
+    ApprovalSteps(LoginHarness& harness, int passes) : m_harness(harness), m_passes(passes)
+    {
+        CredentialStore::setCurrent(nullptr);
+    }
+
+    int run()
+    {
+        m_harness.open();
+        HomePage* home = logInAsOfficer();
+        m_page = openTile<LandBookCheckPage>(home, QStringLiteral("Buku Tanah"));
+        if (!m_page)
+            return fail("no land-book page");
+        // The draft and statement roads are those of a book whose approval has not begun; the
+        // saves keep their blocks as the book's stored versions, so the signed road's
+        // "Cek Blok Data" then reads a 3,000-entry version of it.
+        const QJsonArray notBegun{QJsonObject{{"op", "getesertipikatstep"}, {"body", "Mulai"},
+                                              {"content_type", "text/plain"}}};
+        struct Road {
+            const char* name;
+            const char* number;
+            const char* row;
+            const char* document; // the view "Pengesahan" ends on
+            bool saves;
+        };
+        const Road roads[] = {
+            {"draft", "30", "00030", "DraftPdf", true},
+            {"statement", "31", "00031", "StatementPdf", true},
+            {"signed", "30", "00030", nullptr, false},
+        };
+        for (const Road& road : roads) {
+            m_harness.standIn.setRules(road.saves ? notBegun : QJsonArray());
+            for (int pass = 0; pass < m_passes; ++pass) {
+                if (!resultTitles(m_page).contains(QString::fromLatin1(road.row))) {
+                    if (!SearchDialog::openOver(m_page))
+                        m_page->openLandBookSearch();
+                    search(QString::fromLatin1(road.number));
+                    if (::testing::Test::HasFailure())
+                        return fail("the search failed");
+                }
+                if (const int rc = walkRoad(road.name, road.row, road.document, road.saves))
+                    return rc;
+            }
+        }
+        for (const auto& [name, step] : m_steps) {
+            std::vector<double> gaps = step.gaps;
+            std::sort(gaps.begin(), gaps.end());
+            print((name + ".longest_gap_ms").c_str(), gaps.back());
+            print((name + ".median_gap_ms").c_str(), gaps[gaps.size() / 2]);
+            print((name + ".shortest_gap_ms").c_str(), gaps.front());
+            print((name + ".longest_busy_ms").c_str(), *std::max_element(step.busy.begin(), step.busy.end()));
+        }
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    }
+
+protected:
+    AppRoot* window() const override { return m_harness.root.get(); }
+
+private:
+    struct Step {
+        std::vector<double> gaps, busy;
+    };
+
+    int walkRoad(const std::string& road, const char* row, const char* document, bool saves)
+    {
+        LandBookCheckState& state = m_page->state();
+        const QPointer<QLabel> shownScore = m_page->stepView() ? m_page->stepView()->findChild<QLabel*>("Score") : nullptr;
+        const bool again = shownScore;
+        if (!measure(road + ".row_to_evaluation", [&] {
+                clickResultRow(m_page, QString::fromLatin1(row));
+                return waitUntil([&] { return state.runPending() || (again && !shownScore); }, 30000)
+                       && waitUntil(
+                           [&] {
+                               return !state.runPending() && !m_page->showsSpinner()
+                                      && m_page->stepView()->findChild<QLabel*>("Score") != nullptr;
+                           },
+                           600000);
+            }))
+            return fail("no evaluation");
+        if (!measure(road + ".verifikasi", [&] {
+                if (!clickStepButton("Verifikasi"))
+                    return false;
+                return waitUntil([&] { return listViewNamed(m_page->stepView(), "Entries") != nullptr; });
+            }))
+        {
+            int shown = 0;
+            for (const Finding& f : state.findings)
+                if (!f.passed && shown++ < 8)
+                    std::fprintf(stderr, "not passed: %s\n", qPrintable(f.message));
+            return fail("no verification list (does every finding pass?)");
+        }
+        for (RegisterEntry& e : *state.detail->rawCatatan)
+            if (!e.checked) {
+                e.checked = true;
+                state.entryRemarks.insert(e.URUTAN.value_or(0), QStringLiteral("Catatan sudah sesuai"));
+            }
+        if (!measure(road + ".pengesahan", [&] {
+                if (!clickStepButton("Pengesahan"))
+                    return false;
+                return waitUntil(
+                    [&] {
+                        return document ? shownChild<QPdfView>(m_page->stepView(), document) != nullptr
+                                        : buttonCalled(m_page->stepView(), QStringLiteral("Cek Blok Data")) != nullptr;
+                    },
+                    60000);
+            }))
+            return fail("no document at Pengesahan");
+        if (saves) {
+            if (!measure(road + ".selesai", [&] {
+                    if (!clickStepButton("Selesai"))
+                        return false;
+                    return waitUntil([&] { return state.step == LandBookStep::Help; }, 60000);
+                }))
+                return fail("Selesai did not save");
+        } else if (!measure(road + ".cek_blok_data", [&] {
+                       if (!clickStepButton("Cek Blok Data"))
+                           return false;
+                       return waitUntil([&] { return listViewNamed(m_page->stepView(), "StoredFindings") != nullptr; },
+                                        120000);
+                   })) {
+            return fail("no stored findings");
+        }
+        return 0;
+    }
+
+    // Times `act` from its start until its view is drawn and 300 ms more.
+    bool measure(const std::string& name, const std::function<bool()>& act)
+    {
+        LoopGaps loop;
+        loop.start();
+        const bool reached = act();
+        spin(300);
+        loop.stop();
+        m_steps[name].gaps.push_back(loop.longestGapMs());
+        // With LUMORA_BENCH_GAPS set, where each longest gap lay (monotonic ns), for a profile.
+        if (qEnvironmentVariableIsSet("LUMORA_BENCH_GAPS"))
+            std::fprintf(stderr, "gap %s %lld %lld\n", name.c_str(),
+                         static_cast<long long>(loop.longestGapEndNs() - qint64(loop.longestGapMs() * 1e6)),
+                         static_cast<long long>(loop.longestGapEndNs()));
+        m_steps[name].busy.push_back(loop.busiestMs());
+        return reached && !::testing::Test::HasFailure();
+    }
+
+    bool clickStepButton(const char* name)
+    {
+        QAbstractButton* button = nullptr;
+        if (!waitUntil([&] { return (button = buttonCalled(m_page->stepView(), QString::fromLatin1(name))) != nullptr; },
+                       60000))
+            return false;
+        clickShown(button);
+        return true;
+    }
+
+    // The region picked from its field's list by a click, the number typed over what the field
+    // held, the search pressed.
+    void search(const QString& number)
+    {
+        SearchDialog* dialog = SearchDialog::openOver(m_page);
+        ASSERT_TRUE(dialog);
+        SelectField* region = dialog->selector(SearchInput::Region);
+        ASSERT_TRUE(waitUntil([&] { return region->rows().contains(QStringLiteral("Desa Sukamaju")); }));
+        clickShown(region->field());
+        ASSERT_TRUE(region->popup() && region->popup()->isVisible());
+        clickRowWithText(region->popup()->list(), QStringLiteral("Desa Sukamaju"));
+        QLineEdit* field = dialog->textInput(SearchInput::Number);
+        ASSERT_NO_FATAL_FAILURE(clickOn(field));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, number);
+        ASSERT_TRUE(pressSearch(m_page));
+    }
+
+    static void print(const char* name, double value) { std::printf("%s %.4f\n", name, value), std::fflush(stdout); }
+    static int fail(const char* what)
+    {
+        std::fprintf(stderr, "approval steps: %s\n", what);
+        return 1;
+    }
+
+    LoginHarness& m_harness;
+    const int m_passes;
+    LandBookCheckPage* m_page = nullptr;
+    std::map<std::string, Step> m_steps;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool steps = argc > 1 && std::string(argv[1]) == "steps";
+    const int passes = steps && argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     // As src/app/main.cpp starts the program.
     EarlyFonts fonts;
     QApplication app(argc, argv);
@@ -164,7 +446,9 @@ int main(int argc, char** argv)
     fonts.wait();
 
     QTemporaryDir data;
-    if (!data.isValid() || !growBookInto(data.path())) {
+    if (!data.isValid() || !copySampleData(data.path())
+        || !(steps ? growBookInto(data.path(), kSignedBook, true) && addConversionRow(data.path())
+                   : growBookInto(data.path(), kBook))) {
         std::fprintf(stderr, "three checks: cannot grow the book\n");
         return 1;
     }
@@ -175,8 +459,13 @@ int main(int argc, char** argv)
         // The stand-in, the production configuration from its lumora.ini, the preferences in a
         // temporary folder.
         LoginHarness harness(options);
-        ThreeChecks walk(harness);
-        rc = walk.run();
+        if (steps) {
+            ApprovalSteps walk(harness, passes);
+            rc = walk.run();
+        } else {
+            ThreeChecks walk(harness);
+            rc = walk.run();
+        }
     }
     return rc;
 }

@@ -9,9 +9,14 @@
 #include <type_traits>
 #include <utility>
 
-// Runs `work` on a thread of the global pool; the future holds its result, or what it threw. The
-// work touches no QObject of another thread. Used for work that would otherwise hold the UI loop
-// (start-up work before the first frame, writing a large book).
+// The program's own worker threads, apart from Qt's global pool: Qt's drawing, image scaling
+// and font work wait on the global pool's threads, and a book written or read here for tens
+// of milliseconds would hold them up.
+QThreadPool& workerPool();
+
+// Runs `work` on a thread of the program's worker pool; the future holds its result, or what it
+// threw. The work touches no QObject of another thread. Used for work that would otherwise hold
+// the UI loop (start-up work before the first frame, writing a large book).
 template <typename Work>
 QFuture<std::invoke_result_t<Work&>> onWorker(Work work)
 {
@@ -20,7 +25,7 @@ QFuture<std::invoke_result_t<Work&>> onWorker(Work work)
     auto promise = std::make_shared<QPromise<Result>>();
     QFuture<Result> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+    workerPool().start([promise, work = std::move(work)]() mutable {
         try {
             promise->addResult(work());
         } catch (...) {

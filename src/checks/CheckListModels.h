@@ -6,6 +6,11 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
 // Rows for the list views of the check pages, drawn on demand: a view asks only for the rows it
 // shows, so thousands of findings cost no widget each. Headless; a view in ui/ draws from them.
 
@@ -42,7 +47,8 @@ QString tileStateSpoken(bool done);
 
 // The rows of a verification list: any tile with an id (`catatanId`, empty for a row of its own
 // such as the map check), a done mark, a title and a subtitle; a screen reader reads the title,
-// the subtitle and the mark in words.
+// the subtitle and the mark in words. The tiles are given made, or made one by one when a row
+// is first asked for (a view asks for the rows it shows), with their ids apart from them.
 template <class Tile>
 class TileListModel : public QAbstractListModel {
 public:
@@ -56,36 +62,57 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setTiles(QList<Tile> tiles)
+    void setTiles(const QList<Tile>& tiles)
+    {
+        setRows(
+            int(tiles.size()), [tiles](int row) { return tiles.at(row); },
+            [tiles](int row) { return tiles.at(row).catatanId; });
+    }
+    // `count` rows, row i's tile made by tileAt(i) when first asked for, its id by idAt(i).
+    void setRows(int count, std::function<Tile(int)> tileAt, std::function<QString(int)> idAt)
     {
         beginResetModel();
-        m_tiles = std::move(tiles);
+        m_made.assign(std::size_t(std::max(count, 0)), std::nullopt);
+        m_tileAt = std::move(tileAt);
+        m_idAt = std::move(idAt);
         endResetModel();
     }
     // One tile changed in place (a tick on its record page): only its row is drawn again.
     void setTile(int row, Tile tile)
     {
-        if (row < 0 || row >= m_tiles.size())
+        if (row < 0 || row >= rowCount())
             return;
-        m_tiles[row] = std::move(tile);
+        m_made[std::size_t(row)] = std::move(tile);
         Q_EMIT dataChanged(index(row), index(row));
     }
-    const QList<Tile>& tiles() const { return m_tiles; }
+    const Tile& tileAt(int row) const
+    {
+        std::optional<Tile>& made = m_made[std::size_t(row)];
+        if (!made)
+            made = m_tileAt(row);
+        return *made;
+    }
+    QString idAt(int row) const
+    {
+        const std::optional<Tile>& made = m_made[std::size_t(row)];
+        return made ? made->catatanId : m_idAt(row);
+    }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : int(m_tiles.size());
+        return parent.isValid() ? 0 : int(m_made.size());
     }
     QVariant data(const QModelIndex& at, int role = Qt::DisplayRole) const override
     {
-        if (!at.isValid() || at.row() >= m_tiles.size())
+        if (!at.isValid() || at.row() >= rowCount())
             return {};
-        const Tile& t = m_tiles.at(at.row());
+        if (role == IdRole)
+            return idAt(at.row());
+        const Tile& t = tileAt(at.row());
         switch (role) {
         case TitleRole: return t.title;
         case SubtitleRole: return t.subtitle;
         case DoneRole: return t.done;
-        case IdRole: return t.catatanId;
         case SpokenRole: {
             QStringList parts{t.title, t.subtitle, tileStateSpoken(t.done)};
             parts.removeAll(QString());
@@ -100,5 +127,7 @@ public:
     }
 
 private:
-    QList<Tile> m_tiles;
+    mutable std::vector<std::optional<Tile>> m_made;
+    std::function<Tile(int)> m_tileAt;
+    std::function<QString(int)> m_idAt;
 };

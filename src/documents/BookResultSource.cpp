@@ -6,15 +6,16 @@
 
 QString findBlockEntryId(QList<RegisterEntry>& entries, const QStringList& bookRecordIds)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const RegisterEntry& a, const RegisterEntry& b) {
-        return a.URUTAN.value_or(0) > b.URUTAN.value_or(0);
-    });
-    if (entries.isEmpty())
+    orderEntriesHighestFirst(entries);
+    // Read through the list's const side: a list shared with a block still being written is
+    // not copied.
+    const QList<RegisterEntry>& ordered = entries;
+    if (ordered.isEmpty())
         return QString();
-    for (const RegisterEntry& entry : entries)
+    for (const RegisterEntry& entry : ordered)
         if (bookRecordIds.contains(entry.CATATANID))
             return entry.CATATANID;
-    return entries.last().CATATANID;
+    return ordered.constLast().CATATANID;
 }
 
 QString blockVersion(qint64 versionCount, const QList<RegisterEntry>& entries, const QString& blockId,

@@ -27,8 +27,8 @@ public:
 };
 
 // The block entry id of a book: the entries sorted in place by URUTAN, highest first (the list
-// keeps that order); the CATATANID of the first entry that opened one of the book records
-// (bookRecordIds), else that of the lowest entry.
+// keeps that order; one already in it is only read, not copied); the CATATANID of the first
+// entry that opened one of the book records (bookRecordIds), else that of the lowest entry.
 QString findBlockEntryId(QList<RegisterEntry>& entries, const QStringList& bookRecordIds);
 
 // "versi" of a block: the version count, then ".0", or for a draft of a block entry that is

@@ -38,6 +38,12 @@ struct RegisterEntry {
     LUMORA_RECORD_VALUE(RegisterEntry)
 };
 
+// Highest URUTAN first (an absent one counts 0); entries of one URUTAN keep their order. Books
+// arrive in one order or the other: a list already in this order is only read, so a large one
+// is neither copied (when shared) nor sorted again, and one lowest first with no URUTAN twice is
+// turned round.
+void orderEntriesHighestFirst(QList<RegisterEntry>& entries);
+
 template <>
 struct Schema<RegisterEntry> {
     using R = RegisterEntry;

@@ -1,15 +1,16 @@
 #pragma once
 
 // Reading an answer body into a plain value without holding up the UI loop: a small body is
-// read at once on the calling thread; a large one on a worker of the global thread pool, and
+// read at once on the calling thread; a large one on a worker of the program's pool, and
 // the value (or the reader's exception, unchanged) comes back on the calling thread.
+
+#include "base/OnWorker.h"
 
 #include <QByteArray>
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QFuture>
 #include <QPromise>
-#include <QThreadPool>
 
 #include <exception>
 #include <memory>
@@ -34,7 +35,7 @@ QFuture<T> readOnWorker(QByteArray body, T (*read)(const QByteArray&), FreedMemo
     auto promise = std::make_shared<QPromise<T>>();
     QFuture<T> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, body = std::move(body), read, freed]() {
+    workerPool().start([promise, body = std::move(body), read, freed]() {
         if (freed == FreedMemory::GivenBackFirst)
             giveBackFreedMemory();
         try {

@@ -68,4 +68,39 @@ TEST(TileListModel, TilesAndOneChangedInPlace)
     EXPECT_TRUE(model.data(model.index(0), TileListModel<ListModelTile>::DoneRole).toBool());
 }
 
+// Tiles made one by one as their rows are asked for: a row's id needs no tile, a tile is made
+// once, and every role reads as from a made list.
+TEST(TileListModel, RowsMadeWhenFirstAsked)
+{
+    using Model = TileListModel<ListModelTile>;
+    Model model;
+    QList<int> made;
+    model.setRows(
+        3000,
+        [&](int row) {
+            made.append(row);
+            return ListModelTile{QStringLiteral("c%1").arg(row), row % 2 == 0, QStringLiteral("%1. JUAL BELI").arg(row),
+                                 QStringLiteral("0%1 Januari 2020").arg(row % 9 + 1)};
+        },
+        [](int row) { return QStringLiteral("c%1").arg(row); });
+    ASSERT_EQ(model.rowCount(), 3000);
+    EXPECT_EQ(model.data(model.index(2999), Model::IdRole).toString(), QStringLiteral("c2999"));
+    EXPECT_EQ(model.idAt(17), QStringLiteral("c17"));
+    EXPECT_TRUE(made.isEmpty()) << "ids come without tiles";
+
+    const QModelIndex row = model.index(1204);
+    EXPECT_EQ(model.data(row).toString(), QStringLiteral("1204. JUAL BELI"));
+    EXPECT_EQ(model.data(row, Model::SubtitleRole).toString(), QStringLiteral("08 Januari 2020"));
+    EXPECT_TRUE(model.data(row, Model::DoneRole).toBool());
+    EXPECT_EQ(model.data(row, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("1204. JUAL BELI, 08 Januari 2020, sudah diverifikasi"));
+    EXPECT_EQ(made, QList<int>{1204}) << "one tile, made once";
+    EXPECT_FALSE(model.data(model.index(3000)).isValid());
+
+    // A tile changed in place replaces the made one.
+    model.setTile(1205, {QStringLiteral("c1205"), true, QStringLiteral("1205. HIBAH"), QString()});
+    EXPECT_EQ(model.data(model.index(1205), Qt::AccessibleTextRole).toString(), QStringLiteral("1205. HIBAH, sudah diverifikasi"));
+    EXPECT_EQ(made, QList<int>{1204});
+}
+
 } // namespace

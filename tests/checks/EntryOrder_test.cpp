@@ -1,4 +1,4 @@
-#include "checks/book/BookCheckEntries.h"
+#include "models/RegisterEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(EntryOrder, SortsOnlyEntriesOutOfOrder)
     for (const auto& c : cases) {
         QList<RegisterEntry> entries = c.entries;
         const QList<RegisterEntry> sharer = entries;
-        BookCheckEntries::sortBySequenceDescending(entries);
+        orderEntriesHighestFirst(entries);
         EXPECT_EQ(orderIds(entries), c.expected);
         EXPECT_EQ(entries.constData() == sharer.constData(), c.inOrder || entries.isEmpty()) << orderIds(c.entries).join(u',').toStdString();
         EXPECT_EQ(orderIds(sharer), orderIds(c.entries));

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -96,14 +97,60 @@ TEST(CheckResultPayloads, BlockIdAndVersion)
         }
         return list;
     };
-    QList<RegisterEntry> list = entries();
-    EXPECT_EQ(findBlockEntryId(list, {"E0", "E2"}), "E2");
-    QList<qint64> order;
-    for (const RegisterEntry& e : list)
-        order.append(*e.URUTAN);
-    EXPECT_EQ(order, (QList<qint64>{3, 2, 1, 0})) << "the entries stay sorted, highest first";
-    list = entries();
-    EXPECT_EQ(findBlockEntryId(list, {"X"}), "E0") << "no book record matches: the lowest entry";
+    const auto listOf = [](std::initializer_list<std::pair<const char*, std::optional<qint64>>> rows) {
+        QList<RegisterEntry> list;
+        for (const auto& [id, sequence] : rows) {
+            RegisterEntry e;
+            e.CATATANID = QString::fromLatin1(id);
+            e.URUTAN = sequence;
+            list.append(e);
+        }
+        return list;
+    };
+    // The block id, the order the list is left in (highest URUTAN first, equal ones as they
+    // came, none as 0) and whether the list was already in that order: then it is only read,
+    // and stays shared with a list that shares it.
+    const struct {
+        const char* what;
+        QList<RegisterEntry> entries;
+        QStringList bookRecords;
+        const char* blockId;
+        QStringList order;
+        bool inOrder;
+    } blocks[] = {
+        {"unordered", entries(), {"E0", "E2"}, "E2", {"E3", "E2", "E1", "E0"}, false},
+        {"unordered, no record matches: the lowest entry", entries(), {"X"}, "E0", {"E3", "E2", "E1", "E0"}, false},
+        {"highest first", listOf({{"E3", 3}, {"E2", 2}, {"E1", 1}, {"E0", 0}}), {"E0", "E2"}, "E2",
+         {"E3", "E2", "E1", "E0"}, true},
+        {"highest first, equal sequences", listOf({{"B", 2}, {"C", 2}, {"A", 1}}), {"C"}, "C", {"B", "C", "A"}, true},
+        {"lowest first", listOf({{"E0", 0}, {"E1", 1}, {"E2", 2}, {"E3", 3}}), {"E0", "E1"}, "E1",
+         {"E3", "E2", "E1", "E0"}, false},
+        {"lowest first, no record matches", listOf({{"E0", 0}, {"E1", 1}, {"E2", 2}}), {}, "E0", {"E2", "E1", "E0"},
+         false},
+        {"equal sequences keep their order", listOf({{"A", 1}, {"B", 2}, {"C", 2}, {"D", 0}}), {"C", "B"}, "B",
+         {"B", "C", "A", "D"}, false},
+        {"no URUTAN counts 0", listOf({{"N", std::nullopt}, {"A", 1}, {"Z", 0}}), {"X"}, "Z", {"A", "N", "Z"}, false},
+        {"one entry", listOf({{"E0", 0}}), {}, "E0", {"E0"}, true},
+    };
+    for (const auto& c : blocks) {
+        SCOPED_TRACE(c.what);
+        QList<RegisterEntry> list = c.entries;
+        const QList<RegisterEntry> sharer = list;
+        EXPECT_EQ(findBlockEntryId(list, c.bookRecords), QString::fromLatin1(c.blockId));
+        EXPECT_EQ(list.constData() == sharer.constData(), c.inOrder);
+        QStringList order;
+        for (const RegisterEntry& e : std::as_const(list))
+            order.append(e.CATATANID);
+        EXPECT_EQ(order, c.order);
+        // Asked again (the next request, "Cek Blok Data"), the ordered list gives the same id
+        // and is not copied.
+        const QList<RegisterEntry> sortedSharer = list;
+        EXPECT_EQ(findBlockEntryId(list, c.bookRecords), QString::fromLatin1(c.blockId));
+        EXPECT_EQ(list.constData(), sortedSharer.constData());
+    }
+    QList<RegisterEntry> none;
+    EXPECT_EQ(findBlockEntryId(none, {"E0"}), QString());
+    QList<RegisterEntry> list;
 
     const struct {
         qint64 unissued;

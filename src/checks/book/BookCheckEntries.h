@@ -16,25 +16,6 @@ inline QString upper(const std::optional<QString>& text)
     return text ? text->toUpper() : QString();
 }
 
-// Highest URUTAN first; entries of one URUTAN keep their order. Books arrive in one order or
-// the other: a list already in this order is only read, so a large one is neither copied (when
-// shared) nor sorted again, and one lowest first with no URUTAN twice is turned round.
-inline void sortBySequenceDescending(QList<RegisterEntry>& entries)
-{
-    const auto higherFirst = [](const RegisterEntry& a, const RegisterEntry& b) {
-        return a.URUTAN.value_or(0) > b.URUTAN.value_or(0);
-    };
-    if (std::is_sorted(entries.cbegin(), entries.cend(), higherFirst))
-        return;
-    const auto notRising = [](const RegisterEntry& a, const RegisterEntry& b) {
-        return a.URUTAN.value_or(0) >= b.URUTAN.value_or(0);
-    };
-    if (std::adjacent_find(entries.cbegin(), entries.cend(), notRising) == entries.cend())
-        std::reverse(entries.begin(), entries.end());
-    else
-        std::stable_sort(entries.begin(), entries.end(), higherFirst);
-}
-
 // The first entry of the highest URUTAN, the list left as it is; the list is not empty.
 inline const RegisterEntry& highestSequenceEntry(const QList<RegisterEntry>& entries)
 {

@@ -157,7 +157,7 @@ QCoro::Task<void> BookCheck<Detail>::runCheck(std::shared_ptr<Run> run, QString 
         if (!self || !isCurrent(run))
             co_return;
         if (kind().sortsEntries && run->detail->rawCatatan)
-            BookCheckEntries::sortBySequenceDescending(*run->detail->rawCatatan);
+            orderEntriesHighestFirst(*run->detail->rawCatatan);
         detail = run->detail;
         findings = run->findings;
         electronicDocument = run->electronicDocument;
@@ -279,7 +279,7 @@ ApprovalRoad BookCheck<Detail>::routeApproval()
         bool unissuedRepair = false;
         if (detail && detail->rawCatatan && !detail->rawCatatan->isEmpty()) {
             if (kind().sortsEntries)
-                sortBySequenceDescending(*detail->rawCatatan);
+                orderEntriesHighestFirst(*detail->rawCatatan);
             const RegisterEntry& latest = highestSequenceEntry(*detail->rawCatatan);
             unissuedRepair = upper(latest.TIPE) == QStringLiteral("PERBAIKAN DATA") && latest.TANPAPENERBITAN == 1;
         }

@@ -190,22 +190,37 @@ QCoro::Task<void> BookCheckState::createValidationReport()
 
 QList<VerificationTile> BookCheckState::entryTiles() const
 {
+    const EntryTileRows rows = entryTileRows();
     QList<VerificationTile> tiles;
+    tiles.reserve(rows.count);
+    for (int row = 0; row < rows.count; ++row)
+        tiles.append(rows.tileAt(row));
+    return tiles;
+}
+
+EntryTileRows BookCheckState::entryTileRows() const
+{
     const QList<RegisterEntry>* list = entries();
     if (!list)
-        return tiles;
-    for (const RegisterEntry& entry : *list) {
+        return {0, {}, {}};
+    // The rows read copies that share the page's lists until the page changes them, so a list
+    // on screen stays whole whatever the page does meanwhile.
+    const QList<RegisterEntry> shown = *list;
+    const QMap<qint64, QString> remarks = entryRemarks;
+    const bool dates = m_kind.entryTileDates;
+    const auto tileAt = [shown, remarks, dates](int row) {
+        const RegisterEntry& entry = shown.at(row);
         VerificationTile tile;
         tile.catatanId = entry.CATATANID;
-        tile.done = entryVerified(entry);
+        tile.done = entryVerifiedWith(entry, remarks);
         tile.title = (entry.URUTAN ? QString::number(*entry.URUTAN) : QString()) + QStringLiteral(". ")
                      + entry.TIPE.value_or(QStringLiteral("tidak ada tipe catatan"));
-        if (m_kind.entryTileDates)
+        if (dates)
             tile.subtitle = entry.TANGGALPENERBITAN ? indonesianDate(*entry.TANGGALPENERBITAN)
                                                     : QStringLiteral("Tanggal pencatatan tidak terdata");
-        tiles.append(tile);
-    }
-    return tiles;
+        return tile;
+    };
+    return {int(shown.size()), tileAt, [shown](int row) { return shown.at(row).CATATANID; }};
 }
 
 const RegisterEntry* BookCheckState::selectedEntry() const
@@ -260,8 +275,13 @@ void BookCheckState::approveVerification()
 
 bool BookCheckState::entryVerified(const RegisterEntry& entry) const
 {
+    return entryVerifiedWith(entry, entryRemarks);
+}
+
+bool BookCheckState::entryVerifiedWith(const RegisterEntry& entry, const QMap<qint64, QString>& remarks)
+{
     // An entry without a record page is verified by the remark "Verifikasi" wrote for it.
-    return isVerifiedEntry(entry) || (upper(entry.TIPE) == alihMedia && entryRemarks.contains(entry.URUTAN.value_or(0)));
+    return isVerifiedEntry(entry) || (upper(entry.TIPE) == alihMedia && remarks.contains(entry.URUTAN.value_or(0)));
 }
 
 void BookCheckState::onEntryChecked(bool checked, const QString& pageText)

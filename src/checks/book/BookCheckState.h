@@ -34,6 +34,14 @@ struct VerificationTile {
     QString subtitle;
 };
 
+// The register entries' rows of a verification list: row i's tile made when asked for, its id
+// apart from it.
+struct EntryTileRows {
+    int count = 0;
+    std::function<VerificationTile(int)> tileAt;
+    std::function<QString(int)> idAt;
+};
+
 // Which view the approval steps show for the book under check.
 enum class ApprovalRoad {
     Captcha,    // the score is saved after a matching captcha; nothing further here
@@ -121,6 +129,9 @@ public:
     virtual VerificationTile mapCheckTile() const = 0;
     virtual void openMapCheck() = 0;
     QList<VerificationTile> entryTiles() const;
+    // The same tiles, each made when its row is first drawn (a book of thousands of entries
+    // formats no date before its list shows), from the entries and remarks as they are now.
+    EntryTileRows entryTileRows() const;
     void openEntry(const QString& catatanId);
     void approveVerification();
     const RegisterEntry* selectedEntry() const;
@@ -173,6 +184,7 @@ protected:
     void failRun();
     // Ticked, verified before, or a remark-only entry whose remark is written.
     bool entryVerified(const RegisterEntry& entry) const;
+    static bool entryVerifiedWith(const RegisterEntry& entry, const QMap<qint64, QString>& remarks);
     // Back to the search with "Maaf terjadi kesalahan pada server (reason)".
     void endWithServerFault(const QString& reason);
     // The row of the book under check as it was chosen.

@@ -66,8 +66,9 @@ QWidget* phaseView(const QString& title, int phase, QVBoxLayout** layout, int ci
 VerificationListView* entryList(BookCheckState& state, QWidget* view)
 {
     BookCheckState* s = &state;
-    VerificationListView* list = tileList(state, state.entryTiles(), QStringLiteral("Entries"), view,
+    VerificationListView* list = tileList(state, {}, QStringLiteral("Entries"), view,
                                           [s](const QString& id) { s->openEntry(id); });
+    list->setRows(state.entryTileRows());
     list->setAccessibleName(QStringLiteral("Daftar catatan"));
     list->restorePlace(state.selectedEntryId, state.verificationTopRow);
     view->setFocusProxy(list);

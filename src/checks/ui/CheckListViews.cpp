@@ -220,9 +220,8 @@ void VerificationListView::applyPlace()
         return;
     const auto& [id, top] = *m_place;
     scrollTo(m_model.index(std::clamp(top, 0, m_model.rowCount() - 1)), PositionAtTop);
-    const QList<VerificationTile>& tiles = m_model.tiles();
-    for (int row = 0; row < tiles.size(); ++row) {
-        if (id.isEmpty() || tiles.at(row).catatanId != id)
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (id.isEmpty() || m_model.idAt(row) != id)
             continue;
         const QModelIndex at = m_model.index(row);
         selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);

@@ -34,6 +34,8 @@ public:
     VerificationListView(const QList<VerificationTile>& tiles, std::function<void(const QString&, int)> onOpen,
                          QWidget* parent = nullptr);
     const VerificationTileModel& tileModel() const { return m_model; }
+    // The rows made as they are shown (VerificationTileModel::setRows).
+    void setRows(const EntryTileRows& rows) { m_model.setRows(rows.count, rows.tileAt, rows.idAt); }
     // The row of the entry made current and selected, and the list scrolled so that topRow is
     // its first row shown (the entry itself kept in sight); an id no row has selects nothing.
     void restorePlace(const QString& catatanId, int topRow);

@@ -1,0 +1,7 @@
+#include "base/OnWorker.h"
+
+QThreadPool& workerPool()
+{
+    static QThreadPool pool;
+    return pool;
+}

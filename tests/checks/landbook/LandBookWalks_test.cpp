@@ -1,5 +1,6 @@
 #include "support/OfficerWalk.h"
 
+#include "base/OnWorker.h"
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "documents/CheckResults.h"
@@ -542,7 +543,7 @@ TEST_F(LandBookWalks, ADraftSavePressedBeforeTheNextBooksCheckIsSent)
     ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000)) << "the made draft's notice goes first";
     const QString firstBook = page->state().results().checkedDocumentId();
 
-    HeldWorkers writers(QThreadPool::globalInstance());
+    HeldWorkers writers(&workerPool());
     clickButton(page->stepView(), "Selesai");
     ASSERT_NO_FATAL_FAILURE(clickResultRow(page, "00007"));
     ASSERT_TRUE(waitUntil([&] { return page->state().results().checkedDocumentId() != firstBook; }))

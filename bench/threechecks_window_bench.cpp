@@ -146,6 +146,26 @@ bool growBookInto(const QString& dir, const QString& bookId, bool rightsToo = fa
     return file.write(QJsonDocument(book).toJson(QJsonDocument::Compact)) > 0;
 }
 
+// The region picked from its field's list by a click, the number typed over what the field
+// held, the search pressed (a walk of its own for the walk's protected helpers).
+struct SukamajuSearch : WindowWalk {
+    static void run(CheckPageFrame* page, const QString& number)
+    {
+        SearchDialog* dialog = SearchDialog::openOver(page);
+        ASSERT_TRUE(dialog);
+        SelectField* region = dialog->selector(SearchInput::Region);
+        ASSERT_TRUE(waitUntil([&] { return region->rows().contains(QStringLiteral("Desa Sukamaju")); }));
+        clickShown(region->field());
+        ASSERT_TRUE(region->popup() && region->popup()->isVisible());
+        clickRowWithText(region->popup()->list(), QStringLiteral("Desa Sukamaju"));
+        QLineEdit* field = dialog->textInput(SearchInput::Number);
+        ASSERT_NO_FATAL_FAILURE(clickOn(field));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, number);
+        ASSERT_TRUE(pressSearch(page));
+    }
+};
+
 class ThreeChecks : public WindowWalk {
 public:
     explicit ThreeChecks(LoginHarness& harness) : m_harness(harness)
@@ -197,18 +217,7 @@ protected:
 
 private:
     // The region picked from its field's list by a click, the number typed, the search pressed.
-    void search(CheckPageFrame* page)
-    {
-        SearchDialog* dialog = SearchDialog::openOver(page);
-        ASSERT_TRUE(dialog);
-        SelectField* region = dialog->selector(SearchInput::Region);
-        ASSERT_TRUE(waitUntil([&] { return region->rows().contains(QStringLiteral("Desa Sukamaju")); }));
-        clickShown(region->field());
-        ASSERT_TRUE(region->popup() && region->popup()->isVisible());
-        clickRowWithText(region->popup()->list(), QStringLiteral("Desa Sukamaju"));
-        typeInto(dialog->textInput(SearchInput::Number), QStringLiteral("26"));
-        ASSERT_TRUE(pressSearch(page));
-    }
+    void search(CheckPageFrame* page) { SukamajuSearch::run(page, QStringLiteral("26")); }
 
     static void print(const char* name, double value) { std::printf("%s %.4f\n", name, value), std::fflush(stdout); }
     static int fail(const char* what)
@@ -403,21 +412,7 @@ private:
 
     // The region picked from its field's list by a click, the number typed over what the field
     // held, the search pressed.
-    void search(const QString& number)
-    {
-        SearchDialog* dialog = SearchDialog::openOver(m_page);
-        ASSERT_TRUE(dialog);
-        SelectField* region = dialog->selector(SearchInput::Region);
-        ASSERT_TRUE(waitUntil([&] { return region->rows().contains(QStringLiteral("Desa Sukamaju")); }));
-        clickShown(region->field());
-        ASSERT_TRUE(region->popup() && region->popup()->isVisible());
-        clickRowWithText(region->popup()->list(), QStringLiteral("Desa Sukamaju"));
-        QLineEdit* field = dialog->textInput(SearchInput::Number);
-        ASSERT_NO_FATAL_FAILURE(clickOn(field));
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, number);
-        ASSERT_TRUE(pressSearch(m_page));
-    }
+    void search(const QString& number) { SukamajuSearch::run(m_page, number); }
 
     static void print(const char* name, double value) { std::printf("%s %.4f\n", name, value), std::fflush(stdout); }
     static int fail(const char* what)

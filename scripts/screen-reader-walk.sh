@@ -307,7 +307,7 @@ for when, text, echo in speech:
     if holds_long(text):
         text, echo = "<text of a password>", False
     elif len(t) == 1 and t in secret_chars and "password" in step:
-        text = "<a password character>"
+        text = "<a password character>" + text[len(text.rstrip()):]
     by_step[step].append((text, echo))
 number = 0
 for start, step in steps:
@@ -322,9 +322,12 @@ for start, step in steps:
     # of a character the program's text event carried ("'p'").
     run, kind = [], None
     for text, echo in heard + [(None, False)]:
-        this = None if not echo or text is None else ("keys" if text.endswith(" ") or text.startswith("<") and kind == "keys" else "echo")
+        this = None if not echo or text is None else ("keys" if text.endswith(" ") else "echo")
         if run and this != kind:
-            out.append("   %s: %s" % (kind, " ".join(run)))
+            line = " ".join(run)
+            line = re.sub(r"<a password character>(?: <a password character>)+",
+                          lambda m: "<%d password characters>" % m.group(0).count("<"), line)
+            out.append("   %s: %s" % (kind, line))
             run = []
         if this:
             run.append(text.strip() or "space")

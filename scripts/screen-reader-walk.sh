@@ -174,7 +174,8 @@ if [ "${1:-}" = --inside ]; then
   exit 0
 fi
 
-# Debian's packages for the walk; the build's own come from deps.sh.
+# Debian's packages for the build (deps.sh), then the walk's own.
+bash "$root/scripts/deps.sh"
 packages=(orca xdotool xvfb dbus at-spi2-core gnome-keyring)
 missing=()
 for p in "${packages[@]}"; do

@@ -86,8 +86,10 @@ private:
     int m_index;
 };
 
-// The chooser's field: a combo box whose children are the choices.
-class ChooserInterface : public QAccessibleWidget {
+// The chooser's field: a combo box whose children are the choices. Its text is the chosen
+// choice, read-only: a screen reader takes a combo box's value from its text (or from a
+// selection interface, which Qt does not offer here), never from its name.
+class ChooserInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ChooserInterface(QWidget* field)
         : QAccessibleWidget(field, QAccessible::ComboBox)
@@ -135,6 +137,37 @@ public:
         s.hasPopup = true;
         return s;
     }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString chosen = chosenText();
+        startOffset = qBound(0, startOffset, int(chosen.size()));
+        endOffset = endOffset < 0 ? int(chosen.size()) : qBound(startOffset, endOffset, int(chosen.size()));
+        return chosen.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(chosenText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
     QStringList actionNames() const override
     {
         return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
@@ -149,6 +182,11 @@ public:
     }
 
 private:
+    QString chosenText() const
+    {
+        AccessibleChooser* chooser = chooserBehind(object());
+        return chooser ? chooser->chosenChoiceText() : QString();
+    }
     // The children follow the choices: a changed list gets new ones.
     void sync() const
     {

@@ -145,6 +145,10 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     EXPECT_EQ(choosing.events.at(back).name, "Kantor Pertanahan Kota Arunika");
     const int renamed = choosing.last(selector, QAccessible::NameChanged);
     EXPECT_TRUE(renamed >= 0 && renamed < back) << "the change is told before the focus returns";
+    // A reader takes a combo box's value from its text, never from its name.
+    QAccessibleTextInterface* value = QAccessible::queryAccessibleInterface(selector)->textInterface();
+    ASSERT_TRUE(value) << "the chooser has no text";
+    EXPECT_EQ(value->text(0, value->characterCount()), "Kantor Pertanahan Kota Arunika");
 
     QTest::keyClicks(otp->otpField(), QStringLiteral("000000"));
     otp->loginButton()->setFocus(Qt::TabFocusReason);

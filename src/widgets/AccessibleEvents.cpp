@@ -98,9 +98,13 @@ void guardEvent(QAccessibleEvent* event)
         return;
     }
     // A field reports its caret and selection while it takes the focus, before Qt reports the
-    // focus: a screen reader would take the field as focused already and never say it.
-    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) && object
-        && object == QApplication::focusWidget() && object != lastFocused) {
+    // focus: a screen reader would take the field as focused already and never say it. Where
+    // the field has no focus yet (a card setting up the field it then focuses), the caret is
+    // not told at all: a reader follows carets only where the focus is.
+    const bool caret = type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged;
+    if (caret && object && object->isWidgetType() && object != QApplication::focusWidget())
+        return;
+    if (caret && object && object == QApplication::focusWidget() && object != lastFocused) {
         QAccessibleEvent focus(object, QAccessible::Focus);
         lastFocused = object;
         focusSentAhead = true;

@@ -134,6 +134,9 @@ TEST_F(LandBookWalks, TabGoesRoundTheStepOnScreenAndEscapeLeavesTheMaps)
     ASSERT_NO_FATAL_FAILURE(searchByKeys(page, "Desa Sukamaju", {{SearchInput::Number, "10"}}));
     ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, "00010"));
     ASSERT_TRUE(waitUntil([&] { return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score"); }));
+    // A loaded machine draws the evaluation's buttons after its score: the round starts once
+    // they are on screen.
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(page->stepView(), QStringLiteral("Verifikasi")) != nullptr; }));
 
     // The round of the step on screen holds the result list and these controls.
     const auto roundHolds = [&](const char* step, const QStringList& buttons, const QStringList& lists) {

@@ -106,6 +106,29 @@ TEST_F(ScreenReaderLogin, TheFocusOfAFieldComesBeforeItsCaret)
     }
 }
 
+// A field set up before it takes the focus (as a search card readies its number field) tells no
+// caret until it has the focus: a reader would take it as focused already and never say it.
+TEST_F(ScreenReaderLogin, AFieldTellsNoCaretBeforeItHasTheFocus)
+{
+    LoginPage* page = openFocused();
+    QLineEdit* field = page->passwordField();
+    ASSERT_NE(QApplication::focusWidget(), field);
+    AccessibleEventLog log;
+    field->setText(QStringLiteral("x"));
+    field->setCursorPosition(0);
+    field->selectAll();
+    field->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    const int focus = log.first(field, QAccessible::Focus);
+    ASSERT_GE(focus, 0);
+    for (const QAccessible::Event caret : {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged}) {
+        const int at = log.first(field, caret);
+        EXPECT_TRUE(at < 0 || focus < at) << "focus " << focus << ", caret " << at;
+    }
+    QTest::keyClick(field, Qt::Key_Home);
+    EXPECT_GT(log.last(field, QAccessible::TextCaretMoved), focus) << "the focused field tells its caret";
+}
+
 // Return on the focused Login button presses it as Space does; the wrong password gives the
 // failure notice, which shows as a notification with its title and text.
 TEST_F(ScreenReaderLogin, ReturnOnLoginPressesItAndTheFailureIsANotification)

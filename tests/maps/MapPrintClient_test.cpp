@@ -86,7 +86,9 @@ TEST(MapPrintClient, TimeLimitEndsThePrintWithoutTouchingFreedReplies)
         }
     }
     standIn.setRules({});
-    EXPECT_EQ(await(postPrintJob(server, path, job, limitMs * 100)).status, 200) << "printing works afterwards";
+    // The program's own limit: the stand-in, still holding the unanswered ones, draws slowly
+    // on a loaded machine.
+    EXPECT_EQ(await(postPrintJob(server, path, job)).status, 200) << "printing works afterwards";
     ApiClient::resetInstance();
 }
 

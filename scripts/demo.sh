@@ -17,42 +17,11 @@ certs=$build/demo-certs
 bash "$root/sandbox/make_certs.sh" "$certs"
 
 out=$(mktemp)
-python3 "$root/sandbox/standin.py" --certs "$certs" --data "$root/sandbox/data" \
-  --port 0 --control-port 0 --map-port 0 --prefix verval >"$out" &
-standin=$!
-trap 'kill "$standin" 2>/dev/null || true; rm -f "$out"' EXIT
-for _ in $(seq 100); do
-  grep -q '^LISTENING' "$out" && break
-  kill -0 "$standin" 2>/dev/null || { echo "demo: the stand-in did not start" >&2; exit 1; }
-  sleep 0.1
-done
-grep -q '^LISTENING' "$out" || { echo "demo: the stand-in did not report ready" >&2; exit 1; }
-# LISTENING <https-port> <control-port> <map-port>
-read -r _ port control maps < <(grep -m1 '^LISTENING' "$out")
+source "$root/scripts/standin-app.sh"
+trap 'kill "${standin:-}" 2>/dev/null || true; rm -f "$out"' EXIT
+start_standin demo "$certs" "$out"
 echo "demo: stand-in on https://127.0.0.1:$port (control http://127.0.0.1:$control, maps http://127.0.0.1:$maps)"
-
-# The installation's settings for the stand-in; secrets come from the generated set.
-secret() { sed -n "s/^$1=//p" "$certs/secrets.ini"; }
-umask 077
-{
-  echo "apiHost=127.0.0.1:$port"
-  echo "tokenUrl=https://127.0.0.1:$port/auth/realms/orvanta/protocol/openid-connect/token"
-  echo "apiPathPrefix=verval"
-  # The map print server and the public tiles of the stand-in's plain map port; the servers
-  # named inside print jobs are read by the print server only.
-  echo "printServerUrl=http://127.0.0.1:$maps"
-  echo "printWmsUrl=http://127.0.0.1:$maps"
-  echo "printOsmTileUrl=http://127.0.0.1:$maps"
-  echo "previewWmsUrl=http://127.0.0.1:$maps"
-  echo "previewOsmTileUrl=http://127.0.0.1:$maps"
-  echo "publicOsmTileUrl=http://127.0.0.1:$maps/tiles/{z}/{x}/{y}.png"
-  echo "backgroundImageUrl=https://127.0.0.1:$port/images/check-background.png"
-  for key in clientSecret certificatePassword cipherKey1 cipherIv2 cipherKey3 cipherIv4; do
-    echo "$key=$(secret "$key")"
-  done
-} >"$build/src/lumora.ini"
-mkdir -p "$build/src/assets"
-cp "$certs/client.pfx" "$build/src/assets/c-lumora.pfx"
+write_app_settings "$build" "$certs"
 
 # The login keeps the access token in the desktop's credential store: use the session's Secret
 # Service when there is one, else a private one.

@@ -196,37 +196,11 @@ bash "$root/sandbox/make_certs.sh" "$certs"
 rm -rf "$work" "$transcript" "$kept_log"
 mkdir -p "$work"
 out=$work/standin.out
-python3 "$root/sandbox/standin.py" --certs "$certs" --data "$root/sandbox/data" \
-  --port 0 --control-port 0 --map-port 0 --prefix verval >"$out" 2>&1 &
-standin=$!
+source "$root/scripts/standin-app.sh"
 # The reader's log goes whatever happens; the program's and the reader's outputs stay for a look.
-trap 'kill "$standin" 2>/dev/null || true; rm -f "$work/orca-debug.log"' EXIT
-for _ in $(seq 100); do
-  grep -q '^LISTENING' "$out" && break
-  kill -0 "$standin" 2>/dev/null || { echo "screen-reader-walk: the stand-in did not start" >&2; exit 1; }
-  sleep 0.1
-done
-grep -q '^LISTENING' "$out" || { echo "screen-reader-walk: the stand-in did not report ready" >&2; exit 1; }
-read -r _ port _ maps < <(grep -m1 '^LISTENING' "$out")
-
-# The installation's settings for the stand-in, as scripts/demo.sh writes them.
-secret() { sed -n "s/^$1=//p" "$certs/secrets.ini"; }
-(
-  umask 077
-  echo "apiHost=127.0.0.1:$port"
-  echo "tokenUrl=https://127.0.0.1:$port/auth/realms/orvanta/protocol/openid-connect/token"
-  echo "apiPathPrefix=verval"
-  for k in printServerUrl printWmsUrl printOsmTileUrl previewWmsUrl previewOsmTileUrl; do
-    echo "$k=http://127.0.0.1:$maps"
-  done
-  echo "publicOsmTileUrl=http://127.0.0.1:$maps/tiles/{z}/{x}/{y}.png"
-  echo "backgroundImageUrl=https://127.0.0.1:$port/images/check-background.png"
-  for key in clientSecret certificatePassword cipherKey1 cipherIv2 cipherKey3 cipherIv4; do
-    echo "$key=$(secret "$key")"
-  done
-) >"$build/src/lumora.ini"
-mkdir -p "$build/src/assets"
-cp "$certs/client.pfx" "$build/src/assets/c-lumora.pfx"
+trap 'kill "${standin:-}" 2>/dev/null || true; rm -f "$work/orca-debug.log"' EXIT
+start_standin screen-reader-walk "$certs" "$out" "$work/standin.err"
+write_app_settings "$build" "$certs"
 
 echo "screen-reader-walk: walking the program under $reader (about two minutes)"
 walk=0

@@ -38,7 +38,7 @@ public:
         hide();
         m_words->setText(words);
         m_words->adjustSize();
-        setAccessibleName(words);
+        // The label alone carries the words: a name as well would be said besides it.
         show();
         m_timer->start(shownMs);
     }

@@ -569,7 +569,7 @@ TEST_F(AccessiblePages, ResultRowsReadTheirTilesAndTheAppBarNamesItsGlyphs)
     EXPECT_EQ(rows, (QStringList{"belum pernah divalidasi, 00008, Desa Lama, Masih Berlaku",
                                  "sudah divalidasi ulang, 00009, dokumen elektronik"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("Back"))->text(QAccessible::Name),
-              "Kembali");
+              "Kembali ke beranda");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("SearchMenu"))->text(QAccessible::Name),
               "Menu");
 }
@@ -630,8 +630,9 @@ TEST_F(AccessiblePages, EveryNoticeIsANotificationHeardAsItShows)
         ASSERT_TRUE(overlay);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(overlay);
         EXPECT_EQ(iface->role(), QAccessible::Notification);
-        EXPECT_EQ(iface->text(QAccessible::Name), n.title);
-        EXPECT_EQ(iface->text(QAccessible::Description), n.message);
+        // Its labels carry its words, which a name or description would repeat.
+        EXPECT_EQ(iface->text(QAccessible::Name), QString());
+        EXPECT_EQ(iface->text(QAccessible::Description), QString());
         EXPECT_FALSE(iface->state().invisible);
     }
     // Each notice shows anew, its texts in place when it does; a reader says its labels then.

@@ -5,6 +5,7 @@
 #include "checks/ui/StepWidgets.h"
 #include "documents/CheckResults.h"
 #include "session/ui/CaptchaBox.h"
+#include "widgets/PageAnnouncement.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -67,6 +68,16 @@ QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles =
     return view;
 }
 
+// The captcha step draws no title; it is the approval phase's step all the same. It opens on
+// its picture, which says what to type; a field the officer typed into keeps the keys.
+void nameCaptchaStep(QWidget* view, CaptchaBox* captcha, QLineEdit* input)
+{
+    QWidget* picture = captcha->picture();
+    Accessibility::namePage(view, QStringLiteral("3. Pengesahan"), {picture->accessibleName()});
+    picture->setFocusPolicy(Qt::ClickFocus);
+    view->setFocusProxy(input->isEnabled() && !input->text().isEmpty() ? static_cast<QWidget*>(input) : picture);
+}
+
 } // namespace
 
 QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
@@ -100,6 +111,7 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     validate->setEnabled(!saved && !state.results().scoreBusy);
     if (saved)
         centredCardLine(state.results().kind().scoreSaved.message, QStringLiteral("ScoreSavedLine"), card, column);
+    nameCaptchaStep(view, captcha, input);
     return view;
 }
 

@@ -191,6 +191,8 @@ QWidget* buildEntryVerificationView(BookCheckState& state, const QString& headin
 QWidget* buildEmptyStepView(std::function<void()> onBack)
 {
     auto* view = new QWidget;
+    // Said as the focus comes to its "Kembali", which alone would not tell where it is.
+    Accessibility::namePage(view, QStringLiteral("Kosong"));
     auto* layout = new QVBoxLayout(view);
     layout->addStretch();
     layout->addWidget(new QLabel(QStringLiteral("Kosong"), view), 0, Qt::AlignCenter);

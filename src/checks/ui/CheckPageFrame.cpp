@@ -87,19 +87,21 @@ QLabel* markLabel(RowMark mark, QWidget* parent)
     return label;
 }
 
-// Gives the view's focus proxy the focus, else the first control of the view that Tab reaches.
-void focusStepView(QWidget* view)
+// Gives the view's focus proxy the focus, else the first control of the view that Tab reaches;
+// false when nothing in the view can take it (a spinner, the help).
+bool focusStepView(QWidget* view)
 {
-    if (view->focusProxy()) {
+    if (QWidget* proxy = view->focusProxy(); proxy && proxy->isEnabled()) {
         view->setFocus(Qt::OtherFocusReason);
-        return;
+        return true;
     }
     for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
         if (view->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
             w->setFocus(Qt::OtherFocusReason);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // Whether Tab stops on the widget: on screen, inside the scope, taking keys of its own. A
@@ -211,7 +213,8 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     auto* back = new QPushButton(QStringLiteral("\u2190"), bar);
     m_back = back;
     back->setObjectName(QStringLiteral("Back"));
-    back->setAccessibleName(QStringLiteral("Kembali"));
+    // Said by where it goes: a step's and a record page's own "Kembali" go back a step.
+    back->setAccessibleName(QStringLiteral("Kembali ke beranda"));
     back->setStyleSheet(glyphStyle);
     // A stop of Tab's round (a click leaves the focus where it was), and the platform's Back
     // key (Alt+Left) does what it does from anywhere on the page, a search card open included.
@@ -311,7 +314,13 @@ bool CheckPageFrame::showsSpinner() const
 
 void CheckPageFrame::showBody(bool hasRows)
 {
-    m_body->setCurrentIndex(!hasRows ? 0 : m_busy ? 2 : 1);
+    const int shown = !hasRows ? 0 : m_busy ? 2 : 1;
+    // The background takes no keys: the page, named by its title, holds them (the stack would
+    // hand them to the unnamed picture).
+    QWidget* focused = QApplication::focusWidget();
+    if (shown == 0 && m_body->currentIndex() != 0 && focused && m_body->isAncestorOf(focused))
+        m_layer->setFocus(Qt::OtherFocusReason);
+    m_body->setCurrentIndex(shown);
 }
 
 void CheckPageFrame::setBusy(bool busy)
@@ -345,7 +354,18 @@ bool CheckPageFrame::focusNextPrevChild(bool next)
     if (stops.isEmpty())
         return true;
     const int count = int(stops.size());
-    const int at = int(stops.indexOf(QApplication::focusWidget()));
+    QWidget* focused = QApplication::focusWidget();
+    const int at = int(stops.indexOf(focused));
+    // A picture a step opened on is no stop: Tab goes on from its place in the step.
+    if (at < 0 && focused && m_stepView->isAncestorOf(focused)) {
+        for (QWidget* w = next ? focused->nextInFocusChain() : focused->previousInFocusChain(); w && w != focused;
+             w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            if (stops.contains(w)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+    }
     // From outside the stops (the layer), Tab starts at the first and Shift+Tab at the last.
     const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
     stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -378,14 +398,14 @@ void CheckPageFrame::setStepView(QWidget* view)
 {
     QLayout* layout = m_stepView->parentWidget()->layout();
     // The keyboard goes on in the new view where it was in the old one (a list or a tick box
-    // the view hands its focus to, else its first control).
+    // the view hands its focus to, else its first control), or where it waited for a step.
     QWidget* focused = QApplication::focusWidget();
-    const bool keepFocus = focused && (focused == m_stepView || m_stepView->isAncestorOf(focused));
+    const bool keepFocus = (focused && (focused == m_stepView || m_stepView->isAncestorOf(focused)))
+                           || (m_stepKeysWaiting && focused == m_layer);
+    m_stepKeysWaiting = false;
     view->setObjectName(QStringLiteral("StepView"));
     layout->replaceWidget(m_stepView, view);
-    // The old view may be the sender of the click that led here.
-    m_stepView->hide();
-    m_stepView->deleteLater();
+    QWidget* old = m_stepView;
     m_stepView = view;
     if (auto* box = qobject_cast<QBoxLayout*>(layout))
         box->setStretchFactor(view, 1);
@@ -393,8 +413,17 @@ void CheckPageFrame::setStepView(QWidget* view)
         // On screen before it takes the focus: a screen reader passes over a control told
         // focused while hidden (the layout would show the view only at the next turn).
         view->show();
-        focusStepView(view);
+        // A view with nothing to take the keys (a spinner until its document comes, the help
+        // after a save): the page holds them, named by its title, until a step takes them.
+        if (!focusStepView(view)) {
+            m_layer->setFocus(Qt::OtherFocusReason);
+            m_stepKeysWaiting = true;
+        }
     }
+    // Hidden once the focus has left it: hiding the focus would hand it to the result list.
+    // The old view may be the sender of the click that led here.
+    old->hide();
+    old->deleteLater();
     // Once shown (the layout shows it on the next turn of the loop). Where the focus moved
     // into the view, the reader names the view as it says the control.
     QTimer::singleShot(0, view, [view] {

@@ -93,6 +93,8 @@ private:
     QListWidget* m_rows;
     QWidget* m_stepView;
     bool m_busy = false;
+    // The keys left a step view that had them and wait for the next one.
+    bool m_stepKeysWaiting = false;
 
     void showBody(bool hasRows);
 };

@@ -1,10 +1,43 @@
 #include "maps/ui/PrintChoiceBox.h"
 
+#include "widgets/Accessibility.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+
+namespace {
+
+// Qt's own combo box tells a screen reader no value it reads (it offers neither a text nor a
+// selection of its entries): read as the application's other choosers, by its chosen entry.
+class PrintChoiceCombo : public QComboBox, public AccessibleChooser {
+public:
+    explicit PrintChoiceCombo(QWidget* parent)
+        : QComboBox(parent)
+    {
+        Accessibility::install();
+    }
+
+    QStringList choiceTexts() const override
+    {
+        QStringList texts;
+        for (int i = 0; i < count(); ++i)
+            texts.append(itemText(i));
+        return texts;
+    }
+    QString chosenChoiceText() const override { return currentText(); }
+    bool isChosenChoice(int index) const override { return index == currentIndex(); }
+    void chooseChoice(int index) override
+    {
+        setCurrentIndex(index);
+        Q_EMIT activated(index);
+    }
+    void openChoices() override { showPopup(); }
+};
+
+} // namespace
 
 PrintChoiceBox::PrintChoiceBox(const QString& label, int width, QWidget* parent) : QWidget(parent)
 {
@@ -14,7 +47,7 @@ PrintChoiceBox::PrintChoiceBox(const QString& label, int width, QWidget* parent)
     layout->setSpacing(2);
     auto* caption = new QLabel(label, this);
     layout->addWidget(caption);
-    m_combo = new QComboBox(this);
+    m_combo = new PrintChoiceCombo(this);
     m_combo->setObjectName(label.trimmed());
     // Spoken as "Skala" or "Rotasi"; the bare numbers of its entries say nothing on their own.
     m_name = label.trimmed();

@@ -52,6 +52,8 @@ public:
     QString paintedText() const { return m_paintedText; }
     const QPixmap& image() const { return m_image; }
     QToolButton* refreshButton() const { return m_refresh; }
+    // The picture of the code (a graphic for assistive technology).
+    QWidget* picture() const { return m_canvas; }
 
 Q_SIGNALS:
     // After each generation, once the owner has the new text: a field typed for the old

@@ -67,8 +67,9 @@ NoticeOverlay::NoticeOverlay(QWidget* window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setAttribute(Qt::WA_TranslucentBackground);
-    // A screen reader says a notification as it shows (its title and text), wherever the
-    // focus is; an alert inside the window it would not.
+    // A screen reader says a notification as it shows, wherever the focus is; an alert inside
+    // the window it would not. Its labels are its words: a name or description as well would
+    // be said besides them.
     Accessibility::setRole(this, QAccessible::Notification);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12);
@@ -100,8 +101,6 @@ void NoticeOverlay::present(const Notice& notice)
     m_title->setText(notice.title);
     m_message->setText(notice.message);
     m_message->setVisible(!notice.message.isEmpty());
-    setAccessibleName(notice.title);
-    setAccessibleDescription(notice.message);
     m_icon->setPixmap(style()->standardIcon(iconOf(notice.kind)).pixmap(28, 28));
     place();
     // Showing tells assistive technology, with the texts already in place.

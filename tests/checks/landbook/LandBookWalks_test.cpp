@@ -434,7 +434,7 @@ TEST_F(LandBookWalks, BackKeyLeadsHomeFromAnyPageAndIntoAnotherKind)
     ASSERT_FALSE(SearchDialog::openOver(mortgage));
     QWidget* arrow = mortgage->findChild<QWidget*>("Back");
     ASSERT_NO_FATAL_FAILURE(tabTo([&](QWidget* w) { return w == arrow; }, "the back arrow"));
-    EXPECT_EQ(arrow->accessibleName(), "Kembali");
+    EXPECT_EQ(arrow->accessibleName(), "Kembali ke beranda");
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
     EXPECT_EQ(signedIn()->stack()->top(), home);
 }

@@ -1,5 +1,6 @@
 #include "checks/landbook/ui/LandBookDocumentImageView.h"
 
+#include "widgets/Accessibility.h"
 #include "widgets/EscapeButton.h"
 #include "search/ui/CoverPicture.h"
 
@@ -30,6 +31,11 @@ LandBookDocumentImageView::LandBookDocumentImageView(const QByteArray& imageByte
         // The measurement document's picture is shown whole, not cut to the pane.
         picture->setFitted(true);
         picture->setPicture(QPixmap::fromImage(m_image));
+        // A picture for assistive technology, which the step opens on; Tab passes it by.
+        Accessibility::setRole(picture, QAccessible::Graphic);
+        picture->setAccessibleName(QStringLiteral("Gambar bidang tanah"));
+        picture->setFocusPolicy(Qt::ClickFocus);
+        setFocusProxy(picture);
         boxLayout->addWidget(picture);
         layout->addWidget(box, 1);
     } else {

@@ -12,6 +12,7 @@
 #include "documents/CheckResults.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "session/ui/BusySpinner.h"
+#include "widgets/PageAnnouncement.h"
 
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -117,11 +118,14 @@ QWidget* MeasurementCheckPage::buildTextualCheck()
         spinner->setObjectName(QStringLiteral("PictureSpinner"));
         layout->addWidget(spinner, 1, Qt::AlignCenter);
     } else if (!s->mapImage().isEmpty()) {
-        layout->addWidget(new MeasurementPicture(s->mapImage(),
-                                                 m_floorPlan ? QStringLiteral("Gambar unit rumah susun")
-                                                             : QStringLiteral("Gambar bidang tanah"),
-                                                 view),
-                          1);
+        auto* picture = new MeasurementPicture(s->mapImage(),
+                                               m_floorPlan ? QStringLiteral("Gambar unit rumah susun")
+                                                           : QStringLiteral("Gambar bidang tanah"),
+                                               view);
+        layout->addWidget(picture, 1);
+        // The step opens on its picture, which it says by name as it appears beside the focus too.
+        Accessibility::namePage(view, QStringLiteral("2. VERIFIKASI"), {picture->accessibleName()});
+        view->setFocusProxy(picture);
     } else {
         layout->addStretch(1);
     }

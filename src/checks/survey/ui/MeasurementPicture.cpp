@@ -8,6 +8,8 @@ MeasurementPicture::MeasurementPicture(const QByteArray& imageBytes, const QStri
     setObjectName(QStringLiteral("MeasurementPicture"));
     Accessibility::setRole(this, QAccessible::Graphic);
     setAccessibleName(name);
+    // Its step can open on it; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(200, 150);
     setImage(imageBytes);
 }

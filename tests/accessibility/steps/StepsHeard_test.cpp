@@ -1,0 +1,353 @@
+#include "support/AccessibleEventLog.h"
+#include "support/MortgageSurveyWalk.h"
+
+#include "checks/landbook/LandBookCheckState.h"
+#include "checks/landbook/ui/LandBookCheckPage.h"
+#include "checks/landbook/ui/LandBookDocumentImageView.h"
+#include "checks/mortgage/MortgageBookCheckState.h"
+#include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "checks/survey/MeasurementCheck.h"
+#include "checks/survey/ui/FloorPlanCheckPage.h"
+#include "checks/survey/ui/SurveyDocumentCheckPage.h"
+#include "session/ui/Notices.h"
+#include "widgets/PageAnnouncement.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <ostream>
+
+// Test output shows texts as text.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The steps of the check pages as a screen reader is handed them, walked by keys against the
+// stand-in: where the focus goes as a step opens or a save ends, what names it there, the map
+// choosers' values, and how often a notice's words are said.
+
+namespace {
+
+bool sayableWords(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// The step a focused object sits in, as a reader names it: its innermost named panel.
+QString stepAround(QObject* object)
+{
+    QAccessibleInterface* iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    for (iface = iface ? iface->parent() : nullptr; iface; iface = iface->parent())
+        if (iface->role() == QAccessible::Pane && !iface->text(QAccessible::Name).isEmpty())
+            return iface->text(QAccessible::Name);
+    return QString();
+}
+
+// The focus events of the log, in order.
+QList<HeardEvent> focusesIn(const AccessibleEventLog& log)
+{
+    QList<HeardEvent> out;
+    for (const HeardEvent& e : log.events)
+        if (e.type == QAccessible::Focus)
+            out.append(e);
+    return out;
+}
+
+// How often a reader would say the words: a notification says its name, its description and
+// its labels as it shows; a focus says the name and description of what takes it.
+int timesSaid(const AccessibleEventLog& log, const QString& words)
+{
+    int times = 0;
+    for (const HeardEvent& e : log.events) {
+        QStringList said;
+        if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+            said << e.name << e.description << e.texts;
+        else if (e.type == QAccessible::Focus)
+            said << e.name << e.description;
+        times += int(said.count(words));
+    }
+    return times;
+}
+
+class StepsHeard : public MortgageSurveyWalk {
+protected:
+    void openMortgageBook(const QString& number)
+    {
+        auto* page = openTileByKeys<MortgageBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Hak Tanggungan"));
+        frame = page;
+        ASSERT_TRUE(page);
+        ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Number, QString::number(number.toInt())},
+                                                               {SearchInput::Year, QStringLiteral("2021")}}));
+        ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, number, Qt::Key_Down, Qt::Key_Space));
+        ASSERT_TRUE(waitUntil([&] { return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation; }))
+            << noticeText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pressButton("Lanjut Cek Kesesuaian"));
+        ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
+    }
+
+    // The NIB search by keys, Space on the row, "Verifikasi": the step after the findings.
+    MeasurementCheckPage* verifyMeasurement(const QString& tile, const QString& nib)
+    {
+        MeasurementCheckPage* page = nullptr;
+        [&] {
+            HomePage* home = logInAsOfficerByKeys();
+            page = tile == QLatin1String("Gambar Denah")
+                       ? static_cast<MeasurementCheckPage*>(openTileByKeys<FloorPlanCheckPage>(home, tile))
+                       : openTileByKeys<SurveyDocumentCheckPage>(home, tile);
+            frame = page;
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier));
+            ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Nib, nib}}));
+            ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, rowTitles().value(0), Qt::Key_Tab, Qt::Key_Space));
+            ASSERT_TRUE(waitUntil([&] { return !page->check().loading && page->check().step == MeasurementStep::Evaluation; }))
+                << noticeText().toStdString();
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Verifikasi", view()); }, "Verifikasi"));
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+
+    // Tab to the step's button, then Space, logged from the press on.
+    void pressLogged(const QString& text, AccessibleEventLog& log)
+    {
+        ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), text) != nullptr; })) << text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, text, view()); }, text.toStdString()));
+        log.events.clear();
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    }
+
+    // The focus went into the step on screen, titled so, and never by the result list, which
+    // a reader would read again.
+    void expectFocusInStep(const AccessibleEventLog& log, const QString& title)
+    {
+        spin(30);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && view()->isAncestorOf(focus)) << "the focus is on " << widgetName(focus);
+        EXPECT_EQ(stepAround(focus), title);
+        const QList<HeardEvent> focuses = focusesIn(log);
+        ASSERT_FALSE(focuses.isEmpty());
+        EXPECT_EQ(focuses.last().object, focus);
+        for (const HeardEvent& e : focuses)
+            EXPECT_NE(e.object, frame->rowList()) << "the result row is read again";
+    }
+
+    // After a save, the focus rests on a named place of the page on screen.
+    void expectFocusNamed(const AccessibleEventLog& log)
+    {
+        spin(30);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && focus->isVisible()) << "the focus is on " << widgetName(focus);
+        const QList<HeardEvent> focuses = focusesIn(log);
+        ASSERT_FALSE(focuses.isEmpty());
+        EXPECT_EQ(focuses.last().object, focus);
+        EXPECT_TRUE(sayableWords(focuses.last().name)) << widgetName(focus) << " says nothing";
+    }
+};
+
+// The electronic book 00123: "Lanjut Konfirmasi" leads the focus into the draft once it comes
+// (not back to the result row), and after "Selesai" the focus names the page.
+TEST_F(StepsHeard, MortgageDraftTakesTheFocusAndSelesaiLeavesItNamed)
+{
+    const KeysOnly keysOnly;
+    ASSERT_NO_FATAL_FAILURE(openMortgageBook("00123"));
+    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(frame));
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(pressLogged("Lanjut Konfirmasi", log));
+    ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "4. DRAFT PENGESAHAN"));
+
+    ASSERT_NO_FATAL_FAILURE(pressLogged("Selesai", log));
+    auto* page = static_cast<MortgageBookCheckPage*>(frame.data());
+    ASSERT_TRUE(waitUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectFocusNamed(log));
+}
+
+// 00126's data repair has no record page: its "Kosong" step is said as the focus comes to its
+// "Kembali", and the app bar's arrow, the next stop, says where it goes.
+TEST_F(StepsHeard, KosongIsSaidAndTheArrowSaysItGoesHome)
+{
+    const KeysOnly keysOnly;
+    ASSERT_NO_FATAL_FAILURE(openMortgageBook("00126"));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == listViewNamed(view(), "Entries"); }, "the entries"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_End));
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(view()->findChild<QLabel*>() && view()->findChild<QLabel*>()->text() == "Kosong");
+    ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "Kosong"));
+    EXPECT_EQ(focusesIn(log).last().name, "Kembali");
+
+    QWidget* arrow = frame->findChild<QWidget*>("Back");
+    ASSERT_NO_FATAL_FAILURE(tabTo([&](QWidget* w) { return w == arrow; }, "the app bar's arrow"));
+    EXPECT_EQ(focusesIn(log).last().object, arrow);
+    EXPECT_EQ(focusesIn(log).last().name, "Kembali ke beranda");
+    EXPECT_EQ(arrow->toolTip(), QString()) << "its tooltip stays";
+    EXPECT_EQ(static_cast<QAbstractButton*>(arrow)->text(), QStringLiteral("\u2190")) << "its glyph stays";
+}
+
+// The analog book 00127: "Lanjut Konfirmasi" opens the captcha step on its picture, in a step
+// named by its phase; Return in the typed code saves the score, the focus stays in the step and
+// "Skor validasi telah disimpan" is said once.
+TEST_F(StepsHeard, CaptchaStepOpensOnItsPictureAndItsSaveIsSaidOnce)
+{
+    const KeysOnly keysOnly;
+    ASSERT_NO_FATAL_FAILURE(openMortgageBook("00127"));
+    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(frame));
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(pressLogged("Lanjut Konfirmasi", log));
+    ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "3. Pengesahan"));
+    EXPECT_EQ(focusesIn(log).last().role, QAccessible::Graphic);
+    EXPECT_EQ(focusesIn(log).last().name, "Gambar captcha");
+
+    auto* page = static_cast<BookCheckPage*>(frame.data());
+    ASSERT_TRUE(waitUntil([&] { return page->captchaBox()->paintedText().size() == 6; }));
+    auto* input = view()->findChild<QLineEdit*>("CaptchaInput");
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == input; }, "the captcha field"));
+    ASSERT_NO_FATAL_FAILURE(typeKeys(page->captchaBox()->paintedText()));
+    log.events.clear();
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(waitUntil([&] { return noticeText() == "Skor validasi telah disimpan"; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QLabel*>("ScoreSavedLine") != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "3. Pengesahan"));
+    spin(50);
+    EXPECT_EQ(timesSaid(log, "Skor validasi telah disimpan"), 1);
+    EXPECT_EQ(timesSaid(log, "Sukses"), 1);
+}
+
+// The survey document and the floor plan: "Verifikasi" opens the picture step on its picture,
+// "Pengesahan" or "Lanjut" leads the focus into the draft once it comes, and after "Selesai"
+// the focus names the page.
+TEST_F(StepsHeard, MeasurementStepsTakeTheFocusAndSayTheirPictures)
+{
+    const struct {
+        const char* tile;
+        const char* nib;
+        const char* picture;
+        const char* toDraft;
+    } walks[] = {{"Surat Ukur", "10010101000001", "Gambar bidang tanah", "Pengesahan"},
+                 {"Gambar Denah", "10010102100001", "Gambar unit rumah susun", "Lanjut"}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.nib);
+        if (&walk != &walks[0]) {
+            TearDown();
+            SetUp();
+        }
+        const KeysOnly keysOnly;
+        MeasurementCheckPage* page = verifyMeasurement(walk.tile, walk.nib);
+        ASSERT_TRUE(page);
+        AccessibleEventLog log;
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+        ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::TextualCheck; }));
+        ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "2. VERIFIKASI"));
+        EXPECT_EQ(focusesIn(log).last().role, QAccessible::Graphic);
+        EXPECT_EQ(focusesIn(log).last().name, walk.picture);
+
+        ASSERT_NO_FATAL_FAILURE(pressLogged(walk.toDraft, log));
+        ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "3. DRAFT PENGESAHAN"));
+
+        ASSERT_NO_FATAL_FAILURE(pressLogged("Selesai", log));
+        ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::Help; })) << noticeText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectFocusNamed(log));
+    }
+}
+
+// Land book 00008: "Cek Peta" opens its parcel picture, which the focus names; Tab goes on
+// from it to the step's "Kembali".
+TEST_F(StepsHeard, LandBookParcelPictureIsNamedAsItOpens)
+{
+    const KeysOnly keysOnly;
+    auto* page = openTileByKeys<LandBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Buku Tanah"));
+    frame = page;
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(searchByKeys(page, "Desa Sukamaju", {{SearchInput::Number, "8"}}));
+    ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, "00008"));
+    ASSERT_TRUE(waitUntil([&] { return !page->state().runPending() && buttonCalled(view(), "Verifikasi"); }));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == listViewNamed(view(), "MapCheck"); }, "Cek Peta"));
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(qobject_cast<LandBookDocumentImageView*>(view())) << noticeText().toStdString();
+    spin(30);
+    const QList<HeardEvent> focuses = focusesIn(log);
+    ASSERT_FALSE(focuses.isEmpty());
+    EXPECT_EQ(focuses.last().role, QAccessible::Graphic);
+    EXPECT_EQ(focuses.last().name, "Gambar bidang tanah");
+    // Tab goes on from the picture into the step.
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+    EXPECT_TRUE(isButton(keyFocus(), "Kembali", view())) << widgetName(keyFocus());
+}
+
+// The map step of a document without its drawing: Tab to "Rotasi" and "Skala" says each one's
+// chosen value, and Down, which chooses the next entry, tells the new one.
+TEST_F(StepsHeard, MapChoosersSayTheirValues)
+{
+    const struct {
+        const char* tile;
+        const char* nib;
+        const char* rotation[2];
+        const char* scale[2];
+    } walks[] = {{"Surat Ukur", "10010101000004", {"0", "45"}, {"1:1.000", "1:2.500"}},
+                 {"Gambar Denah", "10010102100002", {"0", "45"}, {"1:500", "1:1.000"}}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.nib);
+        if (&walk != &walks[0]) {
+            TearDown();
+            SetUp();
+        }
+        const KeysOnly keysOnly;
+        MeasurementCheckPage* page = verifyMeasurement(walk.tile, walk.nib);
+        ASSERT_TRUE(page);
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+        ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::Map; }));
+        const std::pair<const char*, const char* const*> choosers[] = {{"Rotasi:", walk.rotation}, {"Skala:", walk.scale}};
+        for (const auto& [name, values] : choosers) {
+            SCOPED_TRACE(name);
+            auto* chooser = view()->findChild<QComboBox*>(QString::fromLatin1(name));
+            ASSERT_TRUE(chooser);
+            AccessibleEventLog log;
+            ASSERT_NO_FATAL_FAILURE(tabTo([&](QWidget* w) { return w == chooser; }, name));
+            const int arrival = log.last(chooser, QAccessible::Focus);
+            ASSERT_GE(arrival, 0);
+            EXPECT_EQ(log.events.at(arrival).texts, QStringList{values[0]}) << "the value a reader reads";
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+            EXPECT_EQ(chooser->currentText(), values[1]);
+            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(chooser)->textInterface();
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->text(0, text->characterCount()), values[1]);
+            bool told = false;
+            for (int i = arrival + 1; i < log.events.size(); ++i)
+                told |= log.events.at(i).object == chooser && log.events.at(i).texts.contains(values[1]);
+            EXPECT_TRUE(told) << "the new value is told";
+        }
+    }
+}
+
+// A notice, and a page announced beside the focus, say each of their words once.
+TEST(NoticesHeard, EachWordOfANoticeIsSaidOnce)
+{
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    AccessibleEventLog log;
+    const QList<Notice> notices{{NoticeKind::Failure, "Kesalahan", "Username atau password yang anda masukkan tidak sesuai"},
+                                {NoticeKind::Success, "Sukses", "Skor validasi telah disimpan"},
+                                {NoticeKind::Warning, "Perhatian", "Surat ukur berhasil disimpan dengan versi 1.1"}};
+    for (const Notice& n : notices) {
+        SCOPED_TRACE(n.message.toStdString());
+        log.events.clear();
+        showNotice(&window, n.kind, n.title, n.message);
+        EXPECT_EQ(timesSaid(log, n.title), 1);
+        EXPECT_EQ(timesSaid(log, n.message), 1);
+    }
+    auto* page = new QWidget(&window);
+    Accessibility::namePage(page, QStringLiteral("1. VALIDASI"));
+    page->show();
+    log.events.clear();
+    Accessibility::announcePage(page);
+    EXPECT_EQ(timesSaid(log, "1. VALIDASI"), 1);
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "app/ProgramEnd.h"
 #include "app/QtTranslations.h"
 #include "app/ui/AppRoot.h"
 #include "app/ui/EarlyFonts.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         root.show();
         rc = app.exec();
     }
+    finishOutstandingWork();
     // The client owns network objects that must go before the application object.
     ApiClient::resetInstance();
     return rc;

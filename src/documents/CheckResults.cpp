@@ -1,6 +1,7 @@
 #include "documents/CheckResults.h"
 
 #include "base/OnWorker.h"
+#include "base/WorkToFinish.h"
 #include "documents/ConformityStatement.h"
 #include "documents/PdfBytes.h"
 #include "documents/ValidationScore.h"
@@ -153,8 +154,15 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
         notify(*what.alreadySaved);
         co_return;
     }
+    // Sent and told even when its page closes before the block is written: the officer pressed
+    // "Selesai", and the request needs nothing of the page. Past its first wait the save reads
+    // only what it holds, and the results only while they last.
     QPointer<CheckResults> self(this);
     const quint64 generation = m_generation;
+    const QString documentId = m_documentId;
+    const CheckResultKind& kind = m_kind;
+    const SaveTeller teller = boundTeller();
+    const WorkToFinish unfinished;
     this->*what.saved = true;
     if (what.busy)
         this->*what.busy = true;
@@ -162,52 +170,47 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
     std::optional<QString> conflict;
     try {
         // Made while the operation is marked busy or saved: a second press meanwhile makes none.
-        // Sent even when the next check started meanwhile: the officer pressed "Selesai".
+        // Sent even when the next check started meanwhile.
         const ApiRequest request = co_await build();
-        if (!self)
-            co_return;
         const ApiResponse answer = co_await DocumentService::current().send(request);
-        if (!self)
-            co_return;
         if (answer.ok()) {
             NoticeText saved = what.savedNotice;
-            if (m_kind.savedNoticeIsAnswer)
+            if (kind.savedNoticeIsAnswer)
                 saved.message = answer.text();
             else if (what.savedNoticeCarriesStatus)
                 saved.message += QString::number(answer.status) + u')';
-            // The answer of an earlier book's save leaves the book now on screen alone; its
-            // notice is true of the saved book and is still shown.
-            if (stillCurrent(generation)) {
-                clearAfterSave();
-                Q_EMIT bookSaved();
+            // The saved document leaves the list, however late the answer; an earlier
+            // check's answer leaves the document now on screen alone.
+            if (self && self->stillCurrent(generation)) {
+                self->clearAfterSave();
+                Q_EMIT self->bookSaved();
+            } else if (self) {
+                Q_EMIT self->earlierBookSaved(documentId);
             }
-            notify(saved);
+            tell(self, teller, saved);
             co_return;
         }
-        if (answer.status == 409 && m_kind.conflictShowsDialog)
+        if (answer.status == 409 && kind.conflictShowsDialog)
             conflict = answer.text();
         else
             failure = what.failure.forStatus(answer.status);
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self)
-            co_return;
-        failure = what.failure.forError(FailureReason::of(error));
+        failure = what.failure.forError(FailureReason::of(std::current_exception()));
     }
-    // A failed save of an earlier book must not pass unseen, but its marks are gone with its
-    // check.
-    if (!stillCurrent(generation)) {
+    // A failed save of an earlier check, or of a page that has closed, must not pass unseen, but
+    // its marks are gone with its check.
+    if (!self || !stillCurrent(generation)) {
         if (conflict)
-            Q_EMIT messageDialogRequested(*conflict);
+            tellRefusal(self, teller, *conflict);
         else
-            fail(failure);
+            tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
         co_return;
     }
     // A failed save leaves no mark behind: nothing confirmed is lost and "Selesai" saves again.
     this->*what.saved = false;
     if (what.busy)
         this->*what.busy = false;
-    if (m_kind.failedSaveAsksNewDraft)
+    if (kind.failedSaveAsksNewDraft)
         draftBusy = false;
     approvalSaving = false;
     if (what.failedStep)
@@ -215,9 +218,25 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
     else
         Q_EMIT changed();
     if (conflict)
-        Q_EMIT messageDialogRequested(*conflict);
+        tellRefusal(self, teller, *conflict);
     else
-        fail(failure);
+        tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
+}
+
+void CheckResults::tell(const QPointer<CheckResults>& results, const SaveTeller& teller, const NoticeText& text)
+{
+    if (teller.notice)
+        teller.notice(text.kind, text.title, text.message);
+    else if (results)
+        results->notify(text);
+}
+
+void CheckResults::tellRefusal(const QPointer<CheckResults>& results, const SaveTeller& teller, const QString& text)
+{
+    if (teller.dialog)
+        teller.dialog(text);
+    else if (results)
+        Q_EMIT results->messageDialogRequested(text);
 }
 
 QCoro::Task<void> CheckResults::createValidationReport()
@@ -234,37 +253,43 @@ QCoro::Task<void> CheckResults::saveValidationScore()
 {
     if (scoreBusy)
         co_return;
+    // Finished and told as a draft's save is, should its page close meanwhile.
     QPointer<CheckResults> self(this);
     const quint64 generation = m_generation;
+    const CheckResultKind& kind = m_kind;
+    const SaveTeller teller = boundTeller();
+    const WorkToFinish unfinished;
     scoreBusy = true;
     Q_EMIT changed();
     QString failure;
     try {
         const QByteArray body = writeValidationScore({m_source->resultId(), m_source->sortedFindings()});
-        const ApiRequest request = jsonRequest(m_kind.scoreOperation, body);
+        const ApiRequest request = jsonRequest(kind.scoreOperation, body);
         const ApiResponse answer = co_await DocumentService::current().send(request);
-        if (!self)
-            co_return;
         // An earlier check's answer changes nothing, its notice included.
-        if (!stillCurrent(generation))
+        if (self && !self->stillCurrent(generation))
             co_return;
-        scoreBusy = false;
-        scoreSaved = answer.ok();
-        Q_EMIT changed();
+        if (self) {
+            scoreBusy = false;
+            scoreSaved = answer.ok();
+            Q_EMIT changed();
+        }
         if (answer.ok()) {
-            notify(m_kind.scoreSaved);
+            tell(self, teller, kind.scoreSaved);
             co_return;
         }
-        failure = m_kind.scoreFailure.forStatus(answer.status);
+        failure = kind.scoreFailure.forStatus(answer.status);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (!self || !stillCurrent(generation))
+        if (self && !self->stillCurrent(generation))
             co_return;
-        scoreBusy = false;
-        Q_EMIT changed();
-        failure = m_kind.scoreFailure.forError(FailureReason::of(error));
+        if (self) {
+            scoreBusy = false;
+            Q_EMIT changed();
+        }
+        failure = kind.scoreFailure.forError(FailureReason::of(error));
     }
-    fail(failure);
+    tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
 }
 
 int CheckResults::documentStep() const
@@ -421,8 +446,12 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
 {
     if (uploadBusy)
         co_return;
+    // Finished and told as a draft's save is, should its page close meanwhile.
     QPointer<CheckResults> self(this);
     const quint64 generation = m_generation;
+    const CheckResultKind& kind = m_kind;
+    const SaveTeller teller = boundTeller();
+    const WorkToFinish unfinished;
     uploadBusy = true;
     QString failure;
     try {
@@ -430,31 +459,35 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
             throw ResultDataMissing("berkas belum dibaca");
         const QList<FormPart> parts{filePart(QStringLiteral("file"), *scanBytes, QStringLiteral("analog.pdf")),
                                     textPart(QStringLiteral("dokumenid"), IdCipher::reencipher(m_documentId).toUtf8()),
-                                    textPart(QStringLiteral("tipe"), m_kind.uploadType.toUtf8())};
+                                    textPart(QStringLiteral("tipe"), kind.uploadType.toUtf8())};
         const ApiRequest request = multipartRequest(QStringLiteral("storedokumenanalog"), parts);
         const ApiResponse answer = co_await DocumentService::current().send(request);
-        if (!self || !stillCurrent(generation))
+        if (self && !self->stillCurrent(generation))
             co_return;
-        uploadBusy = false;
         if (answer.ok()) {
-            if (m_kind.scanUploadedStep)
-                Q_EMIT stepRequested(*m_kind.scanUploadedStep);
-            Q_EMIT changed();
-            notify(m_kind.scanUploaded);
+            if (self) {
+                uploadBusy = false;
+                if (kind.scanUploadedStep)
+                    Q_EMIT stepRequested(*kind.scanUploadedStep);
+                Q_EMIT changed();
+            }
+            tell(self, teller, kind.scanUploaded);
             co_return;
         }
-        failure = m_kind.scanUploadFailure.forStatus(answer.status);
+        failure = kind.scanUploadFailure.forStatus(answer.status);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (!self || !stillCurrent(generation))
+        if (self && !self->stillCurrent(generation))
             co_return;
-        failure = m_kind.scanUploadFailure.forError(FailureReason::of(error));
+        failure = kind.scanUploadFailure.forError(FailureReason::of(error));
     }
-    uploadBusy = false;
-    // The draft may be saved again after a failed upload.
-    draftSaved = false;
-    Q_EMIT changed();
-    fail(failure);
+    if (self) {
+        uploadBusy = false;
+        // The draft may be saved again after a failed upload.
+        draftSaved = false;
+        Q_EMIT changed();
+    }
+    tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
 }
 
 QCoro::Task<void> CheckResults::checkPrintStatus(QString blankSerial)

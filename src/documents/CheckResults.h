@@ -8,10 +8,20 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+
+// Where a save tells its outcome: bound by the page to its window when the save starts and
+// kept by the save, so that a save whose page has closed meanwhile is still told, on whatever
+// page of the window is on screen then.
+struct SaveTeller {
+    NoticeSink notice;
+    // The service's text of a save it refused with 409, where the kind shows it in a dialog.
+    std::function<void(const QString& text)> dialog;
+};
 
 // The result state of a check page and the operations over it, under the same names on every
 // page: the PDFs the document service made, the map image sent as "peta.png", the busy and
@@ -87,16 +97,23 @@ public:
     // "Cetak": asks the service whether the book may be printed on the blank with this serial.
     QCoro::Task<void> checkPrintStatus(QString blankSerial);
 
+    // Asked when a save starts; unset, the signals below tell its outcome while the results
+    // last.
+    void setSaveTeller(std::function<SaveTeller()> bind) { m_bindTeller = std::move(bind); }
+
 Q_SIGNALS:
     void changed();
     void noticeRequested(NoticeKind kind, const QString& title, const QString& message);
     void stepRequested(int step);
     // A draft or statement was saved: the page removes the book's row and shows its help.
     void bookSaved();
+    // A draft or statement of an earlier check was saved: that document's row leaves the list,
+    // and the document on screen stays as it is.
+    void earlierBookSaved(const QString& documentId);
     // The service allows printing: the page opens the print dialog on draftPdf.
     void printPermitted();
-    // A save the service refused with 409: the page shows its text in the message dialog
-    // ("Perhatian", "Ok").
+    // A save the service refused with 409, told where no teller is bound: its text for the
+    // message dialog ("Perhatian", "Ok").
     void messageDialogRequested(const QString& text);
 
 private:
@@ -135,6 +152,10 @@ private:
     // Where a failed draft or statement request and "Kembali" of their views lead.
     int documentStep() const;
     void notify(const NoticeText& text);
+    SaveTeller boundTeller() const { return m_bindTeller ? m_bindTeller() : SaveTeller{}; }
+    // A save's outcome, through its teller, else through the results while they last.
+    static void tell(const QPointer<CheckResults>& results, const SaveTeller& teller, const NoticeText& text);
+    static void tellRefusal(const QPointer<CheckResults>& results, const SaveTeller& teller, const QString& text);
     void fail(const QString& message);
     bool stillCurrent(quint64 generation) const { return generation == m_generation; }
 
@@ -142,4 +163,5 @@ private:
     ResultSource* m_source;
     QString m_documentId;
     quint64 m_generation = 0;
+    std::function<SaveTeller()> m_bindTeller;
 };

@@ -46,6 +46,7 @@ void BookCheckState::attachResults(CheckResults* results)
     connect(m_results, &CheckResults::noticeRequested, this, &BookCheckState::noticeRequested);
     connect(m_results, &CheckResults::stepRequested, this, &BookCheckState::setStep);
     connect(m_results, &CheckResults::bookSaved, this, &BookCheckState::resetAfterSave);
+    connect(m_results, &CheckResults::earlierBookSaved, this, &BookCheckState::dropSavedRow);
 }
 
 const LandBookSearchRow* BookCheckState::selectedRow() const
@@ -354,4 +355,25 @@ void BookCheckState::resetAfterSave()
     step = BookStep::Help;
     Q_EMIT rowsChanged();
     Q_EMIT changed();
+}
+
+void BookCheckState::dropSavedRow(const QString& documentId)
+{
+    mutableSearchRows().removeIf([&](const LandBookSearchRow& r) { return r.documentId == documentId; });
+    rowRemoved(documentId);
+    // A row that left above it moves the chosen row up.
+    if (const std::optional<int> chosen = chosenRowOnList())
+        selectedRowIndex = *chosen;
+    Q_EMIT rowsChanged();
+}
+
+std::optional<int> BookCheckState::chosenRowOnList() const
+{
+    if (!m_chosenRow)
+        return std::nullopt;
+    const QList<LandBookSearchRow>& rows = searchRows();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).documentId == m_chosenRow->documentId)
+            return i;
+    return std::nullopt;
 }

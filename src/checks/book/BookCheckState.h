@@ -157,6 +157,11 @@ public:
     virtual void openStoredCheck() = 0;
     // After a saved draft or statement: the book leaves the list and the page shows its help.
     void resetAfterSave();
+    // After the save of a book checked before the one on screen: that book's row leaves the
+    // list; the book on screen, its row and its step stay.
+    void dropSavedRow(const QString& documentId);
+    // Where the row of the book under check is on the list now; none once it has left.
+    std::optional<int> chosenRowOnList() const;
 
 Q_SIGNALS:
     void changed();

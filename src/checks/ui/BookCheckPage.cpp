@@ -8,6 +8,26 @@
 #include "search/SearchRowTile.h"
 #include "session/ui/Notices.h"
 
+#include <QListWidget>
+#include <QMessageBox>
+
+namespace {
+
+// The service's text of a refused save over the page, or over its window once the page has
+// closed; closed with "Ok".
+void showSaveRefusal(QWidget* over, const QString& text)
+{
+    auto* dialog = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Perhatian"), text, QMessageBox::NoButton, over);
+    dialog->setObjectName(QStringLiteral("MeasurementMessageDialog"));
+    dialog->setTextFormat(Qt::PlainText);
+    dialog->addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+}
+
+} // namespace
+
 BookCheckPage::BookCheckPage(const QString& title, const QStringList& helpLines, QWidget* parent)
     : CheckPageFrame(title, helpLines, parent)
 {
@@ -22,7 +42,25 @@ void BookCheckPage::attachState(BookCheckState* state)
             [this](NoticeKind kind, const QString& title, const QString& message) {
                 showNotice(this, kind, title, message);
             });
-    connect(state, &BookCheckState::rowsChanged, this, &BookCheckPage::redrawRows);
+    connect(state, &BookCheckState::rowsChanged, this, [this, state] {
+        redrawRows();
+        // The book on screen stays chosen when a row above it leaves.
+        if (const std::optional<int> chosen = state->chosenRowOnList())
+            rowList()->setCurrentRow(*chosen);
+    });
+    // A save's outcome is told in this page's window, whatever page is on screen by then.
+    state->results().setSaveTeller([this] {
+        const QPointer<QWidget> window(this->window());
+        const QPointer<BookCheckPage> page(this);
+        return SaveTeller{[window](NoticeKind kind, const QString& title, const QString& message) {
+                              showNotice(window, kind, title, message);
+                          },
+                          [window, page](const QString& text) {
+                              QWidget* over = page && page->isVisible() ? static_cast<QWidget*>(page) : window.data();
+                              if (over)
+                                  showSaveRefusal(over, text);
+                          }};
+    });
     m_captcha = new CaptchaBox([state](const QString& code) { state->captchaText = code; }, this);
     m_captcha->hide();
     m_scanPicker = [this] { return pickPdfFile(this); };

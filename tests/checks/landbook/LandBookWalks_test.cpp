@@ -1,3 +1,4 @@
+#include "support/HeldWorkers.h"
 #include "support/OfficerWalk.h"
 
 #include "base/OnWorker.h"
@@ -12,8 +13,6 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QToolButton>
 
 namespace {
@@ -498,74 +497,114 @@ TEST_F(LandBookWalks, EscapeClosesTheReport)
     EXPECT_EQ(app().requestsTo("createkelengkapanbt").size(), 1) << "the report was kept";
 }
 
-// Every thread of the pool the book's block is written on kept busy until release(): a large
-// book's block still being written, made certain.
-class HeldWorkers {
-public:
-    explicit HeldWorkers(QThreadPool* pool)
-        : m_count(pool->maxThreadCount())
-    {
-        for (int i = 0; i < m_count; ++i)
-            pool->start([this] {
-                m_started.release();
-                m_release.acquire();
-            });
-        m_started.acquire(m_count);
-    }
-    ~HeldWorkers() { release(); }
-    void release()
-    {
-        m_release.release(m_count - m_released);
-        m_released = m_count;
-    }
-
-private:
-    int m_count;
-    int m_released = 0;
-    QSemaphore m_started;
-    QSemaphore m_release;
+// What "Selesai" of book 00006 or 00007 saves once the block is written.
+struct HeldSave {
+    const char* book;     // the book saved
+    const char* other;    // the other book of the search "6-7"
+    const char* document; // the view "Selesai" stands under
+    const char* operation;
+    const char* saved; // the success notice
 };
 
-// "Selesai" pressed on book 00006's draft while its block is still being written, then a tap on
-// book 00007, whose check starts before the block is done: the save still reaches the service,
-// its notice is shown, and its answer leaves book 00007's page as it was.
-TEST_F(LandBookWalks, ADraftSavePressedBeforeTheNextBooksCheckIsSent)
+const HeldSave draftSave{"00006", "00007", "DraftPdf", "saveDraft", "Buku tanah telah disimpan"};
+const HeldSave statementSave{"00007", "00006", "StatementPdf", "savekesesuaianbt",
+                             "Surat pernyataan kesesuaian data berhasil disimpan"};
+
+// The late saves: "Selesai" pressed while the book's block is still being written.
+class LandBookHeldSaveWalks : public LandBookWalks {
+protected:
+    // Books 00006 and 00007 found by one search, the book of the save checked, every entry
+    // ticked, "Pengesahan" and the document "Selesai" saves on screen.
+    LandBookCheckPage* documentToSave(const HeldSave& save, HomePage** home = nullptr)
+    {
+        HomePage* signedInHome = logInAsOfficer();
+        if (home)
+            *home = signedInHome;
+        auto* page = openTile<LandBookCheckPage>(signedInHome, QStringLiteral("Buku Tanah"));
+        [&] {
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "6-7"));
+            ASSERT_EQ(resultTitles(page), (QStringList{"00006", "00007"}));
+            ASSERT_NO_FATAL_FAILURE(tapResultRow(page, save.book));
+            ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+            ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
+            clickButton(page->stepView(), "Pengesahan");
+            ASSERT_TRUE(waitUntil([&] {
+                auto* pdf = page->stepView()->findChild<QPdfView*>(save.document);
+                return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
+            }));
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+};
+
+// "Selesai" pressed on one book while its block is still being written, then a tap on the other
+// book, whose check starts before the block is done: the save still reaches the service once and
+// its notice is shown; the saved book's row leaves the list, and the book now on screen keeps
+// its row, its step and its marks. On the draft road (00006, then 00007) and on the statement
+// road (00007, then 00006, whose row stays where it is).
+class LandBookHeldSaveRoads : public LandBookHeldSaveWalks, public ::testing::WithParamInterface<HeldSave> {};
+
+TEST_P(LandBookHeldSaveRoads, ASavePressedBeforeTheNextBooksCheckTakesOnlyItsOwnRow)
 {
-    auto* page = openTile<LandBookCheckPage>(logInAsOfficer(), QStringLiteral("Buku Tanah"));
+    const HeldSave& save = GetParam();
+    LandBookCheckPage* page = documentToSave(save);
     ASSERT_TRUE(page);
-    ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "6-7"));
-    ASSERT_EQ(resultTitles(page), (QStringList{"00006", "00007"}));
-    ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00006"));
-    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
-    ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
-    clickButton(page->stepView(), "Pengesahan");
-    ASSERT_TRUE(waitUntil([&] {
-        auto* pdf = page->stepView()->findChild<QPdfView*>("DraftPdf");
-        return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
-    }));
-    ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000)) << "the made draft's notice goes first";
     const QString firstBook = page->state().results().checkedDocumentId();
 
     HeldWorkers writers(&workerPool());
     clickButton(page->stepView(), "Selesai");
-    ASSERT_NO_FATAL_FAILURE(clickResultRow(page, "00007"));
+    ASSERT_NO_FATAL_FAILURE(clickResultRow(page, save.other));
     ASSERT_TRUE(waitUntil([&] { return page->state().results().checkedDocumentId() != firstBook; }))
-        << "book 00007's check started";
+        << "the other book's check started";
+    EXPECT_TRUE(app().requestsTo(save.operation).isEmpty()) << "the block is still being written";
+    writers.release();
+
+    ASSERT_TRUE(waitUntil([&] { return app().requestsTo(save.operation).size() == 1; })) << "the save was dropped";
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == save.saved; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score") != nullptr;
+    })) << "the other book's evaluation";
+    spin(50);
+    EXPECT_EQ(page->state().step, LandBookStep::Evaluation);
+    EXPECT_EQ(resultTitles(page), QStringList{save.other}) << "the saved book left the list";
+    EXPECT_EQ(page->rowList()->currentRow(), 0) << "the book on screen is still chosen";
+    EXPECT_EQ(page->state().selectedRowIndex, 0);
+    EXPECT_FALSE(page->state().results().draftSaved);
+    EXPECT_FALSE(page->state().results().statementSaved);
+    EXPECT_FALSE(page->state().results().approvalSaving);
+    EXPECT_NE(page->state().results().checkedDocumentId(), firstBook);
+    EXPECT_EQ(app().requestsTo(save.operation).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LandBookHeldSaveRoads, ::testing::Values(draftSave, statementSave),
+                         [](const ::testing::TestParamInfo<HeldSave>& info) { return std::string(info.param.operation); });
+
+// "Selesai" on the draft while its block is still being written, then Alt+Left home: the page
+// is gone, and the save is still sent, once, and said on the home page.
+TEST_F(LandBookHeldSaveWalks, ASaveWhosePageClosedIsSentAndSaidOnTheHomePage)
+{
+    HomePage* home = nullptr;
+    LandBookCheckPage* page = documentToSave(draftSave, &home);
+    ASSERT_TRUE(page);
+    HeldWorkers writers(&workerPool());
+    clickButton(page->stepView(), "Selesai");
+    const QPointer<LandBookCheckPage> leaving(page);
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Left, Qt::AltModifier));
+    ASSERT_EQ(signedIn()->stack()->top(), home) << "Back leads home";
+    // Deleted as the program's own loop deletes it; a test's nested loops leave it for later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(leaving) << "the page is gone";
     EXPECT_TRUE(app().requestsTo("saveDraft").isEmpty()) << "the block is still being written";
     writers.release();
 
     ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was dropped";
     ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == "Buku tanah telah disimpan"; }))
         << noticeText().toStdString();
-    ASSERT_TRUE(waitUntil([&] {
-        return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score") != nullptr;
-    })) << "book 00007's evaluation";
+    EXPECT_EQ(signedIn()->stack()->top(), home);
+    EXPECT_TRUE(home->isVisible());
     spin(50);
-    EXPECT_EQ(page->state().step, LandBookStep::Evaluation);
-    EXPECT_EQ(resultTitles(page), (QStringList{"00006", "00007"})) << "the list is as it was";
-    EXPECT_FALSE(page->state().results().draftSaved);
-    EXPECT_FALSE(page->state().results().approvalSaving);
-    EXPECT_NE(page->state().results().checkedDocumentId(), firstBook);
+    EXPECT_EQ(app().requestsTo("saveDraft").size(), 1) << "sent once";
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "widgets/PageAnnouncement.h"
 
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,20 +31,7 @@ MeasurementCheckPage::MeasurementCheckPage(bool floorPlan, QWidget* parent)
               numberSearchKeys, [this] { openNumberSearch(); });
     addSearch(QStringLiteral("Pencarian Nib Elektronik"), nibSearchKeys, [this] { openNibSearch(); });
     attachState(m_check);
-    connect(&m_check->results(), &CheckResults::messageDialogRequested, this, &MeasurementCheckPage::showMessageDialog);
     openOnStart([this] { openNumberSearch(); });
-}
-
-// showSurveyDocumentDialog: the service's text over the page, closed with "Ok".
-void MeasurementCheckPage::showMessageDialog(const QString& text)
-{
-    auto* dialog = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Perhatian"), text, QMessageBox::NoButton, this);
-    dialog->setObjectName(QStringLiteral("MeasurementMessageDialog"));
-    dialog->setTextFormat(Qt::PlainText);
-    dialog->addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->open();
 }
 
 void MeasurementCheckPage::openNumberSearch()

@@ -30,7 +30,6 @@ private:
     QWidget* buildTextualCheck();
     QWidget* buildDescription();
     QWidget* buildReport();
-    void showMessageDialog(const QString& text);
     QWidget* buildUpload();
 
     bool m_floorPlan;

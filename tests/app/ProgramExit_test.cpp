@@ -1,0 +1,120 @@
+#include "app/WindowCloser.h"
+#include "support/StandIn.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A virtual X display of the test's own, gone with the object.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        // Xvfb writes the number of the display it took to the descriptor it is given: here its
+        // output.
+        m_server.start(QStringLiteral("sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>&1 2>/dev/null")});
+        QByteArray line;
+        const QDeadlineTimer deadline(30000);
+        while (!line.contains('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning)
+            if (m_server.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+                line += m_server.readAllStandardOutput();
+        if (!line.contains('\n'))
+            throw std::runtime_error("Xvfb did not start");
+        m_name = ':' + line.trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+    const QByteArray& name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QByteArray m_name;
+};
+
+// The program of this build, installed in a folder of its own with its settings file written
+// for the stand-in beside it (the program reads it from its own folder) and the build's assets.
+class InstalledProgram {
+public:
+    explicit InstalledProgram(StandIn& standIn)
+        : m_dir(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("program-exit-XXXXXX")))
+    {
+        if (!m_dir.isValid())
+            throw std::runtime_error("no folder for the program");
+        const QString built = QStringLiteral(LUMORA_PROGRAM);
+        // A hard link where the folder allows it: the built program is large.
+        if (::link(QFile::encodeName(built).constData(), QFile::encodeName(path()).constData()) != 0
+            && !QFile::copy(built, path()))
+            throw std::runtime_error("the program could not be placed");
+        QFile::link(QFileInfo(built).dir().filePath(QStringLiteral("assets")), m_dir.filePath(QStringLiteral("assets")));
+        StandIn::AppSetup setup;
+        setup.initClient = false;
+        standIn.configureApp(setup);
+        if (!QFile::copy(standIn.iniPath(), m_dir.filePath(QStringLiteral("lumora.ini"))))
+            throw std::runtime_error("the settings could not be written");
+        QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("lumora")); }
+
+    // The environment it runs in: on the display, with a preferences store of its own.
+    QProcessEnvironment environment(const QByteArray& display) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        return env;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The program closed by its window's close message soon after the window appears, while its
+// start-up work (the client certificate read on a worker) may still run: it ends by itself,
+// with exit code 0, every time.
+TEST(ProgramExit, ClosedRightAfterItsWindowAppearsItEndsCleanly)
+{
+    StandIn standIn;
+    VirtualDisplay display;
+    InstalledProgram program(standIn);
+    for (const int delayMs : {0, 20, 100}) {
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(testing::Message() << "closed " << delayMs << " ms after the window appeared, round " << round);
+            WindowCloser closer(display.name());
+            QProcess lumora;
+            lumora.setProcessEnvironment(program.environment(display.name()));
+            lumora.setStandardOutputFile(QProcess::nullDevice());
+            lumora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            lumora.start(program.path(), {});
+            ASSERT_TRUE(lumora.waitForStarted(30000));
+            const unsigned long window = closer.nextMappedWindow(60000);
+            ASSERT_NE(window, 0UL) << "no window appeared";
+            QThread::msleep(delayMs);
+            closer.close(window);
+            ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
+            EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit) << "the program crashed";
+            EXPECT_EQ(lumora.exitCode(), 0);
+        }
+    }
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "base/OnWorker.h"
 #include "session/ApiClient.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Startup::prepareProcess();
     const int rc = RUN_ALL_TESTS();
+    // Work a test left on the pool (a picture decoded for a page that is gone) uses Qt's image
+    // readers and the TLS backend: it ends while they are still there.
+    workerPool().waitForDone();
     ApiClient::resetInstance();
     return rc;
 }

@@ -1,0 +1,128 @@
+#include "support/AccessibleEventLog.h"
+#include "support/OfficerWalk.h"
+
+#include "checks/landbook/ui/LandBookCheckPage.h"
+#include "checks/strata/ui/StrataBookCheckPage.h"
+
+#include <QPointer>
+
+// What a screen reader is handed on the walks by keys against the stand-in: every accessibility
+// event logged behind the application's mend while the officer moves, ticks and types.
+
+namespace {
+
+std::string heardList(const QList<HeardEvent>& events)
+{
+    QStringList out;
+    for (const HeardEvent& e : events)
+        out.append(QStringLiteral("%1 \"%2\"%3").arg(e.type == QAccessible::Focus ? "focus" : "state", e.name,
+                                                       e.state.checked ? " checked" : " not checked"));
+    return out.join(u'\n').toStdString();
+}
+
+// What a reader says of tick boxes: a box that takes the focus, and a change of the box that has
+// it (a change of any other box it passes over).
+QList<HeardEvent> saidOfTickBoxes(const AccessibleEventLog& log)
+{
+    QList<HeardEvent> said;
+    for (const HeardEvent& e : log.events)
+        if (e.role == QAccessible::CheckBox
+            && (e.type == QAccessible::Focus || (e.type == QAccessible::StateChanged && e.state.focused)))
+            said.append(e);
+    return said;
+}
+
+// The last focus told, -1 for none: a reader reads the events after the window has moved on
+// and skips a focus that a later one of the same key replaced.
+int lastFocusTold(const AccessibleEventLog& log)
+{
+    for (int i = int(log.events.size()) - 1; i >= 0; --i)
+        if (log.events.at(i).type == QAccessible::Focus)
+            return i;
+    return -1;
+}
+
+// The containers between the control and its window that a screen reader takes for windows of
+// their own, dropping every focus event from inside them; empty for none.
+std::string windowsAround(QWidget* control)
+{
+    QStringList found;
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(control)->parent(); i; i = i->parent()) {
+        if (i->object() == control->window())
+            break;
+        const QAccessible::Role role = i->role();
+        if (role == QAccessible::Window || role == QAccessible::Border || role == QAccessible::Dialog)
+            found.append(i->object() ? i->object()->objectName() : QStringLiteral("role %1").arg(int(role)));
+    }
+    return found.join(", ").toStdString();
+}
+
+class HeardByKeys : public OfficerWalkTest {};
+
+// The captcha's field in its card: Tab from "Muat ulang captcha" and Shift+Tab from the button
+// after it are told as the field's focus, from no container a reader takes for a window.
+TEST_F(HeardByKeys, TheCaptchaFieldIsToldOnArrival)
+{
+    const KeysOnly keysOnly;
+    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1", "00002/1");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (field = shownChild<QLineEdit>(page->stepView(), "CaptchaInput")) != nullptr; }));
+    const struct {
+        const char* from;
+        int key;
+    } arrivals[] = {{"Muat ulang captcha", Qt::Key_Tab}, {"Validasi Buku Tanah", Qt::Key_Backtab}};
+    for (const auto& a : arrivals) {
+        SCOPED_TRACE(a.from);
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, a.from); }, a.from));
+        AccessibleEventLog log;
+        ASSERT_NO_FATAL_FAILURE(key(a.key, a.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier));
+        ASSERT_EQ(keyFocus(), field) << widgetName(keyFocus());
+        const int told = lastFocusTold(log);
+        ASSERT_GE(told, 0);
+        EXPECT_EQ(log.events.at(told).object, field);
+        EXPECT_EQ(log.events.at(told).name, "Kode captcha");
+        EXPECT_EQ(windowsAround(field), "");
+    }
+}
+
+// The unit map's tick on the map: Tab and Shift+Tab to it are told as its focus, from no
+// container a reader takes for a window, and Space says its new state once.
+TEST_F(HeardByKeys, TheUnitMapsTickIsToldOnArrivalAndSpace)
+{
+    const KeysOnly keysOnly;
+    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00001/1", "00001/1");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "MapCheck"); }, "Cek Peta"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    const auto tick = [&] { return shownChild<QCheckBox>(page->stepView(), "LocationConfirmed"); };
+    ASSERT_TRUE(waitUntil([&] { return tick() != nullptr; }));
+    ASSERT_FALSE(tick()->isChecked());
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        if (keyFocus() == tick())
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+        AccessibleEventLog log;
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == tick(); }, "the tick", backwards));
+        const int told = lastFocusTold(log);
+        ASSERT_GE(told, 0);
+        EXPECT_EQ(log.events.at(told).object, tick());
+        EXPECT_EQ(log.events.at(told).name, "Letak bidang tanah sudah benar");
+        EXPECT_EQ(windowsAround(tick()), "");
+    }
+
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    ASSERT_TRUE(tick() && tick()->isChecked());
+    spin(50);
+    const QList<HeardEvent> said = saidOfTickBoxes(log);
+    ASSERT_EQ(said.size(), 1) << heardList(said);
+    EXPECT_EQ(said.first().object, tick());
+    EXPECT_EQ(said.first().name, "Letak bidang tanah sudah benar");
+    EXPECT_TRUE(said.first().state.checked);
+    EXPECT_EQ(windowsAround(tick()), "");
+}
+
+} // namespace

@@ -57,7 +57,48 @@ std::string windowsAround(QWidget* control)
     return found.join(", ").toStdString();
 }
 
-class HeardByKeys : public OfficerWalkTest {};
+class HeardByKeys : public OfficerWalkTest {
+protected:
+    // Land book 00008 by keys to its verification list, the focus on the first entry.
+    LandBookCheckPage* onTheFirstEntry()
+    {
+        auto* page = verificationByKeys<LandBookCheckPage>("Buku Tanah", "Desa Sukamaju", "8", "00008");
+        [&] {
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "Entries"); }, "the entries"));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
+            spin(20);
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+};
+
+// Space on the record page's tick: the page is drawn again and its new box says "checked" as it
+// takes the focus, once; the old box tells no state on its way out.
+TEST_F(HeardByKeys, ATickSaysItsNewStateOnce)
+{
+    const KeysOnly keysOnly;
+    LandBookCheckPage* page = onTheFirstEntry();
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(recordPage(page));
+    QPointer<QCheckBox> before = recordPage(page)->checkBox();
+    ASSERT_EQ(keyFocus(), before.data());
+    spin(20);
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    RecordPageView* record = recordPage(page);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(record->checkBox()->isChecked());
+    spin(50);
+
+    const QList<HeardEvent> said = saidOfTickBoxes(log);
+    ASSERT_EQ(said.size(), 1) << heardList(said);
+    EXPECT_EQ(said.first().type, QAccessible::Focus);
+    EXPECT_EQ(said.first().object, record->checkBox());
+    EXPECT_EQ(said.first().name, "Isian catatan ini sudah sesuai");
+    EXPECT_TRUE(said.first().state.checked);
+}
 
 // The captcha's field in its card: Tab from "Muat ulang captcha" and Shift+Tab from the button
 // after it are told as the field's focus, from no container a reader takes for a window.

@@ -433,3 +433,25 @@ void speakCurrentRowOnFocus(QAbstractItemView* list)
 
 } // namespace Accessibility
 
+namespace {
+
+QPointer<QWidget> viewLeftFromARow;
+
+} // namespace
+
+namespace Accessibility {
+
+void retireView(QWidget* view, const QWidget* focused)
+{
+    view->hide();
+    const bool fromARow = qobject_cast<const QAbstractItemView*>(focused) && view->isAncestorOf(focused);
+    if (!fromARow) {
+        view->deleteLater();
+        return;
+    }
+    if (viewLeftFromARow && viewLeftFromARow != view)
+        viewLeftFromARow->deleteLater();
+    viewLeftFromARow = view;
+}
+
+} // namespace Accessibility

@@ -384,8 +384,7 @@ void CheckPageFrame::setStepView(QWidget* view)
     view->setObjectName(QStringLiteral("StepView"));
     layout->replaceWidget(m_stepView, view);
     // The old view may be the sender of the click that led here.
-    m_stepView->hide();
-    m_stepView->deleteLater();
+    Accessibility::retireView(m_stepView, focused);
     m_stepView = view;
     if (auto* box = qobject_cast<QBoxLayout*>(layout))
         box->setStretchFactor(view, 1);

@@ -42,6 +42,26 @@ int lastFocusTold(const AccessibleEventLog& log)
     return -1;
 }
 
+// The named panels and groups a reader says before the control as the focus moves to it from a
+// row of the list, outer first: those around the control that were not around the list. It
+// reads the row through its list when it reads the event, after the window has moved on; where
+// the list is gone by then it says none of them.
+std::string panelsEntered(const QAbstractItemView* from, QWidget* to)
+{
+    if (!from)
+        return "(the list the focus was in is gone)";
+    QList<QAccessibleInterface*> around;
+    auto* list = const_cast<QAbstractItemView*>(from);
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(list); i; i = i->parent())
+        around.append(i);
+    QStringList names;
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(to)->parent(); i && !around.contains(i);
+         i = i->parent())
+        if ((i->role() == QAccessible::Grouping || i->role() == QAccessible::Pane) && !i->text(QAccessible::Name).isEmpty())
+            names.prepend(i->text(QAccessible::Name));
+    return names.join(" / ").toStdString();
+}
+
 // The containers between the control and its window that a screen reader takes for windows of
 // their own, dropping every focus event from inside them; empty for none.
 std::string windowsAround(QWidget* control)
@@ -72,6 +92,33 @@ protected:
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }
 };
+
+// Return on an entry: the record page is said by its card, named by the record's title, before
+// its tick box, which takes the focus unticked.
+TEST_F(HeardByKeys, ARecordPageIsSaidWithItsTitleAsItOpens)
+{
+    const KeysOnly keysOnly;
+    LandBookCheckPage* page = onTheFirstEntry();
+    ASSERT_TRUE(page);
+    // The row's focus is told with its list.
+    QPointer<QAbstractItemView> entries = stepList(page, "Entries");
+    ASSERT_EQ(keyFocus(), entries.data());
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    RecordPageView* record = recordPage(page);
+    ASSERT_TRUE(record);
+    spin(50);
+
+    const int arrival = lastFocusTold(log);
+    ASSERT_GE(arrival, 0);
+    const HeardEvent& tick = log.events.at(arrival);
+    EXPECT_EQ(tick.object, record->checkBox());
+    EXPECT_EQ(tick.name, "Isian catatan ini sudah sesuai");
+    EXPECT_FALSE(tick.state.checked);
+    const QString title = record->findChild<QLabel*>("RecordTitle")->text();
+    ASSERT_TRUE(title.startsWith("CATATAN ")) << title.toStdString();
+    EXPECT_EQ(panelsEntered(entries, record->checkBox()), title.toStdString());
+}
 
 // Space on the record page's tick: the page is drawn again and its new box says "checked" as it
 // takes the focus, once; the old box tells no state on its way out.

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -211,7 +212,35 @@ private:
     mutable QList<QAccessible::Id> m_ids;
 };
 
-QAccessibleInterface* lumoraAccessibleFactory(const QString&, QObject* object)
+// A plain frame or dialog class that Qt reads by a window's role (a frame, a dialog). Inside a
+// window it is a part of that window, which a screen reader passes through to its controls; it
+// keeps the window's role only while it is a window itself (a popup, a dialog of its own).
+class PlainContainerInterface : public QAccessibleWidget {
+public:
+    PlainContainerInterface(QWidget* widget, QAccessible::Role asWindow)
+        : QAccessibleWidget(widget, asWindow)
+        , m_asWindow(asWindow)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (widget()->isWindow())
+            return m_asWindow;
+        // A frame drawn as a line divides the page: a separator, not a container.
+        const auto* frame = qobject_cast<const QFrame*>(widget());
+        if (frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+            return QAccessible::Separator;
+        return QAccessible::Client;
+    }
+
+private:
+    QAccessible::Role m_asWindow;
+};
+
+// Asked for each class of the object's from the most derived up, before Qt's own factory: a
+// class name reached here had no interface of its own.
+QAccessibleInterface* lumoraAccessibleFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -221,6 +250,10 @@ QAccessibleInterface* lumoraAccessibleFactory(const QString&, QObject* object)
     const QVariant role = object->property(accessibleRoleProperty);
     if (role.isValid())
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    if (className == QLatin1String("QFrame"))
+        return new PlainContainerInterface(widget, QAccessible::Border);
+    if (className == QLatin1String("QDialog"))
+        return new PlainContainerInterface(widget, QAccessible::Dialog);
     return nullptr;
 }
 
@@ -396,6 +429,29 @@ void tieLabel(QLabel* label, QAbstractButton* control)
 void speakCurrentRowOnFocus(QAbstractItemView* list)
 {
     new CurrentRowOnFocus(list);
+}
+
+} // namespace Accessibility
+
+namespace {
+
+QPointer<QWidget> viewLeftFromARow;
+
+} // namespace
+
+namespace Accessibility {
+
+void retireView(QWidget* view, const QWidget* focused)
+{
+    view->hide();
+    const bool fromARow = qobject_cast<const QAbstractItemView*>(focused) && view->isAncestorOf(focused);
+    if (!fromARow) {
+        view->deleteLater();
+        return;
+    }
+    if (viewLeftFromARow && viewLeftFromARow != view)
+        viewLeftFromARow->deleteLater();
+    viewLeftFromARow = view;
 }
 
 } // namespace Accessibility

@@ -513,6 +513,48 @@ TEST_F(AccessiblePages, EveryControlHasANameAScreenReaderCanSay)
     }
 }
 
+namespace {
+
+// A screen reader takes these for windows of their own, never the active one, and drops the
+// focus events from inside them.
+bool isWindowRole(QAccessible::Role role)
+{
+    return role == QAccessible::Window || role == QAccessible::Border || role == QAccessible::Dialog;
+}
+
+void collectWindowRoles(QAccessibleInterface* iface, const QString& path, QStringList& found, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    QObject* object = iface->object();
+    const QString here = path + u'/'
+        + (object ? QString::fromLatin1(object->metaObject()->className())
+                  + (object->objectName().isEmpty() ? QString() : u'#' + object->objectName())
+                  : QStringLiteral("role %1").arg(int(iface->role())));
+    if (isWindowRole(iface->role()))
+        found.append(here + QStringLiteral(" [role %1]").arg(int(iface->role())));
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectWindowRoles(iface->child(i), here, found, depth + 1);
+}
+
+} // namespace
+
+// Every page and step lies inside the window: nothing in it, frames included, is read as a
+// window of its own.
+TEST_F(AccessiblePages, NothingInsideTheWindowIsReadAsAWindow)
+{
+    for (const PageCase& c : accessiblePages) {
+        SCOPED_TRACE(c.name);
+        QWidget* page = c.make(*this);
+        ASSERT_TRUE(page);
+        spin(20);
+        QStringList windows;
+        collectWindowRoles(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), windows);
+        EXPECT_TRUE(windows.isEmpty()) << windows.join(u'\n').toStdString();
+        delete page;
+    }
+}
+
 TEST_F(AccessiblePages, NamesComeFromTheLabelsBesideTheFields)
 {
     struct Named {

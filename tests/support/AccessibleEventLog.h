@@ -34,6 +34,8 @@ struct HeardEvent {
     QString name;
     QString description;
     QString value;
+    // Checked, focused, ... as the object was when told.
+    QAccessible::State state;
     // Inserted and removed texts of a text event, the field's whole text, the labels inside.
     QStringList texts;
 };
@@ -131,6 +133,7 @@ private:
                 heard.name = iface->text(QAccessible::Name);
                 heard.description = iface->text(QAccessible::Description);
                 heard.value = iface->text(QAccessible::Value);
+                heard.state = iface->state();
                 if (QAccessibleTextInterface* text = iface->textInterface())
                     heard.texts.append(text->text(0, text->characterCount()));
                 if (event->type() == QAccessible::ObjectShow)

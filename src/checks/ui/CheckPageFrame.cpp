@@ -422,8 +422,7 @@ void CheckPageFrame::setStepView(QWidget* view)
     }
     // Hidden once the focus has left it: hiding the focus would hand it to the result list.
     // The old view may be the sender of the click that led here.
-    old->hide();
-    old->deleteLater();
+    Accessibility::retireView(old, focused);
     // Once shown (the layout shows it on the next turn of the loop). Where the focus moved
     // into the view, the reader names the view as it says the control.
     QTimer::singleShot(0, view, [view] {

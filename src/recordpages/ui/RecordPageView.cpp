@@ -66,6 +66,17 @@ protected:
     }
 };
 
+// The tick box: Space or a click asks the check page for the other state and leaves the box as
+// it is; the page draws the record page again with the state it keeps. A box that turned itself
+// first would tell a screen reader its own flips ("not checked") on its way out.
+class RecordTick : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
 QLabel* recordText(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -211,7 +222,7 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     auto* checkRow = new QHBoxLayout;
     // The column has no spacing of its own: the label keeps its distance from the box here.
     checkRow->setSpacing(8);
-    m_checkBox = new QCheckBox(details);
+    m_checkBox = new RecordTick(details);
     m_checkBox->setObjectName(QStringLiteral("RecordCheckBox"));
     m_checkBox->setChecked(m_content.checked);
     auto* checkLabel = new QLabel(m_content.checkboxLabel, details);
@@ -237,10 +248,9 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
 
     const QString pageText = m_content.pageText;
     // The box shows the state the check page gives; a tap only reports the wish.
-    connect(m_checkBox, &QCheckBox::clicked, this, [this, onChecked = std::move(onChecked), pageText](bool state) {
-        m_checkBox->setChecked(m_content.checked);
+    connect(m_checkBox, &QCheckBox::clicked, this, [this, onChecked = std::move(onChecked), pageText] {
         if (onChecked)
-            onChecked(state, pageText);
+            onChecked(!m_content.checked, pageText);
     });
     auto* back = new RecordBackButton(this);
     m_back = back;

@@ -1,0 +1,216 @@
+#include "support/AccessibleEventLog.h"
+#include "support/OfficerWalk.h"
+
+#include "checks/landbook/ui/LandBookCheckPage.h"
+#include "checks/strata/ui/StrataBookCheckPage.h"
+
+#include <QPointer>
+
+// What a screen reader is handed on the walks by keys against the stand-in: every accessibility
+// event logged behind the application's mend while the officer moves, ticks and types.
+
+namespace {
+
+std::string heardList(const QList<HeardEvent>& events)
+{
+    QStringList out;
+    for (const HeardEvent& e : events)
+        out.append(QStringLiteral("%1 \"%2\"%3").arg(e.type == QAccessible::Focus ? "focus" : "state", e.name,
+                                                       e.state.checked ? " checked" : " not checked"));
+    return out.join(u'\n').toStdString();
+}
+
+// What a reader says of tick boxes: a box that takes the focus, and a change of the box that has
+// it (a change of any other box it passes over).
+QList<HeardEvent> saidOfTickBoxes(const AccessibleEventLog& log)
+{
+    QList<HeardEvent> said;
+    for (const HeardEvent& e : log.events)
+        if (e.role == QAccessible::CheckBox
+            && (e.type == QAccessible::Focus || (e.type == QAccessible::StateChanged && e.state.focused)))
+            said.append(e);
+    return said;
+}
+
+// The last focus told, -1 for none: a reader reads the events after the window has moved on
+// and skips a focus that a later one of the same key replaced.
+int lastFocusTold(const AccessibleEventLog& log)
+{
+    for (int i = int(log.events.size()) - 1; i >= 0; --i)
+        if (log.events.at(i).type == QAccessible::Focus)
+            return i;
+    return -1;
+}
+
+// The named panels and groups a reader says before the control as the focus moves to it from a
+// row of the list, outer first: those around the control that were not around the list. It
+// reads the row through its list when it reads the event, after the window has moved on; where
+// the list is gone by then it says none of them.
+std::string panelsEntered(const QAbstractItemView* from, QWidget* to)
+{
+    if (!from)
+        return "(the list the focus was in is gone)";
+    QList<QAccessibleInterface*> around;
+    auto* list = const_cast<QAbstractItemView*>(from);
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(list); i; i = i->parent())
+        around.append(i);
+    QStringList names;
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(to)->parent(); i && !around.contains(i);
+         i = i->parent())
+        if ((i->role() == QAccessible::Grouping || i->role() == QAccessible::Pane) && !i->text(QAccessible::Name).isEmpty())
+            names.prepend(i->text(QAccessible::Name));
+    return names.join(" / ").toStdString();
+}
+
+// The containers between the control and its window that a screen reader takes for windows of
+// their own, dropping every focus event from inside them; empty for none.
+std::string windowsAround(QWidget* control)
+{
+    QStringList found;
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(control)->parent(); i; i = i->parent()) {
+        if (i->object() == control->window())
+            break;
+        const QAccessible::Role role = i->role();
+        if (role == QAccessible::Window || role == QAccessible::Border || role == QAccessible::Dialog)
+            found.append(i->object() ? i->object()->objectName() : QStringLiteral("role %1").arg(int(role)));
+    }
+    return found.join(", ").toStdString();
+}
+
+class HeardByKeys : public OfficerWalkTest {
+protected:
+    // Land book 00008 by keys to its verification list, the focus on the first entry.
+    LandBookCheckPage* onTheFirstEntry()
+    {
+        auto* page = verificationByKeys<LandBookCheckPage>("Buku Tanah", "Desa Sukamaju", "8", "00008");
+        [&] {
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "Entries"); }, "the entries"));
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
+            spin(20);
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+};
+
+// Return on an entry: the record page is said by its card, named by the record's title, before
+// its tick box, which takes the focus unticked.
+TEST_F(HeardByKeys, ARecordPageIsSaidWithItsTitleAsItOpens)
+{
+    const KeysOnly keysOnly;
+    LandBookCheckPage* page = onTheFirstEntry();
+    ASSERT_TRUE(page);
+    // The row's focus is told with its list.
+    QPointer<QAbstractItemView> entries = stepList(page, "Entries");
+    ASSERT_EQ(keyFocus(), entries.data());
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    RecordPageView* record = recordPage(page);
+    ASSERT_TRUE(record);
+    spin(50);
+
+    const int arrival = lastFocusTold(log);
+    ASSERT_GE(arrival, 0);
+    const HeardEvent& tick = log.events.at(arrival);
+    EXPECT_EQ(tick.object, record->checkBox());
+    EXPECT_EQ(tick.name, "Isian catatan ini sudah sesuai");
+    EXPECT_FALSE(tick.state.checked);
+    const QString title = record->findChild<QLabel*>("RecordTitle")->text();
+    ASSERT_TRUE(title.startsWith("CATATAN ")) << title.toStdString();
+    EXPECT_EQ(panelsEntered(entries, record->checkBox()), title.toStdString());
+}
+
+// Space on the record page's tick: the page is drawn again and its new box says "checked" as it
+// takes the focus, once; the old box tells no state on its way out.
+TEST_F(HeardByKeys, ATickSaysItsNewStateOnce)
+{
+    const KeysOnly keysOnly;
+    LandBookCheckPage* page = onTheFirstEntry();
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(recordPage(page));
+    QPointer<QCheckBox> before = recordPage(page)->checkBox();
+    ASSERT_EQ(keyFocus(), before.data());
+    spin(20);
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    RecordPageView* record = recordPage(page);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(record->checkBox()->isChecked());
+    spin(50);
+
+    const QList<HeardEvent> said = saidOfTickBoxes(log);
+    ASSERT_EQ(said.size(), 1) << heardList(said);
+    EXPECT_EQ(said.first().type, QAccessible::Focus);
+    EXPECT_EQ(said.first().object, record->checkBox());
+    EXPECT_EQ(said.first().name, "Isian catatan ini sudah sesuai");
+    EXPECT_TRUE(said.first().state.checked);
+}
+
+// The captcha's field in its card: Tab from "Muat ulang captcha" and Shift+Tab from the button
+// after it are told as the field's focus, from no container a reader takes for a window.
+TEST_F(HeardByKeys, TheCaptchaFieldIsToldOnArrival)
+{
+    const KeysOnly keysOnly;
+    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1", "00002/1");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (field = shownChild<QLineEdit>(page->stepView(), "CaptchaInput")) != nullptr; }));
+    const struct {
+        const char* from;
+        int key;
+    } arrivals[] = {{"Muat ulang captcha", Qt::Key_Tab}, {"Validasi Buku Tanah", Qt::Key_Backtab}};
+    for (const auto& a : arrivals) {
+        SCOPED_TRACE(a.from);
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, a.from); }, a.from));
+        AccessibleEventLog log;
+        ASSERT_NO_FATAL_FAILURE(key(a.key, a.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier));
+        ASSERT_EQ(keyFocus(), field) << widgetName(keyFocus());
+        const int told = lastFocusTold(log);
+        ASSERT_GE(told, 0);
+        EXPECT_EQ(log.events.at(told).object, field);
+        EXPECT_EQ(log.events.at(told).name, "Kode captcha");
+        EXPECT_EQ(windowsAround(field), "");
+    }
+}
+
+// The unit map's tick on the map: Tab and Shift+Tab to it are told as its focus, from no
+// container a reader takes for a window, and Space says its new state once.
+TEST_F(HeardByKeys, TheUnitMapsTickIsToldOnArrivalAndSpace)
+{
+    const KeysOnly keysOnly;
+    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00001/1", "00001/1");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "MapCheck"); }, "Cek Peta"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    const auto tick = [&] { return shownChild<QCheckBox>(page->stepView(), "LocationConfirmed"); };
+    ASSERT_TRUE(waitUntil([&] { return tick() != nullptr; }));
+    ASSERT_FALSE(tick()->isChecked());
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        if (keyFocus() == tick())
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+        AccessibleEventLog log;
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == tick(); }, "the tick", backwards));
+        const int told = lastFocusTold(log);
+        ASSERT_GE(told, 0);
+        EXPECT_EQ(log.events.at(told).object, tick());
+        EXPECT_EQ(log.events.at(told).name, "Letak bidang tanah sudah benar");
+        EXPECT_EQ(windowsAround(tick()), "");
+    }
+
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    ASSERT_TRUE(tick() && tick()->isChecked());
+    spin(50);
+    const QList<HeardEvent> said = saidOfTickBoxes(log);
+    ASSERT_EQ(said.size(), 1) << heardList(said);
+    EXPECT_EQ(said.first().object, tick());
+    EXPECT_EQ(said.first().name, "Letak bidang tanah sudah benar");
+    EXPECT_TRUE(said.first().state.checked);
+    EXPECT_EQ(windowsAround(tick()), "");
+}
+
+} // namespace

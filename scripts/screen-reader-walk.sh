@@ -381,7 +381,7 @@ CPP
   login || { missed "the login did not reach the home page"; exit 1; }
   walked=0
   for w in "landbook:Buku Tanah" "strata:Satuan Rumah Susun" "mortgage:Hak Tanggungan" \
-    "measurement:Surat Ukur:10010101000004:Pengesahan:00014:notification Perhatian" \
+    "measurement:Surat Ukur:10010101000004:Pengesahan:00014:Perhatian Surat ukur berhasil disimpan" \
     "measurement:Gambar Denah:10010102100002:Lanjut:00008:Gambar denah telah disimpan"; do
     # kind:tile, then the measurement walks' NIB, way to the draft, row and saved notice (the
     # survey document's text is the service's, under its title).

@@ -555,6 +555,53 @@ TEST_F(AccessiblePages, NothingInsideTheWindowIsReadAsAWindow)
     }
 }
 
+namespace {
+
+// A reader says a control by the label tied to it, where there is one, rather than by its name:
+// a label that says other words than the name hides the name.
+QString labelWords(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+void collectHiddenNames(QAccessibleInterface* iface, const QString& path, QStringList& found, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    QObject* object = iface->object();
+    const QString here = path + u'/' + (object ? QString::fromLatin1(object->metaObject()->className()) : QString());
+    const QString name = iface->text(QAccessible::Name);
+    // A chooser's name is its chosen choice, its label what it chooses.
+    const bool chooser = iface->role() == QAccessible::ComboBox;
+    for (const auto& [label, relation] : chooser ? decltype(iface->relations()){} : iface->relations(QAccessible::Label)) {
+        const QString said = label->text(QAccessible::Name);
+        if (labelWords(said) != labelWords(name))
+            found.append(here + QStringLiteral(" named \"%1\", labelled \"%2\"").arg(name, said));
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectHiddenNames(iface->child(i), here, found, depth + 1);
+}
+
+} // namespace
+
+// What a reader says of a control is its name: a label tied to it says the same words.
+TEST_F(AccessiblePages, ALabelTiedToAControlSaysItsName)
+{
+    for (const PageCase& c : accessiblePages) {
+        SCOPED_TRACE(c.name);
+        QWidget* page = c.make(*this);
+        ASSERT_TRUE(page);
+        spin(20);
+        QStringList hidden;
+        collectHiddenNames(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), hidden);
+        EXPECT_TRUE(hidden.isEmpty()) << hidden.join(u'\n').toStdString();
+        delete page;
+    }
+}
+
 TEST_F(AccessiblePages, NamesComeFromTheLabelsBesideTheFields)
 {
     struct Named {

@@ -97,8 +97,9 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     BookCheckState* s = &state;
     QObject::connect(input, &QLineEdit::textChanged, card, [s](const QString& text) { s->captchaInput = text; });
     QObject::connect(captcha, &CaptchaBox::generated, input, &QLineEdit::clear);
-    QLabel* label = centredCardLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card, column);
-    label->setBuddy(input);
+    // Not tied to the field: a reader would say the label's English words in place of the
+    // field's name.
+    centredCardLine(QStringLiteral("Enter captcha"), QStringLiteral("CaptchaLabel"), card, column);
     column->addWidget(input, 0, Qt::AlignCenter);
     column->addSpacing(10);
     QPushButton* validate = wideButton(state.kind().captchaButton, card, [s] { s->checkCaptcha(); });

@@ -171,7 +171,12 @@ CPP
     exit 1
   }
 
-  (cd "$build/src" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD=$work/fixed-random.so exec ./lumora) \
+  # Its own preferences store: anything else of this user (a test, a demo) that logs in writes
+  # an office id of its own keys into the user's store, which this program would then read.
+  rm -rf "$work/config"
+  mkdir -p "$work/config"
+  (cd "$build/src" && XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    LD_PRELOAD=$work/fixed-random.so exec ./lumora) \
     >"$work/program.out" 2>&1 &
   pids+=($!)
   window=$(timeout 60 xdotool search --sync --onlyvisible --class lumora | head -n1) ||

@@ -275,6 +275,42 @@ TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner
     EXPECT_GT(sent, entries) << "many more requests than six connections carry inside one limit";
 }
 
+// A service that stops answering the entry records: every record the check asks for fails once
+// nothing has arrived for one limit, each with its "Sistem" finding, and the check ends. The
+// records waiting in the client for a connection fail with those on the wire: only the first
+// ones (and at most one more on each connection the limit ended) ever reach the service.
+TEST_F(StrataBookRoadTest, ADeadServiceFailsEveryEntryRecordWithinOneLimit)
+{
+    struct Restored {
+        ~Restored() { standIn->configureApp(); }
+    } restored;
+    QFile ini(standIn->iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("requestTimeoutSeconds=1\n");
+    ini.close();
+    InstallationSettings::reload();
+    AppConfig::startProduction();
+    ASSERT_EQ(AppConfig::instance().requestTimeoutMs, 1000);
+
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
+    int records = 0;
+    for (const StandInRequest& r : standIn->requests())
+        records += r.op.startsWith(QStringLiteral("getrawdata"));
+    ASSERT_GT(records, 70);
+
+    standIn->reset();
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "getrawdata*"}, {"delay_ms", 600000}}});
+    ASSERT_NO_FATAL_FAILURE(chooseTheRow(60000));
+    int failedFetches = 0;
+    for (const Finding& f : state().findings)
+        failedFetches += f.message.startsWith(QStringLiteral("Gagal mengambil data")) && f.category == QStringLiteral("Sistem");
+    EXPECT_GT(failedFetches, 70) << "each record asked for fails with its finding";
+    int reached = 0;
+    for (const StandInRequest& r : standIn->requests())
+        reached += r.op.startsWith(QStringLiteral("getrawdata"));
+    EXPECT_LE(reached, 12) << "of " << records << " records asked for";
+}
+
 // "Cek Blok Data" when the version list or the version fails, or the service answers a block of
 // another book: each a notice over the signed book, no stored findings; the next press checks.
 TEST_F(StrataBookRoadTest, CekBlokDataFailuresAreNotices)

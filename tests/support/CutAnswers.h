@@ -68,7 +68,7 @@ private:
 
 // One document-service operation of a page whose answer the stand-in cuts after its headers and
 // half its body, holding the connection open: what the page shows for it is what it shows for a
-// dropped connection, from the Parts: its notices in order, or none at all.
+// dropped connection: its notices in order, or none at all.
 struct CutAnswerRow {
     CutAnswerRow(const char* operation) : operation(operation) {}
     CutAnswerRow(const char* operation, const Notice& notice) : operation(operation), notices{notice} {}

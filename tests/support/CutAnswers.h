@@ -95,10 +95,14 @@ inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const Cu
         return;
     QElapsedTimer waited;
     waited.start();
-    // Past the limit, and a little more: a notice of a silent row would come right after it.
-    const int limitMs = AppConfig::instance().requestTimeoutMs;
-    while (!(settled() && pressed.elapsed() > limitMs + 250) && waited.elapsed() < 30000)
+    // Past the limit; for a silent row a little more, as its notice, if any, would come after it.
+    const int limitMs = AppConfig::instance().requestTimeoutMs + (row.notices.isEmpty() ? 250 : 0);
+    const auto done = [&] {
+        return settled() && recorder.notices().size() >= row.notices.size() && pressed.elapsed() > limitMs;
+    };
+    while (!done() && waited.elapsed() < 30000)
         spin(10);
+    spin(100); // a notice that follows the expected ones shows too
     standIn.setRules({});
     EXPECT_TRUE(settled()) << "the page did not settle";
     for (const Notice& n : recorder.notices())

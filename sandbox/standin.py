@@ -87,7 +87,8 @@ class Service:
         """The first rule for this operation that still applies; counts it down."""
         with self.lock:
             for rule in self.rules:
-                if rule.get("op") not in (name, "*"):
+                wanted = rule.get("op") or ""
+                if not (wanted == name or (wanted.endswith("*") and name.startswith(wanted[:-1]))):
                     continue
                 if rule.get("method") and rule["method"].upper() != method:
                     continue
@@ -233,8 +234,29 @@ class ApiHandler(BaseHTTPRequestHandler):
             self.send_header("Content-Type", answer.content_type)
         for k, v in answer.headers.items():
             self.send_header(k, v)
+        if rule.get("cut") in ("stall", "close"):
+            self.send_cut(answer.body, rule["cut"])
+            return
         self.send_header("Content-Length", str(len(answer.body)))
         send_whole(self, answer.body if self.command != "HEAD" else b"")
+
+    def send_cut(self, body, how):
+        """The headers and half the body, then nothing: held open until the client goes, or closed."""
+        self.send_header("Content-Length", str(max(len(body), 1)))
+        send_whole(self, body[: len(body) // 2])
+        self.close_connection = True
+        if how == "stall":
+            self.connection.settimeout(600)
+            try:
+                while self.connection.recv(4096):
+                    pass
+            except OSError:
+                pass
+            return
+        try:
+            self.connection.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
 
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
 

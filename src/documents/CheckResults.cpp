@@ -523,6 +523,11 @@ QCoro::Task<void> CheckResults::checkPrintStatus(QString blankSerial)
             co_return;
         }
         reason = QString::number(answer.status);
+    } catch (const RequestFailed&) {
+        // No answer: nothing to tell; "Cetak" may be pressed again.
+        if (self && stillCurrent(generation))
+            printBusy = false;
+        co_return;
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (!self || !stillCurrent(generation))

@@ -3,6 +3,7 @@
 #include "session/DeleteLater.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
+#include "session/WholeAnswer.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -23,8 +24,8 @@ QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByt
     request.setTransferTimeout(timeoutMs);
     const LaterPtr<QNetworkReply> reply(manager->post(request, job));
     co_await reply.get();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
+    // Past the transfer timeout the reply is aborted: a printed map cut short is no answer.
+    if (!carriesWholeAnswer(*reply))
         throw RequestFailed(FailureReason::noResponse.toStdString());
-    co_return PrintAnswer{status.toInt(), reply->readAll()};
+    co_return PrintAnswer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }

@@ -2,6 +2,7 @@
 #include "session/DeleteLater.h"
 #include "session/FailureReason.h"
 #include "session/RequestTimeLimit.h"
+#include "session/WholeAnswer.h"
 
 #include "base/AppConfig.h"
 #include "base/OnWorker.h"
@@ -81,7 +82,7 @@ bool unreserved(char c)
 
 } // namespace
 
-ApiClient::ApiClient() = default;
+ApiClient::ApiClient() : m_retired(std::make_shared<RetiredManagers>()) {}
 ApiClient::~ApiClient() = default;
 
 ApiClient& ApiClient::instance()
@@ -131,6 +132,7 @@ void ApiClient::initApiClient(const QByteArray& pkcs12Bundle)
         tlsFromBundle(pkcs12Bundle, AppConfig::instance().certificatePassword);
     if (!tls) {
         m_manager.reset();
+        m_retired->clear();
         m_timeLimit = nullptr;
         m_bearer.clear();
         throw RequestFailed("the certificate bundle could not be opened");
@@ -141,13 +143,51 @@ void ApiClient::initApiClient(const QByteArray& pkcs12Bundle)
 void ApiClient::initApiClient(const QSslConfiguration& tls)
 {
     m_manager.reset();
+    m_retired->clear();
     m_bearer.clear();
     m_tls = tls;
+    newManager();
+}
 
+void ApiClient::newManager()
+{
     m_manager.reset(new QNetworkAccessManager);
     // No redirects: the address is exactly the one formed here.
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    m_timeLimit = new RequestTimeLimit(m_manager.get());
+    auto* limit = new RequestTimeLimit(m_manager.get());
+    // A manager set aside earlier, or one outliving the client, retires nothing.
+    limit->setOnLimitReached([this, limit, alive = std::weak_ptr<RetiredManagers>(m_retired)] {
+        if (!alive.expired() && limit == m_timeLimit)
+            retireManager();
+    });
+    m_timeLimit = limit;
+}
+
+void ApiClient::retireManager()
+{
+    // A connection whose handshake stalled stays open and keeps every later request of the
+    // host waiting on it; Qt has no way to close one connection, and clearing the manager's
+    // cache strands the replies still under way. The next requests get a manager of their own;
+    // this one serves its replies to their end and goes once its last one is gone.
+    QNetworkAccessManager* old = m_manager.get();
+    const QList<QNetworkReply*> replies = old->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    m_retired->push_back(std::move(m_manager));
+    newManager();
+    const std::weak_ptr<RetiredManagers> retired = m_retired;
+    const auto drop = [retired, old] {
+        if (const auto list = retired.lock())
+            std::erase_if(*list, [old](const LaterPtr<QNetworkAccessManager>& m) { return m.get() == old; });
+    };
+    if (replies.isEmpty()) {
+        drop();
+        return;
+    }
+    auto left = std::make_shared<qsizetype>(replies.size());
+    for (QNetworkReply* reply : replies)
+        QObject::connect(reply, &QObject::destroyed, old, [drop, left] {
+            if (--*left == 0)
+                drop();
+        });
 }
 
 void ApiClient::setBearerToken(const QString& accessToken)
@@ -332,17 +372,16 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
         }
     }
 
-    // Past the limit the reply is aborted and ends without a status: no response.
+    // Past the limit the reply is aborted: no answer, whatever status had come first.
     m_timeLimit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
     co_await reply.get();
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
+    if (!carriesWholeAnswer(*reply))
         // In the officer's words: some pages show a failure's description as it stands.
         throw RequestFailed(FailureReason::noResponse.toStdString());
 
     ApiResponse response;
-    response.status = status.toInt();
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply->readAll();
     response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     co_return response;

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -59,9 +60,15 @@ public:
 
 private:
     bool mayCarryBearer(const QUrl& url) const;
+    void newManager();
+    void retireManager();
 
     // Deleted later: filling the client again may happen while one of its replies signals.
     LaterPtr<QNetworkAccessManager> m_manager;
+    // Managers set aside after the time limit ended a request, each kept until its replies are
+    // gone; shared with their replies' last words, which may come after the client is gone.
+    using RetiredManagers = std::vector<LaterPtr<QNetworkAccessManager>>;
+    std::shared_ptr<RetiredManagers> m_retired;
     // The time limit of the manager's requests; a child of the manager, it goes with it.
     RequestTimeLimit* m_timeLimit = nullptr;
     QSslConfiguration m_tls;

@@ -1,70 +1,118 @@
 #include "session/RequestTimeLimit.h"
+#include "session/WholeAnswer.h"
 
+#include <QList>
 #include <QNetworkReply>
 #include <QPointer>
 
-RequestTimeLimit::RequestTimeLimit(QObject* parent) : QObject(parent)
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr qint64 nsPerMs = 1000 * 1000;
+constexpr qint64 noDeadline = std::numeric_limits<qint64>::max();
+} // namespace
+
+RequestTimeLimit::RequestTimeLimit(QObject* parent)
+    : QObject(parent)
+    , m_lifeNs(std::numeric_limits<qint64>::min() / 2)
 {
-    m_quiet.setSingleShot(true);
-    connect(&m_quiet, &QTimer::timeout, this, &RequestTimeLimit::quietForTheLimit);
+    m_clock.start();
+    m_timer.setSingleShot(true);
+    // A coarse timer fires up to 5% early; the deadline is checked again when it fires anyway.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &RequestTimeLimit::expire);
 }
 
 void RequestTimeLimit::watch(QNetworkReply* reply, int limitMs)
 {
     if (!reply || reply->isFinished())
         return;
-    auto* clock = new QTimer(reply);
-    clock->setSingleShot(true);
-    clock->setInterval(limitMs);
-    connect(clock, &QTimer::timeout, reply, &QNetworkReply::abort);
+    Watched w;
+    w.limitNs = qint64(std::max(limitMs, 0)) * nsPerMs;
+    w.handedNs = nowNs();
+    w.ownLastNs = w.handedNs;
+    w.uploadLastNs = std::numeric_limits<qint64>::min() / 2;
+    m_watched.insert(reply, w);
 
     // Every request the client holds starts on the wire with requestSent (a keep-alive
     // connection taken over from an earlier request included), or shows it by what moves.
-    const auto moving = [this, reply, clock] {
-        if (m_waiting.remove(reply))
-            m_onWire.insert(reply);
-        clock->start();
-        stirred();
-    };
-    connect(reply, &QNetworkReply::requestSent, this, moving);
-    connect(reply, &QNetworkReply::uploadProgress, this, moving);
-    connect(reply, &QNetworkReply::metaDataChanged, this, moving);
-    connect(reply, &QNetworkReply::downloadProgress, this, moving);
-    // Qt reports connecting and handshakes on whichever reply a connection happens to serve
-    // then, not always on the one it will carry: signs of life, not of this request being sent.
-    connect(reply, &QNetworkReply::socketStartedConnecting, this, &RequestTimeLimit::stirred);
-    connect(reply, &QNetworkReply::encrypted, this, &RequestTimeLimit::stirred);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, clock] {
-        clock->stop();
-        forget(reply);
-        stirred();
+    // Connecting and handshakes are reported on whichever reply a connection happens to serve
+    // then, and say nothing of an answer: they count for nothing.
+    connect(reply, &QNetworkReply::requestSent, this, [this, reply] { moved(reply, false); });
+    connect(reply, &QNetworkReply::uploadProgress, this, [this, reply](qint64 sent, qint64 total) {
+        moved(reply, false);
+        if (sent < total)
+            if (auto it = m_watched.find(reply); it != m_watched.end())
+                it->uploadLastNs = nowNs();
     });
-    connect(reply, &QObject::destroyed, this, [this, reply] { forget(reply); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { moved(reply, true); });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply] { moved(reply, true); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        // An answer that ended is life from the service; one the limit or a drop ended is not.
+        if (carriesWholeAnswer(*reply))
+            m_lifeNs = nowNs();
+        m_watched.remove(reply);
+    });
+    connect(reply, &QObject::destroyed, this, [this, reply] { m_watched.remove(reply); });
 
-    m_waiting.insert(reply);
-    m_quiet.setInterval(limitMs);
-    stirred();
+    armFor(deadlineOf(w));
 }
 
-void RequestTimeLimit::stirred()
+qint64 RequestTimeLimit::deadlineOf(const Watched& w) const
 {
-    m_quiet.start();
+    const qint64 waiting = std::max({m_lifeNs, w.handedNs, w.uploadLastNs}) + w.limitNs;
+    return w.sent ? std::min(w.ownLastNs + w.limitNs, waiting) : waiting;
 }
 
-void RequestTimeLimit::quietForTheLimit()
+void RequestTimeLimit::moved(QNetworkReply* reply, bool arrived)
 {
-    if (!m_onWire.isEmpty())
+    const qint64 now = nowNs();
+    if (arrived)
+        m_lifeNs = now;
+    if (auto it = m_watched.find(reply); it != m_watched.end()) {
+        it->sent = true;
+        it->ownLastNs = now;
+    }
+    // Deadlines only move later here: the timer already set fires in time and looks again.
+}
+
+void RequestTimeLimit::armFor(qint64 deadlineNs)
+{
+    if (deadlineNs == noDeadline)
         return;
-    QList<QPointer<QNetworkReply>> stuck;
-    for (QNetworkReply* reply : std::as_const(m_waiting))
-        stuck.append(reply);
-    for (const QPointer<QNetworkReply>& reply : stuck)
+    if (m_timer.isActive() && m_timerDeadlineNs <= deadlineNs)
+        return;
+    m_timerDeadlineNs = deadlineNs;
+    const qint64 inNs = std::max<qint64>(deadlineNs - nowNs(), 0);
+    // Rounded up: the timer never fires before the deadline it was set for.
+    m_timer.start(int(std::min<qint64>((inNs + nsPerMs - 1) / nsPerMs, std::numeric_limits<int>::max())));
+}
+
+void RequestTimeLimit::expire()
+{
+    const qint64 now = nowNs();
+    QList<QPointer<QNetworkReply>> waiting;
+    QList<QPointer<QNetworkReply>> onTheWire;
+    qint64 next = noDeadline;
+    for (auto it = m_watched.cbegin(); it != m_watched.cend(); ++it) {
+        const qint64 deadline = deadlineOf(it.value());
+        if (deadline <= now)
+            (it->sent ? onTheWire : waiting).append(it.key());
+        else
+            next = std::min(next, deadline);
+    }
+    armFor(next);
+    if (waiting.isEmpty() && onTheWire.isEmpty())
+        return;
+    if (m_onLimitReached)
+        m_onLimitReached();
+    // The waiting ones first: ending one on the wire frees its connection, which Qt would give
+    // at once to a request that waits for it.
+    for (const QPointer<QNetworkReply>& reply : std::as_const(waiting))
         if (reply)
             reply->abort();
-}
-
-void RequestTimeLimit::forget(QNetworkReply* reply)
-{
-    m_waiting.remove(reply);
-    m_onWire.remove(reply);
+    for (const QPointer<QNetworkReply>& reply : std::as_const(onTheWire))
+        if (reply)
+            reply->abort();
 }

@@ -1,23 +1,27 @@
 #pragma once
 
-#include <QList>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QTimer>
+
+#include <functional>
 
 class QNetworkReply;
 
-// The installation's request time limit, counted only while a request is on the wire. Qt's own
-// transfer timeout runs from the moment a request is handed to the manager, also while it waits
-// in the client for one of the few connections to its host, so a service that answers every
-// request in time, but slowly, would see its queued requests fail. Here a request's count starts
-// when Qt has sent it, and each byte that leaves or arrives starts it again; past the limit the
-// reply is aborted and ends without a status, as a dropped connection does.
-//
-// Qt does not report every request as sent: not one still connecting or in its handshake, nor a
-// POST without a body. Such a request is ended when no request is on the wire and nothing has
-// happened on any of them for the limit; while one is on the wire it may hold the connection this
-// one waits for, and it ends by its own count.
+// The installation's request time limit. Qt's own transfer timeout runs from the moment a
+// request is handed to the manager, also while it waits in the client for one of the few
+// connections to its host, so a service that answers every request in time, but slowly, would
+// see its queued requests fail. Here two counts end a request; past either the reply is aborted
+// and ends without a whole answer, as a dropped connection does:
+// - on the wire: from when Qt has sent it, started again by each byte that leaves or arrives on
+//   it, so one request left unanswered fails while the others keep answering;
+// - waiting: once it has waited the limit and nothing at all has arrived from the service for
+//   that long, sent or not. Qt does not report every request as sent (not one still connecting
+//   or in its handshake, nor a POST without a body): these end by this count alone, and a dead
+//   service ends every request waiting for it at once rather than six at a time.
+// A request's own upload in progress keeps it alive. Deadlines are checked against a monotonic
+// clock: a coarse timer may fire early, and no request fails before its limit.
 class RequestTimeLimit : public QObject {
 public:
     explicit RequestTimeLimit(QObject* parent = nullptr);
@@ -25,12 +29,31 @@ public:
     // Watches the reply until it finishes; to be called as soon as the manager hands it out.
     void watch(QNetworkReply* reply, int limitMs);
 
-private:
-    void stirred();
-    void quietForTheLimit();
-    void forget(QNetworkReply* reply);
+    // Called when the limit ends requests, before they are aborted: the connections they
+    // waited on may be stalled for good, and requests made from their endings should not
+    // wait on them.
+    void setOnLimitReached(std::function<void()> onLimitReached) { m_onLimitReached = std::move(onLimitReached); }
 
-    QTimer m_quiet;
-    QSet<QNetworkReply*> m_waiting;
-    QSet<QNetworkReply*> m_onWire;
+private:
+    struct Watched {
+        qint64 limitNs = 0;
+        qint64 handedNs = 0;
+        qint64 ownLastNs = 0; // last byte that left or arrived on it; meaningful once sent
+        qint64 uploadLastNs = 0; // last piece of its body taken while the body was unfinished
+        bool sent = false;
+    };
+
+    qint64 nowNs() const { return m_clock.nsecsElapsed(); }
+    qint64 deadlineOf(const Watched& w) const;
+    void moved(QNetworkReply* reply, bool arrived);
+    void armFor(qint64 deadlineNs);
+    void expire();
+
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_timerDeadlineNs = 0;
+    // Last time anything arrived from the service on any watched request.
+    qint64 m_lifeNs;
+    QHash<QNetworkReply*, Watched> m_watched;
+    std::function<void()> m_onLimitReached;
 };

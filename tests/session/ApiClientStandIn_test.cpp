@@ -4,7 +4,9 @@
 #include "session/ApiClient.h"
 #include "session/FailureReason.h"
 #include "session/IdCipher.h"
+#include "session/WholeAnswer.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -15,10 +17,14 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -385,6 +391,291 @@ TEST(ApiClientStandIn, RequestsWaitingForAConnectionAreNotFailedByTheTimeLimit)
         answered += "200 ";
     EXPECT_EQ(outcomes, answered);
     EXPECT_EQ(standIn.requests().size(), 36);
+}
+
+// The client set up against the stand-in with a time limit of its own.
+void configureWithLimit(StandIn& standIn, int limitMs, std::optional<QString> apiHost = std::nullopt)
+{
+    StandIn::AppSetup setup;
+    setup.production = false;
+    setup.overrides.requestTimeoutMs = limitMs;
+    setup.overrides.apiPathPrefix = standIn.prefix();
+    setup.overrides.apiHost = apiHost;
+    standIn.configureApp(setup);
+}
+
+std::string outcomeOf(QCoro::Task<ApiResponse> task)
+{
+    try {
+        return std::to_string(await(std::move(task), 30000).status);
+    } catch (const RequestFailed& e) {
+        return e.what();
+    }
+}
+
+// How a request handed over at some moment ended, and how long after.
+struct SettledRequest {
+    bool done = false;
+    std::string outcome;
+    qint64 afterMs = -1; // from when it was handed over
+};
+
+QCoro::Task<void> settleRequest(QCoro::Task<ApiResponse> task, std::shared_ptr<SettledRequest> into)
+{
+    QElapsedTimer handed;
+    handed.start();
+    try {
+        into->outcome = std::to_string((co_await std::move(task)).status);
+    } catch (const RequestFailed& e) {
+        into->outcome = e.what();
+    }
+    into->afterMs = handed.elapsed();
+    into->done = true;
+}
+
+bool settleAll(const std::vector<std::shared_ptr<SettledRequest>>& requests, int timeoutMs = 30000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        if (std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->done; }))
+            return true;
+        spin(10);
+    }
+    return false;
+}
+
+const std::string noAnswer = "tidak ada jawaban dari server";
+
+// An answer that stops after its headers and half its body is no answer, whatever its status:
+// held open it fails at the time limit, closed it fails at once, as a dropped connection does.
+TEST(ApiClientStandIn, AnAnswerCutHalfwayFailsAsADroppedConnectionDoes)
+{
+    StandIn standIn;
+    configureWithLimit(standIn, 1000);
+    standIn.setRules({rule("held", {{"cut", "stall"}, {"body", "{\"data\": [1, 2, 3, 4, 5, 6]}"}}),
+                      rule("held500", {{"cut", "stall"}, {"status", 500}, {"body", "{\"message\": \"x\"}"}}),
+                      rule("closed", {{"cut", "close"}, {"body", "{\"data\": [1, 2, 3, 4, 5, 6]}"}}),
+                      rule("closed401", {{"cut", "close"}, {"status", 401}, {"body", "{\"message\": \"x\"}"}})});
+    // The held ones all at once: they end together at the limit.
+    std::vector<std::shared_ptr<SettledRequest>> requests;
+    std::vector<QCoro::Task<void>> tasks;
+    std::vector<LaterPtr<QNetworkReply>> tiles;
+    const auto settle = [&](QCoro::Task<ApiResponse> task) {
+        requests.push_back(std::make_shared<SettledRequest>());
+        tasks.push_back(settleRequest(std::move(task), requests.back()));
+    };
+    for (const char* op : {"held", "held500"}) {
+        settle(client().get(op));
+        settle(client().postJson(op, "{}"));
+        settle(client().postMultipart(op, {FormPart{"file", "%PDF", "draft.pdf", {}}}));
+        // A certificate tile request: its reply carries no whole answer.
+        tiles.emplace_back(client().getWithCertificate(QUrl(standIn.baseUrl() + "/verval/api/Document/" + op), {}));
+        ASSERT_TRUE(tiles.back());
+    }
+    ASSERT_TRUE(settleAll(requests));
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(requests[i]->outcome, noAnswer) << "request " << i;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 15000 && !std::all_of(tiles.begin(), tiles.end(), [](const auto& r) { return r->isFinished(); }))
+        spin(10);
+    for (const auto& tile : tiles) {
+        ASSERT_TRUE(tile->isFinished());
+        EXPECT_FALSE(carriesWholeAnswer(*tile)) << tile->url().toString().toStdString();
+    }
+    // Closed ones one by one: Qt fails a closed connection's queued requests with it.
+    for (const char* op : {"closed", "closed401"}) {
+        SCOPED_TRACE(op);
+        EXPECT_EQ(outcomeOf(client().get(op)), noAnswer);
+        EXPECT_EQ(outcomeOf(client().postJson(op, "{}")), noAnswer);
+        EXPECT_EQ(outcomeOf(client().postMultipart(op, {FormPart{"file", "%PDF", "draft.pdf", {}}})), noAnswer);
+    }
+    standIn.setRules({rule("error", {{"status", 500}, {"body", "{\"message\": \"x\"}"}})});
+    EXPECT_EQ(outcomeOf(client().get("error")), "500") << "a whole answer of another status reaches the caller";
+    EXPECT_EQ(outcomeOf(client().get("ping")), "200");
+}
+
+// The clock of a request on the wire: one request left unanswered fails at its limit while the
+// others keep being answered inside theirs, and they are all answered.
+TEST(ApiClientStandIn, ARequestLeftUnansweredFailsAtItsLimitWhileOthersKeepAnswering)
+{
+    StandIn standIn;
+    constexpr int limitMs = 1000;
+    configureWithLimit(standIn, limitMs);
+    standIn.setRules({rule("silent", {{"delay_ms", 600000}}), rule("slow", {{"delay_ms", 300}, {"body", "{}"}})});
+    const auto silent = std::make_shared<SettledRequest>();
+    auto silentTask = settleRequest(client().get("silent"), silent);
+    int answeredBefore = 0;
+    std::string others;
+    // Each answer comes well inside the limit, so the service is never quiet for it.
+    for (int i = 0; i < 15 && !silent->done; ++i) {
+        others += outcomeOf(client().get("slow")) + " ";
+        answeredBefore += silent->done ? 0 : 1;
+    }
+    ASSERT_TRUE(settleAll({silent}));
+    EXPECT_EQ(silent->outcome, noAnswer);
+    EXPECT_GE(silent->afterMs, limitMs) << "never before its limit";
+    EXPECT_LT(answeredBefore, 15) << "it failed while the others were still being answered";
+    EXPECT_EQ(others.find(noAnswer), std::string::npos) << others;
+}
+
+// The lower edge: a request never fails before its limit (a coarse timer fires up to 5% early),
+// and an answer that comes just inside the limit is kept. Handed over at staggered moments, so
+// that each starts its clock at another fraction of a second.
+TEST(ApiClientStandIn, NoRequestFailsBeforeItsLimitAndAnAnswerJustInsideIsKept)
+{
+    StandIn standIn;
+    constexpr int limitMs = 2000;
+    configureWithLimit(standIn, limitMs);
+    standIn.setRules({rule("silent", {{"delay_ms", 600000}}), rule("inside", {{"delay_ms", limitMs * 95 / 100}, {"body", "{}"}})});
+    std::vector<std::shared_ptr<SettledRequest>> silent, inside;
+    std::vector<QCoro::Task<void>> tasks;
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
+            spin(170);
+        auto& list = i % 2 ? inside : silent;
+        list.push_back(std::make_shared<SettledRequest>());
+        tasks.push_back(settleRequest(client().get(i % 2 ? "inside" : "silent", {{"n", QString::number(i)}}), list.back()));
+    }
+    ASSERT_TRUE(settleAll(silent));
+    ASSERT_TRUE(settleAll(inside));
+    for (const auto& r : silent) {
+        EXPECT_EQ(r->outcome, noAnswer);
+        EXPECT_GE(r->afterMs, limitMs);
+    }
+    for (const auto& r : inside)
+        EXPECT_EQ(r->outcome, "200") << "answered after " << r->afterMs << " ms";
+}
+
+// A plain relay to the stand-in whose first connection is taken and never answered, not even its
+// handshake, and held open: a server that stalled once and then recovered.
+class StallFirstConnection {
+public:
+    explicit StallFirstConnection(int targetPort) : m_targetPort(targetPort)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* down = m_server.nextPendingConnection()) {
+                if (m_held.isEmpty()) {
+                    m_held.append(down);
+                    continue;
+                }
+                auto* up = new QTcpSocket(down);
+                QObject::connect(down, &QTcpSocket::readyRead, up, [down, up] { up->write(down->readAll()); });
+                QObject::connect(up, &QTcpSocket::readyRead, down, [down, up] { down->write(up->readAll()); });
+                QObject::connect(up, &QTcpSocket::disconnected, down, &QTcpSocket::disconnectFromHost);
+                QObject::connect(down, &QTcpSocket::disconnected, up, &QTcpSocket::disconnectFromHost);
+                up->connectToHost(QHostAddress::LocalHost, quint16(m_targetPort));
+            }
+        });
+    }
+    QString apiHost() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+    qsizetype held() const { return m_held.size(); }
+
+private:
+    int m_targetPort;
+    QTcpServer m_server;
+    QList<QTcpSocket*> m_held; // children of the server
+};
+
+// After a request fails at the limit, the next one does not wait on the connection that stalled.
+TEST(ApiClientStandIn, AfterAStalledHandshakeTheNextRequestsAreAnswered)
+{
+    StandIn standIn;
+    StallFirstConnection relay(standIn.port());
+    configureWithLimit(standIn, 1000, relay.apiHost());
+    EXPECT_EQ(outcomeOf(client().get("ping")), noAnswer);
+    EXPECT_EQ(relay.held(), 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(outcomeOf(client().get("ping", {{"n", QString::number(i)}})), "200") << i;
+    EXPECT_EQ(outcomeOf(client().postJson("ping", "{}")), "200");
+    EXPECT_EQ(relay.held(), 1) << "the stalled connection stays open";
+}
+
+// sandbox/h2server.py on a free port, with the stand-in's certificates: HTTP/2 only.
+class Http2Server {
+public:
+    Http2Server()
+    {
+        // Debian's own interpreter, which python3-h2 is installed for.
+        const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(python, {QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/h2server.py"), QStringLiteral("--certs"),
+                                 StandIn::certsDir(), QStringLiteral("--exit-on-stdin-eof")});
+        QByteArray line;
+        QDeadlineTimer deadline(60000);
+        while (!line.contains('\n') && !deadline.hasExpired() && m_process.state() != QProcess::NotRunning)
+            if (m_process.waitForReadyRead(100))
+                line += m_process.readAll();
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 2 && words[0] == "LISTENING")
+            m_port = words[1].toInt();
+    }
+    ~Http2Server()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    int port() const { return m_port; }
+    QString apiHost() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// Qt speaks HTTP/2 to a server that offers it: the limit ends an unanswered request there while
+// the others keep answering, fails none of the slow answers inside it, and a cut answer is none.
+TEST(ApiClientStandIn, OverHttp2TheLimitBehavesAsOverHttp11)
+{
+    StandIn standIn;
+    Http2Server h2;
+    ASSERT_GT(h2.port(), 0) << "sandbox/h2server.py needs python3-h2";
+    constexpr int limitMs = 1000;
+    configureWithLimit(standIn, limitMs, h2.apiHost());
+    {
+        const LaterPtr<QNetworkReply> reply(client().getWithCertificate(QUrl("https://" + h2.apiHost() + "/verval/api/Document/ping"), {}));
+        ASSERT_TRUE(reply);
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_TRUE(reply->isFinished());
+        EXPECT_TRUE(carriesWholeAnswer(*reply));
+        EXPECT_TRUE(reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool());
+    }
+
+    const auto silent = std::make_shared<SettledRequest>();
+    auto silentTask = settleRequest(client().get("silent"), silent);
+    int answeredBefore = 0;
+    std::string others;
+    for (int i = 0; i < 15 && !silent->done; ++i) {
+        others += outcomeOf(client().get("late", {{"ms", "300"}})) + " ";
+        answeredBefore += silent->done ? 0 : 1;
+    }
+    ASSERT_TRUE(settleAll({silent}));
+    EXPECT_EQ(silent->outcome, noAnswer);
+    EXPECT_GE(silent->afterMs, limitMs);
+    EXPECT_LT(answeredBefore, 15) << "it failed while the others were still being answered";
+    EXPECT_EQ(others.find(noAnswer), std::string::npos) << others;
+
+    // More than a host's six connections at once, each answered well inside the limit.
+    std::vector<std::shared_ptr<SettledRequest>> slow;
+    std::vector<QCoro::Task<void>> tasks;
+    for (int i = 0; i < 12; ++i) {
+        slow.push_back(std::make_shared<SettledRequest>());
+        tasks.push_back(settleRequest(client().get("late", {{"ms", "700"}, {"n", QString::number(i)}}), slow.back()));
+    }
+    ASSERT_TRUE(settleAll(slow));
+    for (const auto& r : slow)
+        EXPECT_EQ(r->outcome, "200");
+
+    EXPECT_EQ(outcomeOf(client().get("cut")), noAnswer);
+    EXPECT_EQ(outcomeOf(client().get("ping")), "200");
 }
 
 TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)

@@ -1,6 +1,7 @@
 #include "maps/ui/MapView.h"
 
 #include "maps/TileClient.h"
+#include "session/WholeAnswer.h"
 
 #include <QGestureEvent>
 #include <QMouseEvent>
@@ -132,13 +133,18 @@ void MapView::setTileRetry(int pauseMs, int attempts)
     m_tileAttempts = std::max(1, attempts);
 }
 
-void MapView::tileFailed(Layer* layer, TileKey key)
+void MapView::tileFailed(Layer* layer, TileKey key, bool answered)
 {
     FailedTile& failed = layer->failed[key];
-    ++failed.failures;
-    const qint64 pause = qint64(m_tileRetryPauseMs) * failed.failures;
+    // A refusal counts towards the attempts; a tile lost without an answer (a dropped
+    // connection, a slow spell the time limit ended) is asked again until the service answers.
+    if (answered)
+        ++failed.refusals;
+    else
+        ++failed.losses;
+    const qint64 pause = qint64(m_tileRetryPauseMs) * std::min(failed.refusals + failed.losses, m_tileAttempts);
     failed.retryAtMs = m_clock.elapsed() + pause;
-    if (failed.failures < m_tileAttempts)
+    if (failed.refusals < m_tileAttempts)
         retryTilesIn(pause);
 }
 
@@ -241,7 +247,7 @@ void MapView::requestVisibleTiles()
             if (layer->cache->contains(key) || layer->pending.contains(key))
                 continue;
             if (const auto failed = layer->failed.constFind(key); failed != layer->failed.cend()) {
-                if (failed->failures >= m_tileAttempts)
+                if (failed->refusals >= m_tileAttempts)
                     continue;
                 const qint64 wait = failed->retryAtMs - m_clock.elapsed();
                 if (wait > 0) {
@@ -251,7 +257,7 @@ void MapView::requestVisibleTiles()
             }
             QNetworkReply* reply = layer->client ? layer->client->get(layer->source.tileUrl(key), layer->source.headers) : nullptr;
             if (!reply) {
-                tileFailed(layer, key);
+                tileFailed(layer, key, true);
                 continue;
             }
             ++m_started;
@@ -267,16 +273,21 @@ void MapView::onTileAnswer(Layer* layer, TileKey key, QNetworkReply* reply)
     if (layer->pending.value(key) != reply)
         return;
     layer->pending.remove(key);
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!carriesWholeAnswer(*reply)) {
+        tileFailed(layer, key, false);
+        update();
+        return;
+    }
     QImage image;
     // Anything but an image with status 200 leaves the tile empty.
-    if (status.isValid() && status.toInt() == 200 && image.loadFromData(reply->readAll()) && !image.isNull()) {
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 && image.loadFromData(reply->readAll())
+        && !image.isNull()) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const auto cost = image.sizeInBytes();
         layer->cache->insert(key, new QImage(std::move(image)), cost);
         layer->failed.remove(key);
     } else {
-        tileFailed(layer, key);
+        tileFailed(layer, key, true);
     }
     update();
 }

@@ -33,7 +33,8 @@ struct MapGestures {
 // polygon, polyline and marker layers, drawn around a camera with fractional zoom and
 // rotation. Only the tiles on screen are asked for; a tile that scrolled away before its
 // answer came is cancelled; answers are kept in a cache with a bound per layer. A tile that
-// failed (no answer, or no image) is asked again a few times after a pause, layer by layer.
+// failed is asked again after a pause, layer by layer: a refused one (an answer that is no
+// image) a few times, one lost without an answer until the service answers again.
 class MapView : public QWidget {
     Q_OBJECT
 public:
@@ -53,7 +54,7 @@ public:
     // The bound of each layer's cache, in bytes of decoded images.
     void setTileCacheLimit(qsizetype bytes);
     // A tile that failed is asked for again while in view once the pause (growing with each
-    // failure) has passed, until it has failed `attempts` times.
+    // failure, up to `attempts` pauses) has passed, until it has been refused `attempts` times.
     void setTileRetry(int pauseMs, int attempts);
 
     void setPolygons(const QList<MapPolygon>& polygons);
@@ -91,7 +92,8 @@ protected:
 
 private:
     struct FailedTile {
-        int failures = 0;
+        int refusals = 0; // answers that were no image
+        int losses = 0;   // no whole answer
         qint64 retryAtMs = 0; // on m_clock
     };
     struct Layer {
@@ -111,7 +113,7 @@ private:
 
     void requestVisibleTiles();
     void onTileAnswer(Layer* layer, TileKey key, QNetworkReply* reply);
-    void tileFailed(Layer* layer, TileKey key);
+    void tileFailed(Layer* layer, TileKey key, bool answered);
     void retryTilesIn(qint64 ms);
     void zoomAround(QPointF screen, double newZoom);
     void moveCamera(const MapCamera& camera);

@@ -4,6 +4,7 @@
 #include "support/Await.h"
 #include "support/BookPageTest.h"
 #include "support/StandIn.h"
+#include "support/CutAnswers.h"
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "documents/CheckResults.h"
@@ -1171,6 +1172,34 @@ TEST_F(LandBookMapStepsTest, DataQualityEntryConfirmsWithThePreviewImage)
     EXPECT_EQ(text("DataQualityText"), "Error: buku tanah tidak memiliki persil");
 }
 
+// The data-quality entry's operations, their answers cut halfway: the draft parcel's load ends
+// in the waiting view's error, the print in its failure notice.
+TEST_F(LandBookMapStepsTest, DataQualityAnswersCutHalfwayFailAsDroppedConnections)
+{
+    ShortRequestTimeLimit limit(*standIn, 1);
+    NoticeRecorder recorder(page.get());
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1");
+    choose(0);
+    RegisterEntry& entry = state().detail->rawCatatan->first();
+    entry.TIPE = QStringLiteral("PENINGKATAN KUALITAS DATA");
+    state().selectedEntryId = entry.CATATANID;
+    expectCutAnswer(*standIn, recorder, {"getrawdetailpersildraft"},
+                    [&] { state().setStep(LandBookStep::RecordPage); },
+                    [&] { return text("DataQualityText") != "Please wait its loading..."; });
+    EXPECT_EQ(text("DataQualityText"), "Error: tidak ada jawaban dari server");
+
+    state().setStep(LandBookStep::Verification);
+    state().setStep(LandBookStep::RecordPage);
+    MapPreviewScreen* screen = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (screen = page->findChild<MapPreviewScreen*>()) && !screen->state().previewPolygons.isEmpty(); }));
+    expectCutAnswer(*standIn, recorder,
+                    {"printmap", Notice{NoticeKind::Failure, "Gagal", "Pratinjau gagal dibuat (tidak ada jawaban dari server)"}},
+                    [&] { screen->findChild<QPushButton*>("Pratinjau")->click(); },
+                    [&] { return !screen->state().mapPrintBusy; });
+    EXPECT_TRUE(screen->state().showMap) << "the map stays, without a printed image";
+}
+
 // The parcel map of the sample book over the stand-in's tiles, for the documentation.
 TEST_F(LandBookMapStepsTest, ScreenshotParcelMap)
 {
@@ -1566,6 +1595,148 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     ASSERT_TRUE(waitUntil([&] { return count("getversidokumenmongo") == 1 && !state().storedCheckBusy; }));
     EXPECT_EQ(count("getdetaildokumenmongo"), 0);
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+}
+
+// Every document-service operation of the page's evaluation and approval roads, its answer cut
+// after its headers and half its body and then held: each ends as a dropped connection does,
+// with the operation's own notice or its silence, and none says "Sukses".
+TEST_F(LandBookApprovalTest, AnswersCutHalfwayFailAsDroppedConnections)
+{
+    ShortRequestTimeLimit limit(*standIn, 1);
+    NoticeRecorder recorder(page.get());
+    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
+    const Notice searchFault{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer};
+    const Notice notValidated{NoticeKind::Failure, "Kesalahan",
+                              "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."};
+    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
+    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
+                         const QJsonArray& besides = {}) { expectCutAnswer(*standIn, recorder, row, press, settled, besides); };
+    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    const auto chooseRow = [&](int row) { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(row)); };
+    const auto runEnded = [&] { return !state().runPending(); };
+
+    // The searches, by number and by NIB: the rows found before stay.
+    searchNumber("1-2");
+    ASSERT_EQ(page->rowList()->count(), 2);
+    cut({"querybukutanah", searchFault}, [&] {
+        page->openLandBookSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {"Desa Sukamaju", QString(), "1"});
+    }, noticed);
+    cut({"querybukutanahbynib", searchFault}, [&] {
+        page->openLandBookNibSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {QString(), QString(), QString(), QString(), "10010101000001"});
+    }, noticed);
+    EXPECT_EQ(page->rowList()->count(), 2);
+
+    // The road of a chosen book, with the book's own rules.
+    cut({"getstatusperbaikandokumen",
+         Notice{NoticeKind::Failure, "Kesalahan", "Maaf terjadi kesalahan pada server " + noAnswer}},
+        [&] { chooseRow(0); }, runEnded);
+    for (const char* op : {"getrawdetailbt", "getstatusdokumenelektronik"})
+        cut({op, notValidated}, [&] { chooseRow(0); }, runEnded);
+    EXPECT_EQ(state().step, LandBookStep::Help);
+    cut({"viewgambar"}, [&] { chooseRow(0); }, runEnded);
+    EXPECT_EQ(state().step, LandBookStep::Evaluation) << "a picture that cannot be had leaves the evaluation";
+    EXPECT_TRUE(state().results().mapImage.isEmpty());
+
+    // The electronic certificate's step (book 00001) and the wakif list (the waqf book 00013).
+    cut({"getesertipikatstep", notValidated}, [&] { chooseRow(0); }, runEnded);
+    searchNumber("13", "Wakaf");
+    cut({"getrawwakif", notValidated}, [&] { chooseRow(0); }, runEnded);
+
+    // An owner list and a register entry's record, asked for by the rules of book 00008: the
+    // sale's record that cannot be had is the entry's "Sistem" finding, and the run goes on.
+    searchNumber("8");
+    cut({"getrawpemilik", notValidated}, [&] { chooseRow(0); }, runEnded);
+    cut({"getrawdatajualbeli"}, [&] { chooseRow(0); }, runEnded);
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    EXPECT_TRUE(state().findings.contains(
+        Finding("Gagal mengambil data jual beli dari server. Cobalah beberapa saat lagi", Category::Sistem, false, 7)));
+
+    // The evaluation's report and "Revisi" of book 00002, whose latest entry is a data repair.
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1-2");
+    choose(1);
+    ASSERT_EQ(state().step, LandBookStep::Evaluation);
+    cut({"createkelengkapanbt", failed("Laporan validasi tidak dapat dibuat " + noAnswer)}, [&] { click("Laporan"); }, noticed);
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    cut({"openedit", failed("Buku tanah gagal dibuka " + noAnswer)}, [&] { click("Revisi"); },
+        [&] { return !state().revisionBusy; });
+    EXPECT_EQ(state().step, LandBookStep::Evaluation);
+    standIn->reset(); // the service did open the book for repair: only its answer was cut
+
+    // The captcha road of book 00002 (not electronic): the score.
+    checkAndVerify("1-2", 1);
+    click("Pengesahan");
+    ASSERT_TRUE(field("CaptchaInput"));
+    cut({"savekelengkapanbt", failed("Skor validasi gagal didimpan telah disimpan")}, [&] {
+        field("CaptchaInput")->setText(state().captchaText);
+        click("Validasi Buku Tanah");
+    }, noticed);
+
+    // The draft road of book 00001: the draft, then its save.
+    checkAndVerify("1");
+    cut({"getDraft", failed("Buku tanah tidak berhasil dibuat " + noAnswer)}, [&] { click("Pengesahan"); }, noticed);
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf"); }));
+    cut({"saveDraft", failed("Buku tanah tidak berhasil disimpan " + noAnswer)}, [&] { click("Selesai"); },
+        [&] { return noticed() && button("Selesai") != nullptr; });
+    EXPECT_FALSE(state().results().draftSaved);
+    EXPECT_EQ(page->rowList()->count(), 1) << "the book was not saved: its row stays";
+
+    // The statement road: book 00001 as a row in conversion, reported as electronic.
+    const QJsonArray inConversion{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
+                                              {"NOMOR", "00001"},
+                                              {"STATUSPROSES", "Alih Media"}}};
+    const QJsonArray statementRoad{
+        QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(inConversion).toJson())}},
+        QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}};
+    rules(statementRoad);
+    checkAndVerify("1");
+    cut({"createkesesuaianbt", failed("Surat pernyataan kesesuaian data tidak berhasil dibuat " + noAnswer)},
+        [&] { click("Pengesahan"); }, noticed, statementRoad);
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    cut({"savekesesuaianbt", failed("Surat pernyataan kesesuaian data tidak berhasil disimpan " + noAnswer)},
+        [&] { click("Selesai"); }, noticed, statementRoad);
+    EXPECT_EQ(state().step, LandBookStep::Verification);
+    EXPECT_EQ(page->rowList()->count(), 1) << "the book was not saved: its row stays";
+    rules({});
+
+    // The signed book: its scan, the print permission and the stored versions.
+    checkAndVerify("1");
+    state().approvalStatus = "TTE";
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return button("Unggah Buku Tanah") != nullptr; }));
+    pick(samplePdfPath);
+    click("Unggah Buku Tanah");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
+    cut({"storedokumenanalog", failed("Buku tanah tidak dapat disimpan " + noAnswer)}, [&] { click("Unggah"); }, noticed);
+    EXPECT_EQ(state().step, LandBookStep::ScanUpload);
+    state().setStep(LandBookStep::DraftApproval);
+    ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
+    int asked = count("getstatuscetak");
+    cut({"getstatuscetak"}, [&] {
+        field("BlankSerial")->setText("AB0012345");
+        click("Cetak");
+    }, [&] { return count("getstatuscetak") > asked; });
+    asked = count("getversidokumenmongo");
+    cut({"getversidokumenmongo", failed("Daftar versi buku tanah gagal diambil " + noAnswer)}, [&] { click("Cek Blok Data"); },
+        [&] { return count("getversidokumenmongo") > asked && !state().storedCheckBusy; });
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+
+    // Book 00030 keeps a stored version.
+    checkAndVerify("30");
+    state().approvalStatus = "TTE";
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return button("Cek Blok Data") != nullptr; }));
+    asked = count("getdetaildokumenmongo");
+    cut({"getdetaildokumenmongo", failed("Versi buku tanah gagal diambil " + noAnswer)}, [&] { click("Cek Blok Data"); },
+        [&] { return count("getdetaildokumenmongo") > asked && !state().storedCheckBusy; });
+    EXPECT_EQ(state().step, LandBookStep::DraftApproval);
+    EXPECT_TRUE(state().storedFindings.isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/BookPageTest.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
+#include "support/CutAnswers.h"
 
 #include "checks/mortgage/MortgageBookCheckState.h"
 #include "checks/mortgage/ui/MortgageBookCheckPage.h"
@@ -14,6 +15,7 @@
 #include "search/ui/SearchDialog.h"
 #include "session/DocumentService.h"
 #include "session/IdCipher.h"
+#include "session/ui/CaptchaBox.h"
 #include "session/ui/Notices.h"
 
 #include <QCheckBox>
@@ -284,6 +286,84 @@ TEST_F(MortgageBookRoadTest, FailedDraftEndsWithANoticeAndIsAskedForAgain)
     standIn->setRules({});
     click("Lanjut Konfirmasi");
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; }));
+}
+
+// Every document-service operation of the page, its answer cut after its headers and half its
+// body and then held: each ends as a dropped connection does, with the operation's own notice
+// or its silence, and none says "Sukses".
+TEST_F(MortgageBookRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
+{
+    ShortRequestTimeLimit limit(*standIn, 1);
+    NoticeRecorder recorder(page.get());
+    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
+    const Notice notValidated{NoticeKind::Failure, "Kesalahan",
+                              "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."};
+    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
+    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled) {
+        expectCutAnswer(*standIn, recorder, row, press, settled);
+    };
+    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto runEnded = [&] { return !state().runPending(); };
+
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00124"));
+    cut({"querybukutanahht", Notice{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer}}, [&] {
+        page->openMortgageBookSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {"", "", "00123", "2021"});
+    }, noticed);
+    EXPECT_EQ(rowTitles(page.get()), QStringList{"00124"}) << "the rows found before stay";
+
+    // The road of the chosen book 00124, whose entries each have a record and its holders.
+    cut({"getstatusperbaikandokumen",
+         Notice{NoticeKind::Failure, "Kesalahan", "Maaf terjadi kesalahan pada server " + noAnswer}},
+        chooseRow, runEnded);
+    for (const char* op : {"getrawdetailbtht", "getstatusdokumenelektronik", "getesertipikatstep", "getrawpemilik"})
+        cut({op, notValidated}, chooseRow, runEnded);
+    EXPECT_EQ(state().step, MortgageBookStep::Help);
+    cut({"getrawdata*"}, chooseRow, runEnded);
+    ASSERT_EQ(state().step, MortgageBookStep::Evaluation);
+    int unobtained = 0;
+    for (const Finding& f : state().findings)
+        unobtained += f.message.startsWith(QStringLiteral("Gagal mengambil data")) && f.category == QStringLiteral("Sistem");
+    EXPECT_GT(unobtained, 0) << "each record that could not be had is its entry's finding";
+
+    // The electronic book 00123: the report, the score of the entry list, the draft and its save.
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00123"));
+    cut({"createkelengkapanbt", failed("Laporan validasi tidak dapat dibuat " + noAnswer)}, [&] { click("Laporan"); }, noticed);
+    EXPECT_EQ(state().step, MortgageBookStep::Evaluation);
+    click("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification);
+    cut({"savekelengkapanbt", failed("Skor validasi gagal didimpan telah disimpan")}, [&] { click("Simpan"); }, noticed);
+    cut({"getDraftBTHT", failed("Buku tanah tidak berhasil dibuat " + noAnswer)}, [&] { click("Lanjut Konfirmasi"); }, noticed);
+    EXPECT_EQ(state().step, MortgageBookStep::Verification);
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; }));
+    cut({"saveDraftBTHT", failed("Buku tanah tidak dapat disimpan " + noAnswer)}, [&] { click("Selesai"); },
+        [&] { return noticed() && button("Selesai") != nullptr; });
+    EXPECT_EQ(rowTitles(page.get()), QStringList{"00123"}) << "the book was not saved: its row stays";
+
+    // The statement road of book 00126, whose latest entry is an unissued data repair.
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00126"));
+    click("Lanjut Cek Kesesuaian");
+    ASSERT_EQ(state().step, MortgageBookStep::Verification);
+    cut({"createkesesuaianbtht", failed("Surat pernyataan tidak dapat dibuat " + noAnswer)}, [&] { click("Lanjut Konfirmasi"); },
+        noticed);
+    EXPECT_EQ(state().step, MortgageBookStep::Verification);
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }));
+    cut({"savekesesuaianbt", failed("Surat pernyataan kesesuaian data tidak berhasil disimpan " + noAnswer)},
+        [&] { click("Selesai"); }, noticed);
+    EXPECT_EQ(rowTitles(page.get()), QStringList{"00126"});
+
+    // The captcha road of book 00127.
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00127"));
+    click("Lanjut Cek Kesesuaian");
+    click("Lanjut Konfirmasi");
+    ASSERT_TRUE(view()->findChild<QLineEdit*>("CaptchaInput"));
+    cut({"savekelengkapanbt", failed("Skor validasi gagal didimpan telah disimpan")}, [&] {
+        view()->findChild<QLineEdit*>("CaptchaInput")->setText(page->captchaBox()->drawing().captchaText);
+        click("Validasi Buku Tanah");
+    }, noticed);
 }
 
 TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)

@@ -5,6 +5,7 @@
 #include "support/BookPageTest.h"
 #include "support/LandBookFixture.h"
 #include "support/StandIn.h"
+#include "support/CutAnswers.h"
 
 #include "base/InstallationSettings.h"
 #include "checks/book/BookCheckDetails.h"
@@ -273,6 +274,152 @@ TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner
     for (const StandInRequest& r : standIn->requests())
         sent += r.family == QStringLiteral("document");
     EXPECT_GT(sent, entries) << "many more requests than six connections carry inside one limit";
+}
+
+// A service that stops answering the entry records: every record the check asks for fails once
+// nothing has arrived for one limit, each with its "Sistem" finding, and the check ends. The
+// records waiting in the client for a connection fail with those on the wire: only the first
+// ones (and at most one more on each connection the limit ended) ever reach the service.
+TEST_F(StrataBookRoadTest, ADeadServiceFailsEveryEntryRecordWithinOneLimit)
+{
+    struct Restored {
+        ~Restored() { standIn->configureApp(); }
+    } restored;
+    QFile ini(standIn->iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("requestTimeoutSeconds=1\n");
+    ini.close();
+    InstallationSettings::reload();
+    AppConfig::startProduction();
+    ASSERT_EQ(AppConfig::instance().requestTimeoutMs, 1000);
+
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
+    int records = 0;
+    for (const StandInRequest& r : standIn->requests())
+        records += r.op.startsWith(QStringLiteral("getrawdata"));
+    ASSERT_GT(records, 70);
+
+    standIn->reset();
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "getrawdata*"}, {"delay_ms", 600000}}});
+    ASSERT_NO_FATAL_FAILURE(chooseTheRow(60000));
+    int failedFetches = 0;
+    for (const Finding& f : state().findings)
+        failedFetches += f.message.startsWith(QStringLiteral("Gagal mengambil data")) && f.category == QStringLiteral("Sistem");
+    EXPECT_GT(failedFetches, 70) << "each record asked for fails with its finding";
+    int reached = 0;
+    for (const StandInRequest& r : standIn->requests())
+        reached += r.op.startsWith(QStringLiteral("getrawdata"));
+    EXPECT_LE(reached, 12) << "of " << records << " records asked for";
+}
+
+// Every document-service operation of the page, its answer cut after its headers and half its
+// body and then held: each ends as a dropped connection does, with the operation's own notice
+// or its silence, and none says "Sukses".
+TEST_F(StrataBookRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
+{
+    ShortRequestTimeLimit limit(*standIn, 1);
+    NoticeRecorder recorder(page.get());
+    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
+    const Notice searchFault{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer};
+    const Notice notValidated{NoticeKind::Failure, "Kesalahan",
+                              "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."};
+    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
+    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
+                         const QJsonArray& besides = {}) { expectCutAnswer(*standIn, recorder, row, press, settled, besides); };
+    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto runEnded = [&] { return !state().runPending(); };
+
+    ASSERT_NO_FATAL_FAILURE(searchFor("00001/1"));
+    cut({"querybukutanahhmsrs", searchFault}, [&] {
+        page->openStrataBookNumberSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {"Kelurahan Cibinong", QString(), "00001/1"});
+    }, noticed);
+    cut({"querybukutanahbynib", searchFault}, [&] {
+        page->openStrataBookNibSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {QString(), QString(), QString(), QString(), "10010102100001"});
+    }, noticed);
+    EXPECT_EQ(rowTitles(page.get()), QStringList{"00001/1"});
+
+    cut({"getstatusperbaikandokumen",
+         Notice{NoticeKind::Failure, "Kesalahan", "Maaf terjadi kesalahan pada server " + noAnswer}},
+        chooseRow, runEnded);
+    for (const char* op : {"getrawdetailbthmsrs", "getstatusdokumenelektronik", "getesertipikatstep"})
+        cut({op, notValidated}, chooseRow, runEnded);
+    EXPECT_EQ(state().step, StrataBookStep::Help);
+
+    // The electronic book 00001/1: its report, then its draft and the draft's save.
+    ASSERT_NO_FATAL_FAILURE(chooseTheRow());
+    cut({"createkelengkapanbt", failed("Laporan validasi tidak dapat dibuat " + noAnswer)}, [&] { click("Laporan"); }, noticed);
+    EXPECT_EQ(state().step, StrataBookStep::Evaluation);
+    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+    ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; }));
+    cut({"getDraft", failed("Buku tanah tidak berhasil dibuat " + noAnswer)}, [&] { click("Pengesahan"); }, noticed);
+    EXPECT_EQ(state().step, StrataBookStep::Verification);
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; }));
+    cut({"saveDraft", failed("Buku tanah tidak berhasil disimpan " + noAnswer)}, [&] { click("Selesai"); },
+        [&] { return noticed() && button("Selesai") != nullptr; });
+    EXPECT_EQ(rowTitles(page.get()), QStringList{"00001/1"}) << "the book was not saved: its row stays";
+
+    // The analog book 00002/1: the score after the captcha.
+    ASSERT_NO_FATAL_FAILURE(searchAndChoose("00002/1"));
+    ASSERT_NO_FATAL_FAILURE(verifyEveryEntry());
+    click("Pengesahan");
+    ASSERT_TRUE(view()->findChild<QLineEdit*>("CaptchaInput"));
+    cut({"savekelengkapanbt", failed("Skor validasi gagal didimpan telah disimpan")}, [&] {
+        view()->findChild<QLineEdit*>("CaptchaInput")->setText(page->captchaBox()->drawing().captchaText);
+        click("Validasi Buku Tanah");
+    }, noticed);
+
+}
+
+// The signed book 00003/1, as above: every entry record at once, an owner list, then the scan,
+// the print permission and the stored versions.
+TEST_F(StrataBookRoadTest, SignedBookAnswersCutHalfwayFailAsDroppedConnections)
+{
+    ShortRequestTimeLimit limit(*standIn, 1);
+    NoticeRecorder recorder(page.get());
+    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
+    const Notice notValidated{NoticeKind::Failure, "Kesalahan",
+                              "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."};
+    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
+    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled) {
+        expectCutAnswer(*standIn, recorder, row, press, settled);
+    };
+    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto runEnded = [&] { return !state().runPending(); };
+
+    ASSERT_NO_FATAL_FAILURE(searchFor("00003/1"));
+    cut({"getrawpemilik", notValidated}, chooseRow, runEnded);
+    cut({"getrawdata*"}, chooseRow, runEnded);
+    ASSERT_EQ(state().step, StrataBookStep::Evaluation);
+    int unobtained = 0;
+    for (const Finding& f : state().findings)
+        unobtained += f.message.startsWith(QStringLiteral("Gagal mengambil data")) && f.category == QStringLiteral("Sistem");
+    EXPECT_GT(unobtained, 70) << "each record that could not be had is its entry's finding";
+    ASSERT_NO_FATAL_FAILURE(openSignedBookApproval());
+    page->setScanPicker([] { return QStringList{QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf")}; });
+    click("Unggah Buku Tanah");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ScanPdf") != nullptr; }));
+    cut({"storedokumenanalog", failed("Buku tanah tidak dapat disimpan " + noAnswer)}, [&] { click("Unggah"); }, noticed);
+    EXPECT_EQ(state().step, StrataBookStep::ScanUpload);
+    click("Kembali");
+    ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
+    int asked = count("getstatuscetak");
+    cut({"getstatuscetak"}, [&] {
+        view()->findChild<QLineEdit*>("BlankSerial")->setText("AB0012345");
+        click("Cetak");
+    }, [&] { return count("getstatuscetak") > asked; });
+    for (const auto& [op, message] : {std::pair{"getversidokumenmongo", "Daftar versi buku tanah gagal diambil "},
+                                      std::pair{"getdetaildokumenmongo", "Versi buku tanah gagal diambil "}}) {
+        asked = count(op);
+        cut({op, failed(message + noAnswer)}, [&] { click("Cek Blok Data"); },
+            [&, op = op] { return count(op) > asked && !state().storedCheckBusy; });
+        EXPECT_EQ(state().step, StrataBookStep::DraftApproval);
+    }
+    EXPECT_TRUE(state().storedFindings.isEmpty());
 }
 
 // "Cek Blok Data" when the version list or the version fails, or the service answers a block of

@@ -9,6 +9,7 @@
 #include "maps/ui/PrintMapView.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "support/BookPageTest.h"
+#include "support/CutAnswers.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -86,6 +87,19 @@ protected:
     {
         auto* l = this->view()->template findChild<QLabel*>(name);
         return l ? l->text() : QStringLiteral("<none>");
+    }
+    // The NIB search from the search menu, without waiting for its end.
+    void openNibSearch()
+    {
+        for (QAction* a : this->page->searchMenu()->actions())
+            if (a->text() == QStringLiteral("Pencarian Nib Elektronik"))
+                a->trigger();
+    }
+    QJsonArray draftRules() const
+    {
+        return QJsonArray{
+            QJsonObject{{"op", "getdraftsu"}, {"status", 200}, {"body_b64", QString::fromLatin1(roadPdf().toBase64())}},
+            QJsonObject{{"op", "saveDraftsu"}, {"status", 200}, {"body", "Surat Ukur telah disimpan"}}};
     }
 };
 
@@ -292,6 +306,159 @@ TEST_F(SurveyDocumentRoadTest, SignedSurveyDocumentStoredVersionCheck)
     EXPECT_EQ(check().step, 8) << "the upload view stays";
     click("Kembali");
     EXPECT_EQ(check().step, 7);
+}
+
+// Every document-service operation of the page, its answer cut after its headers and half its
+// body and then held: each ends as a dropped connection does, with the operation's own notice
+// or its silence, and none says "Sukses".
+TEST_F(SurveyDocumentRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
+{
+    ShortRequestTimeLimit limit(*standIn, 1);
+    NoticeRecorder recorder(page.get());
+    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
+    const Notice searchFault{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer};
+    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
+    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
+                         const QJsonArray& besides = {}) { expectCutAnswer(*standIn, recorder, row, press, settled, besides); };
+    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto loaded = [&] { return !check().loading; };
+
+    searchByNibAndChoose(QStringLiteral("10010101000001"));
+    cut({"querydokumenpengukuran", searchFault}, [&] {
+        page->openSurveyDocumentSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {"Desa Sukamaju", QString(), "12", "2019"});
+    }, noticed);
+    cut({"querydokumenpengukuranbynib", searchFault}, [&] {
+        openNibSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {QString(), QString(), QString(), QString(), "10010101000001"});
+    }, noticed);
+    EXPECT_EQ(page->rowList()->count(), 1) << "the rows found before stay";
+
+    // The road of a chosen document: the gate's failure, the load's failure, and the picture,
+    // whose failure the survey page passes over.
+    cut({"getstatusperbaikandokumen",
+         Notice{NoticeKind::Failure, "Kesalahan", "Permintaan tidak dapat diproses tidak ada jawaban dari server"}},
+        chooseRow, loaded);
+    for (const char* op : {"getrawdetailsuratukurdraft", "getstatusdokumenelektronik", "getesuratukurstep"})
+        cut({op, Notice{NoticeKind::Failure, "Kesalahan", "Permintaan anda belum dapat diproses tidak ada jawaban dari server"}},
+            chooseRow, loaded);
+    EXPECT_EQ(check().step, 0);
+    cut({"viewgambar"}, chooseRow, [&] { return loaded() && check().step == 1; });
+
+    // The clean electronic document: its report, "Revisi", its draft and the draft's save.
+    searchByNibAndChoose(QStringLiteral("10010101000001"));
+    cut({"createkelengkapansu", failed("Laporan validasi tidak dapat dibuat " + noAnswer)}, [&] { click("Laporan"); }, noticed);
+    EXPECT_EQ(check().step, 1);
+    cut({"openeditsu", failed("Surat ukur gagal dibuka tidak ada jawaban dari server")}, [&] { check().openForEdit(); },
+        noticed);
+    standIn->reset(); // the service did open the document: only its answer was cut
+    searchByNibAndChoose(QStringLiteral("10010101000001"));
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 3);
+    cut({"getdraftsu", failed("Surat Ukur tidak berhasil dibuat " + noAnswer)}, [&] { click("Pengesahan"); }, noticed,
+        draftRules());
+    standIn->setRules(draftRules());
+    waitForStep(3);
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; })) << noticeText().toStdString();
+    // A failed save asks for a new draft, which the service makes.
+    cut({"saveDraftsu", QList<Notice>{failed("Surat ukur tidak berhasil disimpan " + noAnswer),
+                                       Notice{NoticeKind::Success, "Sukses", "Surat Ukur berhasil dibuat"}}},
+        [&] { click("Selesai"); }, [&] { return recorder.notices().size() == 2; }, draftRules());
+    EXPECT_EQ(page->rowList()->count(), 1) << "the document was not saved: its row stays";
+
+    // The statement road, "Simpan"; the captcha road of the document outside the process.
+    searchByNibAndChoose(QStringLiteral("10010101000005"));
+    click("Verifikasi");
+    cut({"createkesesuaiansu", failed("Surat pernyataan kesesuaian data tidak berhasil dibuat " + noAnswer)},
+        [&] { click("Pengesahan"); }, noticed);
+    waitForStep(3);
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return button("Simpan") != nullptr; })) << noticeText().toStdString();
+    cut({"savekesesuaiansu", failed("Surat pernyataan kesesuaian data tidak berhasil disimpan " + noAnswer)},
+        [&] { click("Simpan"); }, noticed);
+    EXPECT_EQ(page->rowList()->count(), 1);
+    searchByNibAndChoose(QStringLiteral("10010101000006"));
+    click("Verifikasi");
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QLineEdit*>("CaptchaInput") != nullptr; }));
+    cut({"savekelengkapansu", failed("Skor validasi gagal didimpan telah disimpan")}, [&] {
+        view()->findChild<QLineEdit*>("CaptchaInput")->setText(check().captchaText);
+        click(QStringLiteral("Validasi Surat Ukur"));
+    }, noticed);
+
+    // The signed document: the stored versions and the scan.
+    searchByNibAndChoose(QStringLiteral("10010101000003"));
+    standIn->setRules(draftRules());
+    click("Verifikasi");
+    click("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return button("Cek Blok Data") != nullptr; })) << noticeText().toStdString();
+    for (const char* op : {"getversidokumenmongo", "getdetaildokumenmongo"}) {
+        cut({op, failed("Gagal mengambil data dari server, silahkan coba kembali beberapa saat lagi")},
+            [&] { click("Cek Blok Data"); }, noticed, draftRules());
+        EXPECT_EQ(check().step, 6);
+    }
+    page->setScanPicker([] { return QStringList{QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf")}; });
+    click("Unggah Surat Ukur");
+    waitForStep(8);
+    ASSERT_TRUE(waitUntil([&] { return button("Unggah") != nullptr; }));
+    cut({"storedokumenanalog", failed("Surat ukur tidak dapat disimpan " + noAnswer)}, [&] { click("Unggah"); }, noticed,
+        draftRules());
+    EXPECT_EQ(check().step, 8);
+}
+
+// The floor-plan page's own operations, as above.
+TEST_F(FloorPlanRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
+{
+    ShortRequestTimeLimit limit(*standIn, 1);
+    NoticeRecorder recorder(page.get());
+    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
+    const Notice searchFault{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer};
+    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
+    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
+                         const QJsonArray& besides = {}) { expectCutAnswer(*standIn, recorder, row, press, settled, besides); };
+    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto loaded = [&] { return !check().loading; };
+
+    searchByNibAndChoose(QStringLiteral("10010102100001"));
+    cut({"querydokumenpengukuran", searchFault}, [&] {
+        page->openFloorPlanSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {"Kelurahan Cibinong", QString(), "7", "2022"});
+    }, noticed);
+    cut({"querydokumenpengukuranbynib", searchFault}, [&] {
+        openNibSearch();
+        fillSearchDialog(SearchDialog::openOver(page.get()), {QString(), QString(), QString(), QString(), "10010102100001"});
+    }, noticed);
+    EXPECT_EQ(page->rowList()->count(), 1) << "the rows found before stay";
+
+    cut({"getstatusperbaikandokumen",
+         Notice{NoticeKind::Failure, "Kesalahan", "Maaf terjadi kesalahan pada server tidak ada jawaban dari server"}},
+        chooseRow, loaded);
+    for (const char* op : {"getrawdetailGambarDenah", "getstatusdokumenelektronik", "getesuratukurstep"})
+        cut({op, Notice{NoticeKind::Failure, "Kesalahan", "Gambar Denah ini belum dapat divalidasi."}}, chooseRow, loaded);
+    cut({"viewgambar", Notice{NoticeKind::Failure, "Perhatian", "Gambar bidang tanah tidak dapat di unduh"}}, chooseRow,
+        loaded);
+
+    searchByNibAndChoose(QStringLiteral("10010102100001"));
+    cut({"createkelengkapangd", failed("Laporan validasi tidak dapat dibuat " + noAnswer)}, [&] { click("Laporan"); }, noticed);
+    EXPECT_EQ(check().step, 1);
+    cut({"openeditsu", failed("Gambar denah gagal dibuka tidak ada jawaban dari server")}, [&] { check().openForEdit(); },
+        noticed);
+    standIn->reset();
+    searchByNibAndChoose(QStringLiteral("10010102100001"));
+    click("Verifikasi");
+    ASSERT_EQ(check().step, 3);
+    cut({"getdraftsu", failed("Gambar denah tidak berhasil dibuat " + noAnswer)}, [&] { click("Lanjut"); }, noticed,
+        draftRules());
+    standIn->setRules(draftRules());
+    waitForStep(3);
+    click("Lanjut");
+    ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; })) << noticeText().toStdString();
+    cut({"saveDraftsu", failed("Gambar denah tidak berhasil disimpan " + noAnswer)}, [&] { click("Selesai"); }, noticed,
+        draftRules());
+    EXPECT_EQ(page->rowList()->count(), 1) << "the floor plan was not saved: its row stays";
 }
 
 TEST_F(FloorPlanRoadTest, CleanFloorPlanFromSearchToAnAllPassingEvaluation)

@@ -163,6 +163,32 @@ TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
     EXPECT_EQ(refused.cachedTiles(), 0);
 }
 
+// A slow spell of the document service: every tile is lost to the time limit again and again,
+// well past the map's attempts for a refused tile. Once the service answers again, every
+// tile arrives.
+TEST_F(MapViewTest, TilesLostInASlowSpellArriveOnceTheServiceAnswersAgain)
+{
+    struct Restored {
+        ~Restored() { standIn->configureApp(); }
+    } restored;
+    StandIn::AppSetup setup;
+    setup.production = false;
+    setup.overrides.requestTimeoutMs = 1000;
+    setup.overrides.apiPathPrefix = standIn->prefix();
+    standIn->configureApp(setup);
+    const int n = int(visible().size());
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "getbasemap"}, {"delay_ms", 600000}}});
+    CertificateTileClient tiles;
+    map->setTileRetry(100, 3);
+    map->addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
+    map->show();
+    ASSERT_TRUE(waitFor([&] { return map->startedTileRequests() >= 3 * n; }, 30000)) << map->startedTileRequests();
+    EXPECT_EQ(map->cachedTiles(), 0);
+
+    standIn->setRules({});
+    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == n; }, 15000)) << map->cachedTiles() << " of " << n << " tiles";
+}
+
 TEST_F(MapViewTest, DragPansAndTheWheelZoomsAroundThePointer)
 {
     map->show();

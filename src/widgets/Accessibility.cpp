@@ -435,7 +435,7 @@ void speakCurrentRowOnFocus(QAbstractItemView* list)
 
 namespace {
 
-QPointer<QWidget> viewLeftFromARow;
+QPointer<QWidget> viewLeftByTheFocus;
 
 } // namespace
 
@@ -443,15 +443,17 @@ namespace Accessibility {
 
 void retireView(QWidget* view, const QWidget* focused)
 {
+    // Its focus proxy may be a widget the next view took over (the captcha's picture): a view
+    // going with the focus on its proxy would take the focus with it.
+    view->setFocusProxy(nullptr);
     view->hide();
-    const bool fromARow = qobject_cast<const QAbstractItemView*>(focused) && view->isAncestorOf(focused);
-    if (!fromARow) {
+    if (!focused || !view->isAncestorOf(focused)) {
         view->deleteLater();
         return;
     }
-    if (viewLeftFromARow && viewLeftFromARow != view)
-        viewLeftFromARow->deleteLater();
-    viewLeftFromARow = view;
+    if (viewLeftByTheFocus && viewLeftByTheFocus != view)
+        viewLeftByTheFocus->deleteLater();
+    viewLeftByTheFocus = view;
 }
 
 } // namespace Accessibility

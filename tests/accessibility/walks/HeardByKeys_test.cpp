@@ -42,17 +42,17 @@ int lastFocusTold(const AccessibleEventLog& log)
     return -1;
 }
 
-// The named panels and groups a reader says before the control as the focus moves to it from a
-// row of the list, outer first: those around the control that were not around the list. It
-// reads the row through its list when it reads the event, after the window has moved on; where
-// the list is gone by then it says none of them.
-std::string panelsEntered(const QAbstractItemView* from, QWidget* to)
+// The named panels and groups a reader says before the control as the focus moves to it from
+// where it was (a row of a list: the list), outer first: those around the control that were not
+// around where it was. It reads where the focus was when it reads the event, after the window
+// has moved on; where that is gone by then it says none of them.
+std::string panelsEntered(const QWidget* from, QWidget* to)
 {
     if (!from)
-        return "(the list the focus was in is gone)";
+        return "(the control the focus was on is gone)";
     QList<QAccessibleInterface*> around;
-    auto* list = const_cast<QAbstractItemView*>(from);
-    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(list); i; i = i->parent())
+    auto* was = const_cast<QWidget*>(from);
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(was); i; i = i->parent())
         around.append(i);
     QStringList names;
     for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(to)->parent(); i && !around.contains(i);
@@ -174,6 +174,28 @@ TEST_F(HeardByKeys, TheCaptchaFieldIsToldOnArrival)
         EXPECT_EQ(log.events.at(told).name, "Kode captcha");
         EXPECT_EQ(windowsAround(field), "");
     }
+}
+
+// Return on "Pengesahan" opens the captcha step on its picture, said with the step's title: the
+// button the focus left is still there to be read when the reader takes the event.
+TEST_F(HeardByKeys, TheCaptchaStepIsSaidWithItsTitleAsItOpens)
+{
+    const KeysOnly keysOnly;
+    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1", "00002/1");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Pengesahan"); }, "Pengesahan"));
+    QPointer<QWidget> pressed = keyFocus();
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(waitUntil([&] { return shownChild<QLineEdit>(page->stepView(), "CaptchaInput") != nullptr; }));
+    spin(50);
+    const int told = lastFocusTold(log);
+    ASSERT_GE(told, 0);
+    QWidget* arrived = qobject_cast<QWidget*>(log.events.at(told).object.data());
+    ASSERT_TRUE(arrived && page->stepView()->isAncestorOf(arrived));
+    EXPECT_EQ(log.events.at(told).name, "Gambar captcha");
+    EXPECT_EQ(panelsEntered(pressed, arrived), "3. Pengesahan");
 }
 
 // The unit map's tick on the map: Tab and Shift+Tab to it are told as its focus, from no

@@ -391,11 +391,12 @@ private:
         spin(300);
         loop.stop();
         m_steps[name].gaps.push_back(loop.longestGapMs());
-        // With LUMORA_BENCH_GAPS set, where each longest gap lay (monotonic ns), for a profile.
+        // With LUMORA_BENCH_GAPS set, where each longest gap lay (monotonic ns), for a profile,
+        // and the pass's figures.
         if (qEnvironmentVariableIsSet("LUMORA_BENCH_GAPS"))
-            std::fprintf(stderr, "gap %s %lld %lld\n", name.c_str(),
+            std::fprintf(stderr, "gap %s %lld %lld %.1f %.1f\n", name.c_str(),
                          static_cast<long long>(loop.longestGapEndNs() - qint64(loop.longestGapMs() * 1e6)),
-                         static_cast<long long>(loop.longestGapEndNs()));
+                         static_cast<long long>(loop.longestGapEndNs()), loop.longestGapMs(), loop.busiestMs());
         m_steps[name].busy.push_back(loop.busiestMs());
         return reached && !::testing::Test::HasFailure();
     }

@@ -1,5 +1,6 @@
 #include "checks/stored/StoredLandBookValidator.h"
 
+#include "base/OnWorker.h"
 #include "checks/stored/StoredBookRules.h"
 #include "checks/stored/StoredEntryCheck.h"
 #include "checks/stored/StoredLandBookDispatcher.h"
@@ -10,8 +11,11 @@
 #include "rules/kit/StartSlices.h"
 #include "rules/landbook/BookRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -23,6 +27,23 @@ QCoro::Task<void> storedCheckTurn(StartSlices* slices)
         co_return;
     auto pause = slices->pause();
     co_await std::move(pause);
+}
+
+// Lets go of what a finished run still holds of its version (the version, its indexes, the
+// routines' frames) on a worker: freeing 3,000 entries with their records held the UI thread
+// for milliseconds as the findings were drawn. The caller hands in its last references. Handed
+// on at the next turn of the loop, once the finished coroutines among them have unwound.
+template <class... Held>
+void letStoredRunGoOnWorker(Held&&... held)
+{
+    auto all = std::make_shared<std::tuple<std::decay_t<Held>...>>(std::forward<Held>(held)...);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    auto handOn = [all = std::move(all)]() mutable {
+        workerPool().start([all = std::move(all)]() mutable { all.reset(); });
+    };
+    QMetaObject::invokeMethod(app, std::move(handOn), Qt::QueuedConnection);
 }
 
 } // namespace
@@ -53,7 +74,7 @@ QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
     const bool agreements = d.rawPerjanjianHakAtasTanah.has_value();
     // One index of the book's entries by id, for the book rules, the owners and all the
     // routines, as the live run has.
-    const auto entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
+    auto entryPositions = std::make_shared<RecordPositions<RegisterEntry>>(&RegisterEntry::CATATANID);
     BookRuleContext ctx;
     ctx.now = now;
     ctx.entryPositions = entryPositions;
@@ -98,18 +119,23 @@ QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
     }
 
     // The owner checks wait for nothing: each makes its one finding when called. The lists as
-    // they stand now, shared (a const copy copies no record).
-    const QList<LandRight> landRights = listOf(d.rawHakAtasTanah);
-    for (const LandRight& right : landRights) {
-        checkStoredLandBookRightOwners(d, out, right, entryPositions.get());
-        auto turn = storedCheckTurn(&slices);
-        co_await std::move(turn);
+    // they stand now, shared (a const copy copies no record); each scoped, so that nothing
+    // but what goes to the worker at the end holds the version.
+    {
+        const QList<LandRight> landRights = listOf(d.rawHakAtasTanah);
+        for (const LandRight& right : landRights) {
+            checkStoredLandBookRightOwners(d, out, right, entryPositions.get());
+            auto turn = storedCheckTurn(&slices);
+            co_await std::move(turn);
+        }
     }
-    const QList<LandRightAgreement> rightAgreements = listOf(d.rawPerjanjianHakAtasTanah);
-    for (const LandRightAgreement& a : rightAgreements) {
-        checkStoredLandBookCandidateOwners(d, out, a, entryPositions.get());
-        auto turn = storedCheckTurn(&slices);
-        co_await std::move(turn);
+    {
+        const QList<LandRightAgreement> rightAgreements = listOf(d.rawPerjanjianHakAtasTanah);
+        for (const LandRightAgreement& a : rightAgreements) {
+            checkStoredLandBookCandidateOwners(d, out, a, entryPositions.get());
+            auto turn = storedCheckTurn(&slices);
+            co_await std::move(turn);
+        }
     }
     if (document && d.rawDokumenHak->TIPEDOKUMENID == QLatin1String("BT8"))
         checkStoredLandBookWakifOwners(d, out, 0);
@@ -121,25 +147,32 @@ QCoro::Task<void> runStoredLandBookSteps(std::shared_ptr<LandBookDetail> detail,
     if (books && document)
         checkStoredLandBookFirstEntry(d, out, ctx);
 
-    // The entries as they stand now, by value: the routines run side by side.
-    const QList<RegisterEntry> all = *d.rawCatatan;
-    const auto zeros = std::count_if(all.begin(), all.end(),
-                                     [](const RegisterEntry& e) { return e.URUTAN == 0; });
-    if (zeros != 1) {
-        slices.finish();
-        out.add(QStringLiteral("Catatan ke 0 tidak ditemukan"), Category::Struktur);
-        co_return;
-    }
-    const RightsView rightsView = RightsView::landRightsOf(detail);
-    std::vector<QCoro::Task<void>> routines;
-    for (const RegisterEntry& e : all)
-        if (e.URUTAN && *e.URUTAN > 0) {
-            EntryCheck check = storedLandBookEntryCheck(detail, e, findings, now, rightsView);
-            check.bookEntries = entryPositions;
-            routines.push_back(checkStoredLandBookEntry(std::move(check)));
-            auto turn = storedCheckTurn(&slices);
-            co_await std::move(turn);
+    // The routines, kept (their frames hold the version) until the worker lets them go.
+    QCoro::Task<void> routinesDone;
+    {
+        // The entries as they stand now, by value: the routines run side by side.
+        const QList<RegisterEntry> all = *d.rawCatatan;
+        const auto zeros = std::count_if(all.begin(), all.end(),
+                                         [](const RegisterEntry& e) { return e.URUTAN == 0; });
+        if (zeros != 1) {
+            slices.finish();
+            out.add(QStringLiteral("Catatan ke 0 tidak ditemukan"), Category::Struktur);
+            co_return;
         }
-    slices.finish();
-    co_await awaitAll(std::move(routines));
+        const RightsView rightsView = RightsView::landRightsOf(detail);
+        std::vector<QCoro::Task<void>> routines;
+        for (const RegisterEntry& e : all)
+            if (e.URUTAN && *e.URUTAN > 0) {
+                EntryCheck check = storedLandBookEntryCheck(detail, e, findings, now, rightsView);
+                check.bookEntries = entryPositions;
+                routines.push_back(checkStoredLandBookEntry(std::move(check)));
+                auto turn = storedCheckTurn(&slices);
+                co_await std::move(turn);
+            }
+        slices.finish();
+        routinesDone = awaitAll(std::move(routines));
+    }
+    co_await routinesDone;
+    letStoredRunGoOnWorker(std::move(routinesDone), std::move(detail), std::move(entryPositions),
+                           std::move(ctx.entryPositions));
 }

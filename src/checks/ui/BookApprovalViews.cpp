@@ -2,6 +2,7 @@
 
 #include "checks/book/BookCheckState.h"
 #include "checks/ui/StepHeader.h"
+#include "checks/ui/StepPdfView.h"
 #include "checks/ui/StepWidgets.h"
 #include "documents/CheckResults.h"
 #include "session/ui/CaptchaBox.h"
@@ -116,7 +117,7 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     return view;
 }
 
-QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document)
+QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document, StepPdfView& pdfView)
 {
     CheckResults& results = state.results();
     const std::optional<QByteArray>& pdf = document == ApprovalDocument::Draft ? results.draftPdf : results.statementPdf;
@@ -128,8 +129,8 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
                           ? approvalPhase(kind.draftTitle, &layout, kind.phaseCircles, kind.phaseCircles)
                           : approvalPhase(kind.statementTitle, &layout, kind.statementCircles, kind.statementMarked);
     const bool draft = document == ApprovalDocument::Draft;
-    layout->addWidget(pdfStepView(*pdf, draft ? QStringLiteral("DraftPdf") : QStringLiteral("StatementPdf"),
-                                  draft ? kind.draftTitle : kind.statementTitle, view),
+    layout->addWidget(pdfView.showIn(view, *pdf, draft ? QStringLiteral("DraftPdf") : QStringLiteral("StatementPdf"),
+                                     draft ? kind.draftTitle : kind.statementTitle),
                       1);
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
@@ -220,7 +221,7 @@ QWidget* buildSignedBookView(BookCheckState& state, std::function<void()> pickSc
     return view;
 }
 
-QWidget* buildUploadView(BookCheckState& state)
+QWidget* buildUploadView(BookCheckState& state, StepPdfView& pdfView)
 {
     CheckResults& results = state.results();
     if (!results.scanBytes)
@@ -228,7 +229,7 @@ QWidget* buildUploadView(BookCheckState& state)
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
     layout->addWidget(
-        pdfStepView(*results.scanBytes, QStringLiteral("ScanPdf"), QStringLiteral("Dokumen pindaian"), view), 1);
+        pdfView.showIn(view, *results.scanBytes, QStringLiteral("ScanPdf"), QStringLiteral("Dokumen pindaian")), 1);
     auto* buttons = new QHBoxLayout;
     BookCheckState* s = &state;
     CheckResults* r = &results;

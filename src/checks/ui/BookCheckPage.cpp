@@ -91,6 +91,7 @@ void BookCheckPage::redraw()
     }
     setBusy(m_bookState->loading);
     setStepView(buildCheckStep());
+    m_stepPdf.parkOutside(stepView());
 }
 
 QWidget* BookCheckPage::buildApprovalStep()
@@ -103,9 +104,9 @@ QWidget* BookCheckPage::buildApprovalStep()
     case ApprovalRoad::Captcha:
         return buildCaptchaView(*s, m_captcha);
     case ApprovalRoad::Draft:
-        return buildDraftApprovalView(*s, ApprovalDocument::Draft);
+        return buildDraftApprovalView(*s, ApprovalDocument::Draft, m_stepPdf);
     case ApprovalRoad::Statement:
-        return buildDraftApprovalView(*s, ApprovalDocument::Statement);
+        return buildDraftApprovalView(*s, ApprovalDocument::Statement, m_stepPdf);
     case ApprovalRoad::SignedBook:
         return buildSignedBookView(*s, [this] { pickScan(); }, [this, s] {
             if (s->results().draftPdf)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/ui/CheckPageFrame.h"
+#include "checks/ui/StepPdfView.h"
 #include "session/ui/CaptchaBox.h"
 
 #include <QPointer>
@@ -33,6 +34,8 @@ protected:
     // The approval steps: the road of the book at the current step, its document started.
     QWidget* buildApprovalStep();
     QList<SearchRowTile> rowTiles() const override;
+    // The page's one PDF view, for the step views that show a document.
+    StepPdfView& stepPdfView() { return m_stepPdf; }
 
 private:
     void redraw();
@@ -42,4 +45,5 @@ private:
     QPointer<CaptchaBox> m_captcha;
     std::function<QStringList()> m_scanPicker;
     std::function<void(const QByteArray&)> m_printer;
+    StepPdfView m_stepPdf{this};
 };

@@ -3,6 +3,7 @@
 #include "checks/book/BookCheckState.h"
 #include "checks/ui/CheckListViews.h"
 #include "checks/ui/StepHeader.h"
+#include "checks/ui/StepPdfView.h"
 #include "checks/ui/StepWidgets.h"
 #include <QPdfView>
 #include "checks/ui/CheckPageFrame.h"
@@ -132,15 +133,14 @@ QWidget* buildEvaluationView(BookCheckState& state, const QString& nextText, std
     return view;
 }
 
-QWidget* buildReportView(BookCheckState& state)
+QWidget* buildReportView(BookCheckState& state, StepPdfView& pdfView)
 {
     if (!state.results().reportPdf)
         return stepSpinnerView();
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
-    layout->addWidget(
-        pdfStepView(*state.results().reportPdf, QStringLiteral("ReportPdf"), QStringLiteral("Laporan validasi"), view),
-        1);
+    const QByteArray& report = *state.results().reportPdf;
+    layout->addWidget(pdfView.showIn(view, report, QStringLiteral("ReportPdf"), QStringLiteral("Laporan validasi")), 1);
     BookCheckState* s = &state;
     auto* buttons = new QHBoxLayout;
     QPushButton* back = stepButton(QStringLiteral("Kembali"), view, [s] { s->setStep(BookStep::Evaluation); });

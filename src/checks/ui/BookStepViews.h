@@ -8,6 +8,7 @@
 
 class BookCheckState;
 class QWidget;
+class StepPdfView;
 
 // The step views of the book check pages, built afresh from the state on every redraw; their
 // buttons call the state.
@@ -15,7 +16,7 @@ class QWidget;
 QWidget* buildEvaluationView(BookCheckState& state, const QString& nextText = QString(),
                              std::function<void()> onNext = {});
 // The report's PDF, or a spinner while it is on its way.
-QWidget* buildReportView(BookCheckState& state);
+QWidget* buildReportView(BookCheckState& state, StepPdfView& pdfView);
 QWidget* buildVerificationView(BookCheckState& state);
 // A verification list of register entries alone under its own heading: the given buttons on the
 // left (text and action), nextText with onNext on the right.

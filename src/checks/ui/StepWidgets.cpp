@@ -2,9 +2,6 @@
 
 #include "session/ui/BusySpinner.h"
 
-#include <QBuffer>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,21 +30,4 @@ QWidget* smallStepSpinner(const QString& name, QWidget* parent)
     spinner->setObjectName(name);
     spinner->setFixedSize(30, 30);
     return spinner;
-}
-
-QPdfView* pdfStepView(const QByteArray& pdf, const QString& name, const QString& spokenName, QWidget* parent)
-{
-    auto* pdfView = new QPdfView(parent);
-    pdfView->setObjectName(name);
-    pdfView->setAccessibleName(spokenName);
-    // Children go in the order they came: the view first, then the document, then its bytes.
-    auto* document = new QPdfDocument(parent);
-    auto* buffer = new QBuffer(parent);
-    buffer->setData(pdf);
-    buffer->open(QIODevice::ReadOnly);
-    document->load(buffer);
-    pdfView->setDocument(document);
-    pdfView->setPageMode(QPdfView::PageMode::MultiPage);
-    pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    return pdfView;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
-class QPdfView;
 class QPushButton;
 class QWidget;
 
@@ -17,6 +15,3 @@ QPushButton* stepButton(const QString& text, QWidget* parent, std::function<void
 QWidget* stepSpinnerView();
 // A small busy spinner (size 30) standing in for a button whose action is under way.
 QWidget* smallStepSpinner(const QString& name, QWidget* parent);
-// The PDF in the bytes, all pages, fitted to the width; the bytes are kept with the view. A
-// screen reader names it by spokenName.
-QPdfView* pdfStepView(const QByteArray& pdf, const QString& name, const QString& spokenName, QWidget* parent);

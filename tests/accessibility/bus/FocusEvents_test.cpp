@@ -27,7 +27,8 @@
 
 // What assistive technology is told while the officer moves by keys, read from the events Qt
 // hands its accessibility bridge. Qt tells nothing while no assistive technology listens: the
-// tests run where the bridge is on (with-accessibility-bus.sh) and are skipped elsewhere.
+// tests run where the bridge is on (with-accessibility-bus.sh), fail there when it does not come
+// up, and are skipped elsewhere.
 
 namespace {
 
@@ -71,8 +72,20 @@ public:
     void SetUp() override
     {
         SearchTest::SetUp();
-        if (!waitUntil([] { return QAccessible::isActive(); }, 3000))
+        // Under with-accessibility-bus.sh the bridge must come up, within the wait it gives;
+        // elsewhere nothing listens and the tests are skipped.
+        const int requiredWaitS = qEnvironmentVariableIntValue("LUMORA_ACCESSIBILITY_BRIDGE_WAIT_S");
+        if (requiredWaitS > 0) {
+            // Once it has not come up, the later tests fail at once.
+            static bool bridgeMissed = false;
+            if (bridgeMissed || !waitUntil([] { return QAccessible::isActive(); }, requiredWaitS * 1000)) {
+                bridgeMissed = true;
+                GTEST_FAIL() << "the accessibility bridge did not come up within " << requiredWaitS
+                             << " s: no test here can run";
+            }
+        } else if (!waitUntil([] { return QAccessible::isActive(); }, 3000)) {
             GTEST_SKIP() << "no assistive technology listens here (run under with-accessibility-bus.sh)";
+        }
         service.handler = [](const ApiRequest&) {
             return HandlerDocumentService::Reply{200, regionsJson({{"V2", "Desa Lama"}})};
         };

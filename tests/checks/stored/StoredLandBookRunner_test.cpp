@@ -1,7 +1,11 @@
 #include "checks/stored/StoredRunnerFixture.h"
 
+#include <QThread>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -268,6 +272,35 @@ TEST(StoredLandBookRunner, SlicedRunLetsTheLoopTurnAndKeepsItsFindings)
     ASSERT_GT(unsliced.size(), 20);
     // One pause after the book rules, one after each owner check, one after each entry started.
     EXPECT_GE(slicedTurns, 12);
+}
+
+// The version, held to the end by the run and its routines, is freed off the UI thread once the
+// run has ended (freeing a large one there held the window).
+TEST(StoredLandBookRunner, TheVersionIsFreedOnAWorkerOnceTheRunEnds)
+{
+    const CipherSettings storedCipher;
+    QList<RegisterEntry> later;
+    for (int i = 1; i <= 6; ++i)
+        later.append(storedLater(qPrintable(QStringLiteral("f%1").arg(i)), i, "JUAL BELI"));
+    std::atomic<QThread*> freedOn = nullptr;
+    bool ended = false;
+    {
+        std::shared_ptr<LandBookDetail> version(new LandBookDetail(soundStoredBook(later)), [&](LandBookDetail* d) {
+            freedOn = QThread::currentThread();
+            delete d;
+        });
+        StoredLandBookValidator validator;
+        validator.now = storedTestNow;
+        const QList<Finding> found = await(validator.checkStoredLandBookVersion(std::move(version)));
+        ended = !found.isEmpty();
+    }
+    ASSERT_TRUE(ended);
+    QElapsedTimer waited;
+    waited.start();
+    while (!freedOn && waited.elapsed() < 5000)
+        spin(5);
+    ASSERT_TRUE(freedOn) << "the version was never freed";
+    EXPECT_NE(freedOn, QThread::currentThread());
 }
 
 } // namespace

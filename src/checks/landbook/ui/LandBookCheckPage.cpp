@@ -54,7 +54,7 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
     case LandBookStep::Report:
         // Started after this redraw: its failure redraws the page itself.
         QMetaObject::invokeMethod(s, [s] { s->createLandBookValidationReport(); }, Qt::QueuedConnection);
-        return buildLandBookReportView(*s);
+        return buildLandBookReportView(*s, stepPdfView());
     case LandBookStep::Verification:
         return buildLandBookVerificationView(*s);
     case LandBookStep::ParcelPicture:
@@ -81,7 +81,7 @@ QWidget* LandBookCheckPage::buildLandBookCheckStep()
     case LandBookStep::ScanUpload:
         // Read after this redraw: a refused file sends the page back with a notice.
         QMetaObject::invokeMethod(s, [s] { s->results().readPickedFile(); }, Qt::QueuedConnection);
-        return buildLandBookUploadView(*s);
+        return buildLandBookUploadView(*s, stepPdfView());
     case LandBookStep::StoredFindings:
         return buildStoredVersionFindingsView(*s);
     default:

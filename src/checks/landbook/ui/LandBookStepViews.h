@@ -7,19 +7,26 @@
 // The step views of the land-book page under their own names: the shared views over its state.
 
 inline QWidget* buildLandBookEvaluationView(LandBookCheckState& state) { return buildEvaluationView(state); }
-inline QWidget* buildLandBookReportView(LandBookCheckState& state) { return buildReportView(state); }
+inline QWidget* buildLandBookReportView(LandBookCheckState& state, StepPdfView& pdfView)
+{
+    return buildReportView(state, pdfView);
+}
 inline QWidget* buildLandBookVerificationView(LandBookCheckState& state) { return buildVerificationView(state); }
 inline QWidget* buildLandBookCaptchaView(LandBookCheckState& state, CaptchaBox* captcha)
 {
     return buildCaptchaView(state, captcha);
 }
-inline QWidget* buildLandBookDraftApprovalView(LandBookCheckState& state, ApprovalDocument document)
+inline QWidget* buildLandBookDraftApprovalView(LandBookCheckState& state, ApprovalDocument document,
+                                               StepPdfView& pdfView)
 {
-    return buildDraftApprovalView(state, document);
+    return buildDraftApprovalView(state, document, pdfView);
 }
 inline QWidget* buildLandBookStatusView(LandBookCheckState& state) { return buildStatusView(state); }
 inline QWidget* buildLandBookApprovalView(LandBookCheckState& state, std::function<void()> pickScan)
 {
     return buildSignedBookView(state, std::move(pickScan));
 }
-inline QWidget* buildLandBookUploadView(LandBookCheckState& state) { return buildUploadView(state); }
+inline QWidget* buildLandBookUploadView(LandBookCheckState& state, StepPdfView& pdfView)
+{
+    return buildUploadView(state, pdfView);
+}

@@ -49,7 +49,7 @@ QWidget* MortgageBookCheckPage::buildMortgageBookCheckStep()
     case MortgageBookStep::Report:
         // Started after this redraw: its failure redraws the page itself.
         QMetaObject::invokeMethod(s, [s] { s->createValidationReport(); }, Qt::QueuedConnection);
-        return buildReportView(*s);
+        return buildReportView(*s, stepPdfView());
     case MortgageBookStep::Verification:
         return buildEntryVerificationView(
             *s, QStringLiteral("2. Cek Kesesuaian Data"),

@@ -53,7 +53,7 @@ QWidget* StrataBookCheckPage::buildStrataBookCheckStep()
     case StrataBookStep::Report:
         // Started after this redraw: its failure redraws the page itself.
         QMetaObject::invokeMethod(s, [s] { s->createValidationReport(); }, Qt::QueuedConnection);
-        return buildReportView(*s);
+        return buildReportView(*s, stepPdfView());
     case StrataBookStep::Verification:
         return buildVerificationView(*s);
     case StrataBookStep::RecordPage: {
@@ -76,7 +76,7 @@ QWidget* StrataBookCheckPage::buildStrataBookCheckStep()
     case StrataBookStep::ScanUpload:
         // Read after this redraw: a refused file sends the page back with a notice.
         QMetaObject::invokeMethod(s, [s] { s->results().readPickedFile(); }, Qt::QueuedConnection);
-        return buildUploadView(*s);
+        return buildUploadView(*s, stepPdfView());
     case StrataBookStep::StoredFindings:
         return buildStoredVersionFindingsView(*s);
     default:

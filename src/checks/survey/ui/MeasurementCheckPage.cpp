@@ -140,12 +140,12 @@ QWidget* MeasurementCheckPage::buildReport()
     MeasurementCheck* s = m_check;
     // Started after this redraw: its answer redraws the page itself.
     QMetaObject::invokeMethod(s, [s] { s->createValidationReport(); }, Qt::QueuedConnection);
-    return buildReportView(*s);
+    return buildReportView(*s, stepPdfView());
 }
 
 QWidget* MeasurementCheckPage::buildUpload()
 {
     MeasurementCheck* s = m_check;
     QMetaObject::invokeMethod(s, [s] { s->results().readPickedFile(); }, Qt::QueuedConnection);
-    return buildUploadView(*s);
+    return buildUploadView(*s, stepPdfView());
 }

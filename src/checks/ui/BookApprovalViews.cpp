@@ -69,14 +69,17 @@ QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles =
     return view;
 }
 
-// The captcha step draws no title; it is the approval phase's step all the same. It opens on
-// its picture, which says what to type; a field the officer typed into keeps the keys.
+// The captcha step draws no title; it is the approval phase's step all the same, its picture
+// named in its description. It opens on the code's field, made with the step: the box with the
+// picture moves from view to view, and a screen reader keeps the parents it was first told, so
+// from the picture it would say none of the step's. Once the score is saved the field is off
+// and the picture holds the keys.
 void nameCaptchaStep(QWidget* view, CaptchaBox* captcha, QLineEdit* input)
 {
     QWidget* picture = captcha->picture();
     Accessibility::namePage(view, QStringLiteral("3. Pengesahan"), {picture->accessibleName()});
     picture->setFocusPolicy(Qt::ClickFocus);
-    view->setFocusProxy(input->isEnabled() && !input->text().isEmpty() ? static_cast<QWidget*>(input) : picture);
+    view->setFocusProxy(input->isEnabled() ? static_cast<QWidget*>(input) : picture);
 }
 
 } // namespace

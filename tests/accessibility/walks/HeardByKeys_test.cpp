@@ -176,8 +176,10 @@ TEST_F(HeardByKeys, TheCaptchaFieldIsToldOnArrival)
     }
 }
 
-// Return on "Pengesahan" opens the captcha step on its picture, said with the step's title: the
-// button the focus left is still there to be read when the reader takes the event.
+// Return on "Pengesahan" opens the captcha step on its code's field, said with the step's title:
+// the button the focus left is still there to be read when the reader takes the event, and the
+// field was made with the step (the picture's box moves from view to view, and a reader keeps the
+// parents it was first told of it).
 TEST_F(HeardByKeys, TheCaptchaStepIsSaidWithItsTitleAsItOpens)
 {
     const KeysOnly keysOnly;
@@ -194,7 +196,8 @@ TEST_F(HeardByKeys, TheCaptchaStepIsSaidWithItsTitleAsItOpens)
     ASSERT_GE(told, 0);
     QWidget* arrived = qobject_cast<QWidget*>(log.events.at(told).object.data());
     ASSERT_TRUE(arrived && page->stepView()->isAncestorOf(arrived));
-    EXPECT_EQ(log.events.at(told).name, "Gambar captcha");
+    EXPECT_EQ(log.events.at(told).name, "Kode captcha");
+    EXPECT_FALSE(page->captchaBox()->isAncestorOf(arrived));
     EXPECT_EQ(panelsEntered(pressed, arrived), "3. Pengesahan");
 }
 

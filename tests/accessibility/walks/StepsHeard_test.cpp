@@ -187,10 +187,10 @@ TEST_F(StepsHeard, KosongIsSaidAndTheArrowSaysItGoesHome)
     EXPECT_EQ(static_cast<QAbstractButton*>(arrow)->text(), QStringLiteral("\u2190")) << "its glyph stays";
 }
 
-// The analog book 00127: "Lanjut Konfirmasi" opens the captcha step on its picture, in a step
-// named by its phase; Return in the typed code saves the score, the focus stays in the step and
-// "Skor validasi telah disimpan" is said once.
-TEST_F(StepsHeard, CaptchaStepOpensOnItsPictureAndItsSaveIsSaidOnce)
+// The analog book 00127: "Lanjut Konfirmasi" opens the captcha step on its code's field, in a
+// step named by its phase with its picture in its description; Return in the typed code saves the
+// score, the focus stays in the step and "Skor validasi telah disimpan" is said once.
+TEST_F(StepsHeard, CaptchaStepOpensOnItsFieldAndItsSaveIsSaidOnce)
 {
     const KeysOnly keysOnly;
     ASSERT_NO_FATAL_FAILURE(openMortgageBook("00127"));
@@ -198,8 +198,9 @@ TEST_F(StepsHeard, CaptchaStepOpensOnItsPictureAndItsSaveIsSaidOnce)
     AccessibleEventLog log;
     ASSERT_NO_FATAL_FAILURE(pressLogged("Lanjut Konfirmasi", log));
     ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "3. Pengesahan"));
-    EXPECT_EQ(focusesIn(log).last().role, QAccessible::Graphic);
-    EXPECT_EQ(focusesIn(log).last().name, "Gambar captcha");
+    EXPECT_EQ(focusesIn(log).last().role, QAccessible::EditableText);
+    EXPECT_EQ(focusesIn(log).last().name, "Kode captcha");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(view())->text(QAccessible::Description).contains("Gambar captcha"));
 
     auto* page = static_cast<BookCheckPage*>(frame.data());
     ASSERT_TRUE(waitUntil([&] { return page->captchaBox()->paintedText().size() == 6; }));

@@ -111,6 +111,42 @@ inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const Cu
     EXPECT_EQ(recorder.notices(), row.notices);
 }
 
+// What the pages' tables of cut answers share: the stand-in's one-second limit, the window's
+// notices, and a call per row (`cut(row, press, settled)`).
+class CutAnswerTable {
+public:
+    CutAnswerTable(StandIn& standIn, QWidget* page) : m_standIn(standIn), m_limit(standIn, 1), m_recorder(page) {}
+
+    void operator()(const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
+                    const QJsonArray& besides = {})
+    {
+        expectCutAnswer(m_standIn, m_recorder, row, press, settled, besides);
+    }
+    // Settled once any notice has shown, or that many.
+    std::function<bool()> anyNotice(qsizetype count = 1)
+    {
+        return [this, count] { return m_recorder.notices().size() >= count; };
+    }
+
+private:
+    StandIn& m_standIn;
+    ShortRequestTimeLimit m_limit;
+    NoticeRecorder m_recorder;
+};
+
+// The notices the pages show when an answer does not come whole.
+namespace cutAnswerNotices {
+inline const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
+inline const Notice searchFault{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer};
+inline const Notice notValidated{
+    NoticeKind::Failure, "Kesalahan",
+    "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."};
+inline Notice failed(const QString& message)
+{
+    return Notice{NoticeKind::Failure, "Gagal", message};
+}
+} // namespace cutAnswerNotices
+
 inline void PrintTo(const Notice& n, std::ostream* os)
 {
     *os << '{' << int(n.kind) << ", \"" << n.title.toStdString() << "\", \"" << n.message.toStdString() << "\"}";

@@ -1602,16 +1602,9 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
 // with the operation's own notice or its silence, and none says "Sukses".
 TEST_F(LandBookApprovalTest, AnswersCutHalfwayFailAsDroppedConnections)
 {
-    ShortRequestTimeLimit limit(*standIn, 1);
-    NoticeRecorder recorder(page.get());
-    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
-    const Notice searchFault{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer};
-    const Notice notValidated{NoticeKind::Failure, "Kesalahan",
-                              "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."};
-    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
-    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
-                         const QJsonArray& besides = {}) { expectCutAnswer(*standIn, recorder, row, press, settled, besides); };
-    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    using namespace cutAnswerNotices;
+    CutAnswerTable cut(*standIn, page.get());
+    const auto noticed = cut.anyNotice();
     const auto chooseRow = [&](int row) { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(row)); };
     const auto runEnded = [&] { return !state().runPending(); };
 

@@ -293,16 +293,9 @@ TEST_F(MortgageBookRoadTest, FailedDraftEndsWithANoticeAndIsAskedForAgain)
 // or its silence, and none says "Sukses".
 TEST_F(MortgageBookRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
 {
-    ShortRequestTimeLimit limit(*standIn, 1);
-    NoticeRecorder recorder(page.get());
-    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
-    const Notice notValidated{NoticeKind::Failure, "Kesalahan",
-                              "Buku Tanah ini belum dapat divalidasi. Coba simpan ulang semua catatan pendaftaran dan urutkan."};
-    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
-    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled) {
-        expectCutAnswer(*standIn, recorder, row, press, settled);
-    };
-    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    using namespace cutAnswerNotices;
+    CutAnswerTable cut(*standIn, page.get());
+    const auto noticed = cut.anyNotice();
     const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
     const auto runEnded = [&] { return !state().runPending(); };
 

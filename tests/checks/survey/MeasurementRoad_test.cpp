@@ -313,14 +313,9 @@ TEST_F(SurveyDocumentRoadTest, SignedSurveyDocumentStoredVersionCheck)
 // or its silence, and none says "Sukses".
 TEST_F(SurveyDocumentRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
 {
-    ShortRequestTimeLimit limit(*standIn, 1);
-    NoticeRecorder recorder(page.get());
-    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
-    const Notice searchFault{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer};
-    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
-    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
-                         const QJsonArray& besides = {}) { expectCutAnswer(*standIn, recorder, row, press, settled, besides); };
-    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    using namespace cutAnswerNotices;
+    CutAnswerTable cut(*standIn, page.get());
+    const auto noticed = cut.anyNotice();
     const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
     const auto loaded = [&] { return !check().loading; };
 
@@ -365,7 +360,7 @@ TEST_F(SurveyDocumentRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
     // A failed save asks for a new draft, which the service makes.
     cut({"saveDraftsu", QList<Notice>{failed("Surat ukur tidak berhasil disimpan " + noAnswer),
                                        Notice{NoticeKind::Success, "Sukses", "Surat Ukur berhasil dibuat"}}},
-        [&] { click("Selesai"); }, [&] { return recorder.notices().size() == 2; }, draftRules());
+        [&] { click("Selesai"); }, cut.anyNotice(2), draftRules());
     EXPECT_EQ(page->rowList()->count(), 1) << "the document was not saved: its row stays";
 
     // The statement road, "Simpan"; the captcha road of the document outside the process.
@@ -411,14 +406,9 @@ TEST_F(SurveyDocumentRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
 // The floor-plan page's own operations, as above.
 TEST_F(FloorPlanRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
 {
-    ShortRequestTimeLimit limit(*standIn, 1);
-    NoticeRecorder recorder(page.get());
-    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
-    const Notice searchFault{NoticeKind::Warning, "Perhatian", "Terjadi kesalahan pada server " + noAnswer};
-    const auto failed = [](const QString& message) { return Notice{NoticeKind::Failure, "Gagal", message}; };
-    const auto cut = [&](const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
-                         const QJsonArray& besides = {}) { expectCutAnswer(*standIn, recorder, row, press, settled, besides); };
-    const auto noticed = [&] { return !recorder.notices().isEmpty(); };
+    using namespace cutAnswerNotices;
+    CutAnswerTable cut(*standIn, page.get());
+    const auto noticed = cut.anyNotice();
     const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
     const auto loaded = [&] { return !check().loading; };
 

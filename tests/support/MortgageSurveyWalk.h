@@ -4,6 +4,8 @@
 #include "support/WindowWalk.h"
 
 #include "base/InstallationSettings.h"
+#include "checks/mortgage/MortgageBookCheckState.h"
+#include "checks/mortgage/ui/MortgageBookCheckPage.h"
 #include "checks/ui/BookCheckPage.h"
 #include "session/ApiClient.h"
 
@@ -53,6 +55,25 @@ protected:
         Page* page = WindowWalk::openTile<Page>(logInAsOfficer(), title);
         frame = page;
         return page;
+    }
+
+    // By keys alone: the login, the "Hak Tanggungan" tile, the number and the year 2021 typed,
+    // Space on the book's row; waits for its evaluation. None after a failure.
+    MortgageBookCheckPage* openMortgageBookByKeys(const QString& number)
+    {
+        MortgageBookCheckPage* page = nullptr;
+        [&] {
+            page = openTileByKeys<MortgageBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Hak Tanggungan"));
+            frame = page;
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Number, QString::number(number.toInt())},
+                                                                   {SearchInput::Year, QStringLiteral("2021")}}));
+            ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, number, Qt::Key_Down, Qt::Key_Space));
+            ASSERT_TRUE(waitUntil([&] {
+                return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation;
+            })) << noticeText().toStdString();
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }
 
     SearchDialog* searchCard() const { return frame ? SearchDialog::openOver(frame) : nullptr; }

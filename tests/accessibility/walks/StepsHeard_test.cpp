@@ -76,14 +76,8 @@ class StepsHeard : public MortgageSurveyWalk {
 protected:
     void openMortgageBook(const QString& number)
     {
-        auto* page = openTileByKeys<MortgageBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Hak Tanggungan"));
-        frame = page;
+        MortgageBookCheckPage* page = openMortgageBookByKeys(number);
         ASSERT_TRUE(page);
-        ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Number, QString::number(number.toInt())},
-                                                               {SearchInput::Year, QStringLiteral("2021")}}));
-        ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, number, Qt::Key_Down, Qt::Key_Space));
-        ASSERT_TRUE(waitUntil([&] { return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation; }))
-            << noticeText().toStdString();
         ASSERT_NO_FATAL_FAILURE(pressButton("Lanjut Cek Kesesuaian"));
         ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
     }

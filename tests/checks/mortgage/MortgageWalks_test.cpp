@@ -51,14 +51,8 @@ protected:
     // row; waits for its evaluation.
     void openBookByKeys(const QString& number)
     {
-        page = openTileByKeys<MortgageBookCheckPage>(logInAsOfficerByKeys(), QStringLiteral("Hak Tanggungan"));
-        frame = page;
+        page = openMortgageBookByKeys(number);
         ASSERT_TRUE(page);
-        ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Number, QString::number(number.toInt())},
-                                                               {SearchInput::Year, QStringLiteral("2021")}}));
-        ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, number, Qt::Key_Down, Qt::Key_Space));
-        ASSERT_TRUE(waitUntil([&] { return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation; }))
-            << noticeText().toStdString();
     }
 
     MortgageBookCheckPage* page = nullptr;

@@ -79,6 +79,9 @@ void nameCaptchaStep(QWidget* view, CaptchaBox* captcha, QLineEdit* input)
     QWidget* picture = captcha->picture();
     Accessibility::namePage(view, QStringLiteral("3. Pengesahan"), {picture->accessibleName()});
     picture->setFocusPolicy(Qt::ClickFocus);
+    // The field says the picture it is typed from, which its step opens on it beside.
+    input->setAccessibleDescription(picture->accessibleName() + QStringLiteral(": ")
+                                    + picture->accessibleDescription());
     view->setFocusProxy(input->isEnabled() ? static_cast<QWidget*>(input) : picture);
 }
 

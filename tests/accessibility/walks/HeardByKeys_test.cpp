@@ -197,6 +197,7 @@ TEST_F(HeardByKeys, TheCaptchaStepIsSaidWithItsTitleAsItOpens)
     QWidget* arrived = qobject_cast<QWidget*>(log.events.at(told).object.data());
     ASSERT_TRUE(arrived && page->stepView()->isAncestorOf(arrived));
     EXPECT_EQ(log.events.at(told).name, "Kode captcha");
+    EXPECT_TRUE(log.events.at(told).description.startsWith("Gambar captcha")) << log.events.at(told).description.toStdString();
     EXPECT_FALSE(page->captchaBox()->isAncestorOf(arrived));
     EXPECT_EQ(panelsEntered(pressed, arrived), "3. Pengesahan");
 }

@@ -495,22 +495,31 @@ const QList<PageCase> accessiblePages{
     {"verification step", [](AccessiblePages& t) -> QWidget* { return t.place(new CheckStepHost(true)); }},
 };
 
-} // namespace
+// What a walk of a page's accessible tree finds, each found object a line.
+using PageWalk = void (*)(QAccessibleInterface* iface, const QString& path, QStringList& found, int depth);
 
-TEST_F(AccessiblePages, EveryControlHasANameAScreenReaderCanSay)
+// Every page and step of the table, walked by `walk`: it finds nothing on any of them.
+void expectNothingFoundOnAnyPage(AccessiblePages& t, PageWalk walk)
 {
     for (const PageCase& c : accessiblePages) {
         SCOPED_TRACE(c.name);
-        QWidget* page = c.make(*this);
+        QWidget* page = c.make(t);
         ASSERT_TRUE(page);
         spin(20);
         if (c.shows)
             EXPECT_TRUE(holds(page, c.shows)) << c.shows;
-        QStringList nameless;
-        collectNameless(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), nameless);
-        EXPECT_TRUE(nameless.isEmpty()) << nameless.join(u'\n').toStdString();
+        QStringList found;
+        walk(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), found, 0);
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
         delete page;
     }
+}
+
+} // namespace
+
+TEST_F(AccessiblePages, EveryControlHasANameAScreenReaderCanSay)
+{
+    expectNothingFoundOnAnyPage(*this, collectNameless);
 }
 
 namespace {
@@ -543,16 +552,7 @@ void collectWindowRoles(QAccessibleInterface* iface, const QString& path, QStrin
 // window of its own.
 TEST_F(AccessiblePages, NothingInsideTheWindowIsReadAsAWindow)
 {
-    for (const PageCase& c : accessiblePages) {
-        SCOPED_TRACE(c.name);
-        QWidget* page = c.make(*this);
-        ASSERT_TRUE(page);
-        spin(20);
-        QStringList windows;
-        collectWindowRoles(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), windows);
-        EXPECT_TRUE(windows.isEmpty()) << windows.join(u'\n').toStdString();
-        delete page;
-    }
+    expectNothingFoundOnAnyPage(*this, collectWindowRoles);
 }
 
 namespace {
@@ -590,16 +590,7 @@ void collectHiddenNames(QAccessibleInterface* iface, const QString& path, QStrin
 // What a reader says of a control is its name: a label tied to it says the same words.
 TEST_F(AccessiblePages, ALabelTiedToAControlSaysItsName)
 {
-    for (const PageCase& c : accessiblePages) {
-        SCOPED_TRACE(c.name);
-        QWidget* page = c.make(*this);
-        ASSERT_TRUE(page);
-        spin(20);
-        QStringList hidden;
-        collectHiddenNames(QAccessible::queryAccessibleInterface(page), QString::fromLatin1(c.name), hidden);
-        EXPECT_TRUE(hidden.isEmpty()) << hidden.join(u'\n').toStdString();
-        delete page;
-    }
+    expectNothingFoundOnAnyPage(*this, collectHiddenNames);
 }
 
 TEST_F(AccessiblePages, NamesComeFromTheLabelsBesideTheFields)

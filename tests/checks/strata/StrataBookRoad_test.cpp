@@ -7,7 +7,6 @@
 #include "support/StandIn.h"
 #include "support/CutAnswers.h"
 
-#include "base/InstallationSettings.h"
 #include "checks/book/BookCheckDetails.h"
 #include "checks/strata/StrataBookCheckState.h"
 #include "checks/strata/ui/StrataBookCheckPage.h"
@@ -244,15 +243,7 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
 // limit, wait in the client for a connection and are all read, as a quick service reads them.
 TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner)
 {
-    struct Restored {
-        ~Restored() { standIn->configureApp(); }
-    } restored;
-    QFile ini(standIn->iniPath());
-    ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("requestTimeoutSeconds=1\n");
-    ini.close();
-    InstallationSettings::reload();
-    AppConfig::startProduction();
+    ShortRequestTimeLimit limit(*standIn, 1);
     ASSERT_EQ(AppConfig::instance().requestTimeoutMs, 1000);
 
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
@@ -282,15 +273,7 @@ TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner
 // ones (and at most one more on each connection the limit ended) ever reach the service.
 TEST_F(StrataBookRoadTest, ADeadServiceFailsEveryEntryRecordWithinOneLimit)
 {
-    struct Restored {
-        ~Restored() { standIn->configureApp(); }
-    } restored;
-    QFile ini(standIn->iniPath());
-    ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("requestTimeoutSeconds=1\n");
-    ini.close();
-    InstallationSettings::reload();
-    AppConfig::startProduction();
+    ShortRequestTimeLimit limit(*standIn, 1);
     ASSERT_EQ(AppConfig::instance().requestTimeoutMs, 1000);
 
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));

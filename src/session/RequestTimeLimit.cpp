@@ -67,13 +67,16 @@ qint64 RequestTimeLimit::deadlineOf(const Watched& w) const
 
 void RequestTimeLimit::moved(QNetworkReply* reply, bool arrived)
 {
+    // A reply no longer watched is one that ended, or one the limit is ending: the client
+    // reports progress as it aborts one, and that is no sign of life from the service.
+    const auto it = m_watched.find(reply);
+    if (it == m_watched.end())
+        return;
     const qint64 now = nowNs();
     if (arrived)
         m_lifeNs = now;
-    if (auto it = m_watched.find(reply); it != m_watched.end()) {
-        it->sent = true;
-        it->ownLastNs = now;
-    }
+    it->sent = true;
+    it->ownLastNs = now;
     // Deadlines only move later here: the timer already set fires in time and looks again.
 }
 
@@ -105,6 +108,10 @@ void RequestTimeLimit::expire()
     armFor(next);
     if (waiting.isEmpty() && onTheWire.isEmpty())
         return;
+    for (const QPointer<QNetworkReply>& reply : std::as_const(waiting))
+        m_watched.remove(reply.data());
+    for (const QPointer<QNetworkReply>& reply : std::as_const(onTheWire))
+        m_watched.remove(reply.data());
     if (m_onLimitReached)
         m_onLimitReached();
     // The waiting ones first: ending one on the wire frees its connection, which Qt would give

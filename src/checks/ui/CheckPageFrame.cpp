@@ -404,7 +404,8 @@ void CheckPageFrame::setStepView(QWidget* view)
                            || (m_stepKeysWaiting && focused == m_layer);
     m_stepKeysWaiting = false;
     view->setObjectName(QStringLiteral("StepView"));
-    layout->replaceWidget(m_stepView, view);
+    // The item that held the old view is ours to free; the view itself goes below.
+    delete layout->replaceWidget(m_stepView, view);
     QWidget* old = m_stepView;
     m_stepView = view;
     if (auto* box = qobject_cast<QBoxLayout*>(layout))

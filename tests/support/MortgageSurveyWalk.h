@@ -6,6 +6,9 @@
 #include "base/InstallationSettings.h"
 #include "checks/mortgage/MortgageBookCheckState.h"
 #include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "checks/survey/MeasurementCheck.h"
+#include "checks/survey/ui/FloorPlanCheckPage.h"
+#include "checks/survey/ui/SurveyDocumentCheckPage.h"
 #include "checks/ui/BookCheckPage.h"
 #include "session/ApiClient.h"
 
@@ -71,6 +74,35 @@ protected:
             ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, number, Qt::Key_Down, Qt::Key_Space));
             ASSERT_TRUE(waitUntil([&] {
                 return !page->state().runPending() && page->state().step == MortgageBookStep::Evaluation;
+            })) << noticeText().toStdString();
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
+
+    // By keys alone: the login, the tile, Escape on the number search, Control+Shift+B, the NIB
+    // typed and Return, Tab into the result list and Space on the row; waits for the findings
+    // and the picture asked for with them. None after a failure.
+    MeasurementCheckPage* openMeasurementByNibByKeys(const QString& tile, const QString& nib)
+    {
+        MeasurementCheckPage* page = nullptr;
+        [&] {
+            HomePage* home = logInAsOfficerByKeys();
+            page = tile == QLatin1String("Gambar Denah")
+                       ? static_cast<MeasurementCheckPage*>(openTileByKeys<FloorPlanCheckPage>(home, tile))
+                       : openTileByKeys<SurveyDocumentCheckPage>(home, tile);
+            frame = page;
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+            ASSERT_FALSE(searchCard()) << "Escape closes the number search";
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier));
+            ASSERT_TRUE(searchCard() && searchCard()->textInput(SearchInput::Nib)) << "Control+Shift+B opens the NIB search";
+            ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Nib, nib}}));
+            ASSERT_EQ(rowTitles().size(), 1) << noticeText().toStdString();
+            const int pictures = requestCount("viewgambar");
+            ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, rowTitles().first(), Qt::Key_Tab, Qt::Key_Space));
+            ASSERT_TRUE(waitUntil([&] {
+                return !page->check().loading && requestCount("viewgambar") > pictures
+                       && page->check().step == MeasurementStep::Evaluation;
             })) << noticeText().toStdString();
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;

@@ -85,22 +85,10 @@ protected:
     // The NIB search by keys, Space on the row, "Verifikasi": the step after the findings.
     MeasurementCheckPage* verifyMeasurement(const QString& tile, const QString& nib)
     {
-        MeasurementCheckPage* page = nullptr;
-        [&] {
-            HomePage* home = logInAsOfficerByKeys();
-            page = tile == QLatin1String("Gambar Denah")
-                       ? static_cast<MeasurementCheckPage*>(openTileByKeys<FloorPlanCheckPage>(home, tile))
-                       : openTileByKeys<SurveyDocumentCheckPage>(home, tile);
-            frame = page;
-            ASSERT_TRUE(page);
-            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
-            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier));
-            ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Nib, nib}}));
-            ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, rowTitles().value(0), Qt::Key_Tab, Qt::Key_Space));
-            ASSERT_TRUE(waitUntil([&] { return !page->check().loading && page->check().step == MeasurementStep::Evaluation; }))
-                << noticeText().toStdString();
-            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Verifikasi", view()); }, "Verifikasi"));
-        }();
+        MeasurementCheckPage* page = openMeasurementByNibByKeys(tile, nib);
+        if (!page)
+            return nullptr;
+        [&] { ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Verifikasi", view()); }, "Verifikasi")); }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }
 

@@ -995,8 +995,8 @@ protected:
         LandBookCheckPageTest::SetUp();
         credentials.secrets["access_token"] = "uji-token";
     }
-    // The sample book checked, its newest entry made a data-quality entry and opened.
-    MapPreviewScreen* openDataQualityEntry()
+    // The sample book checked, its newest entry made a data-quality entry and chosen.
+    void chooseDataQualityEntry()
     {
         state().setRunRules(cannedRules(findingsOf(1, 1)));
         searchNumber("1");
@@ -1004,6 +1004,11 @@ protected:
         RegisterEntry& entry = state().detail->rawCatatan->first();
         entry.TIPE = QStringLiteral("PENINGKATAN KUALITAS DATA");
         state().selectedEntryId = entry.CATATANID;
+    }
+    // That entry's record page opened.
+    MapPreviewScreen* openDataQualityEntry()
+    {
+        chooseDataQualityEntry();
         state().setStep(LandBookStep::RecordPage);
         waitUntil([&] { return page->findChild<MapPreviewScreen*>() != nullptr; });
         return page->findChild<MapPreviewScreen*>();
@@ -1178,12 +1183,7 @@ TEST_F(LandBookMapStepsTest, DataQualityAnswersCutHalfwayFailAsDroppedConnection
 {
     ShortRequestTimeLimit limit(*standIn, 1);
     NoticeRecorder recorder(page.get());
-    state().setRunRules(cannedRules(findingsOf(1, 1)));
-    searchNumber("1");
-    choose(0);
-    RegisterEntry& entry = state().detail->rawCatatan->first();
-    entry.TIPE = QStringLiteral("PENINGKATAN KUALITAS DATA");
-    state().selectedEntryId = entry.CATATANID;
+    chooseDataQualityEntry();
     expectCutAnswer(*standIn, recorder, {"getrawdetailpersildraft"},
                     [&] { state().setStep(LandBookStep::RecordPage); },
                     [&] { return text("DataQualityText") != "Please wait its loading..."; });

@@ -39,26 +39,11 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
             << noticeText().toStdString();
     }
-    // By keys alone: the login, the tile, Escape on the number search, Control+Shift+B, the NIB
-    // typed and Return, Tab into the result list and Space on the row; waits for the findings.
+    // By keys alone, to the findings.
     void openByNibByKeys(const QString& tile, const QString& nib)
     {
-        HomePage* home = logInAsOfficerByKeys();
-        page = tile == QLatin1String("Gambar Denah")
-                   ? static_cast<MeasurementCheckPage*>(openTileByKeys<FloorPlanCheckPage>(home, tile))
-                   : openTileByKeys<SurveyDocumentCheckPage>(home, tile);
-        frame = page;
+        page = openMeasurementByNibByKeys(tile, nib);
         ASSERT_TRUE(page);
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
-        ASSERT_FALSE(searchCard()) << "Escape closes the number search";
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier));
-        ASSERT_TRUE(searchCard() && searchCard()->textInput(SearchInput::Nib)) << "Control+Shift+B opens the NIB search";
-        ASSERT_NO_FATAL_FAILURE(searchByKeys(page, QString(), {{SearchInput::Nib, nib}}));
-        ASSERT_EQ(rowTitles().size(), 1) << noticeText().toStdString();
-        const int pictures = requestCount("viewgambar");
-        ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, rowTitles().first(), Qt::Key_Tab, Qt::Key_Space));
-        ASSERT_TRUE(waitUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
-            << noticeText().toStdString();
     }
     MeasurementCheck& check() const { return page->check(); }
     QString stepTitle() const { return label("StepTitle"); }

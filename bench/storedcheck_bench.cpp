@@ -116,6 +116,15 @@ QDateTime storedBenchNow()
     return QDateTime(QDate(2026, 1, 1), QTime(0, 0));
 }
 
+// A finished run hands what it held of its version to the worker pool at the next turn of the
+// loop; the benchmarks of the check wait for that release outside their timing, so that it does
+// not run beside the next check and show in its figure.
+void storedBenchLetReleaseEnd()
+{
+    QCoreApplication::processEvents();
+    workerPool().waitForDone();
+}
+
 void BM_StoredCheck(benchmark::State& state)
 {
     const CipherSettings cipher;
@@ -129,6 +138,7 @@ void BM_StoredCheck(benchmark::State& state)
         validator.emplace();
         validator->now = storedBenchNow;
         detail = storedVersionOf(entries);
+        storedBenchLetReleaseEnd();
         state.ResumeTiming();
         findings = await(validator->checkStoredLandBookVersion(detail), 600000).size();
         benchmark::DoNotOptimize(findings);
@@ -140,6 +150,27 @@ void BM_StoredCheck(benchmark::State& state)
                                                          | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StoredCheck)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the release of a finished run costs on its own: from the check's end until the worker
+// has let go of the version, its indexes and the routines' frames (the worker's time, not the
+// UI thread's).
+void BM_StoredCheckReleaseOnWorker(benchmark::State& state)
+{
+    const CipherSettings cipher;
+    const int entries = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<StoredLandBookValidator> validator;
+        validator.emplace();
+        validator->now = storedBenchNow;
+        benchmark::DoNotOptimize(
+            await(validator->checkStoredLandBookVersion(storedVersionOf(entries)), 600000).size());
+        validator.reset();
+        state.ResumeTiming();
+        storedBenchLetReleaseEnd();
+    }
+}
+BENCHMARK(BM_StoredCheckReleaseOnWorker)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The longest gap between the ticks of a 1 ms timer while a stored check of 3,000 entries goes
 // on: how long the UI loop waits at most. Beside it, the most CPU time the UI thread spent
@@ -153,6 +184,7 @@ void BM_StoredCheck3000EntriesLongestTimerGap(benchmark::State& state)
         auto detail = storedVersionOf(3000);
         StoredLandBookValidator validator;
         validator.now = storedBenchNow;
+        storedBenchLetReleaseEnd();
         LoopGaps loop;
         loop.start();
         state.ResumeTiming();

@@ -85,6 +85,15 @@ public:
         return env;
     }
 
+    // Starts it on the display, its output dropped and its errors shown.
+    void start(QProcess& process, const QByteArray& display) const
+    {
+        process.setProcessEnvironment(environment(display));
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(path(), {});
+    }
+
 private:
     QTemporaryDir m_dir;
 };
@@ -102,10 +111,7 @@ TEST(ProgramExit, ClosedRightAfterItsWindowAppearsItEndsCleanly)
             SCOPED_TRACE(testing::Message() << "closed " << delayMs << " ms after the window appeared, round " << round);
             WindowCloser closer(display.name());
             QProcess lumora;
-            lumora.setProcessEnvironment(program.environment(display.name()));
-            lumora.setStandardOutputFile(QProcess::nullDevice());
-            lumora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            lumora.start(program.path(), {});
+            program.start(lumora, display.name());
             ASSERT_TRUE(lumora.waitForStarted(30000));
             const unsigned long window = closer.nextMappedWindow(60000);
             ASSERT_NE(window, 0UL) << "no window appeared";
@@ -128,10 +134,7 @@ TEST(ProgramWindow, OnA1366x768ScreenItOpensWithinTheScreen)
     InstalledProgram program(standIn);
     WindowCloser closer(display.name());
     QProcess lumora;
-    lumora.setProcessEnvironment(program.environment(display.name()));
-    lumora.setStandardOutputFile(QProcess::nullDevice());
-    lumora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    lumora.start(program.path(), {});
+    program.start(lumora, display.name());
     ASSERT_TRUE(lumora.waitForStarted(30000));
     const unsigned long window = closer.nextMappedWindow(60000);
     ASSERT_NE(window, 0UL) << "no window appeared";

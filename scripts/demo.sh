@@ -2,9 +2,9 @@
 # Starts the application against the local stand-in service (fresh Debian 12, as root):
 # installs what is needed, builds, makes test certificates and secrets, runs the stand-in on
 # free ports of 127.0.0.1 (so that two demos can run side by side) and opens the program.
-# Without a Secret Service on the session bus the program runs in a private session with a
-# throw-away unlocked keyring (scripts/with-keyring.sh). Without a display it runs under a
-# virtual X server and leaves a screenshot in build/demo-screenshot.png.
+# Without an unlocked Secret Service on a session bus that was already running, the program runs
+# in a private session with a throw-away unlocked keyring (scripts/with-keyring.sh). Without a
+# display it runs under a virtual X server and leaves a screenshot in build/demo-screenshot.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
@@ -24,13 +24,10 @@ echo "demo: stand-in on https://127.0.0.1:$port (control http://127.0.0.1:$contr
 write_app_settings "$build" "$certs"
 
 # The login keeps the access token in the desktop's credential store: use the session's Secret
-# Service when there is one, else a private one.
+# Service where it can keep it without asking, else a private one.
 keyring=()
-if ! dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.ListActivatableNames 2>/dev/null | grep -q '"org.freedesktop.secrets"' \
-  && ! dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true"; then
-  echo "demo: no Secret Service on the session bus; using a private session with a throw-away keyring"
+if ! sh "$root/scripts/session-keyring.sh"; then
+  echo "demo: no unlocked Secret Service on a running session bus; using a private session with a throw-away keyring"
   keyring=(sh "$root/scripts/with-keyring.sh")
 fi
 

@@ -2,12 +2,16 @@
 # free ports of 127.0.0.1 and the program's settings written for it.
 
 # start_standin NAME CERTS OUT [ERR]: starts the stand-in with its output in OUT and its errors
-# in ERR (default: this script's); sets standin (its pid), port, control and maps once it
-# listens. NAME prefixes the failure messages.
+# in ERR (default: this script's stderr, inherited as it is: opening /dev/stderr again would
+# truncate the log a caller's `2>&1` points it to); sets standin (its pid), port, control and
+# maps once it listens. NAME prefixes the failure messages.
 start_standin() {
-  local name=$1 certs=$2 out=$3 err=${4:-/dev/stderr}
-  python3 "$root/sandbox/standin.py" --certs "$certs" --data "$root/sandbox/data" \
-    --port 0 --control-port 0 --map-port 0 --prefix verval >"$out" 2>"$err" &
+  local name=$1 certs=$2 out=$3
+  if [ $# -ge 4 ]; then
+    run_standin "$certs" >"$out" 2>"$4" &
+  else
+    run_standin "$certs" >"$out" &
+  fi
   standin=$!
   for _ in $(seq 100); do
     grep -q '^LISTENING' "$out" && break
@@ -17,6 +21,11 @@ start_standin() {
   grep -q '^LISTENING' "$out" || { echo "$name: the stand-in did not report ready" >&2; return 1; }
   # LISTENING <https-port> <control-port> <map-port>
   read -r _ port control maps < <(grep -m1 '^LISTENING' "$out")
+}
+
+run_standin() {
+  exec python3 "$root/sandbox/standin.py" --certs "$1" --data "$root/sandbox/data" \
+    --port 0 --control-port 0 --map-port 0 --prefix verval
 }
 
 # write_app_settings BUILD CERTS: lumora.ini beside the program for the stand-in on $port and

@@ -2,6 +2,9 @@
 # Installs what is needed, builds, and runs every test: the application and every test are built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, the application is started, every test
 # runs, then the bounded fuzz runs. LUMORA_SKIP_SANITIZE=1 runs the tests in the normal build instead.
+# The run ends with the count of the tests, "N passed, N failed" alone on a line (the gtest tests
+# inside each test program, scripts/test-count.py), and whether the fuzz phase ran; it exits
+# non-zero when anything failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
@@ -20,6 +23,20 @@ phase() {
   time "$@"
 }
 
+# The count of the tests and the fuzz phase's outcome, whatever ended the run.
+tests_log=
+fuzz="fuzz phase: not run"
+summary() {
+  if [ -n "$tests_log" ] && [ -f "$tests_log" ]; then
+    python3 "$root/scripts/test-count.py" "$tests_log"
+  else
+    echo "tests not run"
+  fi
+  echo "$fuzz"
+}
+trap summary EXIT
+
+tests_rc=0
 if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   # Each test program runs whole, as one ctest test (a sanitized process start costs half a
   # second; the programs' own output names any test that fails). The libraries are shared, so
@@ -31,15 +48,29 @@ if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   # to start it cost a fifth of the cold run.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     phase "application start" bash "$root/scripts/start-check.sh" "$root/build-asan/src/lumora"
+  tests_log=$root/build-asan/Testing/Temporary/LastTest.log
+  rm -f "$tests_log"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+    phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" || tests_rc=$?
 else
   # Without the sanitizer build the suite runs in the normal build.
   phase "test build" bash "$root/scripts/build.sh" "$root/build"
   phase "application start" bash "$root/scripts/start-check.sh" "$root/build/src/lumora"
-  phase tests ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+  tests_log=$root/build/Testing/Temporary/LastTest.log
+  rm -f "$tests_log"
+  phase tests ctest --test-dir "$root/build" --output-on-failure -j "$jobs" || tests_rc=$?
 fi
 
-if [ -x "$root/scripts/fuzz.sh" ] && [ "${LUMORA_SKIP_FUZZ:-0}" != 1 ]; then
+if [ "$tests_rc" != 0 ]; then
+  fuzz="fuzz phase: not run (tests failed)"
+  exit "$tests_rc"
+fi
+if [ ! -x "$root/scripts/fuzz.sh" ]; then
+  fuzz="fuzz phase: not run (no scripts/fuzz.sh)"
+elif [ "${LUMORA_SKIP_FUZZ:-0}" = 1 ]; then
+  fuzz="fuzz phase: not run (LUMORA_SKIP_FUZZ=1)"
+else
+  fuzz="fuzz phase: ran, failed"
   phase fuzz bash "$root/scripts/fuzz.sh"
+  fuzz="fuzz phase: ran, passed"
 fi

@@ -2,6 +2,7 @@
 #include "app/QtTranslations.h"
 #include "app/ui/AppRoot.h"
 #include "app/ui/EarlyFonts.h"
+#include "app/ui/FirstWindowSize.h"
 #include "app/Startup.h"
 #include "base/AppConfig.h"
 #include "session/ApiClient.h"
@@ -20,8 +21,7 @@ int main(int argc, char** argv)
     fonts.wait();
     {
         AppRoot root;
-        root.resize(1280, 800);
-        root.show();
+        showWithinScreen(root, QSize(1280, 800));
         rc = app.exec();
     }
     finishOutstandingWork();

@@ -17,16 +17,17 @@
 
 namespace {
 
-// A virtual X display of the test's own, gone with the object.
+// A virtual X display of the test's own (a screen of the given size), gone with the object.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
+    explicit VirtualDisplay(const QByteArray& screen = "1280x800")
     {
         // Xvfb writes the number of the display it took to the descriptor it is given: here its
         // output.
         m_server.start(QStringLiteral("sh"),
                        {QStringLiteral("-c"),
-                        QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>&1 2>/dev/null")});
+                        QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1x24 -nolisten tcp -noreset 3>&1 2>/dev/null")
+                            .arg(QString::fromLatin1(screen))});
         QByteArray line;
         const QDeadlineTimer deadline(30000);
         while (!line.contains('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning)
@@ -84,6 +85,15 @@ public:
         return env;
     }
 
+    // Starts it on the display, its output dropped and its errors shown.
+    void start(QProcess& process, const QByteArray& display) const
+    {
+        process.setProcessEnvironment(environment(display));
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(path(), {});
+    }
+
 private:
     QTemporaryDir m_dir;
 };
@@ -101,10 +111,7 @@ TEST(ProgramExit, ClosedRightAfterItsWindowAppearsItEndsCleanly)
             SCOPED_TRACE(testing::Message() << "closed " << delayMs << " ms after the window appeared, round " << round);
             WindowCloser closer(display.name());
             QProcess lumora;
-            lumora.setProcessEnvironment(program.environment(display.name()));
-            lumora.setStandardOutputFile(QProcess::nullDevice());
-            lumora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            lumora.start(program.path(), {});
+            program.start(lumora, display.name());
             ASSERT_TRUE(lumora.waitForStarted(30000));
             const unsigned long window = closer.nextMappedWindow(60000);
             ASSERT_NE(window, 0UL) << "no window appeared";
@@ -115,6 +122,30 @@ TEST(ProgramExit, ClosedRightAfterItsWindowAppearsItEndsCleanly)
             EXPECT_EQ(lumora.exitCode(), 0);
         }
     }
+}
+
+// On an office laptop's 1366x768 screen the window opens within the screen, frame and all: the
+// size the pages were laid out for (1280x800) would put the bottom of the home tiles off it.
+// Without a window manager the screen's available area is the whole screen.
+TEST(ProgramWindow, OnA1366x768ScreenItOpensWithinTheScreen)
+{
+    StandIn standIn;
+    VirtualDisplay display("1366x768");
+    InstalledProgram program(standIn);
+    WindowCloser closer(display.name());
+    QProcess lumora;
+    program.start(lumora, display.name());
+    ASSERT_TRUE(lumora.waitForStarted(30000));
+    const unsigned long window = closer.nextMappedWindow(60000);
+    ASSERT_NE(window, 0UL) << "no window appeared";
+    const QRect frame = closer.frameOnScreen(window);
+    const QRect available(0, 0, 1366, 768);
+    EXPECT_TRUE(available.contains(frame)) << "the window lies at " << frame.x() << "," << frame.y() << " "
+                                           << frame.width() << "x" << frame.height() << ", beyond the screen's 1366x768";
+    EXPECT_GE(frame.width(), 1280) << "the window is narrower than the screen allows";
+    closer.close(window);
+    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
+    EXPECT_EQ(lumora.exitCode(), 0);
 }
 
 } // namespace

@@ -62,3 +62,32 @@ void WindowCloser::close(unsigned long window)
     XSendEvent(d, window, False, NoEventMask, &message);
     XFlush(d);
 }
+
+QRect WindowCloser::frameOnScreen(unsigned long window)
+{
+    Display* d = displayOf(m_display);
+    Window frame = window;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, frame, &root, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        frame = parent;
+    }
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(d, frame, &attributes))
+        return {};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, frame, attributes.root, 0, 0, &x, &y, &child);
+    // The border lies outside the window's own area.
+    const int border = attributes.border_width;
+    return QRect(x - border, y - border, attributes.width + 2 * border, attributes.height + 2 * border);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 
 // A client of an X display that closes a program's window the way a window manager does: a
 // WM_DELETE_WINDOW message of the WM_PROTOCOLS kind. Its X code stays in its own file: the X
@@ -20,6 +21,9 @@ public:
     unsigned long nextMappedWindow(int timeoutMs);
     // Asks the window to close, as the close button of its frame does.
     void close(unsigned long window);
+    // Where the window lies on the screen with its frame: its outermost ancestor below the root
+    // (a window manager's frame, or the window itself without one), in screen coordinates.
+    QRect frameOnScreen(unsigned long window);
 
 private:
     void* m_display = nullptr;

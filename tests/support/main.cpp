@@ -7,10 +7,43 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+QtMessageHandler passOn = nullptr;
+
+// The offscreen platform says, for every window it shows, each thing a window system does that
+// it cannot: hundreds of lines that would bury the project's own warnings. What it says of
+// links, documents and fonts stays.
+bool windowSystemNoise(const QString& message)
+{
+    static const QLatin1String prefix("This plugin does not support ");
+    static const QLatin1String windowing[] = {
+        QLatin1String("propagateSizeHints()"), QLatin1String("raise()"), QLatin1String("lower()"),
+        QLatin1String("grabbing the keyboard"), QLatin1String("grabbing the mouse"),
+        QLatin1String("setting window opacity"), QLatin1String("setting window masks"),
+        QLatin1String("setParent!"), QLatin1String("QCursor::setPos(); emulating movement within the application."),
+    };
+    if (!message.startsWith(prefix))
+        return false;
+    const QStringView what = QStringView(message).mid(prefix.size());
+    return std::any_of(std::begin(windowing), std::end(windowing), [&](QLatin1String w) { return what == w; });
+}
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && windowSystemNoise(message))
+        return;
+    passOn(type, context, message);
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
+    passOn = qInstallMessageHandler(quietPlatform);
     QApplication app(argc, argv);
     Startup::prepareProcess();
     // The preferences store of a test that sets none of its own is a private one too: a test

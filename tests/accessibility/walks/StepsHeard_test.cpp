@@ -19,12 +19,6 @@
 #include <algorithm>
 #include <ostream>
 
-// Test output shows texts as text.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 // The steps of the check pages as a screen reader is handed them, walked by keys against the
 // stand-in: where the focus goes as a step opens or a save ends, what names it there, the map
 // choosers' values, and how often a notice's words are said.

@@ -1263,15 +1263,6 @@ TEST_F(LandBookCheckPageTest, ScreenshotRecordPages)
 
 } // namespace
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QByteArray& bytes, std::ostream* os)
-{
-    *os << '"' << bytes.left(300).toStdString() << '"';
-}
-
 // The approval road of steps 7 to 9 against the stand-in: each request as the service received
 // it, and every failure leaving the page able to try again with nothing lost.
 namespace {

@@ -5,11 +5,6 @@
 
 #include <functional>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 MeasurementDocumentLink descLink(const char* full, const char* number, std::optional<qint64> year, const char* village)

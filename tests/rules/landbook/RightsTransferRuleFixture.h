@@ -9,12 +9,6 @@
 
 #include <ostream>
 
-// Findings lines print as text in a failed comparison.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // One entry of a given type through the live land-book dispatcher against the fake service, its
 // raw record answered with a small JSON text. Findings are compared as tagged lines: the
 // category's first letter and the SEQUENCE, a "+" before a passed finding, then the message:

@@ -13,9 +13,6 @@
 
 #include <ostream>
 
-// Texts in failure output as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 // A raw-record answer from key / JSON-value pairs; a null value leaves the key out.
 inline QByteArray rawRecord(std::initializer_list<std::pair<const char*, QByteArray>> members)
 {

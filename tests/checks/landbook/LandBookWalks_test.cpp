@@ -616,6 +616,11 @@ struct HeldAnswer {
     const char* message;
 };
 
+void PrintTo(const HeldAnswer& answer, std::ostream* os)
+{
+    *os << answer.status << " (" << answer.message << ')';
+}
+
 std::string heldAnswerName(const ::testing::TestParamInfo<HeldAnswer>& info)
 {
     return "Status" + std::to_string(info.param.status);

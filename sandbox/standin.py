@@ -3,7 +3,7 @@
 
 HTTPS on 127.0.0.1 with a required client certificate from the test CA (make_certs.sh), plus a
 plain-HTTP control port on 127.0.0.1 for tests: GET /requests, POST /reset, POST /rules,
-POST /settings, and a plain-HTTP map port without certificates for the map print server
+POST /settings, POST /release, and a plain-HTTP map port without certificates for the map print server
 ("/print/...") and a public tile server ("/tiles/{z}/{x}/{y}.png"). Standard library only.
 Prints one line "LISTENING <https> <control> <map>" when ready and nothing else: no bodies,
 tokens or passwords ever reach the console.
@@ -50,13 +50,22 @@ class Service:
         self.records = []
         self.rules = []
         self.latency_ms = 0
+        # A rule's "hold" name: its answers wait until POST /release names it.
+        self.holds = {}
 
     def reset(self):
         with self.lock:
             self.records = []
             self.rules = []
             self.latency_ms = 0
+            holds, self.holds = self.holds, {}
+        for held in holds.values():
+            held.set()
         ops.reset_state()
+
+    def hold(self, name):
+        with self.lock:
+            return self.holds.setdefault(name, threading.Event())
 
     def route(self, path):
         """(family, operation name) of a decoded request path."""
@@ -207,6 +216,8 @@ class ApiHandler(BaseHTTPRequestHandler):
         delay = (service.latency_ms or 0) + int(rule.get("delay_ms") or 0)
         if delay > 0:
             time.sleep(delay / 1000.0)
+        if rule.get("hold"):
+            service.hold(str(rule["hold"])).wait(600)
         if rule.get("drop"):
             self.close_connection = True
             try:
@@ -372,6 +383,12 @@ class ControlHandler(BaseHTTPRequestHandler):
                 service.rules = [dict(r) for r in rules]
                 if latency is not None:
                     service.latency_ms = int(latency)
+            self.send_json({"ok": True})
+        elif self.path == "/release":
+            if not isinstance(value, dict) or not value.get("hold"):
+                self.send_json({"message": "release names a hold"}, 400)
+                return
+            service.hold(str(value["hold"])).set()
             self.send_json({"ok": True})
         elif self.path == "/settings":
             with service.lock:

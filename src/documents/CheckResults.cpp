@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 const QString resultsGagal = QStringLiteral("Gagal");
@@ -66,6 +68,47 @@ std::function<QCoro::Task<ApiRequest>()> madeAtOnce(std::function<ApiRequest()> 
     return [make = std::move(make)]() -> QCoro::Task<ApiRequest> { co_return make(); };
 }
 
+// Every results object alive, on the UI thread: a save's answer reaches each page that shows
+// its document.
+QList<CheckResults*>& liveResults()
+{
+    static QList<CheckResults*> live;
+    return live;
+}
+
+// A save on its way, for as long as it is held: while it is, no second save of the same
+// document of that kind is sent, whichever check of the document presses "Selesai".
+class SaveOnItsWay {
+public:
+    SaveOnItsWay(const CheckResultKind& kind, bool CheckResults::*saved, const QString& documentId)
+        : m_kind(&kind)
+        , m_saved(saved)
+        , m_documentId(documentId)
+    {
+        all().append(this);
+    }
+    ~SaveOnItsWay() { all().removeOne(this); }
+    SaveOnItsWay(const SaveOnItsWay&) = delete;
+    SaveOnItsWay& operator=(const SaveOnItsWay&) = delete;
+
+    static bool sent(const CheckResultKind& kind, bool CheckResults::*saved, const QString& documentId)
+    {
+        return std::any_of(all().begin(), all().end(), [&](const SaveOnItsWay* s) {
+            return s->m_kind == &kind && s->m_saved == saved && s->m_documentId == documentId;
+        });
+    }
+
+private:
+    static QList<const SaveOnItsWay*>& all()
+    {
+        static QList<const SaveOnItsWay*> list;
+        return list;
+    }
+    const CheckResultKind* m_kind;
+    bool CheckResults::*m_saved;
+    QString m_documentId;
+};
+
 } // namespace
 
 CheckResults::CheckResults(const CheckResultKind& kind, ResultSource* source, QObject* parent)
@@ -73,6 +116,12 @@ CheckResults::CheckResults(const CheckResultKind& kind, ResultSource* source, QO
     , m_kind(kind)
     , m_source(source)
 {
+    liveResults().append(this);
+}
+
+CheckResults::~CheckResults()
+{
+    liveResults().removeOne(this);
 }
 
 void CheckResults::notify(const NoticeText& text)
@@ -154,15 +203,24 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
         notify(*what.alreadySaved);
         co_return;
     }
+    // The document chosen again while its save is on its way: nothing is sent beside it, and the
+    // press waits, its spinner kept, for that save's answer, which ends it as its own.
+    if (SaveOnItsWay::sent(m_kind, what.saved, m_documentId)) {
+        this->*what.saved = true;
+        if (what.busy)
+            this->*what.busy = true;
+        Q_EMIT changed();
+        co_return;
+    }
     // Sent and told even when its page closes before the block is written: the officer pressed
     // "Selesai", and the request needs nothing of the page. Past its first wait the save reads
     // only what it holds, and the results only while they last.
     QPointer<CheckResults> self(this);
-    const quint64 generation = m_generation;
     const QString documentId = m_documentId;
     const CheckResultKind& kind = m_kind;
     const SaveTeller teller = boundTeller();
-    const WorkToFinish unfinished;
+    WorkToFinish unfinished;
+    const SaveOnItsWay onItsWay(kind, what.saved, documentId);
     this->*what.saved = true;
     if (what.busy)
         this->*what.busy = true;
@@ -179,14 +237,7 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
                 saved.message = answer.text();
             else if (what.savedNoticeCarriesStatus)
                 saved.message += QString::number(answer.status) + u')';
-            // The saved document leaves the list, however late the answer; an earlier
-            // check's answer leaves the document now on screen alone.
-            if (self && self->stillCurrent(generation)) {
-                self->clearAfterSave();
-                Q_EMIT self->bookSaved();
-            } else if (self) {
-                Q_EMIT self->earlierBookSaved(documentId);
-            }
+            savedEverywhere(kind, documentId);
             tell(self, teller, saved);
             co_return;
         }
@@ -197,30 +248,55 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
     } catch (...) {
         failure = what.failure.forError(FailureReason::of(std::current_exception()));
     }
-    // A failed save of an earlier check, or of a page that has closed, must not pass unseen, but
-    // its marks are gone with its check.
-    if (!self || !stillCurrent(generation)) {
-        if (conflict)
-            tellRefusal(self, teller, *conflict);
-        else
-            tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
-        co_return;
+    // A failed save must not pass unseen, also when its check or its page is gone; the marks of
+    // a check of another document are left alone.
+    unfinished.markFailed();
+    failedEverywhere(kind, what, documentId);
+    if (conflict)
+        tellRefusal(self, teller, *conflict);
+    else
+        tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
+}
+
+void CheckResults::savedEverywhere(const CheckResultKind& kind, const QString& documentId)
+{
+    // A copy: a reset may close a page.
+    const QList<QPointer<CheckResults>> live(liveResults().begin(), liveResults().end());
+    for (const QPointer<CheckResults>& results : live) {
+        if (!results || &results->m_kind != &kind)
+            continue;
+        // The saved document leaves the list, however late the answer; a check of another
+        // document stays as it is.
+        if (results->m_documentId == documentId) {
+            results->clearAfterSave();
+            Q_EMIT results->bookSaved();
+        } else {
+            Q_EMIT results->earlierBookSaved(documentId);
+        }
     }
+}
+
+void CheckResults::failedEverywhere(const CheckResultKind& kind, const SaveRequest& what, const QString& documentId)
+{
+    const QList<QPointer<CheckResults>> live(liveResults().begin(), liveResults().end());
+    for (const QPointer<CheckResults>& results : live)
+        if (results && &results->m_kind == &kind && results->m_documentId == documentId && results->*what.saved)
+            results->clearFailedSave(what);
+}
+
+void CheckResults::clearFailedSave(const SaveRequest& what)
+{
     // A failed save leaves no mark behind: nothing confirmed is lost and "Selesai" saves again.
     this->*what.saved = false;
     if (what.busy)
         this->*what.busy = false;
-    if (kind.failedSaveAsksNewDraft)
+    if (m_kind.failedSaveAsksNewDraft)
         draftBusy = false;
     approvalSaving = false;
     if (what.failedStep)
         Q_EMIT stepRequested(*what.failedStep);
     else
         Q_EMIT changed();
-    if (conflict)
-        tellRefusal(self, teller, *conflict);
-    else
-        tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
 }
 
 void CheckResults::tell(const QPointer<CheckResults>& results, const SaveTeller& teller, const NoticeText& text)
@@ -253,12 +329,13 @@ QCoro::Task<void> CheckResults::saveValidationScore()
 {
     if (scoreBusy)
         co_return;
-    // Finished and told as a draft's save is, should its page close meanwhile.
+    // Finished and told as a draft's save is, should its page close or the next check start
+    // meanwhile.
     QPointer<CheckResults> self(this);
     const quint64 generation = m_generation;
     const CheckResultKind& kind = m_kind;
     const SaveTeller teller = boundTeller();
-    const WorkToFinish unfinished;
+    WorkToFinish unfinished;
     scoreBusy = true;
     Q_EMIT changed();
     QString failure;
@@ -266,13 +343,11 @@ QCoro::Task<void> CheckResults::saveValidationScore()
         const QByteArray body = writeValidationScore({m_source->resultId(), m_source->sortedFindings()});
         const ApiRequest request = jsonRequest(kind.scoreOperation, body);
         const ApiResponse answer = co_await DocumentService::current().send(request);
-        // An earlier check's answer changes nothing, its notice included.
-        if (self && !self->stillCurrent(generation))
-            co_return;
-        if (self) {
-            scoreBusy = false;
-            scoreSaved = answer.ok();
-            Q_EMIT changed();
+        // An earlier check's answer is told, but leaves the marks of the check on screen alone.
+        if (self && self->stillCurrent(generation)) {
+            self->scoreBusy = false;
+            self->scoreSaved = answer.ok();
+            Q_EMIT self->changed();
         }
         if (answer.ok()) {
             tell(self, teller, kind.scoreSaved);
@@ -281,14 +356,13 @@ QCoro::Task<void> CheckResults::saveValidationScore()
         failure = kind.scoreFailure.forStatus(answer.status);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (self && !self->stillCurrent(generation))
-            co_return;
-        if (self) {
-            scoreBusy = false;
-            Q_EMIT changed();
+        if (self && self->stillCurrent(generation)) {
+            self->scoreBusy = false;
+            Q_EMIT self->changed();
         }
         failure = kind.scoreFailure.forError(FailureReason::of(error));
     }
+    unfinished.markFailed();
     tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
 }
 
@@ -446,12 +520,13 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
 {
     if (uploadBusy)
         co_return;
-    // Finished and told as a draft's save is, should its page close meanwhile.
+    // Finished and told as a draft's save is, should its page close or the next check start
+    // meanwhile.
     QPointer<CheckResults> self(this);
     const quint64 generation = m_generation;
     const CheckResultKind& kind = m_kind;
     const SaveTeller teller = boundTeller();
-    const WorkToFinish unfinished;
+    WorkToFinish unfinished;
     uploadBusy = true;
     QString failure;
     try {
@@ -462,31 +537,29 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
                                     textPart(QStringLiteral("tipe"), kind.uploadType.toUtf8())};
         const ApiRequest request = multipartRequest(QStringLiteral("storedokumenanalog"), parts);
         const ApiResponse answer = co_await DocumentService::current().send(request);
-        if (self && !self->stillCurrent(generation))
-            co_return;
+        // An earlier check's answer is told, but leaves the check on screen alone.
+        const bool current = self && self->stillCurrent(generation);
         if (answer.ok()) {
-            if (self) {
-                uploadBusy = false;
+            if (current) {
+                self->uploadBusy = false;
                 if (kind.scanUploadedStep)
-                    Q_EMIT stepRequested(*kind.scanUploadedStep);
-                Q_EMIT changed();
+                    Q_EMIT self->stepRequested(*kind.scanUploadedStep);
+                Q_EMIT self->changed();
             }
             tell(self, teller, kind.scanUploaded);
             co_return;
         }
         failure = kind.scanUploadFailure.forStatus(answer.status);
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (self && !self->stillCurrent(generation))
-            co_return;
-        failure = kind.scanUploadFailure.forError(FailureReason::of(error));
+        failure = kind.scanUploadFailure.forError(FailureReason::of(std::current_exception()));
     }
-    if (self) {
-        uploadBusy = false;
+    if (self && self->stillCurrent(generation)) {
+        self->uploadBusy = false;
         // The draft may be saved again after a failed upload.
-        draftSaved = false;
-        Q_EMIT changed();
+        self->draftSaved = false;
+        Q_EMIT self->changed();
     }
+    unfinished.markFailed();
     tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
 }
 

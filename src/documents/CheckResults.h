@@ -32,6 +32,7 @@ class CheckResults : public QObject {
     Q_OBJECT
 public:
     CheckResults(const CheckResultKind& kind, ResultSource* source, QObject* parent = nullptr);
+    ~CheckResults() override;
 
     std::optional<QByteArray> reportPdf;
     std::optional<QByteArray> draftPdf;
@@ -100,6 +101,8 @@ public:
     // Asked when a save starts; unset, the signals below tell its outcome while the results
     // last.
     void setSaveTeller(std::function<SaveTeller()> bind) { m_bindTeller = std::move(bind); }
+    // The teller a request that outlives its page binds when it starts; empty when none is set.
+    SaveTeller boundTeller() const { return m_bindTeller ? m_bindTeller() : SaveTeller{}; }
 
 Q_SIGNALS:
     void changed();
@@ -152,7 +155,12 @@ private:
     // Where a failed draft or statement request and "Kembali" of their views lead.
     int documentStep() const;
     void notify(const NoticeText& text);
-    SaveTeller boundTeller() const { return m_bindTeller ? m_bindTeller() : SaveTeller{}; }
+    // A save's answer reaches every results of its kind alive: those showing its document end
+    // their check of it as saved, or take back the press that waited for it when it failed;
+    // the others drop its row.
+    static void savedEverywhere(const CheckResultKind& kind, const QString& documentId);
+    static void failedEverywhere(const CheckResultKind& kind, const SaveRequest& what, const QString& documentId);
+    void clearFailedSave(const SaveRequest& what);
     // A save's outcome, through its teller, else through the results while they last.
     static void tell(const QPointer<CheckResults>& results, const SaveTeller& teller, const NoticeText& text);
     static void tellRefusal(const QPointer<CheckResults>& results, const SaveTeller& teller, const QString& text);

@@ -457,18 +457,28 @@ TEST_F(CheckResultsTest, AnswersOfAnEarlierCheckChangeNothing)
     EXPECT_FALSE(results.draftPdf);
     EXPECT_TRUE(notices.shown.isEmpty());
 
-    // A score saved or refused for the earlier check is not told over the next one.
-    for (const ApiResponse& answer : {FakeDocumentService::json("{}"), FakeDocumentService::status(500)}) {
-        fake.answer("savekelengkapanbt", answer);
+    // A score saved or refused for the earlier check is told over the next one in its own words,
+    // and leaves the next check's marks alone.
+    const struct {
+        ApiResponse answer;
+        const char* notice;
+    } scores[] = {{FakeDocumentService::json("{}"), "Skor validasi telah disimpan"},
+                  {FakeDocumentService::status(500), "Skor validasi gagal didimpan telah disimpan"}};
+    for (const auto& score : scores) {
+        SCOPED_TRACE(score.notice);
+        notices.shown.clear();
+        fake.answer("savekelengkapanbt", score.answer);
         fake.setHolding(true);
         results.saveValidationScore();
         results.startCheck(serviceId("next"));
         fake.setHolding(false);
         fake.releaseAll();
-        spin(30);
-        EXPECT_FALSE(results.scoreSaved) << answer.status;
-        EXPECT_TRUE(notices.shown.isEmpty()) << answer.status;
+        ASSERT_TRUE(eventually([&] { return !notices.shown.isEmpty(); }));
+        EXPECT_EQ(notices.last(), score.notice);
+        EXPECT_FALSE(results.scoreSaved);
+        EXPECT_FALSE(results.scoreBusy);
     }
+    notices.shown.clear();
 
     // A save pressed for the earlier check is sent all the same; its answer touches none of the
     // next check's marks, PDFs or steps, but its notice is shown.

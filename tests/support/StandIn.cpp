@@ -218,6 +218,12 @@ void StandIn::setLatency(int ms)
          QJsonDocument(QJsonObject{{QStringLiteral("latency_ms"), ms}}).toJson(QJsonDocument::Compact));
 }
 
+void StandIn::release(const QString& hold)
+{
+    call("POST", QStringLiteral("/release"),
+         QJsonDocument(QJsonObject{{QStringLiteral("hold"), hold}}).toJson(QJsonDocument::Compact));
+}
+
 void StandIn::reset()
 {
     call("POST", QStringLiteral("/reset"), QByteArray());

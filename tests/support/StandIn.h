@@ -71,6 +71,8 @@ public:
     // Control calls; each waits for the stand-in's answer.
     void setRules(const QJsonArray& rules);
     void setLatency(int ms);
+    // Lets go the answers a rule's "hold" of that name keeps waiting (reset lets all go).
+    void release(const QString& hold);
     void reset();
     QList<StandInRequest> requests();
 

@@ -1,5 +1,6 @@
 #include "checks/book/BookCheckState.h"
 
+#include "base/WorkToFinish.h"
 #include "checks/book/BookCheckEntries.h"
 #include "documents/CheckResults.h"
 #include "recordpages/RecordTexts.h"
@@ -143,10 +144,21 @@ QCoro::Task<void> BookCheckState::openForEdit()
 {
     if (revisionBusy)
         co_return;
+    // It changes the book on the service: finished and told as a save is, should its page close
+    // or the next book be chosen meanwhile.
     QPointer<BookCheckState> self(this);
     const int asked = generation();
+    const SaveTeller teller = results().boundTeller();
+    WorkToFinish unfinished;
     revisionBusy = true;
     Q_EMIT changed();
+    const auto tell = [&self, &teller](NoticeKind kind, const QString& title, const QString& message) {
+        if (teller.notice)
+            teller.notice(kind, title, message);
+        else if (self)
+            self->notify(kind, title, message);
+    };
+    QString failure;
     try {
         const LandBookSearchRow* row = selectedRow();
         if (!row)
@@ -155,33 +167,31 @@ QCoro::Task<void> BookCheckState::openForEdit()
         request.insert(QString::fromLatin1("dokumenid"), IdCipher::reencipher(row->documentId));
         const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
         const ApiResponse answer = co_await DocumentService::current().postJson(QString::fromLatin1("openedit"), body);
-        if (!self)
-            co_return;
-        revisionBusy = false;
-        if (!isCurrentGeneration(asked)) {
-            Q_EMIT changed();
-            co_return;
+        const bool current = self && self->isCurrentGeneration(asked);
+        if (self) {
+            self->revisionBusy = false;
+            // The step of the book on screen moves only for its own answer.
+            if (current && answer.ok())
+                self->setStep(BookStep::Help);
+            else
+                Q_EMIT self->changed();
         }
         if (answer.ok()) {
-            setStep(BookStep::Help);
-            notify(NoticeKind::Success, QStringLiteral("Sukses"), QStringLiteral("Buku tanah berhasil dibuka"));
-        } else {
-            Q_EMIT changed();
-            notify(NoticeKind::Failure, gagal,
-                   answer.status == 401 ? expiredSessionMessage()
-                                        : QStringLiteral("Buku tanah gagal dibuka ") + u'(' + QString::number(answer.status) + u')');
+            tell(NoticeKind::Success, QStringLiteral("Sukses"), QStringLiteral("Buku tanah berhasil dibuka"));
+            co_return;
         }
+        failure = answer.status == 401 ? expiredSessionMessage()
+                                       : QStringLiteral("Buku tanah gagal dibuka ") + u'(' + QString::number(answer.status) + u')';
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (!self)
-            co_return;
-        revisionBusy = false;
-        Q_EMIT changed();
-        if (!isCurrentGeneration(asked))
-            co_return;
-        notify(NoticeKind::Failure, gagal,
-               QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureReason::of(error) + u')');
+        if (self) {
+            self->revisionBusy = false;
+            Q_EMIT self->changed();
+        }
+        failure = QStringLiteral("Buku tanah gagal dibuka ") + u'(' + FailureReason::of(error) + u')';
     }
+    unfinished.markFailed();
+    tell(NoticeKind::Failure, gagal, failure);
 }
 
 QCoro::Task<void> BookCheckState::createValidationReport()

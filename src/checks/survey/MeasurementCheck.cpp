@@ -1,5 +1,6 @@
 #include "checks/survey/MeasurementCheck.h"
 
+#include "base/WorkToFinish.h"
 #include "checks/book/StoredBlockFetch.h"
 #include "checks/survey/MeasurementDescriptions.h"
 #include "checks/survey/MeasurementResultSource.h"
@@ -364,28 +365,37 @@ QCoro::Task<void> MeasurementCheck::openForEdit()
 {
     if (!m_chosen)
         co_return;
+    // It changes the document on the service: finished and told as a save is, should its page
+    // close or the next document be chosen meanwhile.
     QPointer<MeasurementCheck> self(this);
     const int asked = generation();
     const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
+    const SaveTeller teller = results().boundTeller();
+    WorkToFinish unfinished;
+    const auto tell = [&self, &teller](NoticeKind kind, const QString& title, const QString& message) {
+        if (teller.notice)
+            teller.notice(kind, title, message);
+        else if (self)
+            self->notify(kind, title, message);
+    };
     QString failure;
     try {
         QJsonObject body{{QStringLiteral("dokumenid"), IdCipher::reencipher(m_chosen->documentId)}};
         const ApiResponse answer =
             co_await DocumentService::current().postJson(QStringLiteral("openeditsu"), QJsonDocument(body).toJson(QJsonDocument::Compact));
-        if (!self || !isCurrentGeneration(asked))
-            co_return;
         if (answer.ok()) {
-            setStep(MeasurementStep::Help);
-            notify(NoticeKind::Success, QStringLiteral("Sukses"), texts.revisionOpened);
+            // The step of the document on screen moves only for its own answer.
+            if (self && self->isCurrentGeneration(asked))
+                self->setStep(MeasurementStep::Help);
+            tell(NoticeKind::Success, QStringLiteral("Sukses"), texts.revisionOpened);
             co_return;
         }
         failure = QString::number(answer.status);
     } catch (...) {
-        if (!self || !isCurrentGeneration(asked))
-            co_return;
         failure = FailureReason::of(std::current_exception());
     }
-    notify(NoticeKind::Failure, QStringLiteral("Gagal"), texts.revisionFailed + failure);
+    unfinished.markFailed();
+    tell(NoticeKind::Failure, QStringLiteral("Gagal"), texts.revisionFailed + failure);
 }
 
 void MeasurementCheck::confirmMeasurementEvaluation()

@@ -2,6 +2,7 @@
 #include "support/OfficerWalk.h"
 
 #include "base/OnWorker.h"
+#include "base/WorkToFinish.h"
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "documents/CheckResults.h"
@@ -606,5 +607,110 @@ TEST_F(LandBookHeldSaveWalks, ASaveWhosePageClosedIsSentAndSaidOnTheHomePage)
     spin(50);
     EXPECT_EQ(app().requestsTo("saveDraft").size(), 1) << "sent once";
 }
+
+// How the service answers a held save or score, and what the window then tells.
+struct HeldAnswer {
+    int status;
+    NoticeKind kind;
+    const char* title;
+    const char* message;
+};
+
+void PrintTo(const HeldAnswer& answer, std::ostream* os)
+{
+    *os << answer.status << " (" << answer.message << ')';
+}
+
+std::string heldAnswerName(const ::testing::TestParamInfo<HeldAnswer>& info)
+{
+    return "Status" + std::to_string(info.param.status);
+}
+
+// The score of book 00008 saved with its captcha and Return, its answer held by the service
+// until the officer has chosen book 00007: its outcome is told on the page of the next book,
+// in the score's own words, a failure as a failure.
+class LandBookLateScoreWalks : public LandBookWalks, public ::testing::WithParamInterface<HeldAnswer> {};
+
+TEST_P(LandBookLateScoreWalks, AScoreAnsweredAfterTheNextBookWasChosenIsTold)
+{
+    const HeldAnswer& held = GetParam();
+    auto* page = openTile<LandBookCheckPage>(logInAsOfficer(), QStringLiteral("Buku Tanah"));
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "7-8"));
+    ASSERT_EQ(resultTitles(page), (QStringList{"00007", "00008"}));
+    ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00008"));
+    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+    ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
+    clickButton(page->stepView(), "Pengesahan");
+    app().standIn.setRules(QJsonArray{
+        QJsonObject{{"op", "savekelengkapanbt"}, {"hold", "score"}, {"status", held.status}, {"body", "{}"}}});
+    ASSERT_NO_FATAL_FAILURE(answerCaptchaByKeys(page, page->captchaBox()));
+    ASSERT_TRUE(waitUntil([&] { return app().requestsTo("savekelengkapanbt").size() == 1; })) << "the score was sent";
+
+    ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00007"));
+    ASSERT_FALSE(notice() && notice()->message == held.message) << "not yet answered";
+    app().standIn.release("score");
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == held.message; })) << noticeText().toStdString();
+    EXPECT_EQ(notice()->kind, held.kind);
+    EXPECT_EQ(notice()->title, held.title);
+    EXPECT_TRUE(page->stepView()->findChild<QLabel*>("Score")) << "book 00007's evaluation stays";
+    EXPECT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LandBookLateScoreWalks,
+                         ::testing::Values(HeldAnswer{500, NoticeKind::Failure, "Gagal", "Skor validasi gagal didimpan telah disimpan"},
+                                           HeldAnswer{200, NoticeKind::Success, "Sukses", "Skor validasi telah disimpan"}),
+                         heldAnswerName);
+
+// "Selesai" on book 00006's draft, its answer held; book 00007 chosen, then 00006 again and
+// walked to its draft: its "Selesai" sends no second save and keeps its spinner until the first
+// save's answer, which ends it. Saved: the book leaves the list and the page shows its help.
+// Failed: the failure is told, "Selesai" is back and sends again.
+class LandBookSavedTwiceWalks : public LandBookHeldSaveWalks, public ::testing::WithParamInterface<HeldAnswer> {};
+
+TEST_P(LandBookSavedTwiceWalks, ABookChosenAgainWhileItsSaveIsOnItsWayIsNotSavedTwice)
+{
+    const HeldAnswer& held = GetParam();
+    LandBookCheckPage* page = documentToSave(draftSave);
+    ASSERT_TRUE(page);
+    app().standIn.setRules(
+        QJsonArray{QJsonObject{{"op", "saveDraft"}, {"hold", "save"}, {"status", held.status}, {"body", "{}"}, {"times", 1}}});
+    clickButton(page->stepView(), "Selesai");
+    ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the first save was sent";
+
+    ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00007"));
+    ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00006"));
+    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+    ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
+    clickButton(page->stepView(), "Pengesahan");
+    ASSERT_TRUE(waitUntil([&] {
+        auto* pdf = page->stepView()->findChild<QPdfView*>("DraftPdf");
+        return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
+    }));
+    clickButton(page->stepView(), "Selesai");
+    EXPECT_TRUE(page->stepView()->findChild<QWidget*>("SaveSpinner")) << "the press waits for the first save";
+
+    app().standIn.release("save");
+    ASSERT_TRUE(waitUntil([&] { return WorkToFinish::held() == 0; })) << "every save has its answer";
+    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == held.message; })) << noticeText().toStdString();
+    EXPECT_EQ(notice()->kind, held.kind);
+    EXPECT_EQ(app().requestsTo("saveDraft").size(), 1) << "one save of the book";
+    if (held.status == 200) {
+        EXPECT_EQ(resultTitles(page), QStringList{"00007"}) << "the saved book left the list";
+        EXPECT_EQ(page->state().step, LandBookStep::Help);
+        return;
+    }
+    EXPECT_EQ(resultTitles(page), (QStringList{"00006", "00007"}));
+    ASSERT_FALSE(page->stepView()->findChild<QWidget*>("SaveSpinner")) << "the press ended with the failure";
+    clickButton(page->stepView(), "Selesai");
+    ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 2; })) << "saved again after the failure";
+    ASSERT_TRUE(waitUntil([&] { return resultTitles(page) == QStringList{"00007"}; })) << "then the book left the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LandBookSavedTwiceWalks,
+                         ::testing::Values(HeldAnswer{200, NoticeKind::Success, "Sukses", "Buku tanah telah disimpan"},
+                                           HeldAnswer{500, NoticeKind::Failure, "Gagal",
+                                                      "Buku tanah tidak berhasil disimpan (500)"}),
+                         heldAnswerName);
 
 } // namespace

@@ -406,13 +406,16 @@ TEST_F(StrataBookCheckStateTest, RevisionRefusedByTheServiceIsANotice)
 }
 
 // "Revisi" and "Cek Blok Data" answered after the officer chose another book: the evaluation of
-// that book stays, and no notice speaks of the earlier one over it.
+// that book stays; the opening of the earlier one for editing is told, its stored check is not.
 TEST_F(StrataBookCheckStateTest, AnswersForAnEarlierBookChangeNothing)
 {
     const struct {
         const char* op;
         int status;
-    } cases[] = {{"openedit", 200}, {"openedit", 500}, {"getversidokumenmongo", 500}};
+        const char* notice; // "Revisi" is told in its own words; none for the stored check
+    } cases[] = {{"openedit", 200, "Buku tanah berhasil dibuka"},
+                 {"openedit", 500, "Buku tanah gagal dibuka (500)"},
+                 {"getversidokumenmongo", 500, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.op << " " << c.status);
         rows({searchRow("HMSRS-1", "Elektronik"), searchRow("HMSRS-2", "Elektronik")});
@@ -433,7 +436,10 @@ TEST_F(StrataBookCheckStateTest, AnswersForAnEarlierBookChangeNothing)
         ASSERT_TRUE(settlesWithin([&] { return !state.revisionBusy && !state.storedCheckBusy; }));
         spin(20);
         EXPECT_EQ(state.step, StrataBookStep::Evaluation);
-        EXPECT_TRUE(notices.isEmpty()) << lastMessage().toStdString();
+        if (c.notice)
+            EXPECT_EQ(lastMessage(), QString::fromLatin1(c.notice));
+        else
+            EXPECT_TRUE(notices.isEmpty()) << lastMessage().toStdString();
     }
 }
 

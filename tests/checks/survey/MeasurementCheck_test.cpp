@@ -350,15 +350,21 @@ TEST_F(MeasurementCheckTest, RevisionOnlyForALastEditionMarkedForRepair)
 }
 
 // "Revisi" and "Cek Blok Data" answered after the officer chose another document: that
-// document's evaluation stays, and no notice speaks of the earlier one over it.
+// document's evaluation stays; the opening of the earlier one for editing, which changed it on
+// the service, is told, and the stored check of the earlier one is not.
 TEST_F(MeasurementCheckTest, AnswersForAnEarlierDocumentChangeNothing)
 {
     const struct {
         bool floorPlan;
         const char* op;
         int status;
-    } cases[] = {{false, "openeditsu", 200}, {false, "openeditsu", 500}, {true, "openeditsu", 200},
-                 {true, "openeditsu", 500},  {false, "getversidokumenmongo", 500}, {true, "getversidokumenmongo", 500}};
+        const char* notice; // "Revisi" is told in its own words; none for the stored check
+    } cases[] = {{false, "openeditsu", 200, "Surat Ukur berhasil dibuka"},
+                 {false, "openeditsu", 500, "Surat ukur gagal dibuka 500"},
+                 {true, "openeditsu", 200, "Gambar denah berhasil dibuka"},
+                 {true, "openeditsu", 500, "Gambar denah gagal dibuka 500"},
+                 {false, "getversidokumenmongo", 500, nullptr},
+                 {true, "getversidokumenmongo", 500, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.floorPlan ? "floor plan " : "survey ") << c.op << " " << c.status);
         rows.clear();
@@ -384,7 +390,12 @@ TEST_F(MeasurementCheckTest, AnswersForAnEarlierDocumentChangeNothing)
         for (int i = 0; i < 50; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         EXPECT_EQ(check->step, 1);
-        EXPECT_TRUE(notices.isEmpty()) << (notices.isEmpty() ? "" : notices.last().message.toStdString());
+        if (c.notice) {
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_EQ(notices.last().message, QString::fromLatin1(c.notice));
+        } else {
+            EXPECT_TRUE(notices.isEmpty()) << (notices.isEmpty() ? "" : notices.last().message.toStdString());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
-"""The land-book check: repair gate, raw detail, electronic flag, measurement-document picture,
-opening a book for revision and the validation report, answered from data/landbook/.
+"""The land-book check: repair gate, raw detail, electronic flag, measurement-document picture
+(drawn from the document asked for), opening a book for revision and the validation report,
+answered from data/landbook/.
 
 A book's detail lives in data/landbook/<DOKUMENHAKID>.json with plain ids; the ids are
 enciphered on the way out as the service hands them out, so the application can send them
@@ -8,7 +9,7 @@ answer 404 to the detail request."""
 
 import json
 
-from ops import op, on_reset, BadRequest, Reply, dec_in, enc_out, fixture, state, state_lock
+from ops import op, on_reset, BadRequest, Reply, dec_in, enc_out, fixture, pictures, state, state_lock
 
 # Members that hold identifiers the service issued; every other member goes out as stored.
 _ID_KEYS = {
@@ -104,9 +105,10 @@ def viewgambar(req):
     book_id = survey_id.rsplit("-SU-", 1)[0]
     detail = _detail(book_id) if "-SU-" in survey_id else None
     docs = (detail or {}).get("rawDokumenPengukuran") or []
-    if not any(d["DOKUMENPENGUKURANID"] == survey_id and d.get("PUNYAGAMBAR") == "1" for d in docs):
+    document = next((d for d in docs if d["DOKUMENPENGUKURANID"] == survey_id and d.get("PUNYAGAMBAR") == "1"), None)
+    if document is None:
         return Reply(404, b'{"message":"gambar tidak ditemukan"}')
-    return Reply(200, fixture("landbook/gambar-su.png"), "image/png")
+    return Reply(200, pictures.book_picture(document, detail), "image/png")
 
 
 @op("openedit", method="POST")

@@ -69,6 +69,7 @@ TEST_F(SurveyWalks, VerifiedDocumentGoesThroughItsDraftToSelesai)
     EXPECT_EQ(stepTitle(), "2. VERIFIKASI");
     auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
     ASSERT_TRUE(picture && picture->showsImage());
+    shoot("survey-picture.png");
     EXPECT_FALSE(buttonCalled(view(), "Tekstual"));
     EXPECT_FALSE(buttonCalled(view(), "Perbaiki"));
     press("Pengesahan");
@@ -245,8 +246,10 @@ TEST_F(SurveyWalks, FloorPlanGoesThroughLanjutToSelesai)
                                                   "Gambar Denah hanya memiliki satu persil"}));
     press("Verifikasi");
     ASSERT_NO_FATAL_FAILURE(waitForStep(3));
+    shoot("floorplan-picture.png");
     press("Lanjut");
     ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+    shoot("floorplan-draft.png", 4500); // the notice of the made draft goes first
     press("Selesai");
     ASSERT_NO_FATAL_FAILURE(waitForStep(0));
     EXPECT_TRUE(rowTitles().isEmpty());

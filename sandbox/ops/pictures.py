@@ -116,9 +116,9 @@ def _area_text(area):
     return f"Luas {text} m2"
 
 
-def draw(caption, nib, boundary, area=None, below=None):
+def draw(caption, middle, boundary, area=None, below=None):
     """The picture: the boundary fitted to the page, each side's length beside it, the NIB in
-    the middle and the caption (and the line below it) at the foot."""
+    the middle (the NIB) and the caption (and the line below it) at the foot."""
     width, height = 480, 360
     c = Canvas(width, height, _PAPER)
     rings = _metres(polygons_of(boundary))
@@ -149,7 +149,7 @@ def draw(caption, nib, boundary, area=None, below=None):
                     nx, ny = -nx, -ny
                 reach = abs(nx) * (text_width(label) / 2 + 6) + abs(ny) * (_HEIGHT / 2 + 3)
                 draw_text(c, hx + nx * reach - text_width(label) / 2, hy + ny * reach - _HEIGHT / 2, label)
-    label = "NIB " + (nib or "-")
+    label = middle
     draw_text(c, (width - text_width(label)) / 2, 40 + (height - 130) / 2 - _HEIGHT / 2, label)
     foot = [caption + (" - " + _area_text(area) if _area_text(area) else "")] + ([below] if below else [])
     for i, line in enumerate(foot):
@@ -160,6 +160,14 @@ def draw(caption, nib, boundary, area=None, below=None):
 def _search_row(document_id):
     rows = json.loads(fixture("search.json"))["measurementDocuments"]
     return next((r for r in rows if r["DOKUMENPENGUKURANID"] == document_id), {})
+
+
+def _named(shape, nib=None):
+    """What the middle of a picture names: the NIB, else the unit's number."""
+    nib = shape.get("NIBEL") or shape.get("NIB") or nib
+    if nib:
+        return "NIB " + nib
+    return "Unit " + shape["NOMOR"] if shape.get("NOMOR") else "NIB -"
 
 
 def _current(records):
@@ -175,10 +183,10 @@ def measurement_picture(document_id, detail):
         unit = _current(detail.get("rawUnitRumahSusun") or [])
         plan = _current(detail.get("rawGambarDenah") or [])
         where = ", ".join(t for t in (plan.get("NAMAGEDUNG"), plan.get("LANTAI") and "lantai " + plan["LANTAI"]) if t)
-        return draw("Gambar Denah " + number, unit.get("NIBEL") or _search_row(document_id).get("NIB"),
+        return draw("Gambar Denah " + number, _named(unit, _search_row(document_id).get("NIB")),
                     unit.get("BATASBIDANG"), unit.get("LUASTERTULIS"), where)
     parcel = _current(detail.get("rawPersil") or [])
-    return draw("Surat Ukur " + number, parcel.get("NIBEL") or _search_row(document_id).get("NIB"),
+    return draw("Surat Ukur " + number, _named(parcel, _search_row(document_id).get("NIB")),
                 parcel.get("BATASBIDANG"), parcel.get("LUASTERTULIS"))
 
 
@@ -188,4 +196,4 @@ def book_picture(document, detail):
     plan = document.get("TIPEDOKUMENID") == "GD"
     shape = _current(detail.get("rawUnitRumahSusun" if plan else "rawPersil") or [])
     return draw(("Gambar Denah " if plan else "Surat Ukur ") + (document.get("NOMORLENGKAP") or "-"),
-                shape.get("NIBEL") or shape.get("NIB"), shape.get("BATASBIDANG"), shape.get("LUASTERTULIS"))
+                _named(shape), shape.get("BATASBIDANG"), shape.get("LUASTERTULIS"))

@@ -3,11 +3,15 @@ asked for: its parcel's or unit's boundary with the length of every side, its NI
 and, below, the document's kind, full number and written area."""
 
 import base64
+import glob
 import json
 import math
+import os
+import threading
 import zlib
 
-from ops import fixture
+import ops
+from ops import fixture, on_reset
 from ops.maps import Canvas, polygons_of
 
 # DejaVu Sans at 14 pixels, the printable ASCII characters from the space on: per character its
@@ -80,17 +84,55 @@ def text_width(text):
 
 
 def draw_text(canvas, x, y, text, colour=_INK):
-    """Draws text with its top left at (x, y)."""
+    """Draws text with its top left at (x, y), each pixel mixed with what lies under it."""
     x = int(round(x))
     y = int(round(y))
+    px, w = canvas.px, canvas.w
     for c in text:
         advance, width, coverage = _GLYPHS.get(c, _GLYPHS["?"])
         for row in range(_HEIGHT):
+            yy = y + row
+            if not 0 <= yy < canvas.h:
+                continue
             for col in range(width):
                 a = coverage[row * width + col]
-                if a:
-                    canvas.blend(x + col, y + row, colour + (a * 17,))
+                xx = x + col
+                if a and 0 <= xx < w:
+                    i = (yy * w + xx) * 4
+                    for k in range(3):
+                        px[i + k] += (colour[k] - px[i + k]) * a // 15
         x += advance
+
+
+def _fill(canvas, rings, colour):
+    """An even-odd scanline fill of rings in pixels with an opaque colour, a row's span written
+    at once (the canvas's blended fill is too slow for a picture asked for on every load)."""
+    ys = [p[1] for ring in rings for p in ring]
+    for y in range(max(0, int(min(ys))), min(canvas.h, int(max(ys)) + 1)):
+        cy = y + 0.5
+        xs = sorted(x1 + (cy - y1) * (x2 - x1) / (y2 - y1)
+                    for ring in rings for (x1, y1), (x2, y2) in zip(ring, ring[1:] + ring[:1])
+                    if (y1 <= cy < y2) or (y2 <= cy < y1))
+        for a, b in zip(xs[0::2], xs[1::2]):
+            start, end = max(0, int(a + 0.5)), min(canvas.w, int(b + 0.5))
+            if end > start:
+                canvas.px[(y * canvas.w + start) * 4:(y * canvas.w + end) * 4] = bytes(colour) * (end - start)
+
+
+def _line(canvas, p, q, colour, width=3):
+    """A straight opaque line of square dots, each written at once."""
+    (x1, y1), (x2, y2) = p, q
+    n = int(max(abs(x2 - x1), abs(y2 - y1))) + 1
+    r = width // 2
+    dot = bytes(colour) * (2 * r + 1)
+    for i in range(n + 1):
+        x = int(x1 + (x2 - x1) * i / n)
+        y = int(y1 + (y2 - y1) * i / n)
+        left, right = max(0, x - r), min(canvas.w, x + r + 1)
+        if right <= left:
+            continue
+        for yy in range(max(0, y - r), min(canvas.h, y + r + 1)):
+            canvas.px[(yy * canvas.w + left) * 4:(yy * canvas.w + right) * 4] = dot[:(right - left) * 4]
 
 
 def _metres(polygons):
@@ -131,11 +173,11 @@ def draw(caption, middle, boundary, area=None, below=None):
         cx, cy = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
         to_px = [[(width / 2 + (p[0] - cx) * scale, 40 + box_h / 2 - (p[1] - cy) * scale) for p in ring]
                  for ring in rings]
-        c.fill_rings(to_px, _FILL)
+        _fill(c, to_px, _FILL)
         for ring, px in zip(rings, to_px):
             mx, my = sum(p[0] for p in px[:-1]) / max(len(px) - 1, 1), sum(p[1] for p in px[:-1]) / max(len(px) - 1, 1)
             for (a, b), (pa, pb) in zip(zip(ring, ring[1:]), zip(px, px[1:])):
-                c.line(pa, pb, _EDGE, width=3)
+                _line(c, pa, pb, _EDGE)
                 length = math.hypot(b[0] - a[0], b[1] - a[1])
                 if length < 0.05:
                     continue
@@ -175,8 +217,18 @@ def _current(records):
                 records[0] if records else {})
 
 
+# The samples do not change while the stand-in runs: each picture is drawn once.
+_drawn = {}
+
+
 def measurement_picture(document_id, detail):
     """The picture of a measurement document or floor plan of data/measurement/."""
+    if document_id not in _drawn:
+        _drawn[document_id] = _measurement_picture(document_id, detail)
+    return _drawn[document_id]
+
+
+def _measurement_picture(document_id, detail):
     header = detail.get("rawDokumenPengukuran") or {}
     number = header.get("NOMORLENGKAP") or "-"
     if "rawGambarDenah" in detail:
@@ -193,7 +245,43 @@ def measurement_picture(document_id, detail):
 def book_picture(document, detail):
     """The picture of a book's measurement document (a floor plan for a strata-title book),
     drawn with the book's parcel or unit."""
+    key = document.get("DOKUMENPENGUKURANID")
+    if key not in _drawn:
+        _drawn[key] = _book_picture(document, detail)
+    return _drawn[key]
+
+
+def _book_picture(document, detail):
     plan = document.get("TIPEDOKUMENID") == "GD"
     shape = _current(detail.get("rawUnitRumahSusun" if plan else "rawPersil") or [])
     return draw(("Gambar Denah " if plan else "Surat Ukur ") + (document.get("NOMORLENGKAP") or "-"),
                 _named(shape), shape.get("BATASBIDANG"), shape.get("LUASTERTULIS"))
+
+
+_ahead = []
+
+
+@on_reset
+def _draw_ahead():
+    """Draws every sample picture once, beside the serving, so that a picture is answered as
+    fast as a file would be."""
+    if _ahead:
+        return
+
+    def draw_all():
+        folder = ops._data_dir or ""
+        for path in sorted(glob.glob(os.path.join(folder, "landbook", "*.json"))
+                           + glob.glob(os.path.join(folder, "strata", "*.json"))):
+            with open(path, encoding="utf-8") as f:
+                detail = json.load(f)
+            for document in detail.get("rawDokumenPengukuran") or []:
+                if document.get("PUNYAGAMBAR") == "1":
+                    book_picture(document, detail)
+        for path in sorted(glob.glob(os.path.join(folder, "measurement", "*.json"))):
+            with open(path, encoding="utf-8") as f:
+                detail = json.load(f)
+            if (detail.get("rawDokumenPengukuran") or {}).get("PUNYAGAMBAR") == "1":
+                measurement_picture(os.path.basename(path)[:-5], detail)
+
+    _ahead.append(threading.Thread(target=draw_all, daemon=True))
+    _ahead[0].start()

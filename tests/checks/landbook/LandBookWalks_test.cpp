@@ -50,6 +50,7 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
     LandBookCheckState& state = page->state();
     if (!screenshotDir().isEmpty()) {
         // "Cek Peta": the picture of the book's own measurement document, for the documentation.
+        ASSERT_TRUE(waitUntil([&] { return !state.results().mapImage.isEmpty(); })) << "the picture arrived";
         ASSERT_NO_FATAL_FAILURE(clickRowOf(stepList(page, "MapCheck"), 0));
         shoot("landbook-picture.png");
         clickButton(page->stepView(), "Kembali");

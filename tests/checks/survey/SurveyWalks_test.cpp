@@ -36,8 +36,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(search({{SearchInput::Nib, nib}}));
         const int pictures = requestCount("viewgambar");
         ASSERT_NO_FATAL_FAILURE(tapRow(rowTitles().first()));
-        ASSERT_TRUE(waitUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
-            << noticeText().toStdString();
+        // A document with its picture is ready once the picture has arrived.
+        ASSERT_TRUE(waitUntil([&] {
+            return !check().loading && requestCount("viewgambar") > pictures && check().step == 1
+                   && (!check().hasMapImage || !check().mapImage().isEmpty());
+        })) << noticeText().toStdString();
     }
     // By keys alone, to the findings.
     void openByNibByKeys(const QString& tile, const QString& nib)

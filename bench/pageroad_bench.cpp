@@ -129,7 +129,7 @@ public:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_prefs.path());
         QSettings().setValue(QStringLiteral("kantorid"), IdCipher::encryptOfficeId(QStringLiteral("3201")));
         const QByteArray pdf = roadFile(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf");
-        const QByteArray png = roadFile(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png");
+        const QByteArray png = roadFile(LUMORA_SOURCE_DIR "/sandbox/data/images/check-background.png");
         m_fake.answerJson(QStringLiteral("getrawdetailbt"), roadBookText());
         m_fake.answerJson(QStringLiteral("getstatusperbaikandokumen"), "false");
         m_fake.answerJson(QStringLiteral("getstatusdokumenelektronik"), "true");

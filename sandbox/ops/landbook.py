@@ -1,5 +1,6 @@
-"""The land-book check: repair gate, raw detail, electronic flag, measurement-document picture,
-opening a book for revision and the validation report, answered from data/landbook/.
+"""The land-book check: repair gate, raw detail, electronic flag, measurement-document picture
+(drawn from the document asked for), opening a book for revision and the validation report,
+answered from data/landbook/.
 
 A book's detail lives in data/landbook/<DOKUMENHAKID>.json with plain ids; the ids are
 enciphered on the way out as the service hands them out, so the application can send them
@@ -8,7 +9,7 @@ answer 404 to the detail request."""
 
 import json
 
-from ops import op, on_reset, BadRequest, Reply, dec_in, enc_out, fixture, state, state_lock
+from ops import op, on_reset, BadRequest, Reply, dec_in, enc_out, fixture, pictures, state, state_lock
 
 # Members that hold identifiers the service issued; every other member goes out as stored.
 _ID_KEYS = {
@@ -104,9 +105,10 @@ def viewgambar(req):
     book_id = survey_id.rsplit("-SU-", 1)[0]
     detail = _detail(book_id) if "-SU-" in survey_id else None
     docs = (detail or {}).get("rawDokumenPengukuran") or []
-    if not any(d["DOKUMENPENGUKURANID"] == survey_id and d.get("PUNYAGAMBAR") == "1" for d in docs):
+    document = next((d for d in docs if d["DOKUMENPENGUKURANID"] == survey_id and d.get("PUNYAGAMBAR") == "1"), None)
+    if document is None:
         return Reply(404, b'{"message":"gambar tidak ditemukan"}')
-    return Reply(200, fixture("landbook/gambar-su.png"), "image/png")
+    return Reply(200, pictures.book_picture(document, detail), "image/png")
 
 
 @op("openedit", method="POST")
@@ -129,32 +131,93 @@ def createkelengkapanbt(req):
             or not isinstance(body.get("INFOKELENGKAPAN"), list):
         raise BadRequest("ID and INFOKELENGKAPAN required")
     findings = body["INFOKELENGKAPAN"]
-    passed = sum(1 for f in findings if isinstance(f, dict) and f.get("STATUS") is True)
-    lines = [("LAPORAN VALIDASI BUKU TANAH", 16), ("", 10),
-             (f"Jumlah item dievaluasi: {len(findings)}", 11), (f"Item valid: {passed}", 11), ("", 10)]
+    if not all(isinstance(f, dict) for f in findings):
+        raise BadRequest("finding is not an object")
+    return Reply(200, _pdf(report_lines("LAPORAN VALIDASI BUKU TANAH", findings)), "application/pdf")
+
+
+# Widths of the printable ASCII characters of the PDFs' Helvetica, in thousandths of the size.
+_WIDTHS = [
+    278, 278, 355, 556, 556, 889, 667, 222, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667, 611, 778,
+    722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278,
+    278, 278, 469, 556, 222, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584]
+
+_LEFT, _RIGHT = 50, 545
+
+
+def text_width(text, size):
+    return sum(_WIDTHS[ord(c) - 32] if 32 <= ord(c) < 127 else 556 for c in text) * size / 1000
+
+
+def wrapped(text, size, width):
+    """The text in lines no wider than width points, broken between words (a word longer than a
+    line is broken where it must)."""
+    lines = []
+    for paragraph in str(text).split("\n"):
+        line = ""
+        for word in paragraph.split(" "):
+            candidate = word if not line else line + " " + word
+            if text_width(candidate, size) <= width:
+                line = candidate
+                continue
+            if line:
+                lines.append(line)
+            while text_width(word, size) > width:
+                cut = len(word)
+                while cut > 1 and text_width(word[:cut], size) > width:
+                    cut -= 1
+                lines.append(word[:cut])
+                word = word[cut:]
+            line = word
+        lines.append(line)
+    return lines
+
+
+def report_lines(title, findings):
+    """A validation report: the counts, then one row per finding in three columns (sequence,
+    mark, message), the message wrapped inside its own column."""
+    passed = sum(1 for f in findings if f.get("STATUS") is True)
+    lines = [(title, 16), ("", 10), (f"Jumlah item dievaluasi: {len(findings)}", 11),
+             (f"Item valid: {passed}", 11), ("", 10),
+             ([(_LEFT, "No."), (_LEFT + 30, "Status"), (_LEFT + 100, "Keterangan")], 9), ("", 4)]
     for f in findings:
-        if not isinstance(f, dict):
-            raise BadRequest("finding is not an object")
+        sequence = str(f.get("SEQUENCE", 0))
         mark = "VALID" if f.get("STATUS") is True else "TIDAK VALID"
-        text = f"{f.get('SEQUENCE', 0):>3}  {mark:<11}  {f.get('CATEGORY', '')}: {f.get('RESULT', '')}"
-        lines.append((text[:110], 9))
-    return Reply(200, _pdf(lines), "application/pdf")
+        message = wrapped(f"{f.get('CATEGORY', '')}: {f.get('RESULT', '')}", 9, _RIGHT - _LEFT - 100)
+        lines.append(([(_LEFT + 20 - text_width(sequence, 9), sequence), (_LEFT + 30, mark),
+                       (_LEFT + 100, message[0])], 9))
+        lines += [([(_LEFT + 100, more)], 9) for more in message[1:]]
+    return lines
 
 
 def _pdf(lines):
-    """A plain A4 PDF with one text line per entry, as many pages as needed."""
-    per_page = 60
-    pages = [lines[i:i + per_page] for i in range(0, max(len(lines), 1), per_page)]
+    """A plain A4 PDF, as many pages as needed. A line is (text, size), wrapped at the right
+    margin, or (cells, size) with cells a list of (x, text) set on one baseline."""
+    rows = []
+    for text, size in lines:
+        if isinstance(text, str):
+            rows += [([(_LEFT, part)], size) for part in wrapped(text, size, _RIGHT - _LEFT)]
+        else:
+            rows.append((text, size))
+    pages, y = [[]], 800
+    for cells, size in rows:
+        if y - size < 40:
+            pages.append([])
+            y = 800
+        pages[-1].append((cells, size, y))
+        y -= size + 4
     objects = [b"<< /Type /Catalog /Pages 2 0 R >>", None,
                b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"]
     kids = []
     for page in pages:
         stream = [b"BT"]
-        y = 800
-        for text, size in page:
-            escaped = text.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
-            stream.append(b"/F1 %d Tf 1 0 0 1 50 %d Tm (%s) Tj" % (size, y, escaped.encode("cp1252", "replace")))
-            y -= size + 4
+        for cells, size, y in page:
+            for x, text in cells:
+                escaped = text.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
+                stream.append(b"/F1 %d Tf 1 0 0 1 %.1f %d Tm (%s) Tj"
+                              % (size, x, y, escaped.encode("cp1252", "replace")))
         stream.append(b"ET")
         content = b"\n".join(stream)
         objects.append(b"<< /Length %d >>\nstream\n%s\nendstream" % (len(content), content))

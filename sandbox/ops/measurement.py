@@ -7,7 +7,7 @@ the land-book handlers. Stored versions of kind "Surat Ukur" are the land-book s
 
 import json
 
-from ops import stored
+from ops import pictures, stored
 from ops import _handlers, on_reset, op, BadRequest, Reply, dec_in, enc_out, fixture, state, state_lock
 
 _ID_KEYS = {"DOKUMENPENGUKURANID", "SURATUKURID", "GAMBARDENAHID", "PERSILID", "UNITRUMAHSUSUNID"}
@@ -153,6 +153,7 @@ def picture(req):
     document_id = _ours(req)
     if document_id is None:
         return NotOurs
-    if measurement_detail(document_id)["rawDokumenPengukuran"].get("PUNYAGAMBAR") != "1":
+    detail = measurement_detail(document_id)
+    if detail["rawDokumenPengukuran"].get("PUNYAGAMBAR") != "1":
         return Reply(404, b'{"message":"gambar tidak ditemukan"}')
-    return Reply(200, fixture("landbook/gambar-su.png"), "image/png")
+    return Reply(200, pictures.measurement_picture(document_id, detail), "image/png")

@@ -10,7 +10,7 @@ answer with a text. The saves of the documents in _CONFLICTED answer 409 with a 
 import json
 
 from ops import op, BadRequest, Reply
-from ops.landbook import _pdf
+from ops.landbook import _pdf, report_lines
 from ops.measurement import measurement_detail
 from ops.results import _blocks, _keep, _parts, _score_body, statement_fields
 from ops.stored import _issued_plain, keep_version
@@ -88,14 +88,8 @@ def _pdf_reply(lines):
 def _report(req, kind):
     body = _score_body(req)
     _document(body["ID"], (kind,))
-    findings = body["INFOKELENGKAPAN"]
     title = "LAPORAN VALIDASI SURAT UKUR" if kind == "su" else "LAPORAN VALIDASI GAMBAR DENAH"
-    lines = [(title, 16), ("", 10), (f"Jumlah item dievaluasi: {len(findings)}", 11),
-             (f"Item valid: {sum(1 for f in findings if f['STATUS'] is True)}", 11), ("", 10)]
-    for f in findings:
-        mark = "VALID" if f["STATUS"] is True else "TIDAK VALID"
-        lines.append((f"{f['SEQUENCE']:>3}  {mark:<11}  {f['CATEGORY']}: {f['RESULT']}"[:110], 9))
-    return _pdf_reply(lines)
+    return _pdf_reply(report_lines(title, body["INFOKELENGKAPAN"]))
 
 
 @op("createkelengkapansu", method="POST")
@@ -157,7 +151,7 @@ def createkesesuaiansu(req):
     lines = [(title, 14), ("", 10), (f"Jumlah keterangan: {len(body['INFOKESESUAIAN'])}", 11), ("", 10)]
     for r in body["INFOKESESUAIAN"]:
         for text in str(r["KETERANGAN"]).split("\n")[:30]:
-            lines.append((text[:100], 9))
+            lines.append((text, 9))
     return _pdf_reply(lines)
 
 

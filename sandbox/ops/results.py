@@ -77,9 +77,9 @@ def _statement_pdf(body, title):
              ("", 10)]
     for r in body["INFOKESESUAIAN"]:
         text = str(r["KETERANGAN"]).split("\n")
-        lines.append((f"Catatan {r['INDEX']}: {text[0]}"[:100], 9))
+        lines.append((f"Catatan {r['INDEX']}: {text[0]}", 9))
         for more in text[1:4]:
-            lines.append(("      " + more[:94], 9))
+            lines.append(("      " + more, 9))
     return _pdf_reply(lines)
 
 
@@ -126,7 +126,7 @@ def _draft_pdf(block, picture):
              (f"Versi {block['versi']}, {len(entries)} catatan pendaftaran", 11),
              (f"Gambar bidang: {len(picture)} byte" if picture else "Gambar bidang: tidak ada", 11)]
     for e in entries[:40]:
-        lines.append((f"{e.get('URUTAN', '-'):>3}  {e.get('TIPE', '')}"[:100], 9))
+        lines.append((f"{e.get('URUTAN', '-'):>3}  {e.get('TIPE', '')}", 9))
     return _pdf_reply(lines)
 
 

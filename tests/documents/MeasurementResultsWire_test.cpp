@@ -8,10 +8,14 @@
 #include "models/StoredVersion.h"
 #include "session/IdCipher.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPdfDocument>
+#include <QPdfSelection>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,58 @@ TEST_F(MeasurementResultsWire, BothPagesAsTheServiceTakesThem)
     await(survey.results->finishDraft());
     EXPECT_TRUE(survey.failures.isEmpty()) << qPrintable(survey.failures.join(" | "));
     EXPECT_EQ(survey.messages.last(), "Surat ukur berhasil disimpan dengan versi 1.1");
+}
+
+// The floor plan's draft carries the floor plan's own number, the one it is found by.
+TEST_F(MeasurementResultsWire, FloorPlanDraftNamesItsOwnNumber)
+{
+    WirePage plan{QStringLiteral("GD-3201-0001")};
+    EXPECT_EQ(plan.plan.rawDokumenPengukuran.NOMORLENGKAP, "00007/Cibinong/2022");
+    await(plan.results->generateDraftBook());
+    ASSERT_TRUE(plan.results->draftPdf);
+    EXPECT_TRUE(plan.results->draftPdf->contains("GambarDenah nomor 00007/Cibinong/2022"));
+}
+
+// Every sample picture is drawn from the document it is asked for: no two documents share one.
+TEST_F(MeasurementResultsWire, EachPictureIsItsDocumentsOwn)
+{
+    const char* documents[] = {"BT-3201-0001-SU-1", "BT-3201-0008-SU-1", "SU-3201-0001", "SU-3201-0003",
+                               "SU-3201-0005", "SU-3201-0006", "SU-3201-0409", "GD-3201-0001"};
+    QMap<QByteArray, QString> seen;
+    for (const char* plain : documents) {
+        const QString id = QString::fromLatin1(plain);
+        const ApiResponse answer = await(DocumentService::current().get(
+            QStringLiteral("viewgambar"), {{QStringLiteral("dokumenid"), IdCipher::encryptParam(id)}}, AnswerKind::Bytes));
+        ASSERT_EQ(answer.status, 200) << plain;
+        EXPECT_FALSE(QImage::fromData(answer.body, "PNG").isNull()) << plain;
+        EXPECT_FALSE(seen.contains(answer.body)) << plain << " draws the picture of " << seen.value(answer.body).toStdString();
+        seen.insert(answer.body, id);
+    }
+}
+
+// A report's long finding is printed whole, wrapped inside the page, not cut at the margin.
+TEST_F(MeasurementResultsWire, ReportWrapsLongFindings)
+{
+    WirePage page{QStringLiteral("SU-3201-0001")};
+    const QString longMessage = QStringLiteral(
+        "Luas tertulis pada surat ukur tidak sama dengan luas hasil hitungan dari batas bidang tanah yang "
+        "dipetakan, periksa kembali koordinat titik batas dan luas yang dicatat pada buku tanah");
+    page.findings = {Finding(longMessage, Category::Struktur, false, 3), Finding("Surat ukur valid", Category::Kelengkapan, true, 0)};
+    await(page.results->createValidationReport());
+    ASSERT_TRUE(page.results->reportPdf);
+    QBuffer bytes;
+    bytes.setData(*page.results->reportPdf);
+    bytes.open(QIODevice::ReadOnly);
+    QPdfDocument pdf;
+    pdf.load(&bytes);
+    ASSERT_EQ(pdf.status(), QPdfDocument::Status::Ready);
+    QString text;
+    for (int i = 0; i < pdf.pageCount(); ++i) {
+        const QPdfSelection all = pdf.getAllText(i);
+        text += all.text() + QLatin1Char(' ');
+        EXPECT_LE(all.boundingRectangle().right(), pdf.pagePointSize(i).width() - 20) << "page " << i;
+    }
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Struktur: ") + longMessage)) << text.toStdString();
 }
 
 // The sample whose saves the service refuses with 409: both saves show its text in the dialog

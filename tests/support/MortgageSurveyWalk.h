@@ -102,7 +102,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, rowTitles().first(), Qt::Key_Tab, Qt::Key_Space));
             ASSERT_TRUE(waitUntil([&] {
                 return !page->check().loading && requestCount("viewgambar") > pictures
-                       && page->check().step == MeasurementStep::Evaluation;
+                       && page->check().step == MeasurementStep::Evaluation
+                       && (!page->check().hasMapImage || !page->check().mapImage().isEmpty());
             })) << noticeText().toStdString();
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;

@@ -22,6 +22,7 @@
 #include "search/ui/CoverPicture.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
+#include "session/DocumentService.h"
 #include "session/IdCipher.h"
 #include "session/ui/Notices.h"
 
@@ -31,6 +32,7 @@
 #include <QScrollBar>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,6 +65,16 @@ QByteArray once(const QString& plain)
 QByteArray twice(const QString& plain)
 {
     return QUrl::toPercentEncoding(QString::fromLatin1(once(plain)));
+}
+
+// The picture the service draws for a measurement document, asked for as the page asks.
+QByteArray servedPicture(const QString& surveyId)
+{
+    const ApiResponse answer = await(DocumentService::current().get(
+        QStringLiteral("viewgambar"), {{QStringLiteral("dokumenid"), IdCipher::encryptParam(surveyId)}}, AnswerKind::Bytes));
+    EXPECT_EQ(answer.status, 200) << surveyId.toStdString();
+    EXPECT_FALSE(QImage::fromData(answer.body).isNull()) << surveyId.toStdString();
+    return answer.body;
 }
 
 QCoro::Task<void> appendFindings(std::shared_ptr<LandBookRun> run, QList<Finding> findings)
@@ -198,9 +210,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     EXPECT_FALSE(page->showsSpinner());
     EXPECT_TRUE(state().electronicDocument);
     EXPECT_TRUE(state().measurementHasImage);
-    QFile png(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png"));
-    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_EQ(state().results().mapImage, png.readAll());
+    EXPECT_EQ(state().results().mapImage, servedPicture(sampleBook + "-SU-1"));
     ASSERT_TRUE(state().detail && state().detail->rawCatatan);
     EXPECT_EQ(state().detail->rawCatatan->size(), 27);
     EXPECT_EQ(state().detail->rawCatatan->first().URUTAN, 26) << "latest entry first";
@@ -1273,7 +1283,6 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QString samplePicture = QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png");
 const QString samplePdfPath = QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf");
 
 class LandBookApprovalTest : public LandBookCheckPageTest {
@@ -1337,7 +1346,7 @@ TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
     EXPECT_EQ(draft.parts[1].name, "file");
     EXPECT_EQ(draft.parts[1].fileName, "peta.png");
     EXPECT_EQ(draft.parts[1].contentType, "application/octet-stream");
-    EXPECT_EQ(draft.parts[1].data, fileBytes(samplePicture)) << "the parcel picture of the measurement document";
+    EXPECT_EQ(draft.parts[1].data, servedPicture(sampleBook + "-SU-1")) << "the parcel picture of the measurement document";
     const QJsonObject block = contentBlocks(draft).at(0).toObject();
     EXPECT_EQ(block.value("dokumen").toString(), "Buku Tanah");
     EXPECT_EQ(IdCipher::decryptValue(block.value("id").toString()), sampleBook + "-CAT-0022")

@@ -10,6 +10,8 @@
 #include "maps/ui/MapView.h"
 #include "maps/ui/ParcelMapView.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -47,6 +49,13 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
     ASSERT_TRUE(page);
     ASSERT_NO_FATAL_FAILURE(verificationOf(page));
     LandBookCheckState& state = page->state();
+    if (!screenshotDir().isEmpty()) {
+        // "Cek Peta": the picture of the book's own measurement document, for the documentation.
+        ASSERT_TRUE(waitUntil([&] { return !state.results().mapImage.isEmpty(); })) << "the picture arrived";
+        ASSERT_NO_FATAL_FAILURE(clickRowOf(stepList(page, "MapCheck"), 0));
+        shoot("landbook-picture.png");
+        clickButton(page->stepView(), "Kembali");
+    }
     QAbstractItemView* entries = stepList(page, "Entries");
     ASSERT_EQ(listRowCount(entries), 12);
     ASSERT_TRUE(state.entryRemarks.contains(10)) << "the data repair's remark at \"Verifikasi\"";
@@ -398,6 +407,12 @@ TEST_F(LandBookWalks, NewOfficerReadsTheFindingsAndTheReport)
         auto* pdf = page->stepView()->findChild<QPdfView*>("ReportPdf");
         return pdf && pdf->document() && pdf->document()->pageCount() >= 1;
     }));
+    if (!screenshotDir().isEmpty()) {
+        // The report as the service made it, for scripts/screenshots.sh to draw its first page.
+        QFile pdf(QDir(screenshotDir()).filePath(QStringLiteral("landbook-report.pdf")));
+        ASSERT_TRUE(page->state().results().reportPdf && pdf.open(QIODevice::WriteOnly));
+        pdf.write(*page->state().results().reportPdf);
+    }
     clickButton(page->stepView(), "Kembali");
     EXPECT_TRUE(page->stepView()->findChild<QLabel*>("Score"));
 }

@@ -101,6 +101,14 @@ StandIn* StoredDemoRoadTest::storedStandIn = nullptr;
 TEST_F(StoredDemoRoadTest, SignedBookReachesTheStoredFindings)
 {
     openSignedBook();
+    // The card of a signed book names who signed it and when.
+    const auto line = [&](const char* name) {
+        const QLabel* label = page->stepView()->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(line("SignedBook"), "Buku Tanah: 00030");
+    EXPECT_EQ(line("Signer"), "Ditandatangani oleh: Siti Rahmawati");
+    EXPECT_EQ(line("SignedOn"), "Tanggal: 21 Juni 2022");
     const QList<Finding> live = state().findings;
     page->stepView()->findChild<QPushButton*>("Cek Blok Data")->click();
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
@@ -168,6 +176,13 @@ TEST_F(StoredDemoRoadTest, ScreenshotStoredCheck)
     if (qEnvironmentVariable("LUMORA_SCREENSHOT_DIR").isEmpty())
         GTEST_SKIP() << "run by scripts/screenshots.sh";
     openSignedBook();
+    spin(700);
+    {
+        QProcess card;
+        card.start("import", {"-window", "root",
+                              QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-signed.png")});
+        EXPECT_TRUE(card.waitForFinished(20000) && card.exitCode() == 0);
+    }
     page->stepView()->findChild<QPushButton*>("Cek Blok Data")->click();
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
     spin(700);

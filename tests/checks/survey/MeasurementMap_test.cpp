@@ -332,7 +332,7 @@ TEST_F(MeasurementMapTest, APrintThatCannotBeMadeOrIsNotAnsweredEndsTheSpinner)
     // A refusal, no answer at all and a PNG cut short: the step, the image and its flag stay;
     // nothing is shown.
     notices.clear();
-    QFile picture(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/landbook/gambar-su.png"));
+    QFile picture(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/images/check-background.png"));
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
     const QByteArray png = picture.readAll();
     for (const char* outcome : {"status", "drop", "cut"}) {

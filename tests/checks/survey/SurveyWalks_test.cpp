@@ -36,8 +36,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(search({{SearchInput::Nib, nib}}));
         const int pictures = requestCount("viewgambar");
         ASSERT_NO_FATAL_FAILURE(tapRow(rowTitles().first()));
-        ASSERT_TRUE(waitUntil([&] { return !check().loading && requestCount("viewgambar") > pictures && check().step == 1; }))
-            << noticeText().toStdString();
+        // A document with its picture is ready once the picture has arrived.
+        ASSERT_TRUE(waitUntil([&] {
+            return !check().loading && requestCount("viewgambar") > pictures && check().step == 1
+                   && (!check().hasMapImage || !check().mapImage().isEmpty());
+        })) << noticeText().toStdString();
     }
     // By keys alone, to the findings.
     void openByNibByKeys(const QString& tile, const QString& nib)
@@ -69,6 +72,7 @@ TEST_F(SurveyWalks, VerifiedDocumentGoesThroughItsDraftToSelesai)
     EXPECT_EQ(stepTitle(), "2. VERIFIKASI");
     auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
     ASSERT_TRUE(picture && picture->showsImage());
+    shoot("survey-picture.png");
     EXPECT_FALSE(buttonCalled(view(), "Tekstual"));
     EXPECT_FALSE(buttonCalled(view(), "Perbaiki"));
     press("Pengesahan");
@@ -245,8 +249,10 @@ TEST_F(SurveyWalks, FloorPlanGoesThroughLanjutToSelesai)
                                                   "Gambar Denah hanya memiliki satu persil"}));
     press("Verifikasi");
     ASSERT_NO_FATAL_FAILURE(waitForStep(3));
+    shoot("floorplan-picture.png");
     press("Lanjut");
     ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
+    shoot("floorplan-draft.png", 4500); // the notice of the made draft goes first
     press("Selesai");
     ASSERT_NO_FATAL_FAILURE(waitForStep(0));
     EXPECT_TRUE(rowTitles().isEmpty());

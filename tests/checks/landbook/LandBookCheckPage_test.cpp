@@ -360,8 +360,14 @@ TEST_F(LandBookCheckPageTest, EntryRecordsStalledAfterTheirHeadersAllFailWithinA
         records += r.op.startsWith(QStringLiteral("getrawdata"));
     ASSERT_GT(records, 12);
 
+    // The first answers' headers come a little apart, as from a busy service; the limit ends
+    // each of those, one by one, and the next requests take the connections it frees.
     standIn->reset();
-    rules({QJsonObject{{"op", "getrawdata*"}, {"cut", "stall"}}});
+    QJsonArray stalled;
+    for (int i = 0; i < 6; ++i)
+        stalled.append(QJsonObject{{"op", "getrawdata*"}, {"cut", "stall"}, {"delay_ms", 60 * i}, {"times", 1}});
+    stalled.append(QJsonObject{{"op", "getrawdata*"}, {"cut", "stall"}});
+    rules(stalled);
     Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
     ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }, 60000));
     const qint64 endedAtMs = QDateTime::currentMSecsSinceEpoch();

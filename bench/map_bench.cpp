@@ -61,6 +61,7 @@ void BM_MapFrame500Parcels(benchmark::State& state)
     PublicTileClient tiles;
     MapView map;
     map.resize(1280, 800);
+    map.show(); // a hidden map asks for no tiles
     const QString base = standIn.mapBaseUrl();
     const bool withTiles = state.range(0) & 1;
     const bool withPolygons = state.range(0) & 2;

@@ -33,6 +33,8 @@ void RequestTimeLimit::watch(QNetworkReply* reply, int limitMs)
     w.handedNs = nowNs();
     w.ownLastNs = w.handedNs;
     w.uploadLastNs = std::numeric_limits<qint64>::min() / 2;
+    w.arrivedLastNs = w.uploadLastNs;
+    w.waitedThroughStallNs = w.uploadLastNs;
     m_watched.insert(reply, w);
 
     // Every request the client holds starts on the wire with requestSent (a keep-alive
@@ -41,15 +43,30 @@ void RequestTimeLimit::watch(QNetworkReply* reply, int limitMs)
     // then, and say nothing of an answer: they count for nothing.
     connect(reply, &QNetworkReply::requestSent, this, [this, reply] { moved(reply, false); });
     connect(reply, &QNetworkReply::uploadProgress, this, [this, reply](qint64 sent, qint64 total) {
+        if (reply->isFinished())
+            return;
         moved(reply, false);
         if (sent < total)
             if (auto it = m_watched.find(reply); it != m_watched.end())
                 it->uploadLastNs = nowNs();
     });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { moved(reply, true); });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply] { moved(reply, true); });
+    // Only what comes from the service: the headers, then each new byte of the body. Qt reports
+    // progress again as any reply ends, aborted or failed; that is nothing arriving.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (!reply->isFinished() && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            moved(reply, true);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+        const auto it = m_watched.find(reply);
+        if (it == m_watched.end() || reply->isFinished() || received <= it->received)
+            return;
+        it->received = received;
+        moved(reply, true);
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        // An answer that ended is life from the service; one the limit or a drop ended is not.
+        // An answer that ended whole frees its connection for those waiting: the only life that
+        // counts for them. Headers or bytes that then stall (the next request on a connection the
+        // limit freed) say nothing of the service's finishing what it was asked.
         if (carriesWholeAnswer(*reply))
             m_lifeNs = nowNs();
         m_watched.remove(reply);
@@ -61,7 +78,11 @@ void RequestTimeLimit::watch(QNetworkReply* reply, int limitMs)
 
 qint64 RequestTimeLimit::deadlineOf(const Watched& w) const
 {
-    const qint64 waiting = std::max({m_lifeNs, w.handedNs, w.uploadLastNs}) + w.limitNs;
+    // What arrives on a request that waited through a stall counts for it only once the service
+    // has finished an answer again: a connection the limit freed takes it, and its headers
+    // coming and stalling there say nothing of the service's answering.
+    const qint64 ownArrived = w.waitedThroughStallNs > m_lifeNs ? w.handedNs : w.arrivedLastNs;
+    const qint64 waiting = std::max({m_lifeNs, w.handedNs, w.uploadLastNs, ownArrived}) + w.limitNs;
     return w.sent ? std::min(w.ownLastNs + w.limitNs, waiting) : waiting;
 }
 
@@ -74,7 +95,7 @@ void RequestTimeLimit::moved(QNetworkReply* reply, bool arrived)
         return;
     const qint64 now = nowNs();
     if (arrived)
-        m_lifeNs = now;
+        it->arrivedLastNs = now;
     it->sent = true;
     it->ownLastNs = now;
     // Deadlines only move later here: the timer already set fires in time and looks again.
@@ -108,6 +129,9 @@ void RequestTimeLimit::expire()
     armFor(next);
     if (waiting.isEmpty() && onTheWire.isEmpty())
         return;
+    for (auto it = m_watched.begin(); it != m_watched.end(); ++it)
+        if (!it->sent)
+            it->waitedThroughStallNs = now;
     for (const QPointer<QNetworkReply>& reply : std::as_const(waiting))
         m_watched.remove(reply.data());
     for (const QPointer<QNetworkReply>& reply : std::as_const(onTheWire))

@@ -16,12 +16,16 @@ class QNetworkReply;
 // and ends without a whole answer, as a dropped connection does:
 // - on the wire: from when Qt has sent it, started again by each byte that leaves or arrives on
 //   it, so one request left unanswered fails while the others keep answering;
-// - waiting: once it has waited the limit and nothing at all has arrived from the service for
-//   that long, sent or not. Qt does not report every request as sent (not one still connecting
-//   or in its handshake, nor a POST without a body): these end by this count alone, and a dead
-//   service ends every request waiting for it at once rather than six at a time.
-// A request's own upload in progress keeps it alive. Deadlines are checked against a monotonic
-// clock: a coarse timer may fire early, and no request fails before its limit.
+// - waiting: once it has waited the limit and, for that long, the service has finished no
+//   answer and sent nothing of its own, sent or not. Qt does not report every request as sent
+//   (not one still connecting or in its handshake, nor a POST without a body): these end by
+//   this count alone. A dead service, or one whose answers stall after their headers, ends
+//   every request waiting for it at once rather than six at a time: the headers of the next
+//   request on a connection the limit freed are no answer finished.
+// Only what comes from the service counts as arriving: Qt reports progress again as any reply
+// ends, aborted or failed. A request's own upload in progress keeps it alive. Deadlines are
+// checked against a monotonic clock: a coarse timer may fire early, and no request fails
+// before its limit.
 class RequestTimeLimit : public QObject {
 public:
     explicit RequestTimeLimit(QObject* parent = nullptr);
@@ -40,6 +44,9 @@ private:
         qint64 handedNs = 0;
         qint64 ownLastNs = 0; // last byte that left or arrived on it; meaningful once sent
         qint64 uploadLastNs = 0; // last piece of its body taken while the body was unfinished
+        qint64 arrivedLastNs = 0; // last piece of its answer that arrived
+        qint64 received = 0; // bytes of its body so far
+        qint64 waitedThroughStallNs = 0; // when the limit last ended others while it waited unsent
         bool sent = false;
     };
 
@@ -52,7 +59,7 @@ private:
     QElapsedTimer m_clock;
     QTimer m_timer;
     qint64 m_timerDeadlineNs = 0;
-    // Last time anything arrived from the service on any watched request.
+    // Last time the service finished an answer to a watched request.
     qint64 m_lifeNs;
     QHash<QNetworkReply*, Watched> m_watched;
     std::function<void()> m_onLimitReached;

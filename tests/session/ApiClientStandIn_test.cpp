@@ -520,6 +520,49 @@ TEST(ApiClientStandIn, ARequestLeftUnansweredFailsAtItsLimitWhileOthersKeepAnswe
     EXPECT_EQ(others.find(noAnswer), std::string::npos) << others;
 }
 
+// Only what comes from the service keeps the requests waiting alive: a reply the client aborts
+// (a tile scrolled away) or one refused at its port ends with a last report of progress, which
+// is nothing arriving. A POST without a body, which Qt never reports sent, fails at its limit
+// while they go on.
+TEST(ApiClientStandIn, RequestsAbortedOrRefusedMeanwhileKeepNoUnansweredRequestAlive)
+{
+    StandIn standIn;
+    constexpr int limitMs = 1000;
+    configureWithLimit(standIn, limitMs);
+    standIn.setRules({rule("silent", {{"delay_ms", 600000}})});
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    const QUrl refused(QStringLiteral("https://127.0.0.1:%1/verval/api/Document/ping").arg(gone.serverPort()));
+    gone.close();
+
+    const auto post = std::make_shared<SettledRequest>();
+    auto postTask = settleRequest(client().postPublic("silent"), post);
+    std::vector<std::shared_ptr<SettledRequest>> refusals;
+    std::vector<QCoro::Task<void>> tasks;
+    QElapsedTimer meanwhile;
+    meanwhile.start();
+    int aborted = 0;
+    while (!post->done && meanwhile.elapsed() < 8 * limitMs) {
+        const LaterPtr<QNetworkReply> tile(client().getWithCertificate(QUrl(standIn.baseUrl() + "/verval/api/Document/silent"), {}));
+        ASSERT_TRUE(tile);
+        refusals.push_back(std::make_shared<SettledRequest>());
+        tasks.push_back(settleRequest(client().getAbsolute(refused), refusals.back()));
+        spin(300);
+        if (!tile->isFinished()) {
+            tile->abort();
+            ++aborted;
+        }
+    }
+    ASSERT_TRUE(post->done) << "still waiting after " << aborted << " aborted requests";
+    EXPECT_EQ(post->outcome, noAnswer);
+    EXPECT_GE(post->afterMs, limitMs);
+    EXPECT_LT(post->afterMs, 3 * limitMs) << "the aborted and refused requests kept it alive";
+    EXPECT_GT(aborted, 0);
+    ASSERT_TRUE(settleAll(refusals));
+    for (const auto& r : refusals)
+        EXPECT_NE(r->outcome, "200");
+}
+
 // The lower edge: a request never fails before its limit (a coarse timer fires up to 5% early),
 // and an answer that comes just inside the limit is kept. Handed over at staggered moments, so
 // that each starts its clock at another fraction of a second.

@@ -255,6 +255,7 @@ QList<StandInRequest> StandIn::requests()
         r.client = o.value(QStringLiteral("client")).toString();
         r.family = o.value(QStringLiteral("family")).toString();
         r.op = o.value(QStringLiteral("op")).toString();
+        r.receivedAtMs = qint64(o.value(QStringLiteral("time")).toDouble() * 1000);
         out.append(r);
     }
     return out;

@@ -36,6 +36,7 @@ struct StandInRequest {
     QString client; // subject of the client certificate that connected
     QString family; // "document", "public", "token", "print", "tiles", "other"
     QString op;
+    qint64 receivedAtMs = 0; // the stand-in's wall clock, in ms since the epoch
 
     bool hasHeader(const QByteArray& name) const;
     QByteArray header(const QByteArray& name) const;

@@ -127,22 +127,27 @@ void MapView::setTileCacheLimit(qsizetype bytes)
         layer->cache->setMaxCost(bytes);
 }
 
-void MapView::setTileRetry(int pauseMs, int attempts)
+void MapView::setTileRetry(int pauseMs, int attempts, int longestPauseMs)
 {
     m_tileRetryPauseMs = std::max(0, pauseMs);
     m_tileAttempts = std::max(1, attempts);
+    m_tileLongestPauseMs = std::max(m_tileRetryPauseMs, longestPauseMs);
 }
 
 void MapView::tileFailed(Layer* layer, TileKey key, bool answered)
 {
     FailedTile& failed = layer->failed[key];
     // A refusal counts towards the attempts; a tile lost without an answer (a dropped
-    // connection, a slow spell the time limit ended) is asked again until the service answers.
-    if (answered)
+    // connection, a slow spell the time limit ended) is asked again until the service answers,
+    // the pause doubling each time: an office's tile server may be down for an hour.
+    qint64 pause = 0;
+    if (answered) {
         ++failed.refusals;
-    else
+        pause = qint64(m_tileRetryPauseMs) * std::min(failed.refusals + failed.losses, m_tileAttempts);
+    } else {
         ++failed.losses;
-    const qint64 pause = qint64(m_tileRetryPauseMs) * std::min(failed.refusals + failed.losses, m_tileAttempts);
+        pause = std::min(qint64(m_tileRetryPauseMs) << std::min(failed.losses - 1, 20), qint64(m_tileLongestPauseMs));
+    }
     failed.retryAtMs = m_clock.elapsed() + pause;
     if (failed.refusals < m_tileAttempts)
         retryTilesIn(pause);
@@ -150,6 +155,9 @@ void MapView::tileFailed(Layer* layer, TileKey key, bool answered)
 
 void MapView::retryTilesIn(qint64 ms)
 {
+    // A hidden map (a step kept for the screen reader) asks for nothing; shown, it looks again.
+    if (!isVisible())
+        return;
     if (!m_tileRetry.isActive() || m_tileRetry.remainingTime() > ms)
         m_tileRetry.start(int(std::min<qint64>(ms, 600000)));
 }
@@ -222,7 +230,7 @@ QList<QUrl> MapView::pendingTileUrls() const
 
 void MapView::requestVisibleTiles()
 {
-    if (size().isEmpty())
+    if (size().isEmpty() || !isVisible())
         return;
     for (auto& owned : m_layers) {
         Layer* layer = owned.get();
@@ -451,6 +459,12 @@ void MapView::showEvent(QShowEvent* event)
         m_ready = true;
         Q_EMIT mapReady();
     }
+}
+
+void MapView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_tileRetry.stop();
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)

@@ -34,7 +34,8 @@ struct MapGestures {
 // rotation. Only the tiles on screen are asked for; a tile that scrolled away before its
 // answer came is cancelled; answers are kept in a cache with a bound per layer. A tile that
 // failed is asked again after a pause, layer by layer: a refused one (an answer that is no
-// image) a few times, one lost without an answer until the service answers again.
+// image) a few times, one lost without an answer until the service answers again, less and less
+// often; a hidden map asks for nothing.
 class MapView : public QWidget {
     Q_OBJECT
 public:
@@ -53,9 +54,11 @@ public:
     void clearTileLayers();
     // The bound of each layer's cache, in bytes of decoded images.
     void setTileCacheLimit(qsizetype bytes);
-    // A tile that failed is asked for again while in view once the pause (growing with each
-    // failure, up to `attempts` pauses) has passed, until it has been refused `attempts` times.
-    void setTileRetry(int pauseMs, int attempts);
+    // A tile that failed is asked for again while in view and shown once the pause has passed:
+    // one refused (growing with each failure, up to `attempts` pauses) until it has been refused
+    // `attempts` times; one lost without an answer with the pause doubled each time, up to
+    // `longestPauseMs`.
+    void setTileRetry(int pauseMs, int attempts, int longestPauseMs = 300000);
 
     void setPolygons(const QList<MapPolygon>& polygons);
     void setPolylines(const QList<MapPolyline>& polylines);
@@ -73,6 +76,7 @@ public:
     int pendingTileRequests() const;
     int cachedTiles() const;
     QList<QUrl> pendingTileUrls() const;
+    bool tileRetryScheduled() const { return m_tileRetry.isActive(); }
 
 Q_SIGNALS:
     // Once, when the map first has a size on screen.
@@ -84,6 +88,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -144,6 +149,7 @@ private:
     QElapsedTimer m_clock;
     int m_tileRetryPauseMs = 2000;
     int m_tileAttempts = 3;
+    int m_tileLongestPauseMs = 300000;
     QList<MapPolyline> m_polylines;
     QList<MapMarker> m_markers;
     bool m_ready = false;

@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -352,6 +353,47 @@ TEST_F(LandBookCheckPageTest, SampleBookRunsThroughTheBookRules)
     EXPECT_EQ(text("Score"), QString("Skor validitas: %1%").arg(validityScore(summary.passed, summary.total)));
     EXPECT_EQ(listRowCount(listViewNamed(view(), "Findings")), state().findings.size());
     EXPECT_GT(count("getrawpemilik") + count("getesertipikatstep"), 0) << "the rules asked the service";
+}
+
+// A service whose answers stall after their headers: the book's entry records, more than two
+// rounds of the host's connections, all fail about one limit after the first was asked for, each
+// with its "Sistem" finding, not one round of connections per limit.
+TEST_F(LandBookCheckPageTest, EntryRecordsStalledAfterTheirHeadersAllFailWithinAboutOneLimit)
+{
+    constexpr int limitMs = 2000;
+    ShortRequestTimeLimit limit(*standIn, limitMs / 1000);
+    ASSERT_EQ(AppConfig::instance().requestTimeoutMs, limitMs);
+    searchNumber("1");
+    choose(0);
+    int records = 0;
+    for (const StandInRequest& r : standIn->requests())
+        records += r.op.startsWith(QStringLiteral("getrawdata"));
+    ASSERT_GT(records, 12);
+
+    // The first answers' headers come a little apart, as from a busy service; the limit ends
+    // each of those, one by one, and the next requests take the connections it frees.
+    standIn->reset();
+    QJsonArray stalled;
+    for (int i = 0; i < 6; ++i)
+        stalled.append(QJsonObject{{"op", "getrawdata*"}, {"cut", "stall"}, {"delay_ms", 60 * i}, {"times", 1}});
+    stalled.append(QJsonObject{{"op", "getrawdata*"}, {"cut", "stall"}});
+    rules(stalled);
+    Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
+    ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }, 60000));
+    const qint64 endedAtMs = QDateTime::currentMSecsSinceEpoch();
+    standIn->setRules({});
+    qint64 firstAskedAtMs = 0;
+    int asked = 0;
+    for (const StandInRequest& r : standIn->requests())
+        if (r.op.startsWith(QStringLiteral("getrawdata")) && asked++ == 0)
+            firstAskedAtMs = r.receivedAtMs;
+    ASSERT_GT(asked, 0);
+    int failedFetches = 0;
+    for (const Finding& f : state().findings)
+        failedFetches += f.message.startsWith(QStringLiteral("Gagal mengambil data")) && f.category == QStringLiteral("Sistem");
+    EXPECT_EQ(failedFetches, records) << "each record asked for fails with its finding";
+    EXPECT_GE(endedAtMs - firstAskedAtMs, limitMs - 50) << "the stand-in's clock and ours may differ by a little";
+    EXPECT_LT(endedAtMs - firstAskedAtMs, 2 * limitMs) << asked << " of " << records << " records reached the service";
 }
 
 // A book that came without its rights document is drawn with "-" for its number and village

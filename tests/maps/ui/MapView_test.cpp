@@ -9,7 +9,10 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,26 @@ protected:
         map = std::make_unique<MapView>();
         map->resize(512, 512);
         map->setCamera(camera);
+    }
+
+    void TearDown() override
+    {
+        if (m_limited)
+            standIn->configureApp();
+    }
+    // The document service's client with a time limit of one second, until the test ends; the
+    // map's base layer over it, never answered, tried again after `pauseMs`.
+    void unansweredBaseMap(TileClient& tiles, int pauseMs)
+    {
+        StandIn::AppSetup setup;
+        setup.production = false;
+        setup.overrides.requestTimeoutMs = 1000;
+        setup.overrides.apiPathPrefix = standIn->prefix();
+        standIn->configureApp(setup);
+        m_limited = true;
+        standIn->setRules(QJsonArray{QJsonObject{{"op", "getbasemap"}, {"delay_ms", 600000}}});
+        map->setTileRetry(pauseMs, 3);
+        map->addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
     }
 
     QString tileTemplate() const { return standIn->mapBaseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"); }
@@ -66,6 +89,7 @@ protected:
     const MapCamera camera{{-6.59535, 106.8274}, 18, 0};
     PublicTileClient publicTiles;
     std::unique_ptr<MapView> map;
+    bool m_limited = false;
 };
 
 
@@ -168,25 +192,74 @@ TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
 // tile arrives.
 TEST_F(MapViewTest, TilesLostInASlowSpellArriveOnceTheServiceAnswersAgain)
 {
-    struct Restored {
-        ~Restored() { standIn->configureApp(); }
-    } restored;
-    StandIn::AppSetup setup;
-    setup.production = false;
-    setup.overrides.requestTimeoutMs = 1000;
-    setup.overrides.apiPathPrefix = standIn->prefix();
-    standIn->configureApp(setup);
     const int n = int(visible().size());
-    standIn->setRules(QJsonArray{QJsonObject{{"op", "getbasemap"}, {"delay_ms", 600000}}});
     CertificateTileClient tiles;
-    map->setTileRetry(100, 3);
-    map->addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
+    unansweredBaseMap(tiles, 100);
     map->show();
     ASSERT_TRUE(waitFor([&] { return map->startedTileRequests() >= 3 * n; }, 30000)) << map->startedTileRequests();
     EXPECT_EQ(map->cachedTiles(), 0);
 
     standIn->setRules({});
     ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == n; }, 15000)) << map->cachedTiles() << " of " << n << " tiles";
+}
+
+// A map whose tiles are never answered, then hidden (a step kept for the screen reader): the
+// tiles under way are lost at the time limit and none is asked for again while it is hidden.
+// Shown again, it asks at once, and the tiles come once the service answers.
+TEST_F(MapViewTest, AHiddenMapAsksForNoTileAgain)
+{
+    const int n = int(visible().size());
+    CertificateTileClient tiles;
+    unansweredBaseMap(tiles, 100);
+    map->show();
+    ASSERT_TRUE(waitFor([&] { return map->startedTileRequests() > n; }, 30000)) << "lost once and asked again";
+    map->hide();
+    ASSERT_TRUE(waitFor([&] { return map->pendingTileRequests() == 0; }, 30000));
+    const int started = map->startedTileRequests();
+    EXPECT_FALSE(map->tileRetryScheduled()) << "a hidden map waits to ask again";
+    spin(50);
+    EXPECT_EQ(map->startedTileRequests(), started);
+
+    standIn->setRules({});
+    map->show();
+    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() >= n; }, 15000)) << map->cachedTiles() << " of " << n << " tiles";
+}
+
+// A tile lost without an answer again and again (its server refuses the connection) is asked
+// for less and less often: the pause before each new request doubles.
+TEST_F(MapViewTest, ATileLostAgainAndAgainIsAskedForLessAndLessOften)
+{
+    // Notes when each tile was asked for, and asks through the public client.
+    struct NotedTiles : TileClient {
+        explicit NotedTiles(TileClient& through) : through(through) { clock.start(); }
+        QNetworkReply* get(const QUrl& url, const HttpHeaders& headers) override
+        {
+            askedAt[url].append(clock.elapsed());
+            return through.get(url, headers);
+        }
+        TileClient& through;
+        QElapsedTimer clock;
+        QHash<QUrl, QList<qint64>> askedAt;
+    } tiles(publicTiles);
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/tiles/{z}/{x}/{y}.png").arg(gone.serverPort());
+    gone.close();
+
+    constexpr int pauseMs = 200;
+    map->setTileRetry(pauseMs, 3);
+    map->addTileLayer(TileLayer::xyz(refused, 18), &tiles);
+    map->show();
+    const int n = int(visible().size());
+    const auto askedFiveTimes = [&] {
+        return tiles.askedAt.size() == n
+            && std::all_of(tiles.askedAt.begin(), tiles.askedAt.end(), [](const QList<qint64>& t) { return t.size() >= 5; });
+    };
+    ASSERT_TRUE(waitFor(askedFiveTimes, 30000));
+    for (auto it = tiles.askedAt.begin(); it != tiles.askedAt.end(); ++it)
+        for (int k = 1; k < 5; ++k)
+            EXPECT_GE(it.value()[k] - it.value()[k - 1], pauseMs * (1 << (k - 1)) * 95 / 100)
+                << "pause " << k << " of " << it.key().toString().toStdString();
 }
 
 TEST_F(MapViewTest, DragPansAndTheWheelZoomsAroundThePointer)

@@ -41,7 +41,7 @@ ReadablePdfView* readableView(QObject* object)
 
 // The view as assistive technology sees it: read-only text of many lines, named by what it
 // shows, whose caret the view moves.
-class ReadablePdfInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReadablePdfInterface : public QAccessibleWidget, public ReadOnlyAccessibleText {
 public:
     explicit ReadablePdfInterface(QWidget* view)
         : QAccessibleWidget(view, QAccessible::EditableText)
@@ -64,14 +64,11 @@ public:
     }
 
     QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
-    QString text(int startOffset, int endOffset) const override
+    QString wholeText() const override
     {
-        const QString& all = whole();
-        startOffset = qBound(0, startOffset, int(all.size()));
-        endOffset = endOffset < 0 ? int(all.size()) : qBound(startOffset, endOffset, int(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
+        ReadablePdfView* view = readableView(object());
+        return view ? view->readableText() : QString();
     }
-    int characterCount() const override { return int(whole().size()); }
     int cursorPosition() const override
     {
         ReadablePdfView* view = readableView(object());
@@ -82,28 +79,7 @@ public:
         if (ReadablePdfView* view = readableView(object()))
             view->setCaret(position);
     }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
-
-private:
-    const QString& whole() const
-    {
-        static const QString none;
-        ReadablePdfView* view = readableView(object());
-        return view ? view->readableText() : none;
-    }
 };
 
 QAccessibleInterface* readablePdfFactory(const QString& className, QObject* object)

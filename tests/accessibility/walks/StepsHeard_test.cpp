@@ -124,6 +124,34 @@ protected:
             EXPECT_NE(e.object, frame->rowList()) << "the result row is read again";
     }
 
+    // The draft the focus came to is read as text: read-only, named by its step, page by page,
+    // and Down moves its caret to the draft's first line, told as the caret moves.
+    void expectDraftReadByLine(AccessibleEventLog& log, const QString& title, const QString& firstLine)
+    {
+        QAccessibleTextInterface* text = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QWidget* focus = QApplication::focusWidget();
+            QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+            text = iface ? iface->textInterface() : nullptr;
+            return text && text->characterCount() > 0;
+        })) << "the focus is on " << widgetName(QApplication::focusWidget());
+        QWidget* document = QApplication::focusWidget();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(document);
+        EXPECT_EQ(iface->role(), QAccessible::EditableText);
+        EXPECT_TRUE(iface->state().readOnly);
+        EXPECT_EQ(iface->text(QAccessible::Name), title);
+        const QString all = text->text(0, text->characterCount());
+        EXPECT_TRUE(all.startsWith(QStringLiteral("Halaman 1 dari 1\n") + firstLine)) << all.toStdString();
+
+        log.events.clear();
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+        EXPECT_GE(log.last(document, QAccessible::TextCaretMoved), 0) << "the caret's move is told";
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+                  firstLine);
+    }
+
     // After a save, the focus rests on a named place of the page on screen.
     void expectFocusNamed(const AccessibleEventLog& log)
     {
@@ -138,7 +166,8 @@ protected:
 };
 
 // The electronic book 00123: "Lanjut Konfirmasi" leads the focus into the draft once it comes
-// (not back to the result row), and after "Selesai" the focus names the page.
+// (not back to the result row), where the draft is read as text, and after "Selesai" the focus
+// names the page.
 TEST_F(StepsHeard, MortgageDraftTakesTheFocusAndSelesaiLeavesItNamed)
 {
     const KeysOnly keysOnly;
@@ -148,6 +177,7 @@ TEST_F(StepsHeard, MortgageDraftTakesTheFocusAndSelesaiLeavesItNamed)
     ASSERT_NO_FATAL_FAILURE(pressLogged("Lanjut Konfirmasi", log));
     ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
     ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "4. DRAFT PENGESAHAN"));
+    ASSERT_NO_FATAL_FAILURE(expectDraftReadByLine(log, "4. DRAFT PENGESAHAN", "DRAFT BUKU TANAH ELEKTRONIK"));
 
     ASSERT_NO_FATAL_FAILURE(pressLogged("Selesai", log));
     auto* page = static_cast<MortgageBookCheckPage*>(frame.data());
@@ -217,8 +247,8 @@ TEST_F(StepsHeard, CaptchaStepOpensOnItsFieldAndItsSaveIsSaidOnce)
 }
 
 // The survey document and the floor plan: "Verifikasi" opens the picture step on its picture,
-// "Pengesahan" or "Lanjut" leads the focus into the draft once it comes, and after "Selesai"
-// the focus names the page.
+// "Pengesahan" or "Lanjut" leads the focus into the draft once it comes, where the draft is read
+// as text, and after "Selesai" the focus names the page.
 TEST_F(StepsHeard, MeasurementStepsTakeTheFocusAndSayTheirPictures)
 {
     const struct {
@@ -226,8 +256,9 @@ TEST_F(StepsHeard, MeasurementStepsTakeTheFocusAndSayTheirPictures)
         const char* nib;
         const char* picture;
         const char* toDraft;
-    } walks[] = {{"Surat Ukur", "10010101000001", "Gambar bidang tanah", "Pengesahan"},
-                 {"Gambar Denah", "10010102100001", "Gambar unit rumah susun", "Lanjut"}};
+        const char* draftLine;
+    } walks[] = {{"Surat Ukur", "10010101000001", "Gambar bidang tanah", "Pengesahan", "DRAFT SURAT UKUR ELEKTRONIK"},
+                 {"Gambar Denah", "10010102100001", "Gambar unit rumah susun", "Lanjut", "DRAFT GAMBAR DENAH ELEKTRONIK"}};
     for (const auto& walk : walks) {
         SCOPED_TRACE(walk.nib);
         if (&walk != &walks[0]) {
@@ -247,6 +278,7 @@ TEST_F(StepsHeard, MeasurementStepsTakeTheFocusAndSayTheirPictures)
         ASSERT_NO_FATAL_FAILURE(pressLogged(walk.toDraft, log));
         ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
         ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "3. DRAFT PENGESAHAN"));
+        ASSERT_NO_FATAL_FAILURE(expectDraftReadByLine(log, "3. DRAFT PENGESAHAN", walk.draftLine));
 
         ASSERT_NO_FATAL_FAILURE(pressLogged("Selesai", log));
         ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::Help; })) << noticeText().toStdString();
@@ -278,67 +310,6 @@ TEST_F(StepsHeard, LandBookParcelPictureIsNamedAsItOpens)
     // Tab goes on from the picture into the step.
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
     EXPECT_TRUE(isButton(keyFocus(), "Kembali", view())) << widgetName(keyFocus());
-}
-
-// The draft the officer approves is read as text: on the mortgage book 00123's "Lanjut
-// Konfirmasi", the survey document's "Pengesahan" and the floor plan's "Lanjut" the focus comes
-// to read-only text named by the step, page by page, and Down moves its caret to the draft's
-// first line, told as the caret moves.
-TEST_F(StepsHeard, TheApprovedDraftIsReadLineByLine)
-{
-    const struct {
-        const char* tile; // empty: the mortgage book
-        const char* number;
-        const char* toDraft;
-        const char* title;
-        const char* firstLine;
-    } walks[] = {{"", "00123", "Lanjut Konfirmasi", "4. DRAFT PENGESAHAN", "DRAFT BUKU TANAH ELEKTRONIK"},
-                 {"Surat Ukur", "10010101000001", "Pengesahan", "3. DRAFT PENGESAHAN", "DRAFT SURAT UKUR ELEKTRONIK"},
-                 {"Gambar Denah", "10010102100001", "Lanjut", "3. DRAFT PENGESAHAN", "DRAFT GAMBAR DENAH ELEKTRONIK"}};
-    for (const auto& walk : walks) {
-        SCOPED_TRACE(walk.number);
-        if (&walk != &walks[0]) {
-            TearDown();
-            SetUp();
-        }
-        const KeysOnly keysOnly;
-        if (QLatin1String(walk.tile).isEmpty()) {
-            ASSERT_NO_FATAL_FAILURE(openMortgageBook(walk.number));
-            ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(frame));
-        } else {
-            MeasurementCheckPage* page = verifyMeasurement(walk.tile, walk.number);
-            ASSERT_TRUE(page);
-            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
-            ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::TextualCheck; }));
-        }
-        AccessibleEventLog log;
-        ASSERT_NO_FATAL_FAILURE(pressLogged(walk.toDraft, log));
-        ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
-        QAccessibleTextInterface* text = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            QWidget* focus = QApplication::focusWidget();
-            QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-            text = iface ? iface->textInterface() : nullptr;
-            return text && text->characterCount() > 0;
-        })) << "the focus is on " << widgetName(QApplication::focusWidget());
-        QWidget* document = QApplication::focusWidget();
-        ASSERT_TRUE(view()->isAncestorOf(document));
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(document);
-        EXPECT_EQ(iface->role(), QAccessible::EditableText);
-        EXPECT_TRUE(iface->state().readOnly);
-        EXPECT_EQ(iface->text(QAccessible::Name), walk.title);
-        const QString all = text->text(0, text->characterCount());
-        EXPECT_TRUE(all.startsWith(QStringLiteral("Halaman 1 dari 1\n") + walk.firstLine)) << all.toStdString();
-
-        log.events.clear();
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
-        const int moved = log.last(document, QAccessible::TextCaretMoved);
-        ASSERT_GE(moved, 0) << "the caret's move is told";
-        int start = 0;
-        int end = 0;
-        EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
-                  walk.firstLine);
-    }
 }
 
 // The map steps open on their map, named by what it shows, in a step named by its title: the

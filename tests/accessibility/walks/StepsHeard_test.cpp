@@ -312,48 +312,19 @@ TEST_F(StepsHeard, LandBookParcelPictureIsNamedAsItOpens)
     EXPECT_TRUE(isButton(keyFocus(), "Kembali", view())) << widgetName(keyFocus());
 }
 
-// The map steps open on their map, named by what it shows, in a step named by its title: the
-// survey document's and the floor plan's "2. VERIFIKASI"; Tab goes on to the map's controls.
-TEST_F(StepsHeard, MapStepsOpenOnTheirNamedMap)
+// The map step of a document without its drawing opens on its map, named by what it shows, in
+// the step "2. VERIFIKASI"; Tab to "Rotasi" and "Skala" says each one's chosen value, and Down,
+// which chooses the next entry, tells the new one.
+TEST_F(StepsHeard, MapStepsOpenOnTheirMapAndTheirChoosersSayTheirValues)
 {
     const struct {
         const char* tile;
         const char* nib;
         const char* map;
-    } walks[] = {{"Surat Ukur", "10010101000004", "Peta bidang tanah"},
-                 {"Gambar Denah", "10010102100002", "Peta unit rumah susun"}};
-    for (const auto& walk : walks) {
-        SCOPED_TRACE(walk.nib);
-        if (&walk != &walks[0]) {
-            TearDown();
-            SetUp();
-        }
-        const KeysOnly keysOnly;
-        MeasurementCheckPage* page = verifyMeasurement(walk.tile, walk.nib);
-        ASSERT_TRUE(page);
-        AccessibleEventLog log;
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
-        ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::Map; }));
-        ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "2. VERIFIKASI"));
-        EXPECT_EQ(focusesIn(log).last().role, QAccessible::Graphic);
-        EXPECT_EQ(focusesIn(log).last().name, walk.map);
-        EXPECT_TRUE(QAccessible::queryAccessibleInterface(view())->text(QAccessible::Description).contains(walk.map));
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
-        EXPECT_TRUE(view()->isAncestorOf(keyFocus())) << widgetName(keyFocus());
-    }
-}
-
-// The map step of a document without its drawing: Tab to "Rotasi" and "Skala" says each one's
-// chosen value, and Down, which chooses the next entry, tells the new one.
-TEST_F(StepsHeard, MapChoosersSayTheirValues)
-{
-    const struct {
-        const char* tile;
-        const char* nib;
         const char* rotation[2];
         const char* scale[2];
-    } walks[] = {{"Surat Ukur", "10010101000004", {"0", "45"}, {"1:1.000", "1:2.500"}},
-                 {"Gambar Denah", "10010102100002", {"0", "45"}, {"1:500", "1:1.000"}}};
+    } walks[] = {{"Surat Ukur", "10010101000004", "Peta bidang tanah", {"0", "45"}, {"1:1.000", "1:2.500"}},
+                 {"Gambar Denah", "10010102100002", "Peta unit rumah susun", {"0", "45"}, {"1:500", "1:1.000"}}};
     for (const auto& walk : walks) {
         SCOPED_TRACE(walk.nib);
         if (&walk != &walks[0]) {
@@ -363,8 +334,13 @@ TEST_F(StepsHeard, MapChoosersSayTheirValues)
         const KeysOnly keysOnly;
         MeasurementCheckPage* page = verifyMeasurement(walk.tile, walk.nib);
         ASSERT_TRUE(page);
+        AccessibleEventLog opening;
         ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
         ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::Map; }));
+        ASSERT_NO_FATAL_FAILURE(expectFocusInStep(opening, "2. VERIFIKASI"));
+        EXPECT_EQ(focusesIn(opening).last().role, QAccessible::Graphic);
+        EXPECT_EQ(focusesIn(opening).last().name, walk.map);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(view())->text(QAccessible::Description).contains(walk.map));
         const std::pair<const char*, const char* const*> choosers[] = {{"Rotasi:", walk.rotation}, {"Skala:", walk.scale}};
         for (const auto& [name, values] : choosers) {
             SCOPED_TRACE(name);

@@ -42,6 +42,8 @@ struct RecordPageContent {
     QString pageText;
     QString checkboxLabel;
     bool checked = false;
+
+    bool operator==(const RecordPageContent&) const = default;
 };
 
 // The blocks as text lines, for tests and reading: a line as itself, a gap as "", a divider

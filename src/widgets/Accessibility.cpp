@@ -90,7 +90,7 @@ private:
 // The chooser's field: a combo box whose children are the choices. Its text is the chosen
 // choice, read-only: a screen reader takes a combo box's value from its text (or from a
 // selection interface, which Qt does not offer here), never from its name.
-class ChooserInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class ChooserInterface : public QAccessibleWidget, public ReadOnlyAccessibleText {
 public:
     explicit ChooserInterface(QWidget* field)
         : QAccessibleWidget(field, QAccessible::ComboBox)
@@ -145,30 +145,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString chosen = chosenText();
-        startOffset = qBound(0, startOffset, int(chosen.size()));
-        endOffset = endOffset < 0 ? int(chosen.size()) : qBound(startOffset, endOffset, int(chosen.size()));
-        return chosen.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(chosenText().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
+    QString wholeText() const override { return chosenText(); }
     QStringList actionNames() const override
     {
         return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
@@ -260,6 +237,21 @@ QAccessibleInterface* lumoraAccessibleFactory(const QString& className, QObject*
 bool lumoraAccessibilityInstalled = false;
 
 } // namespace
+
+QString ReadOnlyAccessibleText::text(int startOffset, int endOffset) const
+{
+    const QString all = wholeText();
+    startOffset = qBound(0, startOffset, int(all.size()));
+    endOffset = endOffset < 0 ? int(all.size()) : qBound(startOffset, endOffset, int(all.size()));
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
+QString ReadOnlyAccessibleText::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
 
 namespace Accessibility {
 

@@ -35,6 +35,28 @@ public:
     virtual void openChoices() = 0;
 };
 
+// Read-only text offered to assistive technology from a text its owner holds: no selection
+// and no geometry; the caret stays at 0 unless the owner moves it.
+class ReadOnlyAccessibleText : public QAccessibleTextInterface {
+public:
+    // The whole text offered.
+    virtual QString wholeText() const = 0;
+
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override { return int(wholeText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override;
+};
+
 namespace Accessibility {
 
 // Installs the application's accessibility factory (choosers, roles set by setRole), its mend

@@ -72,17 +72,20 @@ QWidget* approvalPhase(const QString& title, QVBoxLayout** layout, int circles =
 // The captcha step draws no title; it is the approval phase's step all the same, its picture
 // named in its description. It opens on the code's field, made with the step: the box with the
 // picture moves from view to view, and a screen reader keeps the parents it was first told, so
-// from the picture it would say none of the step's. Once the score is saved the field is off
-// and the picture holds the keys.
+// from the picture it would say none of the step's. Once the score is saved the field is off,
+// the picture asks for nothing, and the step hands the keys on (its page puts them where the
+// officer goes on).
 void nameCaptchaStep(QWidget* view, CaptchaBox* captcha, QLineEdit* input)
 {
     QWidget* picture = captcha->picture();
+    captcha->setAsked(input->isEnabled());
     Accessibility::namePage(view, QStringLiteral("3. Pengesahan"), {picture->accessibleName()});
     picture->setFocusPolicy(Qt::ClickFocus);
     // The field says the picture it is typed from, which its step opens on it beside.
     input->setAccessibleDescription(picture->accessibleName() + QStringLiteral(": ")
                                     + picture->accessibleDescription());
-    view->setFocusProxy(input->isEnabled() ? static_cast<QWidget*>(input) : picture);
+    if (input->isEnabled())
+        view->setFocusProxy(input);
 }
 
 } // namespace

@@ -101,8 +101,13 @@ QWidget* BookCheckPage::buildApprovalStep()
     // Started after this redraw, like the report: their answers redraw the page themselves.
     QMetaObject::invokeMethod(s, [s, road] { s->startApprovalDocument(road); }, Qt::QueuedConnection);
     switch (road) {
-    case ApprovalRoad::Captcha:
-        return buildCaptchaView(*s, m_captcha);
+    case ApprovalRoad::Captcha: {
+        QWidget* view = buildCaptchaView(*s, m_captcha);
+        // Saved, the step asks nothing more: the officer goes on from the notice to the list.
+        if (!view->focusProxy())
+            view->setFocusProxy(rowList());
+        return view;
+    }
     case ApprovalRoad::Draft:
         return buildDraftApprovalView(*s, ApprovalDocument::Draft, m_stepPdf);
     case ApprovalRoad::Statement:

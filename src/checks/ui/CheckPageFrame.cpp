@@ -11,6 +11,8 @@
 #include "widgets/Accessibility.h"
 #include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
+#include "widgets/ReadablePdfView.h"
+#include "widgets/RedrawnInPlace.h"
 #include "widgets/Theme.h"
 
 #include <QAbstractButton>
@@ -112,7 +114,8 @@ bool isTabStop(QWidget* w, const QWidget* scope)
     if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisible() || w->focusProxy()
         || !scope->isAncestorOf(w))
         return false;
-    if (qobject_cast<QAbstractItemView*>(w))
+    // A document's text is read there, scrolled or not.
+    if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<ReadablePdfView*>(w))
         return true;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
         return area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
@@ -396,6 +399,12 @@ void CheckPageFrame::keyPressEvent(QKeyEvent* event)
 
 void CheckPageFrame::setStepView(QWidget* view)
 {
+    // The same subject drawn again (a tick ticked): the view on screen takes its new state.
+    auto* shown = dynamic_cast<RedrawnInPlace*>(m_stepView);
+    if (shown && m_stepView->isVisible() && shown->takeStateOf(view)) {
+        delete view;
+        return;
+    }
     QLayout* layout = m_stepView->parentWidget()->layout();
     // The keyboard goes on in the new view where it was in the old one (a list or a tick box
     // the view hands its focus to, else its first control), or where it waited for a step.

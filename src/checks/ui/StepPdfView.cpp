@@ -1,5 +1,7 @@
 #include "checks/ui/StepPdfView.h"
 
+#include "widgets/ReadablePdfView.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfDocument>
@@ -20,7 +22,7 @@ StepPdfView::~StepPdfView()
 QPdfView* StepPdfView::showIn(QWidget* parent, const QByteArray& pdf, const QString& name, const QString& spokenName)
 {
     if (!m_view) {
-        m_view = new QPdfView(parent);
+        m_view = new ReadablePdfView(parent);
         m_view->setPageMode(QPdfView::PageMode::MultiPage);
         m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     } else if (m_view->parentWidget() != parent) {
@@ -40,6 +42,7 @@ QPdfView* StepPdfView::showIn(QWidget* parent, const QByteArray& pdf, const QStr
         m_bytes = pdf;
     }
     m_view->setDocument(m_document);
+    m_view->readTextOf(pdf);
     m_view->show();
     return m_view;
 }

@@ -7,6 +7,7 @@
 class QBuffer;
 class QPdfDocument;
 class QPdfView;
+class ReadablePdfView;
 class QWidget;
 
 // The one PDF view of a check page, which its step views take in turn. A PDF view joins its
@@ -21,7 +22,8 @@ public:
     StepPdfView& operator=(const StepPdfView&) = delete;
 
     // The view, placed in `parent` (which lays it out), named `name` and said as spokenName by
-    // a screen reader, showing the PDF in the bytes: all pages, fitted to the width.
+    // a screen reader, showing the PDF in the bytes: all pages, fitted to the width, its text
+    // offered to the reader.
     QPdfView* showIn(QWidget* parent, const QByteArray& pdf, const QString& name, const QString& spokenName);
     // Unless `stepView` holds the view: back on the page, hidden, unnamed and without its
     // document (which stays loaded for the same bytes), before the step view it was in goes.
@@ -32,7 +34,7 @@ private:
     void dropDocument();
 
     QWidget* m_page;
-    QPointer<QPdfView> m_view;
+    QPointer<ReadablePdfView> m_view;
     QPointer<QPdfDocument> m_document;
     QPointer<QBuffer> m_buffer;
     QByteArray m_bytes;

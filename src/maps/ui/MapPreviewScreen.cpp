@@ -98,6 +98,7 @@ QWidget* MapPreviewScreen::buildMapPage(const std::function<void()>& onBack)
     m_map->setGestures({true, true, true});
     m_map->setBackground(QColor(224, 224, 224));
     m_map->setCamera({m_state->extentCentre, 18, 0});
+    m_map->setAccessibleName(QStringLiteral("Peta bidang tanah"));
     const QString publicTiles = MapAddresses::fromInstallation().publicOsmTileUrl;
     if (!publicTiles.isEmpty())
         m_map->addTileLayer(TileLayer::xyz(publicTiles, 18), &m_publicTiles);

@@ -2,6 +2,7 @@
 
 #include "maps/TileClient.h"
 #include "session/WholeAnswer.h"
+#include "widgets/Accessibility.h"
 
 #include <QGestureEvent>
 #include <QMouseEvent>
@@ -50,6 +51,10 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(100, 100);
     grabGesture(Qt::PinchGesture);
+    // A picture of what it shows to assistive technology, named by its step, which can open on
+    // it; Tab passes it by.
+    Accessibility::setRole(this, QAccessible::Graphic);
+    setFocusPolicy(Qt::ClickFocus);
     m_settle.setSingleShot(true);
     m_settle.setInterval(150);
     // Once the map has stopped: tiles smoothed again and the polygons drawn afresh.

@@ -5,6 +5,7 @@
 #include "maps/ui/PrintChoiceBox.h"
 #include "maps/ui/PrintMapView.h"
 #include "widgets/EscapeButton.h"
+#include "widgets/PageAnnouncement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -39,6 +40,9 @@ ParcelMapView::ParcelMapView(const LandBookDetail& detail, QList<MapPolygon>& pa
     m_view = new PrintMapView(setup, std::move(handlers), this);
     m_view->map()->setPolygons(pagePolygons);
     m_view->map()->setPolylines({PrintExtent::line(opening.firstExtent)});
+    m_view->map()->setAccessibleName(QStringLiteral("Peta bidang tanah"));
+    Accessibility::namePage(this, QStringLiteral("Cek Peta"), {m_view->map()->accessibleName()});
+    setFocusProxy(m_view->map());
 
     auto* back = new QPushButton(QStringLiteral("Kembali"), this);
     back->setObjectName(QStringLiteral("Kembali"));

@@ -4,17 +4,20 @@
 #include "maps/UnitMap.h"
 #include "maps/ui/MapView.h"
 #include "widgets/EscapeButton.h"
+#include "widgets/PageAnnouncement.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 UnitMapView::UnitMapView(StrataBookDetail& detail, QList<MapPolygon>& pagePolygons,
                          std::function<void(bool)> onConfirmed, std::function<void()> onBack, QWidget* parent)
     : QWidget(parent)
+    , m_detail(&detail)
 {
     setObjectName(QStringLiteral("UnitMapView"));
     const MapPosition centre = UnitMap::open(detail, pagePolygons);
@@ -30,7 +33,10 @@ UnitMapView::UnitMapView(StrataBookDetail& detail, QList<MapPolygon>& pagePolygo
     m_map->addTileLayer(UnitMap::baseLayer(), &m_tileClient);
     m_map->addTileLayer(UnitMap::parcelLayer(), &m_tileClient);
     m_map->setPolygons(pagePolygons);
+    m_map->setAccessibleName(QStringLiteral("Peta unit rumah susun"));
     layout->addWidget(m_map, 1);
+    Accessibility::namePage(this, QStringLiteral("Cek Peta"), {m_map->accessibleName()});
+    setFocusProxy(m_map);
 
     // The tick sits on the map, 20 from its left and bottom edges.
     auto* box = new QFrame(m_map);
@@ -57,6 +63,18 @@ UnitMapView::UnitMapView(StrataBookDetail& detail, QList<MapPolygon>& pagePolygo
     row->addWidget(back);
     row->addStretch();
     layout->addLayout(row);
+}
+
+bool UnitMapView::takeStateOf(QWidget* redrawn)
+{
+    auto* other = qobject_cast<UnitMapView*>(redrawn);
+    if (!other || other->m_detail != m_detail)
+        return false;
+    // The box shows the state already: no second change is reported.
+    const QSignalBlocker quiet(m_tick);
+    m_tick->setChecked(other->m_tick->isChecked());
+    m_tick->setEnabled(other->m_tick->isEnabled());
+    return true;
 }
 
 bool UnitMapView::eventFilter(QObject* watched, QEvent* event)

@@ -289,6 +289,20 @@ bool RecordPageView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool RecordPageView::takeStateOf(QWidget* redrawn)
+{
+    auto* other = qobject_cast<RecordPageView*>(redrawn);
+    if (!other)
+        return false;
+    RecordPageContent same = other->m_content;
+    same.checked = m_content.checked;
+    if (!(same == m_content))
+        return false;
+    m_content.checked = other->m_content.checked;
+    m_checkBox->setChecked(m_content.checked);
+    return true;
+}
+
 void RecordPageView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recordpages/RecordPageContent.h"
+#include "widgets/RedrawnInPlace.h"
 
 #include <QColor>
 #include <QWidget>
@@ -15,8 +16,9 @@ class QScrollArea;
 // details (scrolling unless the content says otherwise), the divider, the checkbox row, and
 // the round back button over the middle of the card's right edge. A tap on the checkbox calls
 // onChecked with the new state and the content's page text; the view never changes its own
-// state, the check page rebuilds it.
-class RecordPageView : public QWidget {
+// state, the check page draws it again, which the view on screen takes in place where only the
+// tick's state differs.
+class RecordPageView : public QWidget, public RedrawnInPlace {
     Q_OBJECT
 public:
     using CheckedCallback = std::function<void(bool checked, const QString& pageText)>;
@@ -27,6 +29,8 @@ public:
     const RecordPageContent& content() const { return m_content; }
     QCheckBox* checkBox() const { return m_checkBox; }
     QWidget* backButton() const { return m_back; }
+
+    bool takeStateOf(QWidget* redrawn) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

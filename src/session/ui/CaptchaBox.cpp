@@ -11,6 +11,12 @@
 #include <numbers>
 
 namespace {
+
+QString captchaInstruction()
+{
+    return QStringLiteral("Ketik enam karakter yang tampak pada gambar");
+}
+
 QIcon refreshIcon()
 {
     // An orange circular arrow, drawn so that it does not depend on an icon theme.
@@ -78,6 +84,11 @@ QString CaptchaPainter::paint(QPainter& p, const QSizeF& canvas) const
     return drawn;
 }
 
+void CaptchaBox::setAsked(bool asked)
+{
+    m_canvas->setAccessibleDescription(asked ? captchaInstruction() : QString());
+}
+
 CaptchaCanvas::CaptchaCanvas(CaptchaBox* box)
     : QWidget(box)
     , m_box(box)
@@ -85,7 +96,7 @@ CaptchaCanvas::CaptchaCanvas(CaptchaBox* box)
     setFixedSize(int(CaptchaDrawing::width), int(CaptchaDrawing::height));
     Accessibility::setRole(this, QAccessible::Graphic);
     setAccessibleName(QStringLiteral("Gambar captcha"));
-    setAccessibleDescription(QStringLiteral("Ketik enam karakter yang tampak pada gambar"));
+    setAccessibleDescription(captchaInstruction());
 }
 
 void CaptchaCanvas::paintEvent(QPaintEvent*)

@@ -54,6 +54,8 @@ public:
     QToolButton* refreshButton() const { return m_refresh; }
     // The picture of the code (a graphic for assistive technology).
     QWidget* picture() const { return m_canvas; }
+    // Whether the code is asked for: the picture tells what to type only while its field is on.
+    void setAsked(bool asked);
 
 Q_SIGNALS:
     // After each generation, once the owner has the new text: a field typed for the old

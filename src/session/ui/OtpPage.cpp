@@ -8,6 +8,7 @@
 #include "widgets/GradientButton.h"
 #include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
+#include "widgets/ReadablePdfView.h"
 #include "widgets/Theme.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     , m_login(new GradientButton(QStringLiteral("Login"), Theme::gradientStart(), Theme::gradientEnd()))
     , m_tick(new QCheckBox)
     , m_pdf(new QPdfDocument(this))
-    , m_pdfView(new QPdfView)
+    , m_pdfView(new ReadablePdfView)
 {
     setObjectName(QStringLiteral("OtpPage"));
 
@@ -154,6 +155,7 @@ void OtpPage::redraw()
         m_pdfBuffer.setBuffer(&m_pdfBytes);
         m_pdfBuffer.open(QIODevice::ReadOnly);
         m_pdf->load(&m_pdfBuffer);
+        m_pdfView->readTextOf(m_pdfBytes);
     }
     m_left->setCurrentIndex(2);
 }

@@ -11,7 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPdfDocument;
-class QPdfView;
+class ReadablePdfView;
 class QPushButton;
 class QStackedWidget;
 
@@ -51,7 +51,7 @@ private:
     QPushButton* m_login;
     QCheckBox* m_tick;
     QPdfDocument* m_pdf;
-    QPdfView* m_pdfView;
+    ReadablePdfView* m_pdfView;
     QByteArray m_pdfBytes;
     QBuffer m_pdfBuffer;
     bool m_started = false;

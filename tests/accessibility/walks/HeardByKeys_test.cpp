@@ -120,8 +120,9 @@ TEST_F(HeardByKeys, ARecordPageIsSaidWithItsTitleAsItOpens)
     EXPECT_EQ(panelsEntered(entries, record->checkBox()), title.toStdString());
 }
 
-// Space on the record page's tick: the page is drawn again and its new box says "checked" as it
-// takes the focus, once; the old box tells no state on its way out.
+// Space on the record page's tick: its box says "checked", once and alone: the page stays on
+// screen with its card, so the reader enters no panel again and reads neither the record's title
+// nor its text before the new state.
 TEST_F(HeardByKeys, ATickSaysItsNewStateOnce)
 {
     const KeysOnly keysOnly;
@@ -141,10 +142,12 @@ TEST_F(HeardByKeys, ATickSaysItsNewStateOnce)
 
     const QList<HeardEvent> said = saidOfTickBoxes(log);
     ASSERT_EQ(said.size(), 1) << heardList(said);
-    EXPECT_EQ(said.first().type, QAccessible::Focus);
-    EXPECT_EQ(said.first().object, record->checkBox());
+    EXPECT_EQ(said.first().type, QAccessible::StateChanged);
+    EXPECT_EQ(said.first().object, before.data());
     EXPECT_EQ(said.first().name, "Isian catatan ini sudah sesuai");
     EXPECT_TRUE(said.first().state.checked);
+    EXPECT_EQ(record->checkBox(), before.data()) << "the page was drawn anew";
+    EXPECT_EQ(lastFocusTold(log), -1) << "a focus is told again, with the panels around it";
 }
 
 // The captcha's field in its card: Tab from "Muat ulang captcha" and Shift+Tab from the button
@@ -202,8 +205,32 @@ TEST_F(HeardByKeys, TheCaptchaStepIsSaidWithItsTitleAsItOpens)
     EXPECT_EQ(panelsEntered(pressed, arrived), "3. Pengesahan");
 }
 
+// "Cek Peta" of the strata-title book opens on its unit map, named by what it shows, in a step
+// named "Cek Peta" whose description names the map; the tick then asks about it.
+TEST_F(HeardByKeys, TheUnitMapIsNamedAsItOpens)
+{
+    const KeysOnly keysOnly;
+    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00001/1", "00001/1");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == stepList(page, "MapCheck"); }, "Cek Peta"));
+    QPointer<QWidget> pressed = keyFocus();
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(waitUntil([&] { return shownChild<QCheckBox>(page->stepView(), "LocationConfirmed") != nullptr; }));
+    spin(50);
+    const int told = lastFocusTold(log);
+    ASSERT_GE(told, 0);
+    QWidget* arrived = qobject_cast<QWidget*>(log.events.at(told).object.data());
+    ASSERT_TRUE(arrived && page->stepView()->isAncestorOf(arrived));
+    EXPECT_EQ(log.events.at(told).role, QAccessible::Graphic);
+    EXPECT_EQ(log.events.at(told).name, "Peta unit rumah susun");
+    EXPECT_EQ(panelsEntered(pressed, arrived), "Cek Peta");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(page->stepView())->text(QAccessible::Description),
+              "Peta unit rumah susun");
+}
+
 // The unit map's tick on the map: Tab and Shift+Tab to it are told as its focus, from no
-// container a reader takes for a window, and Space says its new state once.
+// container a reader takes for a window, and Space says its new state once and alone.
 TEST_F(HeardByKeys, TheUnitMapsTickIsToldOnArrivalAndSpace)
 {
     const KeysOnly keysOnly;
@@ -237,6 +264,7 @@ TEST_F(HeardByKeys, TheUnitMapsTickIsToldOnArrivalAndSpace)
     EXPECT_EQ(said.first().name, "Letak bidang tanah sudah benar");
     EXPECT_TRUE(said.first().state.checked);
     EXPECT_EQ(windowsAround(tick()), "");
+    EXPECT_EQ(lastFocusTold(log), -1) << "a focus is told again, with the panels around it";
 }
 
 } // namespace

@@ -12,7 +12,15 @@
 #include "session/ui/Notices.h"
 #include "widgets/PageAnnouncement.h"
 
+#include "checks/ui/StepPdfView.h"
+
+#include <QBuffer>
 #include <QComboBox>
+#include <QPainter>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -110,6 +118,34 @@ protected:
             EXPECT_NE(e.object, frame->rowList()) << "the result row is read again";
     }
 
+    // The draft the focus came to is read as text: read-only, named by its step, page by page,
+    // and Down moves its caret to the draft's first line, told as the caret moves.
+    void expectDraftReadByLine(AccessibleEventLog& log, const QString& title, const QString& firstLine)
+    {
+        QAccessibleTextInterface* text = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QWidget* focus = QApplication::focusWidget();
+            QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+            text = iface ? iface->textInterface() : nullptr;
+            return text && text->characterCount() > 0;
+        })) << "the focus is on " << widgetName(QApplication::focusWidget());
+        QWidget* document = QApplication::focusWidget();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(document);
+        EXPECT_EQ(iface->role(), QAccessible::EditableText);
+        EXPECT_TRUE(iface->state().readOnly);
+        EXPECT_EQ(iface->text(QAccessible::Name), title);
+        const QString all = text->text(0, text->characterCount());
+        EXPECT_TRUE(all.startsWith(QStringLiteral("Halaman 1 dari 1\n") + firstLine)) << all.toStdString();
+
+        log.events.clear();
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+        EXPECT_GE(log.last(document, QAccessible::TextCaretMoved), 0) << "the caret's move is told";
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+                  firstLine);
+    }
+
     // After a save, the focus rests on a named place of the page on screen.
     void expectFocusNamed(const AccessibleEventLog& log)
     {
@@ -124,7 +160,8 @@ protected:
 };
 
 // The electronic book 00123: "Lanjut Konfirmasi" leads the focus into the draft once it comes
-// (not back to the result row), and after "Selesai" the focus names the page.
+// (not back to the result row), where the draft is read as text, and after "Selesai" the focus
+// names the page.
 TEST_F(StepsHeard, MortgageDraftTakesTheFocusAndSelesaiLeavesItNamed)
 {
     const KeysOnly keysOnly;
@@ -134,6 +171,7 @@ TEST_F(StepsHeard, MortgageDraftTakesTheFocusAndSelesaiLeavesItNamed)
     ASSERT_NO_FATAL_FAILURE(pressLogged("Lanjut Konfirmasi", log));
     ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
     ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "4. DRAFT PENGESAHAN"));
+    ASSERT_NO_FATAL_FAILURE(expectDraftReadByLine(log, "4. DRAFT PENGESAHAN", "DRAFT BUKU TANAH ELEKTRONIK"));
 
     ASSERT_NO_FATAL_FAILURE(pressLogged("Selesai", log));
     auto* page = static_cast<MortgageBookCheckPage*>(frame.data());
@@ -165,7 +203,7 @@ TEST_F(StepsHeard, KosongIsSaidAndTheArrowSaysItGoesHome)
 
 // The analog book 00127: "Lanjut Konfirmasi" opens the captcha step on its code's field, in a
 // step named by its phase with its picture in its description; Return in the typed code saves the
-// score, the focus stays in the step and "Skor validasi telah disimpan" is said once.
+// score, "Skor validasi telah disimpan" is said once and the focus goes on to the result list.
 TEST_F(StepsHeard, CaptchaStepOpensOnItsFieldAndItsSaveIsSaidOnce)
 {
     const KeysOnly keysOnly;
@@ -187,15 +225,24 @@ TEST_F(StepsHeard, CaptchaStepOpensOnItsFieldAndItsSaveIsSaidOnce)
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
     ASSERT_TRUE(waitUntil([&] { return noticeText() == "Skor validasi telah disimpan"; })) << noticeText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QLabel*>("ScoreSavedLine") != nullptr; }));
-    ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "3. Pengesahan"));
     spin(50);
+    // The step asks nothing more: the keys go on from the notice to the result list, and the
+    // picture, its field off, tells no one to type.
+    EXPECT_EQ(QApplication::focusWidget(), frame->rowList()) << widgetName(QApplication::focusWidget());
+    const QList<HeardEvent> focuses = focusesIn(log);
+    ASSERT_FALSE(focuses.isEmpty());
+    EXPECT_EQ(focuses.last().object, frame->rowList());
+    QWidget* picture = page->captchaBox()->picture();
+    for (const HeardEvent& e : focuses)
+        EXPECT_NE(e.object, picture) << "the captcha picture took the focus";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description), QString());
     EXPECT_EQ(timesSaid(log, "Skor validasi telah disimpan"), 1);
     EXPECT_EQ(timesSaid(log, "Sukses"), 1);
 }
 
 // The survey document and the floor plan: "Verifikasi" opens the picture step on its picture,
-// "Pengesahan" or "Lanjut" leads the focus into the draft once it comes, and after "Selesai"
-// the focus names the page.
+// "Pengesahan" or "Lanjut" leads the focus into the draft once it comes, where the draft is read
+// as text, and after "Selesai" the focus names the page.
 TEST_F(StepsHeard, MeasurementStepsTakeTheFocusAndSayTheirPictures)
 {
     const struct {
@@ -203,8 +250,9 @@ TEST_F(StepsHeard, MeasurementStepsTakeTheFocusAndSayTheirPictures)
         const char* nib;
         const char* picture;
         const char* toDraft;
-    } walks[] = {{"Surat Ukur", "10010101000001", "Gambar bidang tanah", "Pengesahan"},
-                 {"Gambar Denah", "10010102100001", "Gambar unit rumah susun", "Lanjut"}};
+        const char* draftLine;
+    } walks[] = {{"Surat Ukur", "10010101000001", "Gambar bidang tanah", "Pengesahan", "DRAFT SURAT UKUR ELEKTRONIK"},
+                 {"Gambar Denah", "10010102100001", "Gambar unit rumah susun", "Lanjut", "DRAFT GAMBAR DENAH ELEKTRONIK"}};
     for (const auto& walk : walks) {
         SCOPED_TRACE(walk.nib);
         if (&walk != &walks[0]) {
@@ -224,6 +272,7 @@ TEST_F(StepsHeard, MeasurementStepsTakeTheFocusAndSayTheirPictures)
         ASSERT_NO_FATAL_FAILURE(pressLogged(walk.toDraft, log));
         ASSERT_TRUE(waitUntil([&] { return buttonCalled(view(), "Selesai") != nullptr; })) << noticeText().toStdString();
         ASSERT_NO_FATAL_FAILURE(expectFocusInStep(log, "3. DRAFT PENGESAHAN"));
+        ASSERT_NO_FATAL_FAILURE(expectDraftReadByLine(log, "3. DRAFT PENGESAHAN", walk.draftLine));
 
         ASSERT_NO_FATAL_FAILURE(pressLogged("Selesai", log));
         ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::Help; })) << noticeText().toStdString();
@@ -257,17 +306,19 @@ TEST_F(StepsHeard, LandBookParcelPictureIsNamedAsItOpens)
     EXPECT_TRUE(isButton(keyFocus(), "Kembali", view())) << widgetName(keyFocus());
 }
 
-// The map step of a document without its drawing: Tab to "Rotasi" and "Skala" says each one's
-// chosen value, and Down, which chooses the next entry, tells the new one.
-TEST_F(StepsHeard, MapChoosersSayTheirValues)
+// The map step of a document without its drawing opens on its map, named by what it shows, in
+// the step "2. VERIFIKASI"; Tab to "Rotasi" and "Skala" says each one's chosen value, and Down,
+// which chooses the next entry, tells the new one.
+TEST_F(StepsHeard, MapStepsOpenOnTheirMapAndTheirChoosersSayTheirValues)
 {
     const struct {
         const char* tile;
         const char* nib;
+        const char* map;
         const char* rotation[2];
         const char* scale[2];
-    } walks[] = {{"Surat Ukur", "10010101000004", {"0", "45"}, {"1:1.000", "1:2.500"}},
-                 {"Gambar Denah", "10010102100002", {"0", "45"}, {"1:500", "1:1.000"}}};
+    } walks[] = {{"Surat Ukur", "10010101000004", "Peta bidang tanah", {"0", "45"}, {"1:1.000", "1:2.500"}},
+                 {"Gambar Denah", "10010102100002", "Peta unit rumah susun", {"0", "45"}, {"1:500", "1:1.000"}}};
     for (const auto& walk : walks) {
         SCOPED_TRACE(walk.nib);
         if (&walk != &walks[0]) {
@@ -277,8 +328,13 @@ TEST_F(StepsHeard, MapChoosersSayTheirValues)
         const KeysOnly keysOnly;
         MeasurementCheckPage* page = verifyMeasurement(walk.tile, walk.nib);
         ASSERT_TRUE(page);
+        AccessibleEventLog opening;
         ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
         ASSERT_TRUE(waitUntil([&] { return page->check().step == MeasurementStep::Map; }));
+        ASSERT_NO_FATAL_FAILURE(expectFocusInStep(opening, "2. VERIFIKASI"));
+        EXPECT_EQ(focusesIn(opening).last().role, QAccessible::Graphic);
+        EXPECT_EQ(focusesIn(opening).last().name, walk.map);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(view())->text(QAccessible::Description).contains(walk.map));
         const std::pair<const char*, const char* const*> choosers[] = {{"Rotasi:", walk.rotation}, {"Skala:", walk.scale}};
         for (const auto& [name, values] : choosers) {
             SCOPED_TRACE(name);
@@ -300,6 +356,50 @@ TEST_F(StepsHeard, MapChoosersSayTheirValues)
             EXPECT_TRUE(told) << "the new value is told";
         }
     }
+}
+
+// A report or scan of two pages, the second a picture without text: its view reads as its
+// pages' text, each headed by its number, and Page Down and Page Up move the caret from page to
+// page, the view following it.
+TEST(DocumentsHeard, ADocumentIsReadPageByPage)
+{
+    QByteArray pdf;
+    {
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        painter.drawText(QPointF(200, 400), QStringLiteral("Laporan hasil validasi"));
+        writer.newPage();
+        painter.fillRect(QRectF(200, 400, 2000, 1000), Qt::darkGray);
+    }
+    QWidget window;
+    window.resize(800, 600);
+    auto* layout = new QVBoxLayout(&window);
+    StepPdfView pdfView(&window);
+    QPdfView* view = pdfView.showIn(&window, pdf, QStringLiteral("ReportPdf"), QStringLiteral("Laporan validasi"));
+    layout->addWidget(view);
+    window.show();
+    view->setFocus();
+    AccessibleEventLog log;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(waitUntil([&] { return text->characterCount() > 0; }));
+    const QString all = text->text(0, text->characterCount());
+    const QString second = QStringLiteral("Halaman 2 dari 2\nHalaman ini tidak memuat teks.");
+    EXPECT_TRUE(all.startsWith(QStringLiteral("Halaman 1 dari 2\nLaporan hasil validasi"))) << all.toStdString();
+    EXPECT_TRUE(all.endsWith(u'\n' + second)) << all.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_PageDown));
+    EXPECT_EQ(text->cursorPosition(), all.size() - second.size());
+    EXPECT_GE(log.last(view, QAccessible::TextCaretMoved), 0);
+    EXPECT_TRUE(waitUntil([&] { return view->pageNavigator()->currentPage() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_PageUp));
+    EXPECT_EQ(text->cursorPosition(), 0);
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_End, Qt::ControlModifier));
+    EXPECT_EQ(text->cursorPosition(), all.size());
 }
 
 // A notice, and a page announced beside the focus, say each of their words once.

@@ -6,7 +6,9 @@
 #include "maps/ui/PrintChoiceBox.h"
 #include "maps/ui/PrintMapView.h"
 #include "widgets/EscapeButton.h"
+#include "widgets/PageAnnouncement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -52,7 +54,11 @@ MeasurementMapStep::MeasurementMapStep(MeasurementMap& map, QWidget* parent)
     m_view = new PrintMapView(setup, std::move(handlers), this);
     m_view->map()->setPolygons(map.drawnPolygons());
     m_view->map()->setPolylines(map.drawnLines());
+    m_view->map()->setAccessibleName(map.floorPlan() ? QStringLiteral("Peta unit rumah susun")
+                                                     : QStringLiteral("Peta bidang tanah"));
     layout->addWidget(m_view, 1);
+    // The step opens on its map, which it says by name as it appears beside the focus too.
+    Accessibility::namePage(this, QStringLiteral("2. VERIFIKASI"), {m_view->map()->accessibleName()});
 
     QPushButton* back = stepButton(QStringLiteral("Kembali"), this, [m] { m->goBack(); });
     pressOnEscape(back);
@@ -86,4 +92,12 @@ MeasurementMapStep::MeasurementMapStep(MeasurementMap& map, QWidget* parent)
             m->requestMapImage(view->map()->camera().centre);
         }));
     }
+    // Opened, the step is on its map; drawn again while the officer works in it (a tick), the
+    // keys go on at the control of the same name.
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* again = nullptr;
+    for (QWidget* w = focused; w && !again; w = w->parentWidget())
+        if (qobject_cast<MeasurementMapStep*>(w) && !focused->objectName().isEmpty())
+            again = findChild<QWidget*>(focused->objectName());
+    setFocusProxy(again ? again : m_view->map());
 }

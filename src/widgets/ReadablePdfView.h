@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QList>
+#include <QPdfView>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+// A PDF view whose document a screen reader can read: assistive technology sees read-only text,
+// page by page ("Halaman 1 dari 3" before each page's text), with a caret that the arrow keys
+// move by character and line, Home and End to the line's ends, Page Up and Page Down to the
+// previous and next page, Control+Home and Control+End to the document's ends; the view follows
+// the caret's page. The text is taken from the PDF on a worker thread, so that a long document
+// holds neither the UI thread nor the drawing of its pages.
+class ReadablePdfView : public QPdfView {
+    Q_OBJECT
+public:
+    explicit ReadablePdfView(QWidget* parent = nullptr);
+    ~ReadablePdfView() override;
+
+    // The PDF whose text the view offers (the document it shows is set apart, as on any view).
+    // The same bytes again keep the text and caret; other bytes take their text afresh.
+    void readTextOf(const QByteArray& pdf);
+
+    // The text offered, empty until it is taken; the caret in it.
+    const QString& readableText() const { return m_text; }
+    int caret() const { return m_caret; }
+    void setCaret(int offset);
+    // The page (from 0) the offset lies on.
+    int pageAt(int offset) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void takeText(const QStringList& pages);
+
+    QByteArray m_bytes;
+    QString m_text;
+    // Where each page's part begins in the text.
+    QList<int> m_pageStarts;
+    int m_caret = 0;
+    QFutureWatcher<QStringList> m_reading;
+    std::shared_ptr<std::atomic_bool> m_stopReading;
+};

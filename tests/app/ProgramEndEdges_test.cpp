@@ -6,11 +6,16 @@
 #include "base/WorkToFinish.h"
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
+#include "session/ApiClient.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,6 +31,17 @@ namespace {
 constexpr char kGrownData[] = "LUMORA_GROWN_DATA";
 constexpr char kCloseAfterMs[] = "LUMORA_CLOSE_AFTER_MS";
 const QString kBook = QStringLiteral("BT-3201-0026");
+
+// The threads of the network managers in this process (Qt names each after its manager).
+int networkThreads()
+{
+    int n = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        n += comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("QNetworkAccess");
+    }
+    return n;
+}
 
 class Walk : public WindowWalk {
 public:
@@ -44,8 +60,8 @@ private:
 
 // The child run: the grown book's row tapped, the window closed the given time later while its
 // check still fetches the entries' records, then the program's end as main() takes it: the
-// outstanding work, then (in the test program's main) the client, the application object and
-// the statics. The stand-in is left serving to the last instant, as the service does; the
+// outstanding work, the client with its network threads, then (in the test program's main) the
+// application object and the statics. The stand-in is left serving to the last instant, as the service does; the
 // parent ends it with the child's process group.
 TEST(LargeCheckEnd, DISABLED_WindowClosedWhileTheCheckRuns)
 {
@@ -61,12 +77,28 @@ TEST(LargeCheckEnd, DISABLED_WindowClosedWhileTheCheckRuns)
     ASSERT_NO_FATAL_FAILURE(Walk::searchByKeys(page, QStringLiteral("Desa Sukamaju"), {{SearchInput::Number, QStringLiteral("26")}}));
     ASSERT_NO_FATAL_FAILURE(Walk::clickResultRow(page, QStringLiteral("00026")));
     ASSERT_TRUE(waitUntil([&] { return page->state().runPending(); })) << "the row started no check";
-    // The moment the officer closes the window: a fault injected, not a time measured.
+    // The book itself comes first; the moment counts from its entry records reaching the service,
+    // thousands of them then on their way. A fault injected, not a time measured.
+    ASSERT_TRUE(waitUntil([&] {
+        for (const StandInRequest& r : harness->standIn.requests())
+            if (r.op.startsWith(QStringLiteral("getrawdata")))
+                return true;
+        return false;
+    }, 120000)) << "no entry record was asked for";
     spin(qEnvironmentVariableIntValue(kCloseAfterMs));
     EXPECT_TRUE(page->state().runPending()) << "the check ended before the window was closed";
     harness->root->close();
     harness->root.reset();
     finishOutstandingWork();
+    // The client's network threads end with it, before the application object and the statics
+    // go; waited for without an event loop, as the program's end has none.
+    const int before = networkThreads();
+    ASSERT_GT(before, 0);
+    ApiClient::resetInstance();
+    QDeadlineTimer guard(10000);
+    while (networkThreads() >= before && !guard.hasExpired())
+        QThread::msleep(10);
+    EXPECT_LT(networkThreads(), before) << "the client's network thread outlived it";
 }
 
 // The window closed while a 3,000-entry book's check has hundreds of requests on their way:
@@ -80,7 +112,7 @@ TEST(LargeCheckEnd, ClosedWhileALargeCheckRunsItEndsCleanly)
     const int rounds = qEnvironmentVariableIsSet("LUMORA_EXIT_ROUNDS") ? qEnvironmentVariableIntValue("LUMORA_EXIT_ROUNDS") : 2;
     for (const int closeAfterMs : {300, 600, 1000}) {
         for (int round = 1; round <= rounds; ++round) {
-            SCOPED_TRACE(testing::Message() << "closed " << closeAfterMs << " ms after the tap, round " << round);
+            SCOPED_TRACE(testing::Message() << "closed " << closeAfterMs << " ms after the entry records began, round " << round);
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QString::fromLatin1(kGrownData), data.path());

@@ -20,6 +20,7 @@
 // the timing, on the page's state, as the officer would tick them one by one.
 #include "LoopGaps.h"
 #include "ProcStatus.h"
+#include "support/GrownBook.h"
 #include "support/WindowWalk.h"
 
 #include "app/QtTranslations.h"
@@ -51,100 +52,8 @@
 
 namespace {
 
-constexpr int kEntries = 3000;
 const QString kBook = QStringLiteral("BT-3201-0026");
 const QString kSignedBook = QStringLiteral("BT-3201-0030");
-
-QString entryId(const QString& book, int urutan)
-{
-    return QStringLiteral("%1-CAT-%2").arg(book).arg(urutan, 4, 10, QLatin1Char('0'));
-}
-
-bool copySampleData(const QString& dir)
-{
-    return QProcess::execute(QStringLiteral("cp"),
-                             {QStringLiteral("-r"), QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/."), dir})
-           == 0;
-}
-
-// Grows the book in the copy of the sample data in `dir`: entry i >= the sample's count is a
-// copy of later entry 1 + (i - 1) % (count - 1), with its record under each operation (with
-// rightsToo, of the later entries that opened no book record in turn, each with the land
-// rights and agreements it opened).
-bool growBookInto(const QString& dir, const QString& bookId, bool rightsToo = false)
-{
-    const auto entryId = [&](int urutan) { return ::entryId(bookId, urutan); };
-    QFile file(dir + QStringLiteral("/landbook/") + bookId + QStringLiteral(".json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject book = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    QJsonArray entries = book.value(QStringLiteral("rawCatatan")).toArray();
-    const int sample = int(entries.size());
-    if (sample < 2)
-        return false;
-    const QStringList operations = QDir(dir + QStringLiteral("/landbook_raw")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    // The later entries repeated; with rightsToo not those that opened a book record, whose
-    // copies would each need a book record of their own.
-    QList<int> later;
-    QStringList opened;
-    for (const QJsonValue& b : book.value(QStringLiteral("rawBukuTanah")).toArray())
-        opened.append(b.toObject().value(QStringLiteral("BUKUTANAHHATID")).toString());
-    for (int i = 1; i < sample; ++i)
-        if (!rightsToo || !opened.contains(entryId(i)))
-            later.append(i);
-    // The newest entry stays a copy of the sample's newest, which the book rules read.
-    const auto sourceOf = [&](int i) {
-        if (!rightsToo)
-            return 1 + (i - 1) % (sample - 1);
-        return i == kEntries - 1 ? sample - 1 : later.at((i - sample) % later.size());
-    };
-    for (int i = sample; i < kEntries; ++i) {
-        const int from = sourceOf(i);
-        QJsonObject e = entries.at(from).toObject();
-        e.insert(QStringLiteral("CATATANID"), entryId(i));
-        e.insert(QStringLiteral("URUTAN"), i);
-        entries.append(e);
-        for (const QString& op : operations) {
-            const QString folder = dir + QStringLiteral("/landbook_raw/") + op + u'/';
-            if (QFile::exists(folder + entryId(from) + QStringLiteral(".json"))
-                && !QFile::copy(folder + entryId(from) + QStringLiteral(".json"), folder + entryId(i) + QStringLiteral(".json")))
-                return false;
-        }
-    }
-    book.insert(QStringLiteral("rawCatatan"), entries);
-    // The land rights and agreements that entries opened, repeated for their copies (closed, so
-    // that the book keeps one land right in force).
-    for (const char* name : {"rawHakAtasTanah", "rawPerjanjianHakAtasTanah"}) {
-        if (!rightsToo)
-            break;
-        const QString listName = QString::fromLatin1(name);
-        QJsonArray records = book.value(listName).toArray();
-        const QJsonArray sampleRecords = records;
-        for (int i = sample; i < kEntries; ++i) {
-            const QString from = entryId(sourceOf(i));
-            for (const QJsonValue& r : sampleRecords) {
-                QJsonObject copy = r.toObject();
-                bool opened = false;
-                for (auto it = copy.begin(); it != copy.end(); ++it)
-                    if (it.value() == QJsonValue(from)) {
-                        it.value() = entryId(i);
-                        opened = true;
-                    }
-                if (!opened)
-                    continue;
-                if (copy.contains(QStringLiteral("VALIDSAMPAI")) && copy.value(QStringLiteral("VALIDSAMPAI")).isNull())
-                    copy.insert(QStringLiteral("VALIDSAMPAI"), copy.value(QStringLiteral("VALIDSEJAK")));
-                records.append(copy);
-            }
-        }
-        if (!records.isEmpty())
-            book.insert(listName, records);
-    }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(QJsonDocument(book).toJson(QJsonDocument::Compact)) > 0;
-}
 
 // The region picked from its field's list by a click, the number typed over what the field
 // held, the search pressed (a walk of its own for the walk's protected helpers).
@@ -442,9 +351,9 @@ int main(int argc, char** argv)
     fonts.wait();
 
     QTemporaryDir data;
-    if (!data.isValid() || !copySampleData(data.path())
-        || !(steps ? growBookInto(data.path(), kSignedBook, true) && addConversionRow(data.path())
-                   : growBookInto(data.path(), kBook))) {
+    if (!data.isValid() || !GrownBook::copySampleData(data.path())
+        || !(steps ? GrownBook::growBookInto(data.path(), kSignedBook, true) && addConversionRow(data.path())
+                   : GrownBook::growBookInto(data.path(), kBook))) {
         std::fprintf(stderr, "three checks: cannot grow the book\n");
         return 1;
     }

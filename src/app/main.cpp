@@ -25,7 +25,10 @@ int main(int argc, char** argv)
         rc = app.exec();
     }
     finishOutstandingWork();
-    // The client owns network objects that must go before the application object.
+    // The client's network managers and their threads go before the application object and
+    // the statics; so does what the closed window deleted later (a map's tile client), which
+    // waits for a loop that runs no more.
     ApiClient::resetInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return rc;
 }

@@ -94,7 +94,20 @@ ApiClient& ApiClient::instance()
 
 void ApiClient::resetInstance()
 {
-    processClient().reset();
+    std::unique_ptr<ApiClient> client = std::move(processClient());
+    if (!client)
+        return;
+    // Deleted later, a manager would outlive a loop that has ended, its HTTP thread still
+    // handling the service's sockets while the program's statics and the TLS backend go. No
+    // reply of theirs is signalling here, so they go at once, each ending its thread; the
+    // client goes first, so that its replies' last words find no list to take them off.
+    std::vector<QNetworkAccessManager*> managers;
+    for (LaterPtr<QNetworkAccessManager>& retired : *client->m_retired)
+        managers.push_back(retired.release());
+    managers.push_back(client->m_manager.release());
+    client.reset();
+    for (QNetworkAccessManager* manager : managers)
+        delete manager;
 }
 
 std::optional<QSslConfiguration> ApiClient::tlsFromBundle(const QByteArray& pkcs12Bundle, const QString& password)

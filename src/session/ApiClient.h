@@ -25,7 +25,8 @@ public:
     ~ApiClient() override;
 
     static ApiClient& instance();
-    // Drops the process-wide client (tests; the application keeps it to the end).
+    // Drops the process-wide client, its network managers and their threads before it returns
+    // (tests; the program's end). Not from within the handling of one of its replies.
     static void resetInstance();
 
     // Opens the bundle with AppConfig's certificate password; throws RequestFailed when it

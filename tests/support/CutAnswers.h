@@ -47,6 +47,11 @@ private:
     QList<Notice> m_notices;
 };
 
+// The limit of the time-limit roads: short enough to wait out for each fault, long enough that
+// every answer the stand-in does give arrives inside it on a loaded machine (CI may run on two
+// busy cores under the sanitizers, where one second was passed by a list of villages).
+inline constexpr int kRoadLimitSeconds = 3;
+
 // The stand-in's settings with a time limit of whole seconds, read as the program reads them;
 // the stand-in's own settings come back with the object.
 class ShortRequestTimeLimit {
@@ -100,7 +105,8 @@ inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const Cu
     const auto done = [&] {
         return settled() && recorder.notices().size() >= row.notices.size() && pressed.elapsed() > limitMs;
     };
-    while (!done() && waited.elapsed() < 30000)
+    // Only a guard against a page that never settles.
+    while (!done() && waited.elapsed() < 120000)
         spin(10);
     spin(100); // a notice that follows the expected ones shows too
     standIn.setRules({});
@@ -111,11 +117,11 @@ inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const Cu
     EXPECT_EQ(recorder.notices(), row.notices);
 }
 
-// What the pages' tables of cut answers share: the stand-in's one-second limit, the window's
-// notices, and a call per row (`cut(row, press, settled)`).
+// What the pages' tables of cut answers share: the roads' limit, the window's notices, and a
+// call per row (`cut(row, press, settled)`).
 class CutAnswerTable {
 public:
-    CutAnswerTable(StandIn& standIn, QWidget* page) : m_standIn(standIn), m_limit(standIn, 1), m_recorder(page) {}
+    CutAnswerTable(StandIn& standIn, QWidget* page) : m_standIn(standIn), m_limit(standIn, kRoadLimitSeconds), m_recorder(page) {}
 
     void operator()(const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
                     const QJsonArray& besides = {})

@@ -1233,7 +1233,7 @@ TEST_F(LandBookMapStepsTest, DataQualityEntryConfirmsWithThePreviewImage)
 // in the waiting view's error, the print in its failure notice.
 TEST_F(LandBookMapStepsTest, DataQualityAnswersCutHalfwayFailAsDroppedConnections)
 {
-    ShortRequestTimeLimit limit(*standIn, 1);
+    ShortRequestTimeLimit limit(*standIn, kRoadLimitSeconds);
     NoticeRecorder recorder(page.get());
     chooseDataQualityEntry();
     expectCutAnswer(*standIn, recorder, {"getrawdetailpersildraft"},

@@ -243,8 +243,8 @@ TEST_F(StrataBookRoadTest, SignedBookToCekBlokData)
 // limit, wait in the client for a connection and are all read, as a quick service reads them.
 TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner)
 {
-    ShortRequestTimeLimit limit(*standIn, 1);
-    ASSERT_EQ(AppConfig::instance().requestTimeoutMs, 1000);
+    ShortRequestTimeLimit limit(*standIn, kRoadLimitSeconds);
+    ASSERT_EQ(AppConfig::instance().requestTimeoutMs, kRoadLimitSeconds * 1000);
 
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
     QStringList quick = messages(state().findings);
@@ -253,8 +253,10 @@ TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner
     ASSERT_GT(entries, 70);
 
     standIn->reset();
-    standIn->setLatency(300);
-    ASSERT_NO_FATAL_FAILURE(chooseTheRow(60000));
+    const int latencyMs = 300;
+    standIn->setLatency(latencyMs);
+    // A guard only: the slow run takes what a loaded machine makes of it.
+    ASSERT_NO_FATAL_FAILURE(chooseTheRow(180000));
     standIn->setLatency(0);
     QStringList slow = messages(state().findings);
     slow.sort();
@@ -264,7 +266,9 @@ TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner
     int sent = 0;
     for (const StandInRequest& r : standIn->requests())
         sent += r.family == QStringLiteral("document");
-    EXPECT_GT(sent, entries) << "many more requests than six connections carry inside one limit";
+    EXPECT_GT(sent, entries);
+    EXPECT_GT(sent, 2 * 6 * AppConfig::instance().requestTimeoutMs / latencyMs)
+        << "many more requests than six connections carry inside one limit";
 }
 
 // A service that stops answering the entry records: every record the check asks for fails once
@@ -273,8 +277,8 @@ TEST_F(StrataBookRoadTest, ASlowServiceInsideTheTimeLimitReadsEveryEntryAndOwner
 // ones (and at most one more on each connection the limit ended) ever reach the service.
 TEST_F(StrataBookRoadTest, ADeadServiceFailsEveryEntryRecordWithinOneLimit)
 {
-    ShortRequestTimeLimit limit(*standIn, 1);
-    ASSERT_EQ(AppConfig::instance().requestTimeoutMs, 1000);
+    ShortRequestTimeLimit limit(*standIn, kRoadLimitSeconds);
+    ASSERT_EQ(AppConfig::instance().requestTimeoutMs, kRoadLimitSeconds * 1000);
 
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00003/1"));
     int records = 0;

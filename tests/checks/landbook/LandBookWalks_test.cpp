@@ -107,13 +107,23 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
 
 // The first walk by the keyboard alone, with no mouse event: the login, the tile, the search,
 // the row, "Verifikasi", every entry ticked on its record page, "Pengesahan" and the captcha's
-// code sent with Return save the validation score.
+// code sent with Return save the validation score. There, wherever the save left the focus, the
+// page's search keys open their searches at once.
 TEST_F(LandBookWalks, FirstWalkByTheKeyboardAloneSavesTheScore)
 {
     const KeysOnly keysOnly;
     auto* page = savedScoreByKeys<LandBookCheckPage>("Buku Tanah", "Desa Sukamaju", "8", "00008");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->state().entryRemarks.size(), 12);
+    for (const auto& [letter, dialog] : {std::pair{Qt::Key_L, "LandBookSearchDialog"}, std::pair{Qt::Key_B, "LandBookNibSearchDialog"}}) {
+        SCOPED_TRACE(dialog);
+        ASSERT_NO_FATAL_FAILURE(key(letter, Qt::ControlModifier | Qt::ShiftModifier));
+        SearchDialog* card = SearchDialog::openOver(page);
+        ASSERT_TRUE(card) << "the keys opened nothing from " << widgetName(keyFocus());
+        EXPECT_EQ(card->objectName(), dialog);
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+        ASSERT_TRUE(waitUntil([&] { return !SearchDialog::openOver(page); }));
+    }
 }
 
 // Tab and Shift+Tab go round the controls of the step on screen and the result list, never

@@ -367,6 +367,18 @@ void BookCheckState::dropSavedRow(const QString& documentId)
     Q_EMIT rowsChanged();
 }
 
+void BookCheckState::searchEnded()
+{
+    if (const std::optional<int> chosen = chosenRowOnList()) {
+        selectedRowIndex = *chosen;
+        return;
+    }
+    if (step == BookStep::Help || m_runPending)
+        return;
+    step = BookStep::Help;
+    Q_EMIT changed();
+}
+
 std::optional<int> BookCheckState::chosenRowOnList() const
 {
     if (!m_chosenRow)

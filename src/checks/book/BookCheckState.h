@@ -162,6 +162,9 @@ public:
     void dropSavedRow(const QString& documentId);
     // Where the row of the book under check is on the list now; none once it has left.
     std::optional<int> chosenRowOnList() const;
+    // A search replaced the rows: a book they no longer list leaves its step view for the help
+    // (a book still loading is left to its run); one they list keeps its step at its new row.
+    void searchEnded();
 
 Q_SIGNALS:
     void changed();

@@ -228,20 +228,21 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     // The notice lies over the lower part of the page until it goes.
     ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
 
-    // A search, failed or not, leaves the step on screen alone: the card still saves the score of
-    // book 00008, which is still the book loaded. (A search without an answer keeps the rows.)
+    // A failed search (which keeps the rows) and a search that still lists book 00008 leave its
+    // card on screen: it still saves the score of the book loaded, whose row stays chosen.
     const QString drawing = page->captchaBox()->paintedText();
     for (const bool fails : {true, false}) {
         SCOPED_TRACE(fails ? "failed search" : "search");
         app().standIn.setRules(fails ? QJsonArray{QJsonObject{{"op", "querybukutanah"}, {"drop", true}}} : QJsonArray{});
         pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(SearchDialog::openOver(page));
-        ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "9"));
-        ASSERT_TRUE(waitUntil([&] { return fails ? notice().has_value() : page->rowList()->count() == 1; }));
+        ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", fails ? "9" : "7-9"));
+        ASSERT_TRUE(waitUntil([&] { return fails ? notice().has_value() : page->rowList()->count() == 3; }));
         ASSERT_TRUE(captchaField() && captchaField()->isVisible()) << "the captcha card stays";
         EXPECT_TRUE(page->captchaBox()->isVisible());
         EXPECT_EQ(page->captchaBox()->paintedText(), drawing);
         EXPECT_EQ(captchaField()->text(), "SALAH2");
+        EXPECT_EQ(page->rowList()->currentRow(), int(resultTitles(page).indexOf("00008")));
         ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
     }
     ASSERT_NO_FATAL_FAILURE(clickOn(captchaField()));
@@ -253,6 +254,16 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     ASSERT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
     const QByteArray firstScore = app().requestsTo("savekelengkapanbt").first().body;
     ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
+
+    // A search that no longer lists book 00008 takes its card off the page: the help shows
+    // beside the new rows.
+    pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(SearchDialog::openOver(page));
+    ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "9"));
+    ASSERT_TRUE(waitUntil([&] { return resultTitles(page) == QStringList{"00009"}; }));
+    EXPECT_FALSE(captchaField() && captchaField()->isVisible()) << "book 00008's card stays beside 00009's row";
+    EXPECT_FALSE(page->captchaBox()->isVisible());
+    EXPECT_EQ(page->state().step, LandBookStep::Help);
 
     ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00009"));
     ASSERT_NO_FATAL_FAILURE(toCaptcha());

@@ -339,6 +339,9 @@ TEST_F(LandBookWalks, MapWalkShowsTheParcelAndConfirmsTheDataQualityEntry)
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text(), "Isian catatan ini sudah sesuai");
         shoot("landbook-map-preview-printed.png");
+        auto* printed = shownChild<QWidget>(screen, "PreviewImage");
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(cornersOffPanel(printed), QStringList()) << "the margins around the printed image";
         clickShown(screen->findChild<QCheckBox*>("EntryConfirmed"));
         EXPECT_TRUE(screen->findChild<QCheckBox*>("EntryConfirmed")->isChecked());
         EXPECT_TRUE(state.results().mapImage.startsWith("\x89PNG")) << "the printed image is the book's";

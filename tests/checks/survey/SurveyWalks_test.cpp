@@ -69,6 +69,7 @@ TEST_F(SurveyWalks, VerifiedDocumentGoesThroughItsDraftToSelesai)
     EXPECT_EQ(stepTitle(), "2. VERIFIKASI");
     auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
     ASSERT_TRUE(picture && picture->showsImage());
+    EXPECT_EQ(cornersOffPanel(picture), QStringList()) << "the margins around the picture";
     EXPECT_FALSE(buttonCalled(view(), "Tekstual"));
     EXPECT_FALSE(buttonCalled(view(), "Perbaiki"));
     press("Pengesahan");
@@ -126,6 +127,7 @@ TEST_F(SurveyWalks, DocumentsWithoutTheirDrawingArePrintedFromTheMapStep)
             << "the service's tiles under the survey document's map only";
         auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
         ASSERT_TRUE(picture && picture->showsImage()) << "the printed map";
+        EXPECT_EQ(cornersOffPanel(picture), QStringList()) << "the margins around the printed map";
     }
 }
 

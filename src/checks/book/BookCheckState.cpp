@@ -96,7 +96,7 @@ void BookCheckState::chooseRow(int index, const LandBookSearchRow& row)
     storedFindings.clear();
     entryRemarks.clear();
     selectedEntryId.clear();
-    verificationTopRow = 0;
+    verificationScroll = 0;
     approvalStatus = QStringLiteral("Mulai");
     electronicDocument = false;
     // The code typed for the earlier book would be prefixed to the one typed for this book.

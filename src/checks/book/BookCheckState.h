@@ -80,9 +80,9 @@ public:
 
     int step = BookStep::Help;
     QString selectedEntryId;
-    // The first row the verification list showed when an entry was opened from it: the list
-    // comes back at that place.
-    int verificationTopRow = 0;
+    // How far (in pixels) the verification list was scrolled when an entry was opened from it:
+    // the list comes back at that place, each row where the officer saw it.
+    int verificationScroll = 0;
     QMap<qint64, QString> entryRemarks;
     QList<Finding> findings;
     QList<Finding> storedFindings;

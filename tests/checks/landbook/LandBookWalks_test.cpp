@@ -13,7 +13,9 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -273,6 +275,51 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
     ASSERT_EQ(app().requestsTo("savekelengkapanbt").size(), 2);
     EXPECT_NE(app().requestsTo("savekelengkapanbt").last().body, firstScore) << "each score is its own book's";
+}
+
+// Back from a record page the entry list is where the officer left it, scrolled by the wheel to
+// its end (where its first row shown is cut): the row under the pointer is the entry they
+// opened, and the next click there opens it again, not another.
+TEST_F(LandBookWalks, EntryListKeepsItsPlaceUnderThePointerAfterARecordPage)
+{
+    LandBookCheckPage* page = openBook("8");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+    // A low window, so that the twelve entries overflow their list.
+    window()->resize(1280, 480);
+    QAbstractItemView* entries = stepList(page, "Entries");
+    ASSERT_TRUE(waitUntil([&] { return entries->verticalScrollBar()->maximum() > 0; })) << "the entries overflow";
+    const QPoint pointer(entries->viewport()->width() / 2, entries->viewport()->height() * 3 / 4);
+    QScrollBar* bar = entries->verticalScrollBar();
+    for (int notch = 0; notch < 20 && bar->value() < bar->maximum(); ++notch) {
+        QWheelEvent wheel(pointer, entries->viewport()->mapToGlobal(QPointF(pointer)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(entries->viewport(), &wheel);
+        spin(20);
+    }
+    const int scrolled = bar->value();
+    ASSERT_EQ(scrolled, bar->maximum()) << "the wheel took the list to its end";
+    ASSERT_NE(scrolled % entries->visualRect(entries->model()->index(0, 0)).height(), 0)
+        << "the list's end cuts its first row shown";
+    const int aimed = entries->indexAt(pointer).row();
+    ASSERT_GE(aimed, 0);
+
+    QString opened;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_NO_FATAL_FAILURE(clickWhere(window(), entries->viewport()->mapTo(window(), pointer)));
+        RecordPageView* record = recordPage(page);
+        ASSERT_TRUE(record) << "the click opens the entry under the pointer";
+        if (visit == 0)
+            opened = record->content().title;
+        EXPECT_EQ(record->content().title, opened) << "the second click opens the entry the first did";
+        clickShown(qobject_cast<QAbstractButton*>(record->backButton()));
+        entries = stepList(page, "Entries");
+        ASSERT_TRUE(entries && waitUntil([&] { return entries->isVisible(); }));
+        spin(50);
+        EXPECT_EQ(entries->verticalScrollBar()->value(), scrolled) << "the list kept its scroll position";
+        EXPECT_EQ(entries->indexAt(pointer).row(), aimed) << "the entry under the pointer";
+    }
 }
 
 // Book 00009: book 00008 with a mortgage, its cessie and its roya; each of its fifteen entries

@@ -1520,9 +1520,10 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     EXPECT_EQ(field("BlankSerial")->accessibleName(), "Nomor Seri Blanko");
     EXPECT_EQ(field("BlankSerial")->maxLength(), 15);
 
-    // A later search puts other rows under the page: the upload still names the checked book.
-    searchNumber("2");
-    ASSERT_EQ(page->rowList()->count(), 1);
+    // A later search puts other rows under the page beside the checked book's: the upload still
+    // names the checked book.
+    searchNumber("1-2");
+    ASSERT_EQ(page->rowList()->count(), 2);
 
     pick("");
     click("Unggah Buku Tanah");

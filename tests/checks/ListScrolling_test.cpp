@@ -135,10 +135,12 @@ TEST(ListScrolling, VerificationListKeepsWhereTheBarTookIt)
     list.resize(500, 300);
     list.show();
     spin(50);
-    list.restorePlace(QStringLiteral("E40"), 38);
-    spin(20);
-    ASSERT_EQ(list.topRow(), 38);
     QScrollBar* bar = list.verticalScrollBar();
+    const int rowHeight = list.visualRect(list.model()->index(0, 0)).height();
+    list.restorePlace(QStringLiteral("E40"), 38 * rowHeight + rowHeight / 2);
+    spin(20);
+    ASSERT_EQ(bar->value(), 38 * rowHeight + rowHeight / 2) << "back where it was, half a row in";
+    ASSERT_EQ(list.topRow(), 38);
 
     for (int i = 0; i < 5; ++i)
         clickBarArrow(bar, true);

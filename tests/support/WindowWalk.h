@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,6 +146,20 @@ inline void clickRowWithText(QAbstractItemView* list, const QString& text)
     const int row = int(listRowTexts(list).indexOf(text));
     ASSERT_GE(row, 0) << "no row " << text.toStdString() << " in " << listRowTexts(list).join(", ").toStdString();
     clickRowOf(list, row);
+}
+
+// The corners of a view that shows a picture fitted in proportion, as it paints them, that are
+// not the panel colour; where the picture leaves margins they are the panel's.
+inline QStringList cornersOffPanel(QWidget* view)
+{
+    const QImage shot = view->grab().toImage();
+    const QColor panel = view->palette().color(QPalette::Window);
+    QStringList off;
+    const int right = shot.width() - 2, bottom = shot.height() - 2;
+    for (const QPoint at : {QPoint(1, 1), QPoint(right, 1), QPoint(1, bottom), QPoint(right, bottom)})
+        if (shot.pixelColor(at).rgb() != panel.rgb())
+            off << QStringLiteral("(%1, %2) %3").arg(at.x()).arg(at.y()).arg(shot.pixelColor(at).name());
+    return off;
 }
 
 // Runs `handle` on the next modal dialog of type T that opens (QFileDialog, QPrintDialog, ...),

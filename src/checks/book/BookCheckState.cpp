@@ -97,7 +97,7 @@ void BookCheckState::chooseRow(int index, const LandBookSearchRow& row)
     storedFindings.clear();
     entryRemarks.clear();
     selectedEntryId.clear();
-    verificationTopRow = 0;
+    verificationScroll = 0;
     approvalStatus = QStringLiteral("Mulai");
     electronicDocument = false;
     // The code typed for the earlier book would be prefixed to the one typed for this book.
@@ -375,6 +375,18 @@ void BookCheckState::dropSavedRow(const QString& documentId)
     if (const std::optional<int> chosen = chosenRowOnList())
         selectedRowIndex = *chosen;
     Q_EMIT rowsChanged();
+}
+
+void BookCheckState::searchEnded()
+{
+    if (const std::optional<int> chosen = chosenRowOnList()) {
+        selectedRowIndex = *chosen;
+        return;
+    }
+    if (step == BookStep::Help || m_runPending)
+        return;
+    step = BookStep::Help;
+    Q_EMIT changed();
 }
 
 std::optional<int> BookCheckState::chosenRowOnList() const

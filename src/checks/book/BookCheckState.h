@@ -80,9 +80,9 @@ public:
 
     int step = BookStep::Help;
     QString selectedEntryId;
-    // The first row the verification list showed when an entry was opened from it: the list
-    // comes back at that place.
-    int verificationTopRow = 0;
+    // How far (in pixels) the verification list was scrolled when an entry was opened from it:
+    // the list comes back at that place, each row where the officer saw it.
+    int verificationScroll = 0;
     QMap<qint64, QString> entryRemarks;
     QList<Finding> findings;
     QList<Finding> storedFindings;
@@ -162,6 +162,9 @@ public:
     void dropSavedRow(const QString& documentId);
     // Where the row of the book under check is on the list now; none once it has left.
     std::optional<int> chosenRowOnList() const;
+    // A search replaced the rows: a book they no longer list leaves its step view for the help
+    // (a book still loading is left to its run); one they list keeps its step at its new row.
+    void searchEnded();
 
 Q_SIGNALS:
     void changed();

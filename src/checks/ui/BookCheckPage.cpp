@@ -42,11 +42,20 @@ void BookCheckPage::attachState(BookCheckState* state)
             [this](NoticeKind kind, const QString& title, const QString& message) {
                 showNotice(this, kind, title, message);
             });
-    connect(state, &BookCheckState::rowsChanged, this, [this, state] {
-        redrawRows();
-        // The book on screen stays chosen when a row above it leaves.
+    const auto markChosenRow = [this, state] {
         if (const std::optional<int> chosen = state->chosenRowOnList())
             rowList()->setCurrentRow(*chosen);
+    };
+    connect(state, &BookCheckState::rowsChanged, this, [this, markChosenRow] {
+        redrawRows();
+        // The book on screen stays chosen when a row above it leaves.
+        markChosenRow();
+    });
+    // A search that still lists the book on screen shows its row chosen; one that does not
+    // takes its step view off the page.
+    connect(this, &CheckPageFrame::searchFinished, state, [state, markChosenRow] {
+        markChosenRow();
+        state->searchEnded();
     });
     // A save's outcome is told in this page's window, whatever page is on screen by then.
     state->results().setSaveTeller([this] {

@@ -44,8 +44,8 @@ VerificationListView* tileList(BookCheckState& state, const QList<VerificationTi
     BookCheckState* s = &state;
     auto* list = new VerificationListView(
         tiles,
-        [s, onOpen = std::move(onOpen)](const QString& id, int topRow) {
-            s->verificationTopRow = topRow;
+        [s, onOpen = std::move(onOpen)](const QString& id, int scrollOffset) {
+            s->verificationScroll = scrollOffset;
             onOpen(id);
         },
         view);
@@ -71,7 +71,7 @@ VerificationListView* entryList(BookCheckState& state, QWidget* view)
                                           [s](const QString& id) { s->openEntry(id); });
     list->setRows(state.entryTileRows());
     list->setAccessibleName(QStringLiteral("Daftar catatan"));
-    list->restorePlace(state.selectedEntryId, state.verificationTopRow);
+    list->restorePlace(state.selectedEntryId, state.verificationScroll);
     view->setFocusProxy(list);
     return list;
 }

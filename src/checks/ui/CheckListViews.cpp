@@ -208,9 +208,14 @@ int VerificationListView::topRow() const
     return top.isValid() ? top.row() : 0;
 }
 
-void VerificationListView::restorePlace(const QString& catatanId, int topRow)
+int VerificationListView::scrollOffset() const
 {
-    m_place = std::make_pair(catatanId, topRow);
+    return verticalScrollBar()->value();
+}
+
+void VerificationListView::restorePlace(const QString& catatanId, int scrollOffset)
+{
+    m_place = std::make_pair(catatanId, scrollOffset);
     applyPlace();
 }
 
@@ -218,14 +223,19 @@ void VerificationListView::applyPlace()
 {
     if (!m_place || m_model.rowCount() == 0)
         return;
-    const auto& [id, top] = *m_place;
-    scrollTo(m_model.index(std::clamp(top, 0, m_model.rowCount() - 1)), PositionAtTop);
+    const auto& [id, offset] = *m_place;
+    // The bar's range follows the rows laid out for the list's size.
+    doItemsLayout();
+    verticalScrollBar()->setValue(offset);
     for (int row = 0; row < m_model.rowCount(); ++row) {
         if (id.isEmpty() || m_model.idAt(row) != id)
             continue;
         const QModelIndex at = m_model.index(row);
         selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
-        scrollTo(at, EnsureVisible);
+        // Moved only when none of it shows (a list made lower meanwhile): a row cut at an edge
+        // stays where the officer had it.
+        if (!viewport()->rect().intersects(visualRect(at)))
+            scrollTo(at, EnsureVisible);
         break;
     }
 }
@@ -234,7 +244,7 @@ void VerificationListView::open(const QModelIndex& index)
 {
     if (!index.isValid() || !m_onOpen)
         return;
-    m_onOpen(index.data(VerificationTileModel::IdRole).toString(), topRow());
+    m_onOpen(index.data(VerificationTileModel::IdRole).toString(), scrollOffset());
 }
 
 void VerificationListView::keyPressEvent(QKeyEvent* event)

@@ -27,7 +27,7 @@ using VerificationTileModel = TileListModel<VerificationTile>;
 
 // A verification list ("Cek Peta" or the register entries), each row drawn as the result rows
 // look: the mark, the bold title over the subtitle. A click, Return, Enter or Space on a row
-// hands its entry id (empty for "Cek Peta") and the first row shown to onOpen.
+// hands its entry id (empty for "Cek Peta") and the list's scroll offset to onOpen.
 class VerificationListView : public QListView {
     Q_OBJECT
 public:
@@ -36,11 +36,13 @@ public:
     const VerificationTileModel& tileModel() const { return m_model; }
     // The rows made as they are shown (VerificationTileModel::setRows).
     void setRows(const EntryTileRows& rows) { m_model.setRows(rows.count, rows.tileAt, rows.idAt); }
-    // The row of the entry made current and selected, and the list scrolled so that topRow is
-    // its first row shown (the entry itself kept in sight); an id no row has selects nothing.
-    void restorePlace(const QString& catatanId, int topRow);
+    // The row of the entry made current and selected, and the list scrolled back to the offset
+    // (in pixels) it had, the entry kept in sight; an id no row has selects nothing.
+    void restorePlace(const QString& catatanId, int scrollOffset);
     // The first row shown now.
     int topRow() const;
+    // How far the list is scrolled, in pixels.
+    int scrollOffset() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

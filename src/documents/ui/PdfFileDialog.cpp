@@ -1,9 +1,13 @@
 #include "documents/ui/PdfFileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -33,6 +37,20 @@ private:
     static constexpr int dateColumn = 3;
 };
 
+// The preferences key of the folder the last upload was picked from.
+const QString lastUploadFolderKey = QStringLiteral("lastUploadFolder");
+
+// Where the officer picked the last upload, else their documents folder (else their home):
+// never the folder the program happened to be started in.
+QString startFolder()
+{
+    const QString last = QSettings().value(lastUploadFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 } // namespace
 
 QFileDialog* makePdfFileDialog(QWidget* parent)
@@ -41,6 +59,7 @@ QFileDialog* makePdfFileDialog(QWidget* parent)
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setProxyModel(new IndonesianFileColumns(dialog));
+    dialog->setDirectory(startFolder());
     return dialog;
 }
 
@@ -51,5 +70,9 @@ QStringList pickPdfFile(QWidget* parent)
     if (dialog->exec() == QDialog::Accepted)
         files = dialog->selectedFiles().mid(0, 1);
     delete dialog;
+    if (!files.isEmpty()) {
+        QSettings preferences;
+        preferences.setValue(lastUploadFolderKey, QFileInfo(files.first()).absolutePath());
+    }
     return files;
 }

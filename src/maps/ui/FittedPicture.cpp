@@ -1,13 +1,8 @@
 #include "maps/ui/FittedPicture.h"
 
-#include "base/InstallationSettings.h"
-
 #include <QPainter>
 
-FittedPicture::FittedPicture(QWidget* parent) : QWidget(parent)
-{
-    m_background.load(InstallationSettings::assetPath(QStringLiteral("assets/background.png")));
-}
+FittedPicture::FittedPicture(QWidget* parent) : QWidget(parent) {}
 
 void FittedPicture::setImage(const QByteArray& bytes)
 {
@@ -20,8 +15,8 @@ void FittedPicture::setImage(const QByteArray& bytes)
 void FittedPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!m_background.isNull())
-        p.drawTiledPixmap(rect(), m_background);
+    // The margins beside the picture are the panel's: the background picture is the empty page's.
+    p.fillRect(rect(), palette().window());
     if (m_image.isNull())
         return;
     const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);

@@ -2,10 +2,9 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
-// A picture fitted in proportion and centred on the repeated background picture.
+// A picture fitted in proportion and centred on the panel colour.
 class FittedPicture : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +17,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_background;
     QImage m_image;
 };

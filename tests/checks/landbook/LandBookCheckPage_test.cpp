@@ -689,9 +689,10 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
     ASSERT_EQ(state().step, LandBookStep::Evaluation);
     EXPECT_EQ(text("Score"), "Skor validitas: 0%");
     ASSERT_TRUE(button("Revisi")) << "the latest entry is a data repair";
-    // A new search replaces the rows under the book on screen: "Revisi" still opens that book.
-    searchNumber("1");
+    // A new search lists the book on screen at another row: "Revisi" still opens that book.
+    searchNumber("2");
     ASSERT_EQ(page->rowList()->count(), 1);
+    EXPECT_EQ(page->rowList()->currentRow(), 0) << "the book's row is chosen where it now is";
     ASSERT_TRUE(button("Revisi"));
 
     rules({QJsonObject{{"op", "openedit"}, {"status", 500}, {"times", 1}}});
@@ -1561,9 +1562,10 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     EXPECT_EQ(field("BlankSerial")->accessibleName(), "Nomor Seri Blanko");
     EXPECT_EQ(field("BlankSerial")->maxLength(), 15);
 
-    // A later search puts other rows under the page: the upload still names the checked book.
-    searchNumber("2");
-    ASSERT_EQ(page->rowList()->count(), 1);
+    // A later search puts other rows under the page beside the checked book's: the upload still
+    // names the checked book.
+    searchNumber("1-2");
+    ASSERT_EQ(page->rowList()->count(), 2);
 
     pick("");
     click("Unggah Buku Tanah");

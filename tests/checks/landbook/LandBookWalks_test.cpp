@@ -16,7 +16,9 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -117,13 +119,23 @@ TEST_F(LandBookWalks, FirstWalkTicksEveryEntryAndSavesTheScore)
 
 // The first walk by the keyboard alone, with no mouse event: the login, the tile, the search,
 // the row, "Verifikasi", every entry ticked on its record page, "Pengesahan" and the captcha's
-// code sent with Return save the validation score.
+// code sent with Return save the validation score. There, wherever the save left the focus, the
+// page's search keys open their searches at once.
 TEST_F(LandBookWalks, FirstWalkByTheKeyboardAloneSavesTheScore)
 {
     const KeysOnly keysOnly;
     auto* page = savedScoreByKeys<LandBookCheckPage>("Buku Tanah", "Desa Sukamaju", "8", "00008");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->state().entryRemarks.size(), 12);
+    for (const auto& [letter, dialog] : {std::pair{Qt::Key_L, "LandBookSearchDialog"}, std::pair{Qt::Key_B, "LandBookNibSearchDialog"}}) {
+        SCOPED_TRACE(dialog);
+        ASSERT_NO_FATAL_FAILURE(key(letter, Qt::ControlModifier | Qt::ShiftModifier));
+        SearchDialog* card = SearchDialog::openOver(page);
+        ASSERT_TRUE(card) << "the keys opened nothing from " << widgetName(keyFocus());
+        EXPECT_EQ(card->objectName(), dialog);
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
+        ASSERT_TRUE(waitUntil([&] { return !SearchDialog::openOver(page); }));
+    }
 }
 
 // Tab and Shift+Tab go round the controls of the step on screen and the result list, never
@@ -228,20 +240,21 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     // The notice lies over the lower part of the page until it goes.
     ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
 
-    // A search, failed or not, leaves the step on screen alone: the card still saves the score of
-    // book 00008, which is still the book loaded. (A search without an answer keeps the rows.)
+    // A failed search (which keeps the rows) and a search that still lists book 00008 leave its
+    // card on screen: it still saves the score of the book loaded, whose row stays chosen.
     const QString drawing = page->captchaBox()->paintedText();
     for (const bool fails : {true, false}) {
         SCOPED_TRACE(fails ? "failed search" : "search");
         app().standIn.setRules(fails ? QJsonArray{QJsonObject{{"op", "querybukutanah"}, {"drop", true}}} : QJsonArray{});
         pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(SearchDialog::openOver(page));
-        ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "9"));
-        ASSERT_TRUE(waitUntil([&] { return fails ? notice().has_value() : page->rowList()->count() == 1; }));
+        ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", fails ? "9" : "7-9"));
+        ASSERT_TRUE(waitUntil([&] { return fails ? notice().has_value() : page->rowList()->count() == 3; }));
         ASSERT_TRUE(captchaField() && captchaField()->isVisible()) << "the captcha card stays";
         EXPECT_TRUE(page->captchaBox()->isVisible());
         EXPECT_EQ(page->captchaBox()->paintedText(), drawing);
         EXPECT_EQ(captchaField()->text(), "SALAH2");
+        EXPECT_EQ(page->rowList()->currentRow(), int(resultTitles(page).indexOf("00008")));
         ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
     }
     ASSERT_NO_FATAL_FAILURE(clickOn(captchaField()));
@@ -254,6 +267,16 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     const QByteArray firstScore = app().requestsTo("savekelengkapanbt").first().body;
     ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
 
+    // A search that no longer lists book 00008 takes its card off the page: the help shows
+    // beside the new rows.
+    pressKeys(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(SearchDialog::openOver(page));
+    ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "9"));
+    ASSERT_TRUE(waitUntil([&] { return resultTitles(page) == QStringList{"00009"}; }));
+    EXPECT_FALSE(captchaField() && captchaField()->isVisible()) << "book 00008's card stays beside 00009's row";
+    EXPECT_FALSE(page->captchaBox()->isVisible());
+    EXPECT_EQ(page->state().step, LandBookStep::Help);
+
     ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00009"));
     ASSERT_NO_FATAL_FAILURE(toCaptcha());
     EXPECT_EQ(captchaField()->text(), "") << "nothing of book 00008's code";
@@ -262,6 +285,51 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
     ASSERT_EQ(app().requestsTo("savekelengkapanbt").size(), 2);
     EXPECT_NE(app().requestsTo("savekelengkapanbt").last().body, firstScore) << "each score is its own book's";
+}
+
+// Back from a record page the entry list is where the officer left it, scrolled by the wheel to
+// its end (where its first row shown is cut): the row under the pointer is the entry they
+// opened, and the next click there opens it again, not another.
+TEST_F(LandBookWalks, EntryListKeepsItsPlaceUnderThePointerAfterARecordPage)
+{
+    LandBookCheckPage* page = openBook("8");
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(verificationOf(page));
+    // A low window, so that the twelve entries overflow their list.
+    window()->resize(1280, 480);
+    QAbstractItemView* entries = stepList(page, "Entries");
+    ASSERT_TRUE(waitUntil([&] { return entries->verticalScrollBar()->maximum() > 0; })) << "the entries overflow";
+    const QPoint pointer(entries->viewport()->width() / 2, entries->viewport()->height() * 3 / 4);
+    QScrollBar* bar = entries->verticalScrollBar();
+    for (int notch = 0; notch < 20 && bar->value() < bar->maximum(); ++notch) {
+        QWheelEvent wheel(pointer, entries->viewport()->mapToGlobal(QPointF(pointer)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(entries->viewport(), &wheel);
+        spin(20);
+    }
+    const int scrolled = bar->value();
+    ASSERT_EQ(scrolled, bar->maximum()) << "the wheel took the list to its end";
+    ASSERT_NE(scrolled % entries->visualRect(entries->model()->index(0, 0)).height(), 0)
+        << "the list's end cuts its first row shown";
+    const int aimed = entries->indexAt(pointer).row();
+    ASSERT_GE(aimed, 0);
+
+    QString opened;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_NO_FATAL_FAILURE(clickWhere(window(), entries->viewport()->mapTo(window(), pointer)));
+        RecordPageView* record = recordPage(page);
+        ASSERT_TRUE(record) << "the click opens the entry under the pointer";
+        if (visit == 0)
+            opened = record->content().title;
+        EXPECT_EQ(record->content().title, opened) << "the second click opens the entry the first did";
+        clickShown(qobject_cast<QAbstractButton*>(record->backButton()));
+        entries = stepList(page, "Entries");
+        ASSERT_TRUE(entries && waitUntil([&] { return entries->isVisible(); }));
+        spin(50);
+        EXPECT_EQ(entries->verticalScrollBar()->value(), scrolled) << "the list kept its scroll position";
+        EXPECT_EQ(entries->indexAt(pointer).row(), aimed) << "the entry under the pointer";
+    }
 }
 
 // Book 00009: book 00008 with a mortgage, its cessie and its roya; each of its fifteen entries
@@ -328,6 +396,9 @@ TEST_F(LandBookWalks, MapWalkShowsTheParcelAndConfirmsTheDataQualityEntry)
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text(), "Isian catatan ini sudah sesuai");
         shoot("landbook-map-preview-printed.png");
+        auto* printed = shownChild<QWidget>(screen, "PreviewImage");
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(cornersOffPanel(printed), QStringList()) << "the margins around the printed image";
         clickShown(screen->findChild<QCheckBox*>("EntryConfirmed"));
         EXPECT_TRUE(screen->findChild<QCheckBox*>("EntryConfirmed")->isChecked());
         EXPECT_TRUE(state.results().mapImage.startsWith("\x89PNG")) << "the printed image is the book's";

@@ -10,11 +10,14 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QPdfView>
+#include <QStandardPaths>
 
 namespace {
 
@@ -72,6 +75,7 @@ TEST_F(SurveyWalks, VerifiedDocumentGoesThroughItsDraftToSelesai)
     EXPECT_EQ(stepTitle(), "2. VERIFIKASI");
     auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
     ASSERT_TRUE(picture && picture->showsImage());
+    EXPECT_EQ(cornersOffPanel(picture), QStringList()) << "the margins around the picture";
     shoot("survey-picture.png");
     EXPECT_FALSE(buttonCalled(view(), "Tekstual"));
     EXPECT_FALSE(buttonCalled(view(), "Perbaiki"));
@@ -130,6 +134,7 @@ TEST_F(SurveyWalks, DocumentsWithoutTheirDrawingArePrintedFromTheMapStep)
             << "the service's tiles under the survey document's map only";
         auto* picture = view()->findChild<MeasurementPicture*>("MeasurementPicture");
         ASSERT_TRUE(picture && picture->showsImage()) << "the printed map";
+        EXPECT_EQ(cornersOffPanel(picture), QStringList()) << "the margins around the printed map";
     }
 }
 
@@ -173,10 +178,15 @@ TEST_F(SurveyWalks, SignedDocumentCardStoredCheckAndScanUpload)
     press("Kembali");
     ASSERT_NO_FATAL_FAILURE(waitForStep(card));
 
-    // The file chooser: the PDF's path typed into its name field, then Return.
+    // The file chooser, open in the officer's documents folder (their home where they have
+    // none), not where the program was started: the PDF's path typed into its name field, then
+    // Return.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString firstFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     const auto chooserSeen = whenDialogOpens<QFileDialog>(
-        [](QFileDialog* chooser) {
+        [firstFolder](QFileDialog* chooser) {
             EXPECT_EQ(chooser->windowTitle(), "Pilih file");
+            EXPECT_EQ(chooser->directory().canonicalPath(), QFileInfo(firstFolder).canonicalFilePath());
             QApplication::setActiveWindow(chooser);
             auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_TRUE(name);
@@ -195,7 +205,26 @@ TEST_F(SurveyWalks, SignedDocumentCardStoredCheckAndScanUpload)
     for (const StandInRequest& r : standIn->requests())
         if (r.op == QLatin1String("storedokumenanalog"))
             EXPECT_TRUE(!r.parts.isEmpty() && r.parts.first().data == pdf.readAll()) << "the picked file's bytes";
+
     press("Kembali");
+
+    // The next upload's chooser, back on the card, opens where this one was picked, kept in the
+    // preferences store.
+    ASSERT_NO_FATAL_FAILURE(waitForStep(7));
+    press("Kembali");
+    ASSERT_NO_FATAL_FAILURE(waitForStep(1));
+    press("Verifikasi");
+    ASSERT_NO_FATAL_FAILURE(waitForStep(3));
+    press("Pengesahan");
+    ASSERT_NO_FATAL_FAILURE(waitForStep(card));
+    const QString pickedFolder = QFileInfo(agreementPdf).absolutePath();
+    const auto againSeen = whenDialogOpens<QFileDialog>([pickedFolder](QFileDialog* chooser) {
+        EXPECT_EQ(chooser->directory().canonicalPath(), QFileInfo(pickedFolder).canonicalFilePath());
+        chooser->reject();
+    });
+    press("Unggah Surat Ukur");
+    EXPECT_TRUE(*againSeen) << "the file chooser opened again";
+    EXPECT_EQ(check().step, card) << "a cancelled chooser changes nothing";
 }
 
 // The dead document shows a defect per rule and refuses "Verifikasi".

@@ -149,11 +149,19 @@ void ApiClient::initApiClient(const QSslConfiguration& tls)
     newManager();
 }
 
+namespace {
+QNetworkAccessManager* configuredManager()
+{
+    auto* manager = new QNetworkAccessManager;
+    // No redirects: the address is exactly the one formed here.
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    return manager;
+}
+} // namespace
+
 void ApiClient::newManager()
 {
-    m_manager.reset(new QNetworkAccessManager);
-    // No redirects: the address is exactly the one formed here.
-    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_manager.reset(configuredManager());
     auto* limit = new RequestTimeLimit(m_manager.get());
     // A manager set aside earlier, or one outliving the client, retires nothing.
     limit->setOnLimitReached([this, limit, alive = std::weak_ptr<RetiredManagers>(m_retired)] {
@@ -188,6 +196,39 @@ void ApiClient::retireManager()
             if (--*left == 0)
                 drop();
         });
+}
+
+QNetworkAccessManager* ApiClient::singleUseManager(RequestTimeLimit** limit)
+{
+    // Kept with the retired managers: it goes once its one reply is gone (see keepUntilGone).
+    m_retired->emplace_back(configuredManager());
+    QNetworkAccessManager* manager = m_retired->back().get();
+    *limit = new RequestTimeLimit(manager);
+    return manager;
+}
+
+void ApiClient::keepUntilGone(QNetworkAccessManager* manager, QNetworkReply* reply)
+{
+    const std::weak_ptr<RetiredManagers> retired = m_retired;
+    QObject::connect(reply, &QObject::destroyed, manager, [retired, manager] {
+        if (const auto list = retired.lock())
+            std::erase_if(*list, [manager](const LaterPtr<QNetworkAccessManager>& m) { return m.get() == manager; });
+    });
+}
+
+void ApiClient::retireOnClosedConnection(QNetworkReply* reply)
+{
+    // Over HTTP/2 a connection the server closed (a GOAWAY, a TLS goodbye) stays in the manager
+    // and every later request of the host waits on it for good: the next ones get a manager of
+    // their own, as after a stalled handshake.
+    const std::weak_ptr<RetiredManagers> alive = m_retired;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, alive] {
+        if (alive.expired() || reply->manager() != m_manager.get())
+            return;
+        if (reply->error() == QNetworkReply::RemoteHostClosedError
+            && reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
+            retireManager();
+    });
 }
 
 void ApiClient::setBearerToken(const QString& accessToken)
@@ -308,6 +349,7 @@ QNetworkReply* ApiClient::getWithCertificate(const QUrl& url, const QList<QPair<
     }
     QNetworkReply* reply = m_manager->get(req);
     m_timeLimit->watch(reply, AppConfig::instance().requestTimeoutMs);
+    retireOnClosedConnection(reply);
     return reply;
 }
 
@@ -332,19 +374,29 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     if (bearer)
         req.setRawHeader("Authorization", "Bearer " + m_bearer.toUtf8());
 
+    // Qt sends a request again, POSTs too, when a connection that carried an earlier one closes
+    // without an answer: a save would reach the service several times for one press. A request
+    // that changes something on the service goes over a connection of its own, which carries
+    // nothing before it, so a close fails it as a dropped connection does. The token request
+    // changes nothing.
+    QNetworkAccessManager* manager = m_manager.get();
+    RequestTimeLimit* limit = m_timeLimit;
+    if (request.method == HttpMethod::Post && request.form != AddressForm::Token)
+        manager = singleUseManager(&limit);
+
     LaterPtr<QNetworkReply> reply;
     if (request.method == HttpMethod::Get) {
-        reply.reset(m_manager->get(req));
+        reply.reset(manager->get(req));
     } else {
         switch (request.bodyKind) {
         case BodyKind::None:
-            reply.reset(m_manager->post(req, QByteArray()));
+            reply.reset(manager->post(req, QByteArray()));
             break;
         case BodyKind::Json:
-            reply.reset(m_manager->post(req, request.jsonBody));
+            reply.reset(manager->post(req, request.jsonBody));
             break;
         case BodyKind::Form:
-            reply.reset(m_manager->post(req, encodeForm(request.formBody)));
+            reply.reset(manager->post(req, encodeForm(request.formBody)));
             break;
         case BodyKind::Multipart: {
             auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -364,7 +416,7 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
             }
             // The multipart body names its own boundary; the JSON base type would break it.
             req.setRawHeader("Content-Type", "multipart/form-data; boundary=" + multipart->boundary());
-            reply.reset(m_manager->post(req, multipart));
+            reply.reset(manager->post(req, multipart));
             // The reply reads the body until it ends: the body goes with it.
             multipart->setParent(reply.get());
             break;
@@ -373,7 +425,11 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     }
 
     // Past the limit the reply is aborted: no answer, whatever status had come first.
-    m_timeLimit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
+    limit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
+    if (manager == m_manager.get())
+        retireOnClosedConnection(reply.get());
+    else
+        keepUntilGone(manager, reply.get());
     co_await reply.get();
 
     if (!carriesWholeAnswer(*reply))

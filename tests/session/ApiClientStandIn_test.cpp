@@ -678,6 +678,43 @@ TEST(ApiClientStandIn, OverHttp2TheLimitBehavesAsOverHttp11)
     EXPECT_EQ(outcomeOf(client().get("ping")), "200");
 }
 
+// Every way an HTTP/2 answer can end before its body is whole: a GET, a JSON POST and a
+// multipart POST each fail as a dropped connection does as soon as the stream or connection
+// ends, long before the limit; a whole answer of any status stays that answer.
+TEST(ApiClientStandIn, OverHttp2AnAnswerNotWholeFailsAsSoonAsItEnds)
+{
+    StandIn standIn;
+    Http2Server h2;
+    ASSERT_GT(h2.port(), 0) << "sandbox/h2server.py needs python3-h2";
+    // A limit far beyond the test's own wait: only the ending can end these.
+    configureWithLimit(standIn, 600000, h2.apiHost());
+    const auto outcome = [](QCoro::Task<ApiResponse> task) -> std::string {
+        try {
+            return std::to_string(await(std::move(task), 20000).status);
+        } catch (const RequestFailed& e) {
+            return e.what();
+        } catch (const TimedOut&) {
+            return "unfinished";
+        }
+    };
+    const auto each = [&](const QString& op) {
+        return std::vector<std::string>{outcome(client().get(op)), outcome(client().postJson(op, "{}")),
+                                        outcome(client().postMultipart(op, {FormPart{"file", "%PDF", "draft.pdf", {}}}))};
+    };
+    const std::vector<std::string> failed(3, noAnswer);
+    const std::vector<std::string> answered(3, "200");
+    for (const char* ending : {"reset-internal", "reset-no-error", "reset-calm", "reset-security", "short", "goaway",
+                               "close", "tlsclose", "reset-internal-500", "reset-no-error-404", "short-500", "goaway-401"}) {
+        SCOPED_TRACE(ending);
+        EXPECT_EQ(each(QString::fromLatin1(ending)), failed);
+        EXPECT_EQ(each(QStringLiteral("ping")), answered) << "the next requests are answered";
+    }
+    for (const char* status : {"200", "404", "500", "401"}) {
+        SCOPED_TRACE(status);
+        EXPECT_EQ(each(QStringLiteral("whole-") + QString::fromLatin1(status)), std::vector<std::string>(3, status));
+    }
+}
+
 TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)
 {
     StandIn standIn;

@@ -8,7 +8,6 @@
 #include "base/OnWorker.h"
 
 #include <QBuffer>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,6 +16,8 @@
 #include <QSslKey>
 #include <QCoroNetworkReply>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include <openssl/provider.h>
@@ -73,6 +74,52 @@ QByteArray multipartBoundary()
         boundary.append(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
     return boundary;
 }
+
+// A form's parts as multipart/form-data: each part's headers and bytes between boundaries.
+QByteArray multipartBody(const QList<FormPart>& parts, const QByteArray& boundary)
+{
+    QByteArray body;
+    for (const FormPart& p : parts) {
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + p.name.toUtf8() + "\"";
+        if (!p.fileName.isEmpty())
+            body += "; filename=\"" + p.fileName.toUtf8() + "\"";
+        body += "\r\n";
+        if (!p.contentType.isEmpty())
+            body += "Content-Type: " + p.contentType.toUtf8() + "\r\n";
+        else if (!p.fileName.isEmpty())
+            body += "Content-Type: application/octet-stream\r\n";
+        body += "\r\n" + p.data + "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    return body;
+}
+
+// A request body Qt can read only once. Qt sends a request again when its connection closes
+// without an answer, rewinding the body first; refused the rewind, it fails the request
+// instead, as a dropped connection does.
+// Not a QBuffer: Qt reads a QBuffer's bytes directly, past any rewind of its own.
+class SentOnceBody : public QIODevice {
+public:
+    explicit SentOnceBody(QByteArray bytes) : m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_bytes.size(); }
+    bool reset() override { return false; }
+    bool seek(qint64 pos) override { return pos == this->pos() && QIODevice::seek(pos); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, m_bytes.size() - pos());
+        if (n <= 0)
+            return 0;
+        std::memcpy(data, m_bytes.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
 
 bool unreserved(char c)
 {
@@ -388,39 +435,31 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     if (request.method == HttpMethod::Get) {
         reply.reset(manager->get(req));
     } else {
+        QByteArray body;
         switch (request.bodyKind) {
         case BodyKind::None:
-            reply.reset(manager->post(req, QByteArray()));
             break;
         case BodyKind::Json:
-            reply.reset(manager->post(req, request.jsonBody));
+            body = request.jsonBody;
             break;
         case BodyKind::Form:
-            reply.reset(manager->post(req, encodeForm(request.formBody)));
+            body = encodeForm(request.formBody);
             break;
         case BodyKind::Multipart: {
-            auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-            multipart->setBoundary(multipartBoundary());
-            for (const FormPart& p : request.parts) {
-                QHttpPart part;
-                QByteArray disposition = "form-data; name=\"" + p.name.toUtf8() + "\"";
-                if (!p.fileName.isEmpty())
-                    disposition += "; filename=\"" + p.fileName.toUtf8() + "\"";
-                part.setRawHeader("Content-Disposition", disposition);
-                if (!p.contentType.isEmpty())
-                    part.setRawHeader("Content-Type", p.contentType.toUtf8());
-                else if (!p.fileName.isEmpty())
-                    part.setRawHeader("Content-Type", "application/octet-stream");
-                part.setBody(p.data);
-                multipart->append(part);
-            }
+            const QByteArray boundary = multipartBoundary();
+            body = multipartBody(request.parts, boundary);
             // The multipart body names its own boundary; the JSON base type would break it.
-            req.setRawHeader("Content-Type", "multipart/form-data; boundary=" + multipart->boundary());
-            reply.reset(manager->post(req, multipart));
-            // The reply reads the body until it ends: the body goes with it.
-            multipart->setParent(reply.get());
+            req.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
             break;
         }
+        }
+        if (manager == m_manager.get()) {
+            reply.reset(manager->post(req, body));
+        } else {
+            auto* once = new SentOnceBody(std::move(body));
+            reply.reset(manager->post(req, once));
+            // The reply reads the body until it ends: the body goes with it.
+            once->setParent(reply.get());
         }
     }
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -713,6 +714,39 @@ TEST(ApiClientStandIn, OverHttp2AnAnswerNotWholeFailsAsSoonAsItEnds)
         SCOPED_TRACE(status);
         EXPECT_EQ(each(QStringLiteral("whole-") + QString::fromLatin1(status)), std::vector<std::string>(3, status));
     }
+}
+
+// A request that changes something is sent once per call: a connection that carried earlier
+// requests and closes after reading it, without an answer, fails it, and is not sent again.
+TEST(ApiClientStandIn, AChangingRequestIsSentOnceWhenItsConnectionClosesWithoutAnAnswer)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    client().setBearerToken("token-1");
+    const auto used = [] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(await(client().get("ping")).status, 200);
+            EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200);
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<QCoro::Task<ApiResponse>()>>> requests{
+        {"JSON", [] { return client().postJson("gone", "{}"); }},
+        {"multipart", [] { return client().postMultipart("gone", {FormPart{"file", "%PDF", "draft.pdf", {}}}); }},
+        {"form", [] { return client().postForm("gone", {{"a", "b"}}); }},
+        {"no body", [] { return client().postPublic("gone"); }},
+    };
+    for (const auto& [kind, send] : requests) {
+        SCOPED_TRACE(kind);
+        used();
+        // Dropped once: a second try would be answered, and told as a success.
+        standIn.setRules({rule("gone", {{"drop", true}, {"times", 1}})});
+        EXPECT_EQ(outcomeOf(send()), noAnswer);
+        const auto received = standIn.requests();
+        EXPECT_EQ(std::count_if(received.begin(), received.end(), [](const StandInRequest& r) { return r.op == "gone"; }), 1);
+        EXPECT_EQ(received.back().header("Authorization"), "Bearer token-1");
+        standIn.reset();
+    }
+    EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200) << "the client still works afterwards";
 }
 
 TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)

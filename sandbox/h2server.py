@@ -22,7 +22,8 @@ Answers by the last segment of the path, whatever comes before it:
   status, else 200.
 
 With --upstream it is instead an HTTP/2 front of the stand-in on that port: every request goes
-on to it over HTTPS/1.1 with the test client's certificate, and its answer comes back. An
+on to it over HTTPS/1.1 with the test client's certificate and a "Via: 2 h2server" header, and
+its answer comes back. An
 answer the stand-in ends short (a rule's "cut": "close"), or a connection it closes without
 an answer ("drop"), ends the stream with RST_STREAM INTERNAL_ERROR, as a proxy in front of a
 service that died mid-answer does.
@@ -188,6 +189,7 @@ class Connection(asyncio.Protocol):
         fields = {k.decode("latin-1"): v.decode("latin-1") for k, v in headers}
         forwarded = [(k.decode("latin-1"), v.decode("latin-1")) for k, v in headers
                      if not k.startswith(b":") and k.decode("latin-1").lower() not in HOP_BY_HOP]
+        forwarded.append(("Via", "2 h2server"))
         status, answer_headers, answer, whole = await asyncio.to_thread(
             self.upstream, fields[":method"], fields[":path"], forwarded, body)
         if status is None:

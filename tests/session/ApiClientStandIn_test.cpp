@@ -1,4 +1,5 @@
 #include "support/Await.h"
+#include "support/Http2Server.h"
 #include "support/StandIn.h"
 
 #include "session/ApiClient.h"
@@ -594,40 +595,6 @@ TEST(ApiClientStandIn, AfterAStalledHandshakeTheNextRequestsAreAnswered)
     EXPECT_EQ(relay.held(), 1) << "the stalled connection stays open";
 }
 
-// sandbox/h2server.py on a free port, with the stand-in's certificates: HTTP/2 only.
-class Http2Server {
-public:
-    Http2Server()
-    {
-        // Debian's own interpreter, which python3-h2 is installed for.
-        const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(python, {QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/h2server.py"), QStringLiteral("--certs"),
-                                 StandIn::certsDir(), QStringLiteral("--exit-on-stdin-eof")});
-        QByteArray line;
-        QDeadlineTimer deadline(60000);
-        while (!line.contains('\n') && !deadline.hasExpired() && m_process.state() != QProcess::NotRunning)
-            if (m_process.waitForReadyRead(100))
-                line += m_process.readAll();
-        const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() == 2 && words[0] == "LISTENING")
-            m_port = words[1].toInt();
-    }
-    ~Http2Server()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    int port() const { return m_port; }
-    QString apiHost() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-
-private:
-    QProcess m_process;
-    int m_port = 0;
-};
 
 // Qt speaks HTTP/2 to a server that offers it: the limit ends an unanswered request there while
 // the others keep answering, fails none of the slow answers inside it, and a cut answer is none.

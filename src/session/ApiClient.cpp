@@ -421,11 +421,12 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     if (bearer)
         req.setRawHeader("Authorization", "Bearer " + m_bearer.toUtf8());
 
-    // Qt sends a request again, POSTs too, when a connection that carried an earlier one closes
-    // without an answer: a save would reach the service several times for one press. A request
-    // that changes something on the service goes over a connection of its own, which carries
-    // nothing before it, so a close fails it as a dropped connection does. The token request
-    // changes nothing.
+    // Qt sends a request again, POSTs too, when its connection closes without an answer: a save
+    // would reach the service several times for one press. A request that changes something on
+    // the service is sent once: its body refuses Qt's rewind, so such a close fails it as a
+    // dropped connection does, and it goes over a connection of its own, which no earlier
+    // request left idle for the server to close just as it is sent. The token request changes
+    // nothing.
     QNetworkAccessManager* manager = m_manager.get();
     RequestTimeLimit* limit = m_timeLimit;
     if (request.method == HttpMethod::Post && request.form != AddressForm::Token)

@@ -245,24 +245,6 @@ void ApiClient::retireManager()
         });
 }
 
-QNetworkAccessManager* ApiClient::singleUseManager(RequestTimeLimit** limit)
-{
-    // Kept with the retired managers: it goes once its one reply is gone (see keepUntilGone).
-    m_retired->emplace_back(configuredManager());
-    QNetworkAccessManager* manager = m_retired->back().get();
-    *limit = new RequestTimeLimit(manager);
-    return manager;
-}
-
-void ApiClient::keepUntilGone(QNetworkAccessManager* manager, QNetworkReply* reply)
-{
-    const std::weak_ptr<RetiredManagers> retired = m_retired;
-    QObject::connect(reply, &QObject::destroyed, manager, [retired, manager] {
-        if (const auto list = retired.lock())
-            std::erase_if(*list, [manager](const LaterPtr<QNetworkAccessManager>& m) { return m.get() == manager; });
-    });
-}
-
 void ApiClient::retireOnClosedConnection(QNetworkReply* reply)
 {
     // Over HTTP/2 a connection the server closed (a GOAWAY, a TLS goodbye) stays in the manager
@@ -424,13 +406,10 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     // Qt sends a request again, POSTs too, when its connection closes without an answer: a save
     // would reach the service several times for one press. A request that changes something on
     // the service is sent once: its body refuses Qt's rewind, so such a close fails it as a
-    // dropped connection does, and it goes over a connection of its own, which no earlier
-    // request left idle for the server to close just as it is sent. The token request changes
-    // nothing.
+    // dropped connection does. The token request changes nothing.
+    const bool sentOnce = request.method == HttpMethod::Post && request.form != AddressForm::Token;
     QNetworkAccessManager* manager = m_manager.get();
     RequestTimeLimit* limit = m_timeLimit;
-    if (request.method == HttpMethod::Post && request.form != AddressForm::Token)
-        manager = singleUseManager(&limit);
 
     LaterPtr<QNetworkReply> reply;
     if (request.method == HttpMethod::Get) {
@@ -454,7 +433,7 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
             break;
         }
         }
-        if (manager == m_manager.get()) {
+        if (!sentOnce) {
             reply.reset(manager->post(req, body));
         } else {
             auto* once = new SentOnceBody(std::move(body));
@@ -466,10 +445,7 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
 
     // Past the limit the reply is aborted: no answer, whatever status had come first.
     limit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
-    if (manager == m_manager.get())
-        retireOnClosedConnection(reply.get());
-    else
-        keepUntilGone(manager, reply.get());
+    retireOnClosedConnection(reply.get());
     co_await reply.get();
 
     if (!carriesWholeAnswer(*reply))

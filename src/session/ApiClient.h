@@ -63,15 +63,11 @@ private:
     void newManager();
     void retireManager();
     void retireOnClosedConnection(QNetworkReply* reply);
-    // A manager for one request, with its own time limit, and its keeping until that is gone.
-    QNetworkAccessManager* singleUseManager(RequestTimeLimit** limit);
-    void keepUntilGone(QNetworkAccessManager* manager, QNetworkReply* reply);
 
     // Deleted later: filling the client again may happen while one of its replies signals.
     LaterPtr<QNetworkAccessManager> m_manager;
-    // Managers set aside after the time limit ended a request, and those of single requests,
-    // each kept until its replies are gone; shared with their replies' last words, which may
-    // come after the client is gone.
+    // Managers set aside after the time limit ended a request, each kept until its replies are
+    // gone; shared with their replies' last words, which may come after the client is gone.
     using RetiredManagers = std::vector<LaterPtr<QNetworkAccessManager>>;
     std::shared_ptr<RetiredManagers> m_retired;
     // The time limit of the manager's requests; a child of the manager, it goes with it.

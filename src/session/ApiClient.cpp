@@ -8,7 +8,6 @@
 #include "base/OnWorker.h"
 
 #include <QBuffer>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,6 +16,8 @@
 #include <QSslKey>
 #include <QCoroNetworkReply>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include <openssl/provider.h>
@@ -73,6 +74,52 @@ QByteArray multipartBoundary()
         boundary.append(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
     return boundary;
 }
+
+// A form's parts as multipart/form-data: each part's headers and bytes between boundaries.
+QByteArray multipartBody(const QList<FormPart>& parts, const QByteArray& boundary)
+{
+    QByteArray body;
+    for (const FormPart& p : parts) {
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + p.name.toUtf8() + "\"";
+        if (!p.fileName.isEmpty())
+            body += "; filename=\"" + p.fileName.toUtf8() + "\"";
+        body += "\r\n";
+        if (!p.contentType.isEmpty())
+            body += "Content-Type: " + p.contentType.toUtf8() + "\r\n";
+        else if (!p.fileName.isEmpty())
+            body += "Content-Type: application/octet-stream\r\n";
+        body += "\r\n" + p.data + "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    return body;
+}
+
+// A request body Qt can read only once. Qt sends a request again when its connection closes
+// without an answer, rewinding the body first; refused the rewind, it fails the request
+// instead, as a dropped connection does.
+// Not a QBuffer: Qt reads a QBuffer's bytes directly, past any rewind of its own.
+class SentOnceBody : public QIODevice {
+public:
+    explicit SentOnceBody(QByteArray bytes) : m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_bytes.size(); }
+    bool reset() override { return false; }
+    bool seek(qint64 pos) override { return pos == this->pos() && QIODevice::seek(pos); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, m_bytes.size() - pos());
+        if (n <= 0)
+            return 0;
+        std::memcpy(data, m_bytes.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
 
 bool unreserved(char c)
 {
@@ -162,11 +209,19 @@ void ApiClient::initApiClient(const QSslConfiguration& tls)
     newManager();
 }
 
+namespace {
+QNetworkAccessManager* configuredManager()
+{
+    auto* manager = new QNetworkAccessManager;
+    // No redirects: the address is exactly the one formed here.
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    return manager;
+}
+} // namespace
+
 void ApiClient::newManager()
 {
-    m_manager.reset(new QNetworkAccessManager);
-    // No redirects: the address is exactly the one formed here.
-    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_manager.reset(configuredManager());
     auto* limit = new RequestTimeLimit(m_manager.get());
     // A manager set aside earlier, or one outliving the client, retires nothing.
     limit->setOnLimitReached([this, limit, alive = std::weak_ptr<RetiredManagers>(m_retired)] {
@@ -201,6 +256,21 @@ void ApiClient::retireManager()
             if (--*left == 0)
                 drop();
         });
+}
+
+void ApiClient::retireOnClosedConnection(QNetworkReply* reply)
+{
+    // Over HTTP/2 a connection the server closed (a GOAWAY, a TLS goodbye) stays in the manager
+    // and every later request of the host waits on it for good: the next ones get a manager of
+    // their own, as after a stalled handshake.
+    const std::weak_ptr<RetiredManagers> alive = m_retired;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, alive] {
+        if (alive.expired() || reply->manager() != m_manager.get())
+            return;
+        if (reply->error() == QNetworkReply::RemoteHostClosedError
+            && reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
+            retireManager();
+    });
 }
 
 void ApiClient::setBearerToken(const QString& accessToken)
@@ -321,6 +391,7 @@ QNetworkReply* ApiClient::getWithCertificate(const QUrl& url, const QList<QPair<
     }
     QNetworkReply* reply = m_manager->get(req);
     m_timeLimit->watch(reply, AppConfig::instance().requestTimeoutMs);
+    retireOnClosedConnection(reply);
     return reply;
 }
 
@@ -345,48 +416,49 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     if (bearer)
         req.setRawHeader("Authorization", "Bearer " + m_bearer.toUtf8());
 
+    // Qt sends a request again, POSTs too, when its connection closes without an answer: a save
+    // would reach the service several times for one press. A request that changes something on
+    // the service is sent once: its body refuses Qt's rewind, so such a close fails it as a
+    // dropped connection does. The token request changes nothing.
+    const bool sentOnce = request.method == HttpMethod::Post && request.form != AddressForm::Token;
+    QNetworkAccessManager* manager = m_manager.get();
+    RequestTimeLimit* limit = m_timeLimit;
+
     LaterPtr<QNetworkReply> reply;
     if (request.method == HttpMethod::Get) {
-        reply.reset(m_manager->get(req));
+        reply.reset(manager->get(req));
     } else {
+        QByteArray body;
         switch (request.bodyKind) {
         case BodyKind::None:
-            reply.reset(m_manager->post(req, QByteArray()));
             break;
         case BodyKind::Json:
-            reply.reset(m_manager->post(req, request.jsonBody));
+            body = request.jsonBody;
             break;
         case BodyKind::Form:
-            reply.reset(m_manager->post(req, encodeForm(request.formBody)));
+            body = encodeForm(request.formBody);
             break;
         case BodyKind::Multipart: {
-            auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-            multipart->setBoundary(multipartBoundary());
-            for (const FormPart& p : request.parts) {
-                QHttpPart part;
-                QByteArray disposition = "form-data; name=\"" + p.name.toUtf8() + "\"";
-                if (!p.fileName.isEmpty())
-                    disposition += "; filename=\"" + p.fileName.toUtf8() + "\"";
-                part.setRawHeader("Content-Disposition", disposition);
-                if (!p.contentType.isEmpty())
-                    part.setRawHeader("Content-Type", p.contentType.toUtf8());
-                else if (!p.fileName.isEmpty())
-                    part.setRawHeader("Content-Type", "application/octet-stream");
-                part.setBody(p.data);
-                multipart->append(part);
-            }
+            const QByteArray boundary = multipartBoundary();
+            body = multipartBody(request.parts, boundary);
             // The multipart body names its own boundary; the JSON base type would break it.
-            req.setRawHeader("Content-Type", "multipart/form-data; boundary=" + multipart->boundary());
-            reply.reset(m_manager->post(req, multipart));
-            // The reply reads the body until it ends: the body goes with it.
-            multipart->setParent(reply.get());
+            req.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
             break;
         }
+        }
+        if (!sentOnce) {
+            reply.reset(manager->post(req, body));
+        } else {
+            auto* once = new SentOnceBody(std::move(body));
+            reply.reset(manager->post(req, once));
+            // The reply reads the body until it ends: the body goes with it.
+            once->setParent(reply.get());
         }
     }
 
     // Past the limit the reply is aborted: no answer, whatever status had come first.
-    m_timeLimit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
+    limit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
+    retireOnClosedConnection(reply.get());
     co_await reply.get();
 
     if (!carriesWholeAnswer(*reply))

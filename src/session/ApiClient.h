@@ -63,6 +63,7 @@ private:
     bool mayCarryBearer(const QUrl& url) const;
     void newManager();
     void retireManager();
+    void retireOnClosedConnection(QNetworkReply* reply);
 
     // Deleted later: filling the client again may happen while one of its replies signals.
     LaterPtr<QNetworkAccessManager> m_manager;

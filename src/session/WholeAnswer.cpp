@@ -4,26 +4,61 @@
 
 namespace {
 
-// Qt also sets an error for an answer's status (404, 500, ...): that answer itself came whole.
-// Those errors are the content, server and invalid-operation ones and the proxy's 407; every
-// other is the transfer's own.
-bool transferBroke(QNetworkReply::NetworkError error)
+// The error Qt sets for an answer's own status (404, 500, ...); NoError below 400.
+QNetworkReply::NetworkError errorOfStatus(int status)
 {
-    switch (error) {
-    case QNetworkReply::NoError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-        return false;
-    case QNetworkReply::ProtocolFailure:
-        return true;
+    if (status < 400)
+        return QNetworkReply::NoError;
+    switch (status) {
+    case 400:
+    case 418:
+        return QNetworkReply::ProtocolInvalidOperationError;
+    case 401:
+        return QNetworkReply::AuthenticationRequiredError;
+    case 403:
+        return QNetworkReply::ContentAccessDenied;
+    case 404:
+        return QNetworkReply::ContentNotFoundError;
+    case 405:
+        return QNetworkReply::ContentOperationNotPermittedError;
+    case 407:
+        return QNetworkReply::ProxyAuthenticationRequiredError;
+    case 409:
+        return QNetworkReply::ContentConflictError;
+    case 410:
+        return QNetworkReply::ContentGoneError;
+    case 500:
+        return QNetworkReply::InternalServerError;
+    case 501:
+        return QNetworkReply::OperationNotImplementedError;
+    case 503:
+        return QNetworkReply::ServiceUnavailableError;
     default:
-        return error < QNetworkReply::ContentAccessDenied;
+        return status > 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
     }
+}
+
+// Fewer body bytes than the answer declared. Over HTTP/2 a stream ended or reset early comes
+// back without any error. A compressed body is counted after inflating: not comparable.
+bool bodyCutShort(const QNetworkReply& reply)
+{
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (!declared.isValid())
+        return false;
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return false;
+    return reply.bytesAvailable() < declared.toLongLong();
 }
 
 } // namespace
 
 bool carriesWholeAnswer(const QNetworkReply& reply)
 {
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && !transferBroke(reply.error());
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return false;
+    // The only error a whole answer carries is its status's own: any other, a reset stream's
+    // code among them (Qt maps those onto the content and server errors), is the transfer's.
+    return reply.error() == errorOfStatus(status.toInt()) && !bodyCutShort(reply);
 }

@@ -1,4 +1,5 @@
 #include "support/Await.h"
+#include "support/Http2Server.h"
 #include "support/StandIn.h"
 
 #include "session/ApiClient.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -636,40 +638,6 @@ TEST(ApiClientStandIn, AfterAStalledHandshakeTheNextRequestsAreAnswered)
     EXPECT_EQ(relay.held(), 1) << "the stalled connection stays open";
 }
 
-// sandbox/h2server.py on a free port, with the stand-in's certificates: HTTP/2 only.
-class Http2Server {
-public:
-    Http2Server()
-    {
-        // Debian's own interpreter, which python3-h2 is installed for.
-        const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(python, {QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/h2server.py"), QStringLiteral("--certs"),
-                                 StandIn::certsDir(), QStringLiteral("--exit-on-stdin-eof")});
-        QByteArray line;
-        QDeadlineTimer deadline(60000);
-        while (!line.contains('\n') && !deadline.hasExpired() && m_process.state() != QProcess::NotRunning)
-            if (m_process.waitForReadyRead(100))
-                line += m_process.readAll();
-        const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() == 2 && words[0] == "LISTENING")
-            m_port = words[1].toInt();
-    }
-    ~Http2Server()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    int port() const { return m_port; }
-    QString apiHost() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-
-private:
-    QProcess m_process;
-    int m_port = 0;
-};
 
 // Qt speaks HTTP/2 to a server that offers it: the limit ends an unanswered request there while
 // the others keep answering, fails none of the slow answers inside it, and a cut answer is none.
@@ -719,6 +687,76 @@ TEST(ApiClientStandIn, OverHttp2TheLimitBehavesAsOverHttp11)
 
     EXPECT_EQ(outcomeOf(client().get("cut")), noAnswer);
     EXPECT_EQ(outcomeOf(client().get("ping")), "200");
+}
+
+// Every way an HTTP/2 answer can end before its body is whole: a GET, a JSON POST and a
+// multipart POST each fail as a dropped connection does as soon as the stream or connection
+// ends, long before the limit; a whole answer of any status stays that answer.
+TEST(ApiClientStandIn, OverHttp2AnAnswerNotWholeFailsAsSoonAsItEnds)
+{
+    StandIn standIn;
+    Http2Server h2;
+    ASSERT_GT(h2.port(), 0) << "sandbox/h2server.py needs python3-h2";
+    // A limit far beyond the test's own wait: only the ending can end these.
+    configureWithLimit(standIn, 600000, h2.apiHost());
+    const auto outcome = [](QCoro::Task<ApiResponse> task) -> std::string {
+        try {
+            return std::to_string(await(std::move(task), 20000).status);
+        } catch (const RequestFailed& e) {
+            return e.what();
+        } catch (const TimedOut&) {
+            return "unfinished";
+        }
+    };
+    const auto each = [&](const QString& op) {
+        return std::vector<std::string>{outcome(client().get(op)), outcome(client().postJson(op, "{}")),
+                                        outcome(client().postMultipart(op, {FormPart{"file", "%PDF", "draft.pdf", {}}}))};
+    };
+    const std::vector<std::string> failed(3, noAnswer);
+    const std::vector<std::string> answered(3, "200");
+    for (const char* ending : {"reset-internal", "reset-no-error", "reset-calm", "reset-security", "short", "goaway",
+                               "close", "tlsclose", "reset-internal-500", "reset-no-error-404", "short-500", "goaway-401"}) {
+        SCOPED_TRACE(ending);
+        EXPECT_EQ(each(QString::fromLatin1(ending)), failed);
+        EXPECT_EQ(each(QStringLiteral("ping")), answered) << "the next requests are answered";
+    }
+    for (const char* status : {"200", "404", "500", "401"}) {
+        SCOPED_TRACE(status);
+        EXPECT_EQ(each(QStringLiteral("whole-") + QString::fromLatin1(status)), std::vector<std::string>(3, status));
+    }
+}
+
+// A request that changes something is sent once per call: a connection that carried earlier
+// requests and closes after reading it, without an answer, fails it, and is not sent again.
+TEST(ApiClientStandIn, AChangingRequestIsSentOnceWhenItsConnectionClosesWithoutAnAnswer)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    client().setBearerToken("token-1");
+    const auto used = [] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(await(client().get("ping")).status, 200);
+            EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200);
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<QCoro::Task<ApiResponse>()>>> requests{
+        {"JSON", [] { return client().postJson("gone", "{}"); }},
+        {"multipart", [] { return client().postMultipart("gone", {FormPart{"file", "%PDF", "draft.pdf", {}}}); }},
+        {"form", [] { return client().postForm("gone", {{"a", "b"}}); }},
+        {"no body", [] { return client().postPublic("gone"); }},
+    };
+    for (const auto& [kind, send] : requests) {
+        SCOPED_TRACE(kind);
+        used();
+        // Dropped once: a second try would be answered, and told as a success.
+        standIn.setRules({rule("gone", {{"drop", true}, {"times", 1}})});
+        EXPECT_EQ(outcomeOf(send()), noAnswer);
+        const auto received = standIn.requests();
+        EXPECT_EQ(std::count_if(received.begin(), received.end(), [](const StandInRequest& r) { return r.op == "gone"; }), 1);
+        EXPECT_EQ(received.back().header("Authorization"), "Bearer token-1");
+        standIn.reset();
+    }
+    EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200) << "the client still works afterwards";
 }
 
 TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)

@@ -87,10 +87,10 @@ struct CutAnswerRow {
 // then expects the page to have shown exactly the row's notices, and no success of its own.
 inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const CutAnswerRow& row,
                             const std::function<void()>& press, const std::function<bool()>& settled,
-                            QJsonArray besides = {})
+                            QJsonArray besides = {}, const char* cut = "stall")
 {
     SCOPED_TRACE(row.operation);
-    besides.prepend(QJsonObject{{"op", QString::fromLatin1(row.operation)}, {"cut", "stall"}});
+    besides.prepend(QJsonObject{{"op", QString::fromLatin1(row.operation)}, {"cut", cut}});
     standIn.setRules(besides);
     recorder.clear();
     QElapsedTimer pressed;
@@ -118,15 +118,19 @@ inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const Cu
 }
 
 // What the pages' tables of cut answers share: the roads' limit, the window's notices, and a
-// call per row (`cut(row, press, settled)`).
+// call per row (`cut(row, press, settled)`). The stand-in holds a cut answer's connection open
+// ("stall") or closes it ("close": what an HTTP/2 front of it turns into a reset stream).
 class CutAnswerTable {
 public:
-    CutAnswerTable(StandIn& standIn, QWidget* page) : m_standIn(standIn), m_limit(standIn, kRoadLimitSeconds), m_recorder(page) {}
+    CutAnswerTable(StandIn& standIn, QWidget* page, const char* cut = "stall")
+        : m_standIn(standIn), m_limit(standIn, kRoadLimitSeconds), m_recorder(page), m_cut(cut)
+    {
+    }
 
     void operator()(const CutAnswerRow& row, const std::function<void()>& press, const std::function<bool()>& settled,
                     const QJsonArray& besides = {})
     {
-        expectCutAnswer(m_standIn, m_recorder, row, press, settled, besides);
+        expectCutAnswer(m_standIn, m_recorder, row, press, settled, besides, m_cut);
     }
     // Settled once any notice has shown, or that many.
     std::function<bool()> anyNotice(qsizetype count = 1)
@@ -138,6 +142,7 @@ private:
     StandIn& m_standIn;
     ShortRequestTimeLimit m_limit;
     NoticeRecorder m_recorder;
+    const char* m_cut;
 };
 
 // The notices the pages show when an answer does not come whole.

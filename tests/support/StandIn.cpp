@@ -278,7 +278,7 @@ void StandIn::configureApp(const AppSetup& setup)
     QFile ini(iniPath());
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("stand-in: lumora.ini not writable");
-    writeIniValue(ini, "apiHost", apiHost());
+    writeIniValue(ini, "apiHost", m_apiHostInFront.isEmpty() ? apiHost() : m_apiHostInFront);
     writeIniValue(ini, "tokenUrl", tokenUrl());
     writeIniValue(ini, "apiPathPrefix", m_prefix);
     writeIniValue(ini, "certificateAsset", clientBundlePath(setup.legacyBundle));

@@ -66,6 +66,8 @@ public:
     QString mapBaseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_mapPort); }
     QString prefix() const { return m_prefix; }
     QString apiHost() const; // "127.0.0.1:<port>"
+    // The API host configureApp writes: another server in front of this one (empty: this one).
+    void setApiHostInFront(const QString& host) { m_apiHostInFront = host; }
     QString baseUrl() const; // "https://127.0.0.1:<port>"
     QString tokenUrl() const;
 
@@ -106,6 +108,7 @@ private:
     QByteArray call(const QByteArray& method, const QString& path, const QByteArray& body);
 
     QString m_prefix;
+    QString m_apiHostInFront;
     QProcess m_process;
     int m_port = 0;
     int m_controlPort = 0;

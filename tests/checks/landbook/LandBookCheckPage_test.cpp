@@ -1422,10 +1422,14 @@ TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
         expectNotice(NoticeKind::Failure, f.message);
         EXPECT_EQ(state().step, LandBookStep::DraftApproval);
     }
-    rules({QJsonObject{{"op", "saveDraft"}, {"drop", true}}});
+    // Dropped once after the service read it, on a connection that carried the earlier
+    // requests: sent once for the press, and told as a dropped connection.
+    const int savesBefore = count("saveDraft");
+    rules({QJsonObject{{"op", "saveDraft"}, {"drop", true}, {"times", 1}}});
     click("Selesai");
     ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; }));
-    EXPECT_TRUE(notice()->message.startsWith("Buku tanah tidak berhasil disimpan ")) << notice()->message.toStdString();
+    EXPECT_EQ(notice()->message, "Buku tanah tidak berhasil disimpan (tidak ada jawaban dari server)");
+    EXPECT_EQ(count("saveDraft"), savesBefore + 1);
     EXPECT_FALSE(state().results().draftSaved);
     EXPECT_EQ(state().entryRemarks.size(), remarks);
 
@@ -1588,8 +1592,10 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     ASSERT_EQ(state().step, LandBookStep::ScanUpload);
     ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
     QString previous = notice()->message;
+    // The drop once after the service read the upload: sent once for the press.
     for (const QJsonObject& rule : {QJsonObject{{"op", "storedokumenanalog"}, {"status", 500}},
-                                    QJsonObject{{"op", "storedokumenanalog"}, {"drop", true}}}) {
+                                    QJsonObject{{"op", "storedokumenanalog"}, {"drop", true}, {"times", 1}}}) {
+        const int uploadsBefore = count("storedokumenanalog");
         rules({rule});
         click("Unggah");
         ASSERT_TRUE(waitUntil([&] { return notice()->message != previous; }));
@@ -1597,7 +1603,9 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
         EXPECT_EQ(notice()->kind, NoticeKind::Failure);
         EXPECT_TRUE(previous.startsWith("Buku tanah tidak dapat disimpan ")) << previous.toStdString();
         EXPECT_EQ(state().step, LandBookStep::ScanUpload) << "the view stays with its scan";
+        EXPECT_EQ(count("storedokumenanalog"), uploadsBefore + 1);
     }
+    EXPECT_EQ(previous, "Buku tanah tidak dapat disimpan (tidak ada jawaban dari server)");
     EXPECT_TRUE(previous != "Buku tanah tidak dapat disimpan 500");
     rules({});
     click("Unggah");

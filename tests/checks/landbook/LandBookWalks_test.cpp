@@ -462,6 +462,8 @@ TEST_F(LandBookWalks, NewOfficerReadsTheFindingsAndTheReport)
     HomePage* home = logIn(TestUsers::newOfficer, TestUsers::newOfficerPassword,
                            QStringLiteral("Kantor Pertanahan Kota Arunika"), true);
     ASSERT_TRUE(home);
+    // Sent beside the sign-in, over a connection of its own: it may arrive after the home page.
+    EXPECT_TRUE(waitUntil([&] { return app().requestsTo("updateuseragreement").size() >= 1; }));
     EXPECT_EQ(app().requestsTo("updateuseragreement").size(), 1) << "the agreement was accepted";
     EXPECT_EQ(home->greetingText(), "Selamat datang, Bayu Pratama") << "the name in the access token";
     EXPECT_EQ(home->officeText(), "Kantor Pertanahan Kota Arunika");

@@ -4,6 +4,7 @@
 #include "support/Await.h"
 #include "support/StandIn.h"
 #include "support/CutAnswers.h"
+#include "support/Http2Server.h"
 
 #include "checks/mortgage/MortgageBookCheckState.h"
 #include "checks/mortgage/ui/MortgageBookCheckPage.h"
@@ -42,6 +43,9 @@ namespace {
 class MortgageBookRoadTest : public BookPageTest<MortgageBookCheckPage> {
 protected:
     MortgageBookCheckState& state() const { return page->state(); }
+
+    // Every document-service operation of the page, its answer cut by the table's way.
+    void cutEveryOperation(CutAnswerTable& cut);
 
     void searchAndChoose(const QString& number)
     {
@@ -291,10 +295,9 @@ TEST_F(MortgageBookRoadTest, FailedDraftEndsWithANoticeAndIsAskedForAgain)
 // Every document-service operation of the page, its answer cut after its headers and half its
 // body and then held: each ends as a dropped connection does, with the operation's own notice
 // or its silence, and none says "Sukses".
-TEST_F(MortgageBookRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
+void MortgageBookRoadTest::cutEveryOperation(CutAnswerTable& cut)
 {
     using namespace cutAnswerNotices;
-    CutAnswerTable cut(*standIn, page.get());
     const auto noticed = cut.anyNotice();
     const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
     const auto runEnded = [&] { return !state().runPending(); };
@@ -357,6 +360,35 @@ TEST_F(MortgageBookRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
         view()->findChild<QLineEdit*>("CaptchaInput")->setText(page->captchaBox()->drawing().captchaText);
         click("Validasi Buku Tanah");
     }, noticed);
+}
+
+TEST_F(MortgageBookRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
+{
+    CutAnswerTable cut(*standIn, page.get());
+    cutEveryOperation(cut);
+}
+
+// The same over HTTP/2, through a front of the stand-in that resets the stream of an answer the
+// stand-in cut (INTERNAL_ERROR after the headers and half the body, as a proxy in front of a
+// service that died mid-answer): never "Sukses", each operation's dropped-connection notice.
+TEST_F(MortgageBookRoadTest, AnswersResetOverHttp2FailAsDroppedConnections)
+{
+    Http2Server front(standIn->port());
+    ASSERT_GT(front.port(), 0) << "sandbox/h2server.py needs python3-h2";
+    standIn->setApiHostInFront(front.apiHost());
+    StandIn::AppSetup keepSession;
+    keepSession.initClient = false;
+    standIn->configureApp(keepSession);
+    const qsizetype before = standIn->requests().size();
+    {
+        CutAnswerTable cut(*standIn, page.get(), "close");
+        cutEveryOperation(cut);
+    }
+    const auto received = standIn->requests().mid(before);
+    ASSERT_GT(received.size(), 20);
+    for (const StandInRequest& r : received)
+        EXPECT_EQ(r.header("Via"), "2 h2server") << r.op.toStdString() << ": every request came over HTTP/2";
+    standIn->setApiHostInFront({});
 }
 
 TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)

@@ -55,6 +55,15 @@ const LandBookSearchRow* BookCheckState::selectedRow() const
     return m_chosenRow ? &*m_chosenRow : nullptr;
 }
 
+void BookCheckState::tellBound(const SaveTeller& teller, BookCheckState* page, NoticeKind kind, const QString& title,
+                               const QString& message)
+{
+    if (teller.notice)
+        teller.notice(kind, title, message);
+    else if (page)
+        page->notify(kind, title, message);
+}
+
 void BookCheckState::notify(NoticeKind kind, const QString& title, const QString& message)
 {
     Q_EMIT noticeRequested(kind, title, message);
@@ -153,10 +162,7 @@ QCoro::Task<void> BookCheckState::openForEdit()
     revisionBusy = true;
     Q_EMIT changed();
     const auto tell = [&self, &teller](NoticeKind kind, const QString& title, const QString& message) {
-        if (teller.notice)
-            teller.notice(kind, title, message);
-        else if (self)
-            self->notify(kind, title, message);
+        tellBound(teller, self.data(), kind, title, message);
     };
     QString failure;
     try {

@@ -61,6 +61,7 @@ struct SignedBookSummary {
 };
 
 class CheckResults;
+struct SaveTeller;
 
 // passed / total as a whole percentage, halves away from zero; 0 when nothing was evaluated.
 int validityScore(qsizetype passed, qsizetype total);
@@ -186,6 +187,10 @@ protected:
     virtual void rowRemoved(const QString& documentId) { Q_UNUSED(documentId); }
 
     void notify(NoticeKind kind, const QString& title, const QString& message);
+    // Through the window a save was bound to, else through the page while it is there (null
+    // once it has closed).
+    static void tellBound(const SaveTeller& teller, BookCheckState* page, NoticeKind kind, const QString& title,
+                          const QString& message);
     // An entry's tick: its remark kept or dropped and its flag set; false when not found.
     bool recordEntryCheck(const QString& catatanId, bool checked, const QString& pageText);
     void endRow(int toStep);

@@ -373,10 +373,7 @@ QCoro::Task<void> MeasurementCheck::openForEdit()
     const SaveTeller teller = results().boundTeller();
     WorkToFinish unfinished;
     const auto tell = [&self, &teller](NoticeKind kind, const QString& title, const QString& message) {
-        if (teller.notice)
-            teller.notice(kind, title, message);
-        else if (self)
-            self->notify(kind, title, message);
+        tellBound(teller, self.data(), kind, title, message);
     };
     QString failure;
     try {

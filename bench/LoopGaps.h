@@ -43,6 +43,8 @@ public:
     // Where the longest gap ended, on the monotonic clock (to find its samples in a profile).
     qint64 longestGapEndNs() const { return m_startNs + m_longestEndNs; }
     double busiestMs() const { return double(m_busiestNs) / 1e6; }
+    // The UI thread's own CPU time within the longest gap (the rest of it the thread did not run).
+    double longestGapCpuMs() const { return double(m_longestCpuNs) / 1e6; }
 
     static qint64 threadCpuNs()
     {
@@ -59,6 +61,7 @@ private:
         if (now - m_last > m_longestNs) {
             m_longestNs = now - m_last;
             m_longestEndNs = now;
+            m_longestCpuNs = cpu - m_lastCpu;
         }
         m_busiestNs = std::max(m_busiestNs, cpu - m_lastCpu);
         m_last = now;
@@ -73,6 +76,7 @@ private:
     qint64 m_startNs = 0;
     qint64 m_longestEndNs = 0;
     qint64 m_busiestNs = 0;
+    qint64 m_longestCpuNs = 0;
 };
 
 // The gaps of every run of a benchmark: the longest, the median run's and the most CPU time.

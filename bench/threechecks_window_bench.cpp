@@ -301,11 +301,13 @@ private:
         loop.stop();
         m_steps[name].gaps.push_back(loop.longestGapMs());
         // With LUMORA_BENCH_GAPS set, where each longest gap lay (monotonic ns), for a profile,
-        // and the pass's figures.
+        // and the pass's figures: the longest gap, the most UI CPU in one gap, the UI CPU within
+        // the longest gap.
         if (qEnvironmentVariableIsSet("LUMORA_BENCH_GAPS"))
-            std::fprintf(stderr, "gap %s %lld %lld %.1f %.1f\n", name.c_str(),
+            std::fprintf(stderr, "gap %s %lld %lld %.1f %.1f %.1f\n", name.c_str(),
                          static_cast<long long>(loop.longestGapEndNs() - qint64(loop.longestGapMs() * 1e6)),
-                         static_cast<long long>(loop.longestGapEndNs()), loop.longestGapMs(), loop.busiestMs());
+                         static_cast<long long>(loop.longestGapEndNs()), loop.longestGapMs(), loop.busiestMs(),
+                         loop.longestGapCpuMs());
         m_steps[name].busy.push_back(loop.busiestMs());
         return reached && !::testing::Test::HasFailure();
     }

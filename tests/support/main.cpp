@@ -31,9 +31,16 @@ bool windowSystemNoise(const QString& message)
     return std::any_of(std::begin(windowing), std::end(windowing), [&](QLatin1String w) { return what == w; });
 }
 
+// The HTTP/2 tests reset streams on purpose: Qt warns of each one.
+bool resetStreamNoise(const QMessageLogContext& context, const QString& message)
+{
+    return context.category && qstrcmp(context.category, "qt.network.http2") == 0
+        && message.contains(QLatin1String(" finished with error: "));
+}
+
 void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && windowSystemNoise(message))
+    if (type == QtWarningMsg && (windowSystemNoise(message) || resetStreamNoise(context, message)))
         return;
     passOn(type, context, message);
 }

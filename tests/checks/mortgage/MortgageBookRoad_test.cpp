@@ -379,6 +379,16 @@ TEST_F(MortgageBookRoadTest, AnswersResetOverHttp2FailAsDroppedConnections)
     StandIn::AppSetup keepSession;
     keepSession.initClient = false;
     standIn->configureApp(keepSession);
+    // The suite's later tests talk to the stand-in itself again, however this one ends.
+    struct BackToTheStandIn {
+        StandIn& standIn;
+        StandIn::AppSetup setup;
+        ~BackToTheStandIn()
+        {
+            standIn.setApiHostInFront({});
+            standIn.configureApp(setup);
+        }
+    } backToTheStandIn{*standIn, keepSession};
     const qsizetype before = standIn->requests().size();
     {
         CutAnswerTable cut(*standIn, page.get(), "close");
@@ -388,7 +398,6 @@ TEST_F(MortgageBookRoadTest, AnswersResetOverHttp2FailAsDroppedConnections)
     ASSERT_GT(received.size(), 20);
     for (const StandInRequest& r : received)
         EXPECT_EQ(r.header("Via"), "2 h2server") << r.op.toStdString() << ": every request came over HTTP/2";
-    standIn->setApiHostInFront({});
 }
 
 TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)

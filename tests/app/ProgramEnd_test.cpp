@@ -30,11 +30,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00006"));
             ASSERT_NO_FATAL_FAILURE(verificationOf(page));
             ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
-            clickButton(page->stepView(), "Pengesahan");
-            ASSERT_TRUE(waitUntil([&] {
-                auto* pdf = page->stepView()->findChild<QPdfView*>("DraftPdf");
-                return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
-            }));
+            ASSERT_NO_FATAL_FAILURE(draftAfterPengesahan(page));
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }

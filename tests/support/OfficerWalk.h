@@ -16,6 +16,8 @@
 #include "session/ui/OfficeSelector.h"
 #include "session/ui/OtpPage.h"
 
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -182,6 +184,16 @@ protected:
         ASSERT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
         clickButton(page->stepView(), "Verifikasi");
         ASSERT_TRUE(stepList(page, "Entries")) << "the verification list";
+    }
+
+    // "Pengesahan", then its draft shown, ready to read.
+    static void draftAfterPengesahan(CheckPageFrame* page)
+    {
+        clickButton(page->stepView(), "Pengesahan");
+        ASSERT_TRUE(waitUntil([&] {
+            auto* pdf = page->stepView()->findChild<QPdfView*>("DraftPdf");
+            return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
+        })) << "the draft after \"Pengesahan\"";
     }
 
     static QStringList failedRows(CheckPageFrame* page)

@@ -770,11 +770,7 @@ TEST_P(LandBookSavedTwiceWalks, ABookChosenAgainWhileItsSaveIsOnItsWayIsNotSaved
     ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00006"));
     ASSERT_NO_FATAL_FAILURE(verificationOf(page));
     ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
-    clickButton(page->stepView(), "Pengesahan");
-    ASSERT_TRUE(waitUntil([&] {
-        auto* pdf = page->stepView()->findChild<QPdfView*>("DraftPdf");
-        return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
-    }));
+    ASSERT_NO_FATAL_FAILURE(draftAfterPengesahan(page));
     clickButton(page->stepView(), "Selesai");
     EXPECT_TRUE(page->stepView()->findChild<QWidget*>("SaveSpinner")) << "the press waits for the first save";
 

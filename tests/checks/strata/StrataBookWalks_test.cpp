@@ -64,11 +64,7 @@ TEST_F(StrataBookWalks, ElectronicBookToItsSavedDraft)
 
     // The draft carries the measurement picture: "Pengesahan" once it has arrived.
     ASSERT_TRUE(waitUntil([&] { return page->state().results().mapImage.size() > 200; }));
-    clickButton(page->stepView(), "Pengesahan");
-    ASSERT_TRUE(waitUntil([&] {
-        auto* pdf = page->stepView()->findChild<QPdfView*>("DraftPdf");
-        return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
-    }));
+    ASSERT_NO_FATAL_FAILURE(draftAfterPengesahan(page));
     EXPECT_EQ(page->stepView()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(),
               "3. Draft Pengesahan");
     clickButton(page->stepView(), "Selesai");

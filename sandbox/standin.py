@@ -27,6 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import ops  # noqa: E402
+from ops import pictures  # noqa: E402
 
 TOKEN_PATH = "/auth/realms/orvanta/protocol/openid-connect/token"
 
@@ -435,6 +436,9 @@ def main():
     ops.set_secrets(secrets)
     ops.set_data_dir(os.path.abspath(args.data))
     load_handlers()
+    # Every sample picture is made before the stand-in reports itself ready, so that no request
+    # waits for a drawing; the files are kept beside the certificate set for the next start.
+    pictures.prepare(os.path.join(args.certs, "pictures"))
 
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     name = "other-server" if args.server_ca == "other" else "server"

@@ -121,8 +121,8 @@ def polygons_of(geometry):
 
 
 def sample_parcels():
-    """(id, boundary polygons) of every parcel of the sample land books and every unit of the
-    sample strata-title books: both lie in the same parcel layer."""
+    """(id, boundary polygons, written area) of every parcel of the sample land books and every
+    unit of the sample strata-title books: both lie in the same parcel layer."""
     out = []
     data_dir = ops._data_dir or ""
     for folder, member, key in (("landbook", "rawPersil", "PERSILID"),
@@ -133,7 +133,7 @@ def sample_parcels():
             for record in detail.get(member) or []:
                 if record.get("STATUSHAPUS") == "1":
                     continue
-                out.append((record.get(key), polygons_of(record.get("BATASBIDANG"))))
+                out.append((record.get(key), polygons_of(record.get("BATASBIDANG")), record.get("LUASTERTULIS")))
     return out
 
 
@@ -157,7 +157,7 @@ def wms_image(bbox, width, height, layers):
 
     drafts = any("persildraft" in l for l in layers)
     plain = any("persildraft" not in l for l in layers)
-    for _, polygons in sample_parcels():
+    for _, polygons, _ in sample_parcels():
         groups = []
         if plain:
             groups.append((polygons, (0, 121, 107, 70), (0, 77, 64, 255)))
@@ -204,11 +204,11 @@ def getmap(req):
 @op("getrawdetailpersildraft", method="GET", family="document")
 def getrawdetailpersildraft(req):
     parcel_id = dec_in(req.param("persilid"))
-    for pid, polygons in sample_parcels():
+    for pid, polygons, area in sample_parcels():
         if pid == parcel_id and polygons:
             draft = draft_of(polygons)
             return {
-                "PERSILID": enc_out(pid), "WILAYAHID": enc_out("3201010001"), "LUASTERTULIS": "412",
+                "PERSILID": enc_out(pid), "WILAYAHID": enc_out("3201010001"), "LUASTERTULIS": str(area),
                 "BATASBIDANG": json.dumps({"type": "MultiPolygon", "coordinates": polygons}),
                 "BATASBIDANGDRAFT": json.dumps({"type": "MultiPolygon", "coordinates": draft}),
                 "TEKSPERSIL": {"type": "Point", "coordinates": centroid(polygons)},

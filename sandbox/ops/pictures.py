@@ -6,12 +6,13 @@ import base64
 import glob
 import json
 import math
+import hashlib
 import os
-import threading
+import time
 import zlib
 
 import ops
-from ops import fixture, on_reset
+from ops import fixture
 from ops.maps import Canvas, polygons_of
 
 # DejaVu Sans at 14 pixels, the printable ASCII characters from the space on: per character its
@@ -217,71 +218,115 @@ def _current(records):
                 records[0] if records else {})
 
 
-# The samples do not change while the stand-in runs: each picture is drawn once.
+# The samples do not change while the stand-in runs: each picture is made once, by prepare()
+# before the stand-in reports itself ready.
 _drawn = {}
 
 
-def measurement_picture(document_id, detail):
-    """The picture of a measurement document or floor plan of data/measurement/."""
-    if document_id not in _drawn:
-        _drawn[document_id] = _measurement_picture(document_id, detail)
-    return _drawn[document_id]
-
-
-def _measurement_picture(document_id, detail):
+def _measurement_inputs(document_id, detail):
+    """What the picture of a measurement document or floor plan of data/measurement/ is drawn
+    from: the arguments of draw()."""
     header = detail.get("rawDokumenPengukuran") or {}
     number = header.get("NOMORLENGKAP") or "-"
     if "rawGambarDenah" in detail:
         unit = _current(detail.get("rawUnitRumahSusun") or [])
         plan = _current(detail.get("rawGambarDenah") or [])
         where = ", ".join(t for t in (plan.get("NAMAGEDUNG"), plan.get("LANTAI") and "lantai " + plan["LANTAI"]) if t)
-        return draw("Gambar Denah " + number, _named(unit, _search_row(document_id).get("NIB")),
-                    unit.get("BATASBIDANG"), unit.get("LUASTERTULIS"), where)
+        return ("Gambar Denah " + number, _named(unit, _search_row(document_id).get("NIB")),
+                unit.get("BATASBIDANG"), unit.get("LUASTERTULIS"), where)
     parcel = _current(detail.get("rawPersil") or [])
-    return draw("Surat Ukur " + number, _named(parcel, _search_row(document_id).get("NIB")),
-                parcel.get("BATASBIDANG"), parcel.get("LUASTERTULIS"))
+    return ("Surat Ukur " + number, _named(parcel, _search_row(document_id).get("NIB")),
+            parcel.get("BATASBIDANG"), parcel.get("LUASTERTULIS"), None)
+
+
+def _book_inputs(document, detail):
+    """What the picture of a book's measurement document (a floor plan for a strata-title book)
+    is drawn from: the book's parcel or unit."""
+    plan = document.get("TIPEDOKUMENID") == "GD"
+    shape = _current(detail.get("rawUnitRumahSusun" if plan else "rawPersil") or [])
+    return (("Gambar Denah " if plan else "Surat Ukur ") + (document.get("NOMORLENGKAP") or "-"),
+            _named(shape), shape.get("BATASBIDANG"), shape.get("LUASTERTULIS"), None)
+
+
+def measurement_picture(document_id, detail):
+    """The picture of a measurement document or floor plan of data/measurement/."""
+    if document_id not in _drawn:
+        _drawn[document_id] = draw(*_measurement_inputs(document_id, detail))
+    return _drawn[document_id]
 
 
 def book_picture(document, detail):
-    """The picture of a book's measurement document (a floor plan for a strata-title book),
-    drawn with the book's parcel or unit."""
+    """The picture of a book's measurement document, drawn with the book's parcel or unit."""
     key = document.get("DOKUMENPENGUKURANID")
     if key not in _drawn:
-        _drawn[key] = _book_picture(document, detail)
+        _drawn[key] = draw(*_book_inputs(document, detail))
     return _drawn[key]
 
 
-def _book_picture(document, detail):
-    plan = document.get("TIPEDOKUMENID") == "GD"
-    shape = _current(detail.get("rawUnitRumahSusun" if plan else "rawPersil") or [])
-    return draw(("Gambar Denah " if plan else "Surat Ukur ") + (document.get("NOMORLENGKAP") or "-"),
-                _named(shape), shape.get("BATASBIDANG"), shape.get("LUASTERTULIS"))
+def _sample_inputs(folder):
+    """(document id, draw() arguments) of every sample document that has its picture."""
+    for path in sorted(glob.glob(os.path.join(folder, "landbook", "*.json"))
+                       + glob.glob(os.path.join(folder, "strata", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            detail = json.load(f)
+        for document in detail.get("rawDokumenPengukuran") or []:
+            if document.get("PUNYAGAMBAR") == "1":
+                yield document.get("DOKUMENPENGUKURANID"), _book_inputs(document, detail)
+    for path in sorted(glob.glob(os.path.join(folder, "measurement", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            detail = json.load(f)
+        if (detail.get("rawDokumenPengukuran") or {}).get("PUNYAGAMBAR") == "1":
+            document_id = os.path.basename(path)[:-5]
+            yield document_id, _measurement_inputs(document_id, detail)
 
 
-_ahead = []
+def _drawing_code():
+    """The source of what draws a picture: a change to it draws every picture again."""
+    digest = hashlib.sha256()
+    for name in ("pictures.py", "maps.py"):
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name), "rb") as f:
+            digest.update(f.read())
+    return digest.digest()
 
 
-@on_reset
-def _draw_ahead():
-    """Draws every sample picture once, beside the serving, so that a picture is answered as
-    fast as a file would be."""
-    if _ahead:
-        return
+def _kept(cache, name, inputs):
+    """The picture of these inputs: the file an earlier start made of them, else drawn now and
+    kept under its name (written aside and renamed, so that a parallel start never reads half)."""
+    path = os.path.join(cache, name)
+    try:
+        with open(path, "rb") as f:
+            png = f.read()
+        if png.startswith(b"\x89PNG"):
+            os.utime(path)
+            return png
+    except OSError:
+        pass
+    png = draw(*inputs)
+    try:
+        os.makedirs(cache, exist_ok=True)
+        aside = f"{path}.{os.getpid()}"
+        with open(aside, "wb") as f:
+            f.write(png)
+        os.replace(aside, path)
+    except OSError:
+        pass
+    return png
 
-    def draw_all():
-        folder = ops._data_dir or ""
-        for path in sorted(glob.glob(os.path.join(folder, "landbook", "*.json"))
-                           + glob.glob(os.path.join(folder, "strata", "*.json"))):
-            with open(path, encoding="utf-8") as f:
-                detail = json.load(f)
-            for document in detail.get("rawDokumenPengukuran") or []:
-                if document.get("PUNYAGAMBAR") == "1":
-                    book_picture(document, detail)
-        for path in sorted(glob.glob(os.path.join(folder, "measurement", "*.json"))):
-            with open(path, encoding="utf-8") as f:
-                detail = json.load(f)
-            if (detail.get("rawDokumenPengukuran") or {}).get("PUNYAGAMBAR") == "1":
-                measurement_picture(os.path.basename(path)[:-5], detail)
 
-    _ahead.append(threading.Thread(target=draw_all, daemon=True))
-    _ahead[0].start()
+def prepare(cache):
+    """Makes every sample picture before the first request, so that none waits for a drawing:
+    each is read from the cache folder when a start before drew it from the same inputs and the
+    same code, else drawn and kept there. Files that no start has used for a day are removed."""
+    code = _drawing_code()
+    kept = set()
+    for document_id, inputs in _sample_inputs(ops._data_dir or ""):
+        name = hashlib.sha256(code + json.dumps(inputs, sort_keys=True).encode("utf-8")).hexdigest()[:32] + ".png"
+        kept.add(name)
+        _drawn[document_id] = _kept(cache, name, inputs)
+    try:
+        for name in os.listdir(cache):
+            path = os.path.join(cache, name)
+            if name not in kept and time.time() - os.path.getmtime(path) > 86400:
+                os.remove(path)
+    except OSError:
+        pass

@@ -9,6 +9,7 @@
 #include "session/IdCipher.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,26 @@ TEST_F(MeasurementResultsWire, EachPictureIsItsDocumentsOwn)
         EXPECT_FALSE(QImage::fromData(answer.body, "PNG").isNull()) << plain;
         EXPECT_FALSE(seen.contains(answer.body)) << plain << " draws the picture of " << seen.value(answer.body).toStdString();
         seen.insert(answer.body, id);
+    }
+}
+
+// The pictures depend on the samples only: by the time the stand-in reports itself ready each
+// is made and kept beside the certificate set, so that no picture waits for a drawing.
+TEST_F(MeasurementResultsWire, PicturesAreMadeBeforeTheStandInIsReady)
+{
+    const QDir folder(QDir(StandIn::certsDir()).filePath(QStringLiteral("pictures")));
+    QSet<QByteArray> kept;
+    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        kept.insert(file.readAll());
+    }
+    for (const char* plain : {"BT-3201-0001-SU-1", "SRS-3201-0001-SU-1", "SU-3201-0001", "SU-3201-0409", "GD-3201-0001"}) {
+        const ApiResponse answer = await(DocumentService::current().get(
+            QStringLiteral("viewgambar"), {{QStringLiteral("dokumenid"), IdCipher::encryptParam(QString::fromLatin1(plain))}},
+            AnswerKind::Bytes));
+        ASSERT_EQ(answer.status, 200) << plain;
+        EXPECT_TRUE(kept.contains(answer.body)) << plain << " was not made before the stand-in was ready";
     }
 }
 

@@ -1110,8 +1110,8 @@ TEST_F(LandBookMapStepsTest, MapCheckDrawsTheParcelOverTheServiceTiles)
     EXPECT_TRUE(parcel.holes.isEmpty());
     EXPECT_EQ(parcel.fill, (Colour{255, 87, 34}));
     const MapCamera camera = view->map()->camera();
-    EXPECT_NEAR(camera.centre.latitude, -6.59535, 1e-12);
-    EXPECT_NEAR(camera.centre.longitude, 106.8274, 1e-12);
+    EXPECT_NEAR(camera.centre.latitude, -6.59511, 1e-12);
+    EXPECT_NEAR(camera.centre.longitude, 106.827185, 1e-12);
     EXPECT_EQ(camera.zoom, 18);
     // The first rectangle: half-extents 0.0004 and 0.00025 although the choice shows 1:1.000.
     ASSERT_EQ(view->map()->polylines().size(), 1);

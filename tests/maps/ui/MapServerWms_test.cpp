@@ -25,9 +25,9 @@ TEST(MapServerWms, TilesLineUpWithTheProjection)
     ASSERT_EQ(words.size(), 2);
     const QString address = QStringLiteral("http://127.0.0.1:%1/wms?").arg(QString::fromLatin1(words[1]));
 
-    const QList<MapPosition> parcel{{-6.595, 106.8271}, {-6.595, 106.8276}, {-6.5956, 106.8277}, {-6.5957, 106.8271}};
+    const QList<MapPosition> parcel{{-6.595, 106.8271}, {-6.595, 106.82725}, {-6.5952, 106.82727}, {-6.59522, 106.8271}};
     PublicTileClient client;
-    for (const MapCamera camera : {MapCamera{{-6.59535, 106.8274}, 19, 0}, MapCamera{{-6.5952, 106.82745}, 20.4, 30}}) {
+    for (const MapCamera camera : {MapCamera{{-6.59511, 106.827185}, 19, 0}, MapCamera{{-6.59507, 106.8272}, 20.4, 30}}) {
         SCOPED_TRACE(camera.zoom);
         MapView map;
         map.resize(400, 300);

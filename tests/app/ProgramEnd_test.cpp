@@ -196,16 +196,17 @@ TEST_F(ProgramEnd, GoingOnInTheWindowEndsTheWaitingClose)
         clickButton(page->stepView(), "Selesai");
         ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was sent";
         closeAsTheWindowManagerDoes();
-        ASSERT_EQ(closingNote(), waitingForTheDraft);
+        EXPECT_EQ(closingNote(), waitingForTheDraft);
 
         ASSERT_NO_FATAL_FAILURE(c.act(page));
         EXPECT_EQ(closingNote(), QString()) << "the window no longer waits";
         app().standIn.release("save");
-        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == "Buku tanah telah disimpan"; }))
-            << noticeText().toStdString();
-        ASSERT_TRUE(waitUntil([&] { return WorkToFinish::held() == 0; }));
+        ASSERT_TRUE(waitUntil([&] { return WorkToFinish::held() == 0; })) << "the save has its answer";
+        // What the window decides on the save's end comes after it.
         QCoreApplication::processEvents();
         EXPECT_TRUE(window()->isVisible()) << "the saved draft left the window open";
+        EXPECT_TRUE(waitUntil([&] { return notice() && notice()->message == "Buku tanah telah disimpan"; }))
+            << noticeText().toStdString();
         closeAsTheWindowManagerDoes();
         EXPECT_FALSE(window()->isVisible()) << "with nothing on its way the close closes at once";
     }

@@ -618,10 +618,13 @@ protected:
             ASSERT_NO_FATAL_FAILURE(verificationOf(page));
             ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
             clickButton(page->stepView(), "Pengesahan");
+            std::string seen;
             ASSERT_TRUE(waitUntil([&] {
+                if (notice()) seen = noticeText().toStdString();
                 auto* pdf = page->stepView()->findChild<QPdfView*>(save.document);
                 return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
-            }));
+            })) << "no " << save.document << " on step " << page->state().step << ", notice: " << noticeText().toStdString()
+                << ", saves sent " << app().requestsTo(save.operation).size() << " pictures " << app().requestsTo("viewgambar").size() << " drafts " << app().requestsTo("getDraft").size() << " map " << page->state().results().mapImage.size() << " seen " << seen;
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }

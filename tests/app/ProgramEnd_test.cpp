@@ -34,6 +34,8 @@ protected:
             ASSERT_TRUE(page);
             ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "6-7"));
             ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00006"));
+            // "Pengesahan" asks for the parcel's picture, which comes after the evaluation.
+            ASSERT_TRUE(waitUntil([&] { return !page->state().runPending(); })) << "the parcel's picture";
             ASSERT_NO_FATAL_FAILURE(verificationOf(page));
             ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
             ASSERT_NO_FATAL_FAILURE(draftAfterPengesahan(page));

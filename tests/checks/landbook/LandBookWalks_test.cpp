@@ -615,16 +615,15 @@ protected:
             ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "6-7"));
             ASSERT_EQ(resultTitles(page), (QStringList{"00006", "00007"}));
             ASSERT_NO_FATAL_FAILURE(tapResultRow(page, save.book));
+            // "Pengesahan" asks for the parcel's picture, which comes after the evaluation.
+            ASSERT_TRUE(waitUntil([&] { return !page->state().runPending(); })) << "the parcel's picture";
             ASSERT_NO_FATAL_FAILURE(verificationOf(page));
             ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
             clickButton(page->stepView(), "Pengesahan");
-            std::string seen;
             ASSERT_TRUE(waitUntil([&] {
-                if (notice()) seen = noticeText().toStdString();
                 auto* pdf = page->stepView()->findChild<QPdfView*>(save.document);
                 return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
-            })) << "no " << save.document << " on step " << page->state().step << ", notice: " << noticeText().toStdString()
-                << ", saves sent " << app().requestsTo(save.operation).size() << " pictures " << app().requestsTo("viewgambar").size() << " drafts " << app().requestsTo("getDraft").size() << " map " << page->state().results().mapImage.size() << " seen " << seen;
+            })) << noticeText().toStdString();
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }
@@ -799,7 +798,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, LandBookSavedTwiceWalks,
                                            HeldAnswer{500, NoticeKind::Failure, "Gagal",
                                                       "Buku tanah tidak berhasil disimpan (500)"}),
                          heldAnswerName);
-
 
 // "Selesai" on book 00006's draft, its answer held; book 00006 chosen again (at once, or after
 // book 00007), and its check held at one of its requests; the save's answer then comes: the book

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -135,7 +136,11 @@ TEST_F(ProgramEnd, AWindowClosedWhileASaveIsOnItsWayStaysWhenTheSaveFails)
     closeAsTheWindowManagerDoes();
     EXPECT_TRUE(window()->isVisible()) << "the window waits for the save";
     EXPECT_EQ(closingNote(), waitingForTheDraft);
+    // The Alt of Alt+F4 reaches the window before the manager's close: no going on.
+    QTest::keyPress(window(), Qt::Key_Alt);
+    EXPECT_EQ(closingNote(), waitingForTheDraft) << "a key that only changes another ended the wait";
     closeAsTheWindowManagerDoes();
+    QTest::keyRelease(window(), Qt::Key_Alt);
     EXPECT_FALSE(window()->isVisible()) << "a second close closes at once";
     app().root.reset();
     const QObject letGo;

@@ -61,6 +61,21 @@ protected:
         app().standIn.setRules(QJsonArray{
             QJsonObject{{"op", "saveDraft"}, {"hold", hold}, {"status", status}, {"body", "{}"}, {"times", 1}}});
     }
+    // Book 00006's draft saved with "Selesai", the service holding its answer (that status, once
+    // let go under "save"), and the window closed while it waits.
+    LandBookCheckPage* closedWhileTheDraftSaves(int status)
+    {
+        LandBookCheckPage* page = draftOfBook6();
+        [&] {
+            ASSERT_TRUE(page);
+            holdTheDraftSave("save", status);
+            clickButton(page->stepView(), "Selesai");
+            ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was sent";
+            EXPECT_EQ(closingNote(), QString()) << "nothing said before the close";
+            closeAsTheWindowManagerDoes();
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : page;
+    }
 };
 
 // The window closed while book 00006's draft, "Selesai" pressed, still has its block written:
@@ -92,13 +107,7 @@ const QString waitingForTheDraft =
 // received once.
 TEST_F(ProgramEnd, AWindowClosedWhileASaveIsOnItsWayClosesOnceItIsSaved)
 {
-    LandBookCheckPage* page = draftOfBook6();
-    ASSERT_TRUE(page);
-    holdTheDraftSave("save", 200);
-    clickButton(page->stepView(), "Selesai");
-    ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was sent";
-    EXPECT_EQ(closingNote(), QString()) << "nothing said before the close";
-    closeAsTheWindowManagerDoes();
+    ASSERT_TRUE(closedWhileTheDraftSaves(200));
     EXPECT_TRUE(window()->isVisible()) << "the window waits for the save";
     EXPECT_EQ(closingNote(), waitingForTheDraft);
 
@@ -115,12 +124,8 @@ TEST_F(ProgramEnd, AWindowClosedWhileASaveIsOnItsWayClosesOnceItIsSaved)
 // second close while that save waits closes the window at once, and the end still finishes it.
 TEST_F(ProgramEnd, AWindowClosedWhileASaveIsOnItsWayStaysWhenTheSaveFails)
 {
-    LandBookCheckPage* page = draftOfBook6();
+    LandBookCheckPage* page = closedWhileTheDraftSaves(500);
     ASSERT_TRUE(page);
-    holdTheDraftSave("save", 500);
-    clickButton(page->stepView(), "Selesai");
-    ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was sent";
-    closeAsTheWindowManagerDoes();
     app().standIn.release("save");
     ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == "Buku tanah tidak berhasil disimpan (500)"; }))
         << noticeText().toStdString();
@@ -155,12 +160,7 @@ TEST_F(ProgramEnd, AWindowClosedWhileASaveIsOnItsWayStaysWhenTheSaveFails)
 // window once the draft is saved, and is still finished by the program's end.
 TEST_F(ProgramEnd, ACloseWaitsOnlyForWhatWasOnItsWayWhenItWasPressed)
 {
-    LandBookCheckPage* page = draftOfBook6();
-    ASSERT_TRUE(page);
-    holdTheDraftSave("save", 200);
-    clickButton(page->stepView(), "Selesai");
-    ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was sent";
-    closeAsTheWindowManagerDoes();
+    ASSERT_TRUE(closedWhileTheDraftSaves(200));
     ASSERT_TRUE(window()->isVisible()) << "the window waits for the save";
 
     auto later = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan skor validasi"));
@@ -198,12 +198,8 @@ TEST_F(ProgramEnd, GoingOnInTheWindowEndsTheWaitingClose)
         SCOPED_TRACE(c.goingOn);
         // Each case from a fresh window, as each test starts.
         SetUp();
-        LandBookCheckPage* page = draftOfBook6();
+        LandBookCheckPage* page = closedWhileTheDraftSaves(200);
         ASSERT_TRUE(page);
-        holdTheDraftSave("save", 200);
-        clickButton(page->stepView(), "Selesai");
-        ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was sent";
-        closeAsTheWindowManagerDoes();
         EXPECT_EQ(closingNote(), waitingForTheDraft);
 
         ASSERT_NO_FATAL_FAILURE(c.act(page));

@@ -150,6 +150,24 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Starts the program on the display; the window mapped for it.
+void startShowingItsWindow(const InstalledProgram& program, const VirtualDisplay& display, WindowCloser& closer,
+                           QProcess& lumora, unsigned long* window)
+{
+    program.start(lumora, display.name());
+    ASSERT_TRUE(lumora.waitForStarted(30000));
+    *window = closer.nextMappedWindow(60000);
+    ASSERT_NE(*window, 0UL) << "no window appeared";
+}
+
+// Closes the window as a window manager does; the program ends with 0.
+void closeAndEnd(WindowCloser& closer, unsigned long window, QProcess& lumora)
+{
+    closer.close(window);
+    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
+    EXPECT_EQ(lumora.exitCode(), 0);
+}
+
 // The program closed by its window's close message soon after the window appears, while its
 // start-up work (the client certificate read on a worker) may still run: it ends by itself,
 // with exit code 0, every time.
@@ -186,18 +204,14 @@ TEST(ProgramWindow, OnA1366x768ScreenItOpensWithinTheScreen)
     InstalledProgram program(standIn);
     WindowCloser closer(display.name());
     QProcess lumora;
-    program.start(lumora, display.name());
-    ASSERT_TRUE(lumora.waitForStarted(30000));
-    const unsigned long window = closer.nextMappedWindow(60000);
-    ASSERT_NE(window, 0UL) << "no window appeared";
+    unsigned long window = 0;
+    ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &window));
     const QRect frame = closer.frameOnScreen(window);
     const QRect available(0, 0, 1366, 768);
     EXPECT_TRUE(available.contains(frame)) << "the window lies at " << frame.x() << "," << frame.y() << " "
                                            << frame.width() << "x" << frame.height() << ", beyond the screen's 1366x768";
     EXPECT_GE(frame.width(), 1280) << "the window is narrower than the screen allows";
-    closer.close(window);
-    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
-    EXPECT_EQ(lumora.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(closeAndEnd(closer, window, lumora));
 }
 
 // The same screen under a window manager, which draws a title bar: the window opens maximized,
@@ -212,10 +226,8 @@ TEST(ProgramWindow, OnA1366x768ScreenItsRestoredWindowLiesWithinTheScreen)
     InstalledProgram program(standIn);
     WindowCloser closer(display.name());
     QProcess lumora;
-    program.start(lumora, display.name());
-    ASSERT_TRUE(lumora.waitForStarted(30000));
-    const unsigned long mapped = closer.nextMappedWindow(60000);
-    ASSERT_NE(mapped, 0UL) << "no window appeared";
+    unsigned long mapped = 0;
+    ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &mapped));
     const unsigned long window = closer.clientIn(mapped);
     const QRect available(0, 0, 1366, 768);
     ASSERT_TRUE(becomes([&] { return closer.isMaximized(window); })) << "the window did not open maximized";
@@ -228,9 +240,7 @@ TEST(ProgramWindow, OnA1366x768ScreenItsRestoredWindowLiesWithinTheScreen)
         << "restored, the window lies at " << shown(closer.frameOnScreen(window)).toStdString()
         << ", its own area at " << shown(closer.areaOnScreen(window)).toStdString() << ", beyond the screen's 1366x768";
     EXPECT_GT(closer.frameOnScreen(window).height(), closer.areaOnScreen(window).height()) << "no title bar";
-    closer.close(window);
-    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
-    EXPECT_EQ(lumora.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(closeAndEnd(closer, window, lumora));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -53,6 +54,21 @@ bool hasProperty(Display* d, Window window, const char* name)
     if (data)
         XFree(data);
     return found;
+}
+
+// A client message about `window` of that type, sent to `to`.
+void sendClientMessage(Display* d, Window to, Window window, const char* type, std::initializer_list<long> data, long mask)
+{
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(d, type, False);
+    message.xclient.format = 32;
+    int i = 0;
+    for (const long item : data)
+        message.xclient.data.l[i++] = item;
+    XSendEvent(d, to, False, mask, &message);
+    XFlush(d);
 }
 
 // The window a window manager marks as managed (WM_STATE), the given one or below it; 0: none.
@@ -125,15 +141,8 @@ unsigned long WindowCloser::nextMappedWindow(int timeoutMs)
 void WindowCloser::close(unsigned long window)
 {
     Display* d = displayOf(m_display);
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    message.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window, False, NoEventMask, &message);
-    XFlush(d);
+    sendClientMessage(d, window, window, "WM_PROTOCOLS", {long(XInternAtom(d, "WM_DELETE_WINDOW", False)), CurrentTime},
+                      NoEventMask);
 }
 
 QRect WindowCloser::frameOnScreen(unsigned long window)
@@ -191,15 +200,9 @@ bool WindowCloser::isMaximized(unsigned long client)
 void WindowCloser::setMaximized(unsigned long client, bool maximized)
 {
     Display* d = displayOf(m_display);
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = client;
-    message.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = maximized ? 1 : 0; // add, remove
-    message.xclient.data.l[1] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    message.xclient.data.l[2] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    message.xclient.data.l[3] = 1; // asked by an application, as a title bar's button is
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(d);
+    // Added or removed, both ways, asked by an application as a title bar's button is.
+    sendClientMessage(d, DefaultRootWindow(d), client, "_NET_WM_STATE",
+                      {maximized ? 1L : 0L, long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                       long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), 1L},
+                      SubstructureRedirectMask | SubstructureNotifyMask);
 }

@@ -1,6 +1,7 @@
 #include "app/ui/AppRoot.h"
 
 #include "app/ui/SignedInApp.h"
+#include "base/ModifierKeys.h"
 #include "base/WorkToFinish.h"
 #include "session/ui/LoginPage.h"
 #include "widgets/Accessibility.h"
@@ -16,28 +17,6 @@
 
 namespace {
 
-// A key that only changes another: the Alt of Alt+F4, the second close, is no going on.
-bool isModifierKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A press of the officer's, by mouse, key or shortcut.
 bool isOfficersPress(const QEvent* event)
 {
@@ -48,6 +27,7 @@ bool isOfficersPress(const QEvent* event)
     case QEvent::Shortcut:
         return true;
     case QEvent::KeyPress:
+        // The Alt of Alt+F4, the second close, is no going on.
         return !isModifierKey(static_cast<const QKeyEvent*>(event)->key());
     default:
         return false;

@@ -8,6 +8,10 @@ set -u
 # Any session call without a bus address starts a bus for the X display (autolaunch), on which
 # the keyring daemon is only activatable: so ask only a bus that is there already (the user's
 # bus socket is found, as the program finds it, through XDG_RUNTIME_DIR).
+# An address of autolaunch: names no bus either: asking on it starts one the same way.
+case "${DBUS_SESSION_BUS_ADDRESS:-}" in
+  autolaunch:* | *\;autolaunch:*) exit 1 ;;
+esac
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -S "$XDG_RUNTIME_DIR/bus" ] || exit 1
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"

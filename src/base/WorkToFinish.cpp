@@ -1,10 +1,16 @@
 #include "base/WorkToFinish.h"
 
 namespace {
-int& workToFinishCount()
+QList<const WorkToFinish*>& workHeld()
 {
-    static int count = 0;
-    return count;
+    static QList<const WorkToFinish*> held;
+    return held;
+}
+
+quint64& lastWorkId()
+{
+    static quint64 id = 0;
+    return id;
 }
 
 WorkToFinish::EndWatcher& endWatcher()
@@ -14,22 +20,33 @@ WorkToFinish::EndWatcher& endWatcher()
 }
 } // namespace
 
-WorkToFinish::WorkToFinish()
+WorkToFinish::WorkToFinish(QString awaited)
+    : m_id(++lastWorkId())
+    , m_awaited(std::move(awaited))
 {
-    ++workToFinishCount();
+    workHeld().append(this);
 }
 
 WorkToFinish::~WorkToFinish()
 {
-    --workToFinishCount();
+    workHeld().removeOne(this);
     // A copy: the watcher may replace itself.
     if (const EndWatcher watcher = endWatcher())
-        watcher(m_failed);
+        watcher(m_id, m_failed);
+}
+
+QList<WorkToFinish::OnItsWay> WorkToFinish::onItsWay()
+{
+    QList<OnItsWay> out;
+    out.reserve(workHeld().size());
+    for (const WorkToFinish* work : workHeld())
+        out.append({work->m_id, work->m_awaited});
+    return out;
 }
 
 int WorkToFinish::held()
 {
-    return workToFinishCount();
+    return int(workHeld().size());
 }
 
 void WorkToFinish::watchEnds(EndWatcher watcher)

@@ -188,3 +188,8 @@ const CheckResultKind strataBookResults = strataBookKind();
 const CheckResultKind mortgageBookResults = mortgageBookKind();
 const CheckResultKind surveyDocumentResults = surveyDocumentKind();
 const CheckResultKind floorPlanResults = floorPlanKind();
+
+QString revisionAwaited(const CheckResultKind& kind)
+{
+    return QStringLiteral("pembukaan ") + kind.name + QStringLiteral(" untuk revisi");
+}

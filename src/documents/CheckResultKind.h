@@ -92,3 +92,6 @@ extern const CheckResultKind strataBookResults;
 extern const CheckResultKind mortgageBookResults;
 extern const CheckResultKind surveyDocumentResults;
 extern const CheckResultKind floorPlanResults;
+
+// What a window closed while "Revisi" of this kind is on its way says it waits for.
+QString revisionAwaited(const CheckResultKind& kind);

@@ -219,7 +219,7 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
     const QString documentId = m_documentId;
     const CheckResultKind& kind = m_kind;
     const SaveTeller teller = boundTeller();
-    WorkToFinish unfinished;
+    WorkToFinish unfinished(what.awaited);
     const SaveOnItsWay onItsWay(kind, what.saved, documentId);
     this->*what.saved = true;
     if (what.busy)
@@ -335,7 +335,7 @@ QCoro::Task<void> CheckResults::saveValidationScore()
     const quint64 generation = m_generation;
     const CheckResultKind& kind = m_kind;
     const SaveTeller teller = boundTeller();
-    WorkToFinish unfinished;
+    WorkToFinish unfinished(QStringLiteral("penyimpanan skor validasi"));
     scoreBusy = true;
     Q_EMIT changed();
     QString failure;
@@ -417,7 +417,8 @@ QCoro::Task<void> CheckResults::finishDraft()
 QCoro::Task<void> CheckResults::saveDraftBook()
 {
     const SaveRequest what{&CheckResults::draftSaved, nullptr, m_kind.draftAlreadySaved, m_kind.draftSavedNotice,
-                           m_kind.draftSavedNoticeCarriesStatus, m_kind.draftSaveFailure, std::nullopt};
+                           m_kind.draftSavedNoticeCarriesStatus, m_kind.draftSaveFailure, std::nullopt,
+                           QStringLiteral("penyimpanan draf ") + m_kind.name};
     return saveDocument(what, [this] {
         return draftRequest(m_kind.draftSaveOperation, VersionUse::DraftSave, draftPdf.value_or(QByteArray()),
                             QStringLiteral("draft.pdf"));
@@ -452,7 +453,8 @@ QCoro::Task<void> CheckResults::saveConformityStatement()
     const SaveRequest what{&CheckResults::statementSaved, multipart ? nullptr : &CheckResults::statementBusy,
                            m_kind.statementAlreadySaved, m_kind.statementSavedNotice, false,
                            m_kind.statementSaveFailure,
-                           multipart ? std::nullopt : std::optional<int>(m_kind.documentFailedStep)};
+                           multipart ? std::nullopt : std::optional<int>(m_kind.documentFailedStep),
+                           QStringLiteral("penyimpanan surat pernyataan kesesuaian data")};
     return saveDocument(what, [this, multipart] {
         const auto prepare = [this] {
             const QString id = m_source->resultId();
@@ -526,7 +528,7 @@ QCoro::Task<void> CheckResults::uploadAnalogScan()
     const quint64 generation = m_generation;
     const CheckResultKind& kind = m_kind;
     const SaveTeller teller = boundTeller();
-    WorkToFinish unfinished;
+    WorkToFinish unfinished(QStringLiteral("unggahan pindaian ") + kind.name);
     uploadBusy = true;
     QString failure;
     try {

@@ -140,6 +140,8 @@ private:
         bool savedNoticeCarriesStatus;
         FailureText failure;
         std::optional<int> failedStep;
+        // What a window closed meanwhile says it waits for.
+        QString awaited;
     };
     // `build` makes the request when the operation starts, after its busy or saved mark is set
     // (it may throw ResultDataMissing).

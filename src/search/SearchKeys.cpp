@@ -1,24 +1,8 @@
 #include "search/SearchKeys.h"
 
-namespace {
-bool isModifierKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Control:
-    case Qt::Key_Shift:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-        return true;
-    default:
-        return false;
-    }
-}
+#include "base/ModifierKeys.h"
 
+namespace {
 // The modifiers that count; the keypad flag says where a key sits, not what is held.
 constexpr Qt::KeyboardModifiers heldMask =
     Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier;

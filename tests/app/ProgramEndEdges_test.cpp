@@ -146,7 +146,7 @@ TEST(ProgramEndBound, WorkThatNeverEndsHoldsTheEndToItsBound)
     const AppConfig config(overrides);
     for (int round = 1; round <= 4; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        auto work = std::make_unique<WorkToFinish>();
+        auto work = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan yang tidak pernah selesai"));
         const QObject guard;
         QTimer::singleShot(60000, &guard, [&work] { work.reset(); });
         QElapsedTimer clock;
@@ -164,7 +164,7 @@ TEST(ProgramEndBound, ALimitOfWeeksStillWaitsForTheWork)
     AppConfig::Overrides overrides;
     overrides.requestTimeoutMs = std::numeric_limits<int>::max();
     const AppConfig config(overrides);
-    auto work = std::make_unique<WorkToFinish>();
+    auto work = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan yang tidak pernah selesai"));
     const QObject guard;
     QTimer::singleShot(100, &guard, [&work] { work.reset(); });
     finishOutstandingWork();

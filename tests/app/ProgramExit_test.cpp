@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -50,6 +52,56 @@ private:
     QProcess m_server;
     QByteArray m_name;
 };
+
+// A window manager on the display (openbox, with settings of its own), gone with the object:
+// it draws a title bar over each window, maximizes and restores.
+class WindowManager {
+public:
+    explicit WindowManager(const QByteArray& display)
+    {
+        if (!m_home.isValid())
+            throw std::runtime_error("no folder for the window manager");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
+        m_manager.setProcessEnvironment(env);
+        m_manager.setStandardOutputFile(QProcess::nullDevice());
+        m_manager.setStandardErrorFile(QProcess::nullDevice());
+        m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_manager.waitForStarted(30000))
+            throw std::runtime_error("openbox did not start");
+    }
+    ~WindowManager()
+    {
+        m_manager.terminate();
+        if (!m_manager.waitForFinished(5000))
+            m_manager.kill();
+        m_manager.waitForFinished(5000);
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_manager;
+};
+
+// Polls the display for a state the window manager reaches by itself; false at the bound.
+bool becomes(const std::function<bool()>& reached, int timeoutMs = 30000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!reached()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QString shown(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 // The program of this build, installed in a folder of its own with its settings file written
 // for the stand-in beside it (the program reads it from its own folder) and the build's assets.
@@ -98,6 +150,24 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Starts the program on the display; the window mapped for it.
+void startShowingItsWindow(const InstalledProgram& program, const VirtualDisplay& display, WindowCloser& closer,
+                           QProcess& lumora, unsigned long* window)
+{
+    program.start(lumora, display.name());
+    ASSERT_TRUE(lumora.waitForStarted(30000));
+    *window = closer.nextMappedWindow(60000);
+    ASSERT_NE(*window, 0UL) << "no window appeared";
+}
+
+// Closes the window as a window manager does; the program ends with 0.
+void closeAndEnd(WindowCloser& closer, unsigned long window, QProcess& lumora)
+{
+    closer.close(window);
+    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
+    EXPECT_EQ(lumora.exitCode(), 0);
+}
+
 // The program closed by its window's close message soon after the window appears, while its
 // start-up work (the client certificate read on a worker) may still run: it ends by itself,
 // with exit code 0, every time.
@@ -134,18 +204,43 @@ TEST(ProgramWindow, OnA1366x768ScreenItOpensWithinTheScreen)
     InstalledProgram program(standIn);
     WindowCloser closer(display.name());
     QProcess lumora;
-    program.start(lumora, display.name());
-    ASSERT_TRUE(lumora.waitForStarted(30000));
-    const unsigned long window = closer.nextMappedWindow(60000);
-    ASSERT_NE(window, 0UL) << "no window appeared";
+    unsigned long window = 0;
+    ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &window));
     const QRect frame = closer.frameOnScreen(window);
     const QRect available(0, 0, 1366, 768);
     EXPECT_TRUE(available.contains(frame)) << "the window lies at " << frame.x() << "," << frame.y() << " "
                                            << frame.width() << "x" << frame.height() << ", beyond the screen's 1366x768";
     EXPECT_GE(frame.width(), 1280) << "the window is narrower than the screen allows";
-    closer.close(window);
-    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
-    EXPECT_EQ(lumora.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(closeAndEnd(closer, window, lumora));
+}
+
+// The same screen under a window manager, which draws a title bar: the window opens maximized,
+// and restored by the manager (as its title bar's button does) its frame, title bar and all,
+// lies within the screen's available area.
+TEST(ProgramWindow, OnA1366x768ScreenItsRestoredWindowLiesWithinTheScreen)
+{
+    StandIn standIn;
+    VirtualDisplay display("1366x768");
+    WindowManager manager(display.name());
+    ASSERT_TRUE(WindowCloser(display.name()).waitForWindowManager(30000)) << "the window manager did not come up";
+    InstalledProgram program(standIn);
+    WindowCloser closer(display.name());
+    QProcess lumora;
+    unsigned long mapped = 0;
+    ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &mapped));
+    const unsigned long window = closer.clientIn(mapped);
+    const QRect available(0, 0, 1366, 768);
+    ASSERT_TRUE(becomes([&] { return closer.isMaximized(window); })) << "the window did not open maximized";
+    EXPECT_TRUE(available.contains(closer.frameOnScreen(window))) << shown(closer.frameOnScreen(window)).toStdString();
+    EXPECT_GT(closer.frameOnScreen(window).height(), closer.areaOnScreen(window).height()) << "no title bar";
+
+    closer.setMaximized(window, false);
+    ASSERT_TRUE(becomes([&] { return !closer.isMaximized(window); })) << "the window was not restored";
+    EXPECT_TRUE(becomes([&] { return available.contains(closer.frameOnScreen(window)); }, 10000))
+        << "restored, the window lies at " << shown(closer.frameOnScreen(window)).toStdString()
+        << ", its own area at " << shown(closer.areaOnScreen(window)).toStdString() << ", beyond the screen's 1366x768";
+    EXPECT_GT(closer.frameOnScreen(window).height(), closer.areaOnScreen(window).height()) << "no title bar";
+    ASSERT_NO_FATAL_FAILURE(closeAndEnd(closer, window, lumora));
 }
 
 } // namespace

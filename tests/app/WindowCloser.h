@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QRect>
 
-// A client of an X display that closes a program's window the way a window manager does: a
-// WM_DELETE_WINDOW message of the WM_PROTOCOLS kind. Its X code stays in its own file: the X
+// A client of an X display that closes a program's window the way a window manager does (a
+// WM_DELETE_WINDOW message of the WM_PROTOCOLS kind), reads where it lies and has a window
+// manager maximize and restore it. Its X code stays in its own file: the X
 // headers' macros (None, Bool, Status, ...) would clash with names of other files of a unity
 // batch.
 class WindowCloser {
@@ -24,6 +25,19 @@ public:
     // Where the window lies on the screen with its frame: its outermost ancestor below the root
     // (a window manager's frame, or the window itself without one), in screen coordinates.
     QRect frameOnScreen(unsigned long window);
+    // Where the window's own area lies on the screen, without a frame.
+    QRect areaOnScreen(unsigned long window);
+
+    // Whether a window manager runs on the display (it names itself on the root window), within
+    // the time.
+    bool waitForWindowManager(int timeoutMs);
+    // The program's window inside what nextMappedWindow() gave: under a reparenting window
+    // manager that is the manager's frame, and the program's window the one it marks as managed.
+    unsigned long clientIn(unsigned long window);
+    // Whether the window manager shows the window maximized (both ways).
+    bool isMaximized(unsigned long client);
+    // Asks the window manager to maximize or restore the window, as its title bar's button does.
+    void setMaximized(unsigned long client, bool maximized);
 
 private:
     void* m_display = nullptr;

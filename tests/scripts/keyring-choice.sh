@@ -67,6 +67,21 @@ DISPLAY=":$(cat "$tmp/display")" check "a display and no session bus" private
 [ ! -e "$HOME/.dbus" ] || fail "a session bus was started for the display"
 stop $xvfb
 
+# A display and an address of autolaunch: that names no bus: asking on it would start a bus for
+# the display as well, so nothing may be asked (a dbus-send of the test's own notes each ask).
+fresh_home
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+mkdir "$tmp/bin"
+printf '#!/bin/sh\ntouch "%s/asked"\nexec %s "$@"\n' "$tmp" "$(command -v dbus-send)" >"$tmp/bin/dbus-send"
+chmod +x "$tmp/bin/dbus-send"
+(export DISPLAY=":$(cat "$tmp/display")" DBUS_SESSION_BUS_ADDRESS=autolaunch: PATH="$tmp/bin:$PATH"
+ check "a display and an autolaunch: address" private; exit $failures) || failures=$((failures + 1))
+[ ! -e "$tmp/asked" ] || fail "the session bus was asked on an autolaunch: address"
+stop $xvfb
+
 fresh_home
 start_bus
 start_keyring

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/WaitingClose.h"
+
 #include <QWidget>
 
 class PageStack;
+class QLabel;
 
 // The shell of the login pages: grey with red accents, LoginPage first. The signed-in shell is
 // pushed onto its stack over the login pages.
@@ -18,15 +21,21 @@ public:
     static AppRoot* of(QWidget* widget);
 
 protected:
-    // Closing while a save, a score, an upload or "Revisi" is on its way keeps the window, whose
-    // notices tell their outcomes, until each has its answer: then it closes, unless one failed.
-    // A second close closes at once; the program's end still finishes what is on its way.
+    // Closing while a save, a score, an upload or "Revisi" is on its way keeps the window, which
+    // says so above its pages, until each of those has its answer: then it closes, unless one
+    // failed (its notice stays). A second close closes at once, and so the officer's going on
+    // in the window ends the wait; the program's end still finishes what is on its way.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void workEnded(bool failed);
+    void workEnded(quint64 id, bool failed);
     void stopWaiting();
+    void showWaiting();
 
     PageStack* m_stack;
-    bool m_closeWaits = false;
+    QLabel* m_closeNote;
+    WaitingClose m_closing;
+    bool m_watching = false;
+    bool m_closesNow = false;
 };

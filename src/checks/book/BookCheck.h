@@ -46,6 +46,7 @@ protected:
     BookCheck(const BookCheckKind& kind, RunRules rules, StoredValidation stored, RecordPageMaker pages,
               QObject* parent);
     QList<RegisterEntry>* entries() const override;
+    void runLetGo() override { m_run.reset(); }
 
 private:
     bool isCurrent(const std::shared_ptr<Run>& run) const { return m_run == run; }

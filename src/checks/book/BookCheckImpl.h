@@ -62,9 +62,7 @@ QCoro::Task<void> BookCheck<Detail>::startCheck(int index)
         co_return;
     QPointer<BookCheck<Detail>> self(this);
     const LandBookSearchRow row = searchRows().at(index);
-    nextGeneration();
-    loading = true;
-    m_runPending = true;
+    const int generation = beginRow(row.documentId);
     // A run still fetching its picture belongs to the earlier book from here on.
     m_run.reset();
     // The earlier book's evaluation is not drawn again while this one loads.
@@ -79,13 +77,13 @@ QCoro::Task<void> BookCheck<Detail>::startCheck(int index)
         const QueryParams query{{QString::fromLatin1("dokumenid"), IdCipher::encryptParam(documentId)}};
         gate = co_await service.get(QString::fromLatin1("getstatusperbaikandokumen"), query);
     } catch (...) {
-        if (!self)
+        if (!self || !isCurrentGeneration(generation))
             co_return;
         // No answer at all: end the spinner rather than wait for ever.
         endWithServerFault(FailureReason::of(std::current_exception()));
         co_return;
     }
-    if (!self)
+    if (!self || !isCurrentGeneration(generation))
         co_return;
     if (!gate.ok()) {
         endWithServerFault(QString::number(gate.status));

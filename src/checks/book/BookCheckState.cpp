@@ -114,6 +114,27 @@ void BookCheckState::chooseRow(int index, const LandBookSearchRow& row)
     Q_EMIT changed();
 }
 
+int BookCheckState::beginRow(const QString& documentId)
+{
+    loading = true;
+    m_runPending = true;
+    m_runDocumentId = documentId;
+    return nextGeneration();
+}
+
+void BookCheckState::letSavedRunGo(const QString& documentId)
+{
+    if (!m_runPending || m_runDocumentId != documentId)
+        return;
+    // Its save has ended the document's check: the run's answers, however late, are another
+    // check's from here on.
+    nextGeneration();
+    runLetGo();
+    loading = false;
+    m_runPending = false;
+    Q_EMIT runEnded();
+}
+
 void BookCheckState::finishRun()
 {
     m_runPending = false;
@@ -158,7 +179,7 @@ QCoro::Task<void> BookCheckState::openForEdit()
     QPointer<BookCheckState> self(this);
     const int asked = generation();
     const SaveTeller teller = results().boundTeller();
-    WorkToFinish unfinished;
+    WorkToFinish unfinished(revisionAwaited(results().kind()));
     revisionBusy = true;
     Q_EMIT changed();
     const auto tell = [&self, &teller](NoticeKind kind, const QString& title, const QString& message) {
@@ -365,6 +386,7 @@ void BookCheckState::resetAfterSave()
         const QString checked = m_chosenRow->documentId;
         rows.removeIf([&](const LandBookSearchRow& r) { return r.documentId == checked; });
         rowRemoved(checked);
+        letSavedRunGo(checked);
     }
     selectedRowIndex = 0;
     approvalStatus = QStringLiteral("Mulai");
@@ -377,6 +399,12 @@ void BookCheckState::dropSavedRow(const QString& documentId)
 {
     mutableSearchRows().removeIf([&](const LandBookSearchRow& r) { return r.documentId == documentId; });
     rowRemoved(documentId);
+    // Chosen again while its save was on its way: its check, still before its choice, ends.
+    if (m_runPending && m_runDocumentId == documentId) {
+        letSavedRunGo(documentId);
+        step = BookStep::Help;
+        Q_EMIT changed();
+    }
     // A row that left above it moves the chosen row up.
     if (const std::optional<int> chosen = chosenRowOnList())
         selectedRowIndex = *chosen;

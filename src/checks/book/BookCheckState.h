@@ -208,6 +208,12 @@ protected:
     void finishRun();
     // A tap on a row: from here on earlier answers are late. Returns the new generation.
     int nextGeneration() { return ++m_generation; }
+    // A tap on the row of that document: a new generation, the page loading, its run pending.
+    // Returns the generation.
+    int beginRow(const QString& documentId);
+    // The run of the row's choice has been let go (its answers are late from here on): what
+    // it holds goes.
+    virtual void runLetGo() {}
 
     bool m_runPending = false;
 
@@ -218,4 +224,9 @@ private:
     // "Revisi" and "Pengesahan" must still speak of this book.
     std::optional<LandBookSearchRow> m_chosenRow;
     int m_generation = 0;
+    // The document the pending run checks, from the tap on its row.
+    QString m_runDocumentId;
+
+    // The document was saved: a run of it still pending paints nothing more.
+    void letSavedRunGo(const QString& documentId);
 };

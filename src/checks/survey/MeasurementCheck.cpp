@@ -191,10 +191,8 @@ QCoro::Task<void> MeasurementCheck::startCheck(int index)
         co_return;
     QPointer<MeasurementCheck> self(this);
     const MeasurementDocumentSearchRow row = m_rows->at(index);
-    const int generation = nextGeneration();
+    const int generation = beginRow(row.documentId);
     const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
-    loading = true;
-    m_runPending = true;
     Q_EMIT changed();
 
     QString documentId;
@@ -371,7 +369,7 @@ QCoro::Task<void> MeasurementCheck::openForEdit()
     const int asked = generation();
     const MeasurementPageTexts& texts = measurementPageTexts(m_measurementKind.floorPlan);
     const SaveTeller teller = results().boundTeller();
-    WorkToFinish unfinished;
+    WorkToFinish unfinished(revisionAwaited(results().kind()));
     const auto tell = [&self, &teller](NoticeKind kind, const QString& title, const QString& message) {
         tellBound(teller, self.data(), kind, title, message);
     };

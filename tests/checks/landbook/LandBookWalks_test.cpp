@@ -615,13 +615,15 @@ protected:
             ASSERT_NO_FATAL_FAILURE(searchFor(page, "Desa Sukamaju", "6-7"));
             ASSERT_EQ(resultTitles(page), (QStringList{"00006", "00007"}));
             ASSERT_NO_FATAL_FAILURE(tapResultRow(page, save.book));
+            // "Pengesahan" asks for the parcel's picture, which comes after the evaluation.
+            ASSERT_TRUE(waitUntil([&] { return !page->state().runPending(); })) << "the parcel's picture";
             ASSERT_NO_FATAL_FAILURE(verificationOf(page));
             ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
             clickButton(page->stepView(), "Pengesahan");
             ASSERT_TRUE(waitUntil([&] {
                 auto* pdf = page->stepView()->findChild<QPdfView*>(save.document);
                 return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
-            }));
+            })) << noticeText().toStdString();
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }
@@ -796,5 +798,64 @@ INSTANTIATE_TEST_SUITE_P(Answers, LandBookSavedTwiceWalks,
                                            HeldAnswer{500, NoticeKind::Failure, "Gagal",
                                                       "Buku tanah tidak berhasil disimpan (500)"}),
                          heldAnswerName);
+
+// "Selesai" on book 00006's draft, its answer held; book 00006 chosen again (at once, or after
+// book 00007), and its check held at one of its requests; the save's answer then comes: the book
+// leaves the list and the page shows its help. The check's held answers let go, nothing of the
+// saved book shows: no evaluation, no spinner, and the next book chosen is checked.
+TEST_F(LandBookHeldSaveWalks, ABookSavedWhileItIsCheckedAgainIsNotShownAgain)
+{
+    const struct {
+        const char* when;
+        bool otherBookFirst;
+        const char* heldAt; // the operation of the check whose answers wait
+    } cases[] = {
+        {"chosen again at once, its repair gate held", false, "getstatusperbaikandokumen"},
+        {"chosen again at once, its detail held", false, "getrawdetailbt"},
+        {"chosen again at once, its entries' records held", false, "getrawdata*"},
+        {"chosen again after book 00007, its repair gate held", true, "getstatusperbaikandokumen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        SetUp();
+        LandBookCheckPage* page = documentToSave(draftSave);
+        ASSERT_TRUE(page);
+        const QString heldAt = QString::fromLatin1(c.heldAt);
+        const auto heldRequests = [&] {
+            const QString prefix = heldAt.endsWith(u'*') ? heldAt.chopped(1) : heldAt;
+            int n = 0;
+            for (const StandInRequest& r : app().standIn.requests())
+                n += heldAt.endsWith(u'*') ? r.op.startsWith(prefix) : r.op == prefix;
+            return n;
+        };
+        app().standIn.setRules(QJsonArray{
+            QJsonObject{{"op", "saveDraft"}, {"hold", "save"}, {"status", 200}, {"body", "{}"}, {"times", 1}}});
+        clickButton(page->stepView(), "Selesai");
+        ASSERT_TRUE(waitUntil([&] { return app().requestsTo("saveDraft").size() == 1; })) << "the save was sent";
+        if (c.otherBookFirst)
+            ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00007"));
+        app().standIn.setRules(QJsonArray{
+            QJsonObject{{"op", "saveDraft"}, {"hold", "save"}, {"status", 200}, {"body", "{}"}, {"times", 1}},
+            QJsonObject{{"op", c.heldAt}, {"hold", "check"}}});
+        const int before = heldRequests();
+        ASSERT_NO_FATAL_FAILURE(clickResultRow(page, "00006"));
+        ASSERT_TRUE(waitUntil([&] { return heldRequests() > before; })) << "the check reached its held request";
+
+        app().standIn.release("save");
+        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->message == "Buku tanah telah disimpan"; }))
+            << noticeText().toStdString();
+        EXPECT_EQ(resultTitles(page), QStringList{"00007"}) << "the saved book left the list";
+        app().standIn.release("check");
+        // The check of the saved book, had it gone on, ends with its evaluation.
+        ASSERT_TRUE(waitUntil([&] { return !page->state().runPending(); }));
+        spin(50);
+        EXPECT_EQ(page->state().step, LandBookStep::Help);
+        EXPECT_FALSE(page->stepView()->findChild<QLabel*>("Score")) << "the saved book's evaluation shows";
+        EXPECT_FALSE(page->showsSpinner());
+        EXPECT_EQ(resultTitles(page), QStringList{"00007"});
+        ASSERT_NO_FATAL_FAILURE(tapResultRow(page, "00007")) << "the next book is checked";
+        EXPECT_EQ(app().requestsTo("saveDraft").size(), 1);
+    }
+}
 
 } // namespace

@@ -221,10 +221,10 @@ class Walk:
     # --- the stages ---
 
     def login(self):
-        self.step("", "the login window takes the focus")
+        self.step("", "the login window takes the focus, on the user name field")
         self.mark = self.size()
         self.xdotool("windowfocus", "--sync", self.window)
-        if not self.seen_since(self.mark, focused(r"\[panel"), 10):
+        if not self.seen_since(self.mark, focused(r"\[text \| Nama pengguna\]"), 10):
             self.missed("no login page")
         self.settle()
         self.step("", 'Tab to the user name field, type "%s"' % USER)

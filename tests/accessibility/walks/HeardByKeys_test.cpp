@@ -91,6 +91,22 @@ protected:
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }
+
+    // Strata-title book 00002/1 by keys to its captcha step, its entry ticked; the step's code
+    // field, or none.
+    QLineEdit* captchaFieldByKeys(StrataBookCheckPage*& page)
+    {
+        QLineEdit* field = nullptr;
+        [&] {
+            page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1",
+                                                           "00002/1");
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+            ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
+            ASSERT_TRUE(waitUntil([&] { return (field = shownChild<QLineEdit>(page->stepView(), "CaptchaInput")) != nullptr; }));
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : field;
+    }
 };
 
 // Return on an entry: the record page is said by its card, named by the record's title, before
@@ -155,12 +171,9 @@ TEST_F(HeardByKeys, ATickSaysItsNewStateOnce)
 TEST_F(HeardByKeys, TheCaptchaFieldIsToldOnArrival)
 {
     const KeysOnly keysOnly;
-    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1", "00002/1");
-    ASSERT_TRUE(page);
-    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
-    QLineEdit* field = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (field = shownChild<QLineEdit>(page->stepView(), "CaptchaInput")) != nullptr; }));
+    StrataBookCheckPage* page = nullptr;
+    QLineEdit* field = captchaFieldByKeys(page);
+    ASSERT_TRUE(field);
     const struct {
         const char* from;
         int key;
@@ -210,12 +223,9 @@ TEST_F(HeardByKeys, TheCaptchaStepIsSaidWithItsTitleAsItOpens)
 TEST_F(HeardByKeys, TheSavedCaptchaStepIsNotSaidAgain)
 {
     const KeysOnly keysOnly;
-    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1", "00002/1");
-    ASSERT_TRUE(page);
-    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
-    QLineEdit* field = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (field = shownChild<QLineEdit>(page->stepView(), "CaptchaInput")) != nullptr; }));
+    StrataBookCheckPage* page = nullptr;
+    QLineEdit* field = captchaFieldByKeys(page);
+    ASSERT_TRUE(field);
     ASSERT_TRUE(waitUntil([&] { return page->captchaBox()->paintedText().size() == 6; }));
     ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == field; }, "the captcha field"));
     ASSERT_NO_FATAL_FAILURE(typeKeys(page->captchaBox()->paintedText()));

@@ -2,13 +2,15 @@
 # Runs a command inside a private D-Bus session with its own unlocked Secret Service
 # (gnome-keyring), so that the program's credential store works on a machine without a desktop
 # session. The keyring lives in a throw-away folder and goes with it; the command keeps its own
-# environment apart from the session bus address.
+# environment apart from the session bus address and, where it has none (a console login as
+# root), a runtime folder: the session's own.
 set -eu
 keyring_home=$(mktemp -d)
 trap 'rm -rf "$keyring_home"' EXIT
 mkdir -p "$keyring_home/run" "$keyring_home/data"
 chmod 700 "$keyring_home/run"
 export LUMORA_KEYRING_HOME="$keyring_home"
+[ -n "${XDG_RUNTIME_DIR:-}" ] || export XDG_RUNTIME_DIR="$keyring_home/run"
 dbus-run-session -- sh -c '
   # The keyring of this session only; its unlock text is a throw-away value.
   printf %s session-keyring | XDG_RUNTIME_DIR="$LUMORA_KEYRING_HOME/run" XDG_DATA_HOME="$LUMORA_KEYRING_HOME/data" \

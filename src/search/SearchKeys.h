@@ -2,8 +2,8 @@
 
 #include <Qt>
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 
 #include <optional>
 
@@ -21,17 +21,23 @@ inline constexpr SearchKeySet nibSearchKeys{Qt::ControlModifier | Qt::ShiftModif
 
 // Follows the keys held on a shortcut layer and tells which key set a press completes,
 // whatever the order the keys went down in. A set matches only when nothing else is held.
+// A held key is known by the key on the keyboard (the platform's scan code), since its release
+// may name another logical key than its press did: Tab pressed with Shift is Backtab, and let
+// go after Shift it is Tab again. Where the platform gives no scan code (0), the logical key
+// stands for the key on the keyboard.
 class SearchKeyTracker {
 public:
     explicit SearchKeyTracker(QList<SearchKeySet> sets) : m_sets(std::move(sets)) {}
 
     // A key press (not an auto-repeat); the index of the set it completes, if any.
-    std::optional<qsizetype> press(int key, Qt::KeyboardModifiers modifiers);
-    void release(int key);
+    std::optional<qsizetype> press(int key, quint32 scanCode, Qt::KeyboardModifiers modifiers);
+    void release(int key, quint32 scanCode);
     // Focus left the layer: what was held is no longer known.
     void reset() { m_held.clear(); }
 
 private:
     QList<SearchKeySet> m_sets;
-    QSet<int> m_held; // keys other than modifiers
+    // The keys held other than modifiers: the key on the keyboard, and the logical key its
+    // press gave.
+    QHash<quint64, int> m_held;
 };

@@ -82,12 +82,13 @@ QString pageWords(QWidget* page)
     return QString();
 }
 
-void announcePage(QWidget* page)
+bool announcePage(QWidget* page)
 {
     const QString words = pageWords(page);
     if (words.isEmpty() || !page->isVisible())
-        return;
+        return false;
     announcerOf(page->window())->say(words);
+    return true;
 }
 
 } // namespace Accessibility

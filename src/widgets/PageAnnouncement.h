@@ -14,8 +14,9 @@ void namePage(QWidget* page, const QString& title, const QStringList& lines = {}
 
 // Says a page or step that appeared where the focus did not follow (or before its name was
 // known): the window's announcer, a notification a screen reader reads as it shows, says the
-// page's name and lines, or the first text the page shows when it has no name.
-void announcePage(QWidget* page);
+// page's name and lines, or the first text the page shows when it has no name. False when
+// nothing was said (the page is not on screen, or shows no words).
+bool announcePage(QWidget* page);
 
 // What announcePage says for the page.
 QString pageWords(QWidget* page);

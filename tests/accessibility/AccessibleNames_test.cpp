@@ -1064,22 +1064,30 @@ public:
 };
 
 // A step that appears while the officer stays in the result list is announced: a notification
-// with the step's title and, for the evaluation, its summary and score. A step the focus
-// moves into is named by the focus instead.
+// with the step's title and, for the evaluation, its summary and score; drawn again in place,
+// it is not said again, but the same step of the next document is. A step the focus moves into
+// is named by the focus instead.
 TEST_F(AccessiblePages, AStepThatAppearsBesideTheFocusIsAnnounced)
 {
     auto* frame = place(new StepsFrame);
     CheckStepHost source(false);
     QApplication::setActiveWindow(host.get());
     frame->rowList()->setFocus(Qt::TabFocusReason);
+    const StepSubject evaluation{LandBookStep::Evaluation, 1, {}};
     AccessibleEventLog log;
-    frame->setStepView(buildEvaluationView(source.state));
+    frame->setStepView(buildEvaluationView(source.state), evaluation);
     spin(30);
     ASSERT_EQ(log.notificationsShown().size(), 1);
     const QString said = log.notificationsShown().first();
     EXPECT_TRUE(said.startsWith("1. VALIDASI\n")) << said.toStdString();
     EXPECT_TRUE(said.contains("Skor validitas: ")) << said.toStdString();
     EXPECT_EQ(frame->rowList(), QApplication::focusWidget()) << "the officer stays in the list";
+    frame->setStepView(buildEvaluationView(source.state), evaluation);
+    spin(30);
+    EXPECT_EQ(log.notificationsShown().size(), 1) << "the step drawn again is said again";
+    frame->setStepView(buildEvaluationView(source.state), StepSubject{LandBookStep::Evaluation, 2, {}});
+    spin(30);
+    EXPECT_EQ(log.notificationsShown().size(), 2) << "the next document's evaluation is not said";
 
     // The step bar says its steps in words.
     QStringList circles;
@@ -1092,7 +1100,7 @@ TEST_F(AccessiblePages, AStepThatAppearsBesideTheFocusIsAnnounced)
     // From a control of the step the focus goes into the next step, which the focus names.
     frame->stepView()->findChild<QPushButton*>()->setFocus(Qt::TabFocusReason);
     AccessibleEventLog again;
-    frame->setStepView(buildVerificationView(source.state));
+    frame->setStepView(buildVerificationView(source.state), StepSubject{LandBookStep::Verification, 2, {}});
     spin(30);
     EXPECT_TRUE(frame->stepView()->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(again.notificationsShown().isEmpty());

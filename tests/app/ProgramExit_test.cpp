@@ -1,3 +1,4 @@
+#include "app/DisplayInput.h"
 #include "app/WindowCloser.h"
 #include "support/StandIn.h"
 
@@ -8,13 +9,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrlQuery>
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -241,6 +246,70 @@ TEST(ProgramWindow, OnA1366x768ScreenItsRestoredWindowLiesWithinTheScreen)
         << ", its own area at " << shown(closer.areaOnScreen(window)).toStdString() << ", beyond the screen's 1366x768";
     EXPECT_GT(closer.frameOnScreen(window).height(), closer.areaOnScreen(window).height()) << "no title bar";
     ASSERT_NO_FATAL_FAILURE(closeAndEnd(closer, window, lumora));
+}
+
+// Waits for the condition, looking every 50 ms, at most timeoutMs.
+bool becomes(const std::function<bool()>& condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// On a display without a window manager nothing gives the new window the keyboard: the window
+// takes it itself, and the login page its user-name field, so that what the officer types goes
+// into the fields. The user name, Tab, the password and Return on the display's keyboard send
+// the login with both in their own fields.
+TEST(ProgramWindow, OnADisplayWithoutAWindowManagerTheLoginPageTakesTheKeys)
+{
+    StandIn standIn;
+    VirtualDisplay display("1600x1000");
+    InstalledProgram program(standIn);
+    WindowCloser closer(display.name());
+    DisplayInput input(display.name());
+    // The keys go to the window that has the display's input focus; without one they go where
+    // the pointer is, here beside the window.
+    input.movePointer(1599, 999);
+    QProcess lumora;
+    program.start(lumora, display.name());
+    ASSERT_TRUE(lumora.waitForStarted(30000));
+    const unsigned long window = closer.nextMappedWindow(60000);
+    ASSERT_NE(window, 0UL) << "no window appeared";
+    EXPECT_TRUE(becomes([&] { return input.focusIsIn(window); }, 30000)) << "the window did not take the keyboard";
+    // The login page asks for the latest version as it shows.
+    ASSERT_TRUE(becomes([&] {
+        for (const StandInRequest& r : standIn.requests())
+            if (r.op == QLatin1String("getversiterakhir"))
+                return true;
+        return false;
+    }, 60000)) << "the login page did not show";
+
+    const QString user = QStringLiteral("petugas");
+    const QString password = QStringLiteral("Uji-Petugas-1");
+    input.type(user);
+    input.press("Tab");
+    input.type(password);
+    input.press("Return");
+    std::optional<QUrlQuery> login;
+    becomes([&] {
+        for (const StandInRequest& r : standIn.requests())
+            if (r.family == QLatin1String("token"))
+                login = QUrlQuery(QString::fromUtf8(r.body));
+        return login.has_value();
+    }, 60000);
+    ASSERT_TRUE(login) << "no login was sent";
+
+    // Compared, never printed: a field may hold the password.
+    EXPECT_TRUE(login->queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded) == user)
+        << "the user name was not the one typed into its field";
+    EXPECT_TRUE(login->queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded) == password)
+        << "the password was not the one typed into its field";
+    closer.close(window);
+    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
 }
 
 } // namespace

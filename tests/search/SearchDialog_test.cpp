@@ -204,6 +204,7 @@ TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
         int key;
         Qt::KeyboardModifiers modifiers;
         bool release = false;
+        quint32 scanCode = 0; // none: the logical key stands for the key on the keyboard
     };
     struct Case {
         const char* what;
@@ -211,6 +212,8 @@ TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
         std::optional<qsizetype> fired; // of the last press
     };
     const auto cs = Qt::ControlModifier | Qt::ShiftModifier;
+    // X keycodes of a PC keyboard: Tab, 1, L, B.
+    const quint32 tab = 23, one = 10, l = 46, b = 56;
     const QList<Case> cases{
         {"ctrl shift L", {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, cs}, {Qt::Key_L, cs}}, 0},
         {"ctrl shift B", {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, cs}, {Qt::Key_B, cs}}, 1},
@@ -223,6 +226,18 @@ TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
         {"another key held", {{Qt::Key_K, cs}, {Qt::Key_L, cs}}, std::nullopt},
         {"another key released first", {{Qt::Key_K, cs}, {Qt::Key_K, cs, true}, {Qt::Key_L, cs}}, 0},
         {"keypad flag does not count", {{Qt::Key_B, cs | Qt::KeypadModifier}}, 1},
+        // A key let go after Shift names another logical key than its press did: the key on the
+        // keyboard is let go all the same.
+        {"Shift+Tab, Shift let go first",
+         {{Qt::Key_Backtab, Qt::ShiftModifier, false, tab}, {Qt::Key_Tab, Qt::NoModifier, true, tab},
+          {Qt::Key_L, cs, false, l}},
+         0},
+        {"Shift+1, Shift let go first",
+         {{Qt::Key_Exclam, Qt::ShiftModifier, false, one}, {Qt::Key_1, Qt::NoModifier, true, one},
+          {Qt::Key_B, cs, false, b}},
+         1},
+        {"Shift+Tab still held", {{Qt::Key_Backtab, Qt::ShiftModifier, false, tab}, {Qt::Key_L, cs, false, l}},
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,9 +245,9 @@ TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
         std::optional<qsizetype> last;
         for (const Press& p : c.presses) {
             if (p.release)
-                tracker.release(p.key);
+                tracker.release(p.key, p.scanCode);
             else
-                last = tracker.press(p.key, p.modifiers);
+                last = tracker.press(p.key, p.scanCode, p.modifiers);
         }
         EXPECT_EQ(last, c.fired);
     }

@@ -89,11 +89,15 @@ void showWithinScreen(QWidget& window, const QSize& wanted)
     if (available.isEmpty() || (wanted.width() <= available.width() && wanted.height() <= available.height())) {
         window.resize(wanted);
         window.show();
-        return;
+    } else {
+        // Maximized, the manager fits frame and all into the area; the geometry holds where no
+        // manager does.
+        window.setGeometry(QRect(available.topLeft(), wanted.boundedTo(available.size())));
+        new RestoredWithinScreen(window);
+        window.showMaximized();
     }
-    // Maximized, the manager fits frame and all into the area; the geometry holds where no
-    // manager does.
-    window.setGeometry(QRect(available.topLeft(), wanted.boundedTo(available.size())));
-    new RestoredWithinScreen(window);
-    window.showMaximized();
+    // The keyboard: a window manager gives it to a new window, a display without one gives it
+    // to no window at all, and the keys typed on the login page would be lost. Asked for, the
+    // platform sets the display's input focus itself where no manager takes the request.
+    window.activateWindow();
 }

@@ -99,7 +99,8 @@ void BookCheckPage::redraw()
         m_captcha->setParent(this);
     }
     setBusy(m_bookState->loading);
-    setStepView(buildCheckStep());
+    setStepView(buildCheckStep(),
+                StepSubject{m_bookState->step, m_bookState->generation(), m_bookState->selectedEntryId});
     m_stepPdf.parkOutside(stepView());
 }
 

@@ -397,7 +397,7 @@ void CheckPageFrame::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void CheckPageFrame::setStepView(QWidget* view)
+void CheckPageFrame::setStepView(QWidget* view, const StepSubject& subject)
 {
     // The same subject drawn again (a tick ticked): the view on screen takes its new state.
     auto* shown = dynamic_cast<RedrawnInPlace*>(m_stepView);
@@ -433,12 +433,16 @@ void CheckPageFrame::setStepView(QWidget* view)
     // Hidden once the focus has left it: hiding the focus would hand it to the result list.
     // The old view may be the sender of the click that led here.
     Accessibility::retireView(old, focused);
+    // The step the reader was told of, drawn again (its field off after a save, a document
+    // come): said no more, wherever the focus went.
+    if (m_stepHeard == subject)
+        return;
     // Once shown (the layout shows it on the next turn of the loop). Where the focus moved
     // into the view, the reader names the view as it says the control.
-    QTimer::singleShot(0, view, [view] {
+    QTimer::singleShot(0, view, [this, view, subject] {
         QWidget* now = QApplication::focusWidget();
-        if (!now || !view->isAncestorOf(now))
-            Accessibility::announcePage(view);
+        if ((now && view->isAncestorOf(now)) || Accessibility::announcePage(view))
+            m_stepHeard = subject;
     });
 }
 

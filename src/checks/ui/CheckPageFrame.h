@@ -30,6 +30,16 @@ QListWidgetItem* addRowTileItem(QListWidget* list, const SearchRowTile& tile);
 // The usage help of a step view, one line under the other.
 QWidget* helpView(const QStringList& lines);
 
+// What a step view shows: the wizard's step, the document under check (a count that changes
+// with each one chosen) and the entry whose page it is. A view drawn for the subject already
+// shown is that step redrawn in place, not a step that opens.
+struct StepSubject {
+    int step = 0;
+    int document = 0;
+    QString entry;
+    friend bool operator==(const StepSubject&, const StepSubject&) = default;
+};
+
 // The frame the five check pages share: app bar (back, title, search menu), the shortcut
 // layer around the page, and a body that shows the background until a search found rows,
 // then the result list beside the step view.
@@ -69,8 +79,10 @@ protected:
     void openSearchDialog(SearchDialogKind kind, SearchHandler onSearch);
     // Page start: reads the office name for the title, then opens the page's first search.
     void openOnStart(std::function<void()> open);
-    // Puts a new step view beside the result list in place of the one shown.
-    void setStepView(QWidget* view);
+    // Puts a new step view beside the result list in place of the one shown. A step that
+    // opens where the focus does not follow is said to a screen reader; a step redrawn in place
+    // is not said again.
+    void setStepView(QWidget* view, const StepSubject& subject);
     // A busy page shows the spinner in place of the result list and the step view.
     void setBusy(bool busy);
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,6 +107,8 @@ private:
     bool m_busy = false;
     // The keys left a step view that had them and wait for the next one.
     bool m_stepKeysWaiting = false;
+    // The step a screen reader was last told of, as it opened or as the focus went into it.
+    std::optional<StepSubject> m_stepHeard;
 
     void showBody(bool hasRows);
 };

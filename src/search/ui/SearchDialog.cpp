@@ -4,6 +4,7 @@
 #include "search/ui/SelectField.h"
 #include "widgets/Accessibility.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -37,7 +38,9 @@ SearchDialog* SearchDialog::open(QWidget* page, SearchDialogKind kind, SearchHan
 {
     if (SearchDialog* previous = openOver(page))
         previous->dismiss();
+    QWidget* focused = QApplication::focusWidget();
     auto* dialog = new SearchDialog(page, kind, std::move(onSearch), std::move(onNotice));
+    dialog->m_focusBefore = focused;
     dialog->show();
     dialog->raise();
     dialog->m_form->open();
@@ -184,17 +187,22 @@ void SearchDialog::submit()
 {
     // The dialog closes without waiting for the search it hands over.
     if (m_form->submit())
-        dismiss();
+        dismiss(true);
 }
 
-void SearchDialog::dismiss()
+void SearchDialog::dismiss(bool searched)
 {
     setProperty("dismissed", true);
     m_form->close();
     QWidget* page = parentWidget();
+    const QPointer<QWidget> before = m_focusBefore;
     hide();
     deleteLater();
-    if (page)
+    if (!page)
+        return;
+    if (!searched && before && page->isAncestorOf(before) && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::OtherFocusReason);
+    else
         page->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "search/SearchForm.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -40,11 +41,14 @@ private:
     void build();
     void showRegions();
     void submit();
-    void dismiss();
+    // Closes the card; the page takes the keys, or (closed without a search) the control
+    // inside the page that had them when the card opened, where it is still on screen.
+    void dismiss(bool searched = false);
 
     SearchForm* m_form;
     QFrame* m_card;
     QPushButton* m_button = nullptr;
     QMap<SearchInput, SelectField*> m_selectors;
     QMap<SearchInput, QLineEdit*> m_texts;
+    QPointer<QWidget> m_focusBefore;
 };

@@ -28,7 +28,7 @@ void ShortcutLayer::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    if (const std::optional<qsizetype> hit = m_tracker.press(event->key(), event->modifiers())) {
+    if (const std::optional<qsizetype> hit = m_tracker.press(event->key(), event->nativeScanCode(), event->modifiers())) {
         event->accept();
         m_actions.at(*hit)();
         return;
@@ -39,7 +39,7 @@ void ShortcutLayer::keyPressEvent(QKeyEvent* event)
 void ShortcutLayer::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
-        m_tracker.release(event->key());
+        m_tracker.release(event->key(), event->nativeScanCode());
     event->ignore();
 }
 
@@ -62,13 +62,13 @@ bool ShortcutLayer::eventFilter(QObject* watched, QEvent* event)
     // A key let go in any window is no longer held (a search card or a dialog may have taken
     // the focus between the press and the release).
     if (type == QEvent::KeyRelease) {
-        m_tracker.release(key->key());
+        m_tracker.release(key->key(), key->nativeScanCode());
         return false;
     }
     auto* receiver = static_cast<QWidget*>(watched);
     if (!isVisible() || receiver->window() != window())
         return false;
-    const std::optional<qsizetype> hit = m_tracker.press(key->key(), key->modifiers());
+    const std::optional<qsizetype> hit = m_tracker.press(key->key(), key->nativeScanCode(), key->modifiers());
     // Inside the page the press goes its way: up to keyPressEvent past any input that takes
     // it, or to the search card open over the page.
     QWidget* page = parentWidget() ? parentWidget() : this;

@@ -29,6 +29,9 @@ LoginPage::LoginPage(QWidget* parent)
     // No label stands beside the two fields: their names are for assistive technology.
     m_userName->setAccessibleName(QStringLiteral("Nama pengguna"));
     m_password->setAccessibleName(QStringLiteral("Kata sandi"));
+    // The page hands its keys to the user-name field: what the officer types first, as the
+    // window opens, is the user name.
+    setFocusProxy(m_userName);
     LoginForm::styleField(m_userName);
     LoginForm::styleField(m_password);
     m_login->setFixedSize(200, 35);

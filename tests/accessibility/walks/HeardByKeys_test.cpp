@@ -91,6 +91,22 @@ protected:
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }
+
+    // Strata-title book 00002/1 by keys to its captcha step, its entry ticked; the step's code
+    // field, or none.
+    QLineEdit* captchaFieldByKeys(StrataBookCheckPage*& page)
+    {
+        QLineEdit* field = nullptr;
+        [&] {
+            page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1",
+                                                           "00002/1");
+            ASSERT_TRUE(page);
+            ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
+            ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
+            ASSERT_TRUE(waitUntil([&] { return (field = shownChild<QLineEdit>(page->stepView(), "CaptchaInput")) != nullptr; }));
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : field;
+    }
 };
 
 // Return on an entry: the record page is said by its card, named by the record's title, before
@@ -155,12 +171,9 @@ TEST_F(HeardByKeys, ATickSaysItsNewStateOnce)
 TEST_F(HeardByKeys, TheCaptchaFieldIsToldOnArrival)
 {
     const KeysOnly keysOnly;
-    auto* page = verificationByKeys<StrataBookCheckPage>("Satuan Rumah Susun", "Kelurahan Cibinong", "00002/1", "00002/1");
-    ASSERT_TRUE(page);
-    ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(page));
-    ASSERT_NO_FATAL_FAILURE(pressButton("Pengesahan"));
-    QLineEdit* field = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (field = shownChild<QLineEdit>(page->stepView(), "CaptchaInput")) != nullptr; }));
+    StrataBookCheckPage* page = nullptr;
+    QLineEdit* field = captchaFieldByKeys(page);
+    ASSERT_TRUE(field);
     const struct {
         const char* from;
         int key;
@@ -203,6 +216,29 @@ TEST_F(HeardByKeys, TheCaptchaStepIsSaidWithItsTitleAsItOpens)
     EXPECT_TRUE(log.events.at(told).description.startsWith("Gambar captcha")) << log.events.at(told).description.toStdString();
     EXPECT_FALSE(page->captchaBox()->isAncestorOf(arrived));
     EXPECT_EQ(panelsEntered(pressed, arrived), "3. Pengesahan");
+}
+
+// The captcha's code sent with Return on strata-title book 00002/1: the saved notice is said and
+// the keys go on to the result list; the step, drawn again with its field off, is not said again.
+TEST_F(HeardByKeys, TheSavedCaptchaStepIsNotSaidAgain)
+{
+    const KeysOnly keysOnly;
+    StrataBookCheckPage* page = nullptr;
+    QLineEdit* field = captchaFieldByKeys(page);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(waitUntil([&] { return page->captchaBox()->paintedText().size() == 6; }));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == field; }, "the captcha field"));
+    ASSERT_NO_FATAL_FAILURE(typeKeys(page->captchaBox()->paintedText()));
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    ASSERT_TRUE(waitUntil([&] { return noticeText() == "Skor validasi telah disimpan"; })) << noticeText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QLabel*>("ScoreSavedLine") != nullptr; }));
+    spin(50);
+    EXPECT_EQ(keyFocus(), page->rowList()) << widgetName(keyFocus());
+    const QStringList said = log.notificationsShown();
+    EXPECT_TRUE(said.contains("Sukses\nSkor validasi telah disimpan")) << said.join(" | ").toStdString();
+    for (const QString& words : said)
+        EXPECT_FALSE(words.contains("3. Pengesahan")) << "said again: " << words.toStdString();
 }
 
 // "Cek Peta" of the strata-title book opens on its unit map, named by what it shows, in a step

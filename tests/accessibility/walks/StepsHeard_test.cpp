@@ -238,6 +238,9 @@ TEST_F(StepsHeard, CaptchaStepOpensOnItsFieldAndItsSaveIsSaidOnce)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description), QString());
     EXPECT_EQ(timesSaid(log, "Skor validasi telah disimpan"), 1);
     EXPECT_EQ(timesSaid(log, "Sukses"), 1);
+    // The step, finished and drawn again in place, is not said again.
+    for (const QString& said : log.notificationsShown())
+        EXPECT_FALSE(said.contains("3. Pengesahan")) << "said again: " << said.toStdString();
 }
 
 // The survey document and the floor plan: "Verifikasi" opens the picture step on its picture,

@@ -221,10 +221,12 @@ class Walk:
     # --- the stages ---
 
     def login(self):
-        self.step("", "the login window takes the focus")
+        # The window takes the keyboard as it opens, its login page on the user name field: the
+        # reader may have said it before this stage.
+        self.step("", "the login window takes the focus, on the user name field")
         self.mark = self.size()
         self.xdotool("windowfocus", "--sync", self.window)
-        if not self.seen_since(self.mark, focused(r"\[panel"), 10):
+        if not self.seen_since(0, focused(r"\[text \| Nama pengguna\]"), 10):
             self.missed("no login page")
         self.settle()
         self.step("", 'Tab to the user name field, type "%s"' % USER)

@@ -248,18 +248,6 @@ TEST(ProgramWindow, OnA1366x768ScreenItsRestoredWindowLiesWithinTheScreen)
     ASSERT_NO_FATAL_FAILURE(closeAndEnd(closer, window, lumora));
 }
 
-// Waits for the condition, looking every 50 ms, at most timeoutMs.
-bool becomes(const std::function<bool()>& condition, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
 // On a display without a window manager nothing gives the new window the keyboard: the window
 // takes it itself, and the login page its user-name field, so that what the officer types goes
 // into the fields. The user name, Tab, the password and Return on the display's keyboard send

@@ -12,7 +12,9 @@
 #include "session/ui/Notices.h"
 #include "widgets/PageAnnouncement.h"
 
+#include "base/OnWorker.h"
 #include "checks/ui/StepPdfView.h"
+#include "widgets/ReadablePdfView.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -400,6 +402,64 @@ TEST(DocumentsHeard, ADocumentIsReadPageByPage)
     EXPECT_EQ(text->cursorPosition(), 0);
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_End, Qt::ControlModifier));
     EXPECT_EQ(text->cursorPosition(), all.size());
+}
+
+// A PDF of one page with the line.
+QByteArray onePagePdf(const QString& line)
+{
+    QByteArray pdf;
+    {
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        painter.drawText(QPointF(200, 400), line);
+    }
+    return pdf;
+}
+
+// Whatever the worker threads were reading is read and handed back.
+void workersDone()
+{
+    ASSERT_TRUE(workerPool().waitForDone(120000));
+    QCoreApplication::sendPostedEvents();
+}
+
+// Without assistive technology a document's text is not read; the first ask for it, or a reader
+// switched on while it shows, reads it, and the reader hears it page by page as before.
+TEST(DocumentsHeard, ADocumentIsReadOnlyForAssistiveTechnology)
+{
+    ASSERT_FALSE(QAccessible::isActive());
+    QWidget window;
+    window.resize(800, 600);
+    auto* layout = new QVBoxLayout(&window);
+    StepPdfView pdfView(&window);
+    QPdfView* view = pdfView.showIn(&window, onePagePdf(QStringLiteral("Laporan hasil validasi")),
+                                    QStringLiteral("ReportPdf"), QStringLiteral("Laporan validasi"));
+    layout->addWidget(view);
+    window.show();
+    auto* readable = qobject_cast<ReadablePdfView*>(view);
+    ASSERT_TRUE(readable);
+    ASSERT_NO_FATAL_FAILURE(workersDone());
+    EXPECT_EQ(readable->readableText(), QString()) << "read with no one to hear it";
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view)->textInterface();
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(waitUntil([&] { return text->characterCount() > 0; })) << "the ask reads it";
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("Halaman 1 dari 1\nLaporan hasil validasi"));
+
+    // Other bytes drop the text; a reader switched on reads the new one and is told it.
+    pdfView.showIn(&window, onePagePdf(QStringLiteral("Draft buku tanah")), QStringLiteral("DraftPdf"),
+                   QStringLiteral("Draft"));
+    ASSERT_NO_FATAL_FAILURE(workersDone());
+    EXPECT_EQ(readable->readableText(), QString());
+    AccessibleEventLog log;
+    ASSERT_TRUE(waitUntil([&] { return !readable->readableText().isEmpty(); }));
+    EXPECT_EQ(readable->readableText(), QStringLiteral("Halaman 1 dari 1\nDraft buku tanah"));
+    const int inserted = log.last(view, QAccessible::TextInserted);
+    ASSERT_GE(inserted, 0);
+    EXPECT_TRUE(log.events.at(inserted).texts.contains(readable->readableText()));
 }
 
 // A notice, and a page announced beside the focus, say each of their words once.

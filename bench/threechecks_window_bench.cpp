@@ -209,6 +209,8 @@ public:
                 if (const int rc = walkRoad(road.name, road.row, road.document, road.saves))
                     return rc;
             }
+            // The process's peak so far: the draft road's own, then with each later road's.
+            print((std::string(road.name) + ".peak_mb").c_str(), processStatusMb("VmHWM:"));
         }
         for (const auto& [name, step] : m_steps) {
             std::vector<double> gaps = step.gaps;

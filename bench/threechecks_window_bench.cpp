@@ -209,8 +209,6 @@ public:
                 if (const int rc = walkRoad(road.name, road.row, road.document, road.saves))
                     return rc;
             }
-            // The process's peak so far: the draft road's own, then with each later road's.
-            print((std::string(road.name) + ".peak_mb").c_str(), processStatusMb("VmHWM:"));
         }
         for (const auto& [name, step] : m_steps) {
             std::vector<double> gaps = step.gaps;
@@ -219,6 +217,13 @@ public:
             print((name + ".median_gap_ms").c_str(), gaps[gaps.size() / 2]);
             print((name + ".shortest_gap_ms").c_str(), gaps.front());
             print((name + ".longest_busy_ms").c_str(), *std::max_element(step.busy.begin(), step.busy.end()));
+        }
+        for (auto& [road, peaks] : m_approvalPeaks) {
+            for (const auto& [name, values] : {std::pair{".approval_peak", &peaks.peak}, std::pair{".approval_rise", &peaks.rise}}) {
+                std::sort(values->begin(), values->end());
+                print((road + name + "_max_mb").c_str(), values->back());
+                print((road + name + "_median_mb").c_str(), (*values)[values->size() / 2]);
+            }
         }
         return ::testing::Test::HasFailure() ? 1 : 0;
     }
@@ -264,6 +269,10 @@ private:
                 e.checked = true;
                 state.entryRemarks.insert(e.URUTAN.value_or(0), QStringLiteral("Catatan sudah sesuai"));
             }
+        // The approval's own peak: from "Pengesahan" until the save or the stored check ends, and
+        // how far it rose over the memory held as it began.
+        const double heldBefore = processStatusMb("VmRSS:");
+        const bool peakRestarted = restartPeak();
         if (!measure(road + ".pengesahan", [&] {
                 if (!clickStepButton("Pengesahan"))
                     return false;
@@ -289,6 +298,11 @@ private:
                                         120000);
                    })) {
             return fail("no stored findings");
+        }
+        if (peakRestarted) {
+            const double peak = processStatusMb("VmHWM:");
+            m_approvalPeaks[road].peak.push_back(peak);
+            m_approvalPeaks[road].rise.push_back(peak - heldBefore);
         }
         return 0;
     }
@@ -339,6 +353,10 @@ private:
     const int m_passes;
     LandBookCheckPage* m_page = nullptr;
     std::map<std::string, Step> m_steps;
+    struct Peaks {
+        std::vector<double> peak, rise;
+    };
+    std::map<std::string, Peaks> m_approvalPeaks;
 };
 
 } // namespace

@@ -76,6 +76,28 @@ int timesSaid(const AccessibleEventLog& log, const QString& words)
     return times;
 }
 
+// A PDF with a page for each line; an empty line gives a page of a picture without text.
+QByteArray pdfOfPages(const QStringList& lines)
+{
+    QByteArray pdf;
+    {
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        for (qsizetype page = 0; page < lines.size(); ++page) {
+            if (page > 0)
+                writer.newPage();
+            if (lines.at(page).isEmpty())
+                painter.fillRect(QRectF(200, 400, 2000, 1000), Qt::darkGray);
+            else
+                painter.drawText(QPointF(200, 400), lines.at(page));
+        }
+    }
+    return pdf;
+}
+
 class StepsHeard : public MortgageSurveyWalk {
 protected:
     void openMortgageBook(const QString& number)
@@ -365,17 +387,7 @@ TEST_F(StepsHeard, MapStepsOpenOnTheirMapAndTheirChoosersSayTheirValues)
 // page, the view following it.
 TEST(DocumentsHeard, ADocumentIsReadPageByPage)
 {
-    QByteArray pdf;
-    {
-        QBuffer out(&pdf);
-        out.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&out);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&writer);
-        painter.drawText(QPointF(200, 400), QStringLiteral("Laporan hasil validasi"));
-        writer.newPage();
-        painter.fillRect(QRectF(200, 400, 2000, 1000), Qt::darkGray);
-    }
+    const QByteArray pdf = pdfOfPages({QStringLiteral("Laporan hasil validasi"), QString()});
     QWidget window;
     window.resize(800, 600);
     auto* layout = new QVBoxLayout(&window);
@@ -404,21 +416,6 @@ TEST(DocumentsHeard, ADocumentIsReadPageByPage)
     EXPECT_EQ(text->cursorPosition(), all.size());
 }
 
-// A PDF of one page with the line.
-QByteArray onePagePdf(const QString& line)
-{
-    QByteArray pdf;
-    {
-        QBuffer out(&pdf);
-        out.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&out);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&writer);
-        painter.drawText(QPointF(200, 400), line);
-    }
-    return pdf;
-}
-
 // Whatever the worker threads were reading is read and handed back.
 void workersDone()
 {
@@ -435,7 +432,7 @@ TEST(DocumentsHeard, ADocumentIsReadOnlyForAssistiveTechnology)
     window.resize(800, 600);
     auto* layout = new QVBoxLayout(&window);
     StepPdfView pdfView(&window);
-    QPdfView* view = pdfView.showIn(&window, onePagePdf(QStringLiteral("Laporan hasil validasi")),
+    QPdfView* view = pdfView.showIn(&window, pdfOfPages({QStringLiteral("Laporan hasil validasi")}),
                                     QStringLiteral("ReportPdf"), QStringLiteral("Laporan validasi"));
     layout->addWidget(view);
     window.show();
@@ -450,7 +447,7 @@ TEST(DocumentsHeard, ADocumentIsReadOnlyForAssistiveTechnology)
     EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("Halaman 1 dari 1\nLaporan hasil validasi"));
 
     // Other bytes drop the text; a reader switched on reads the new one and is told it.
-    pdfView.showIn(&window, onePagePdf(QStringLiteral("Draft buku tanah")), QStringLiteral("DraftPdf"),
+    pdfView.showIn(&window, pdfOfPages({QStringLiteral("Draft buku tanah")}), QStringLiteral("DraftPdf"),
                    QStringLiteral("Draft"));
     ASSERT_NO_FATAL_FAILURE(workersDone());
     EXPECT_EQ(readable->readableText(), QString());

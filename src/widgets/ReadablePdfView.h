@@ -31,8 +31,6 @@ public:
     const QString& readableText() const { return m_text; }
     // The text as assistive technology asks for it: its reading begins with the first ask.
     const QString& textForReader();
-    // Whether the text of the PDF offered is being read or has been read.
-    bool textReadBegun() const { return m_reading != nullptr; }
     int caret() const { return m_caret; }
     void setCaret(int offset);
     // The page (from 0) the offset lies on.

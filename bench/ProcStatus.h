@@ -16,3 +16,11 @@ inline double processStatusMb(const char* field)
             return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
 }
+
+// Starts the process's peak ("VmHWM:") afresh from its resident memory now, so that the next
+// reading is the peak of what ran since (/proc/self/clear_refs).
+inline bool restartPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}

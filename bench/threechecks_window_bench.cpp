@@ -1,8 +1,9 @@
 // The application's window over three live checks of one 3,000-entry land book against the
 // stand-in service, as an officer does them: the process set up as the program's own main
 // (fonts, translations, heap settings, the production configuration from lumora.ini, the
-// keychain as credential store), the login typed, "Buku Tanah", the search, and the book's
-// row clicked three times, each time until its evaluation is drawn. After each check the
+// keychain as credential store, the check pages' background picture as the demo has it), the
+// login typed, "Buku Tanah", the search, and the book's row clicked three times, each time
+// until its evaluation is drawn. After each check the
 // process's peak resident memory (VmHWM) is printed as "name value" lines. Run it under a
 // display and a session bus with a Secret Service: bench/three-checks-window.sh.
 //
@@ -26,6 +27,7 @@
 #include "app/QtTranslations.h"
 #include "app/Startup.h"
 #include "app/ui/EarlyFonts.h"
+#include "base/InstallationSettings.h"
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "search/ui/SelectField.h"
@@ -210,6 +212,7 @@ public:
                     return rc;
             }
         }
+        print("background_picture_shown", m_page->hasBackgroundPicture() ? 1 : 0);
         for (const auto& [name, step] : m_steps) {
             std::vector<double> gaps = step.gaps;
             std::sort(gaps.begin(), gaps.end());
@@ -217,6 +220,13 @@ public:
             print((name + ".median_gap_ms").c_str(), gaps[gaps.size() / 2]);
             print((name + ".shortest_gap_ms").c_str(), gaps.front());
             print((name + ".longest_busy_ms").c_str(), *std::max_element(step.busy.begin(), step.busy.end()));
+        }
+        for (auto& [road, peaks] : m_approvalPeaks) {
+            for (const auto& [name, values] : {std::pair{".approval_peak", &peaks.peak}, std::pair{".approval_rise", &peaks.rise}}) {
+                std::sort(values->begin(), values->end());
+                print((road + name + "_max_mb").c_str(), values->back());
+                print((road + name + "_median_mb").c_str(), (*values)[values->size() / 2]);
+            }
         }
         return ::testing::Test::HasFailure() ? 1 : 0;
     }
@@ -262,6 +272,10 @@ private:
                 e.checked = true;
                 state.entryRemarks.insert(e.URUTAN.value_or(0), QStringLiteral("Catatan sudah sesuai"));
             }
+        // The approval's own peak: from "Pengesahan" until the save or the stored check ends, and
+        // how far it rose over the memory held as it began.
+        const double heldBefore = processStatusMb("VmRSS:");
+        const bool peakRestarted = restartPeak();
         if (!measure(road + ".pengesahan", [&] {
                 if (!clickStepButton("Pengesahan"))
                     return false;
@@ -287,6 +301,11 @@ private:
                                         120000);
                    })) {
             return fail("no stored findings");
+        }
+        if (peakRestarted) {
+            const double peak = processStatusMb("VmHWM:");
+            m_approvalPeaks[road].peak.push_back(peak);
+            m_approvalPeaks[road].rise.push_back(peak - heldBefore);
         }
         return 0;
     }
@@ -337,7 +356,23 @@ private:
     const int m_passes;
     LandBookCheckPage* m_page = nullptr;
     std::map<std::string, Step> m_steps;
+    struct Peaks {
+        std::vector<double> peak, rise;
+    };
+    std::map<std::string, Peaks> m_approvalPeaks;
 };
+
+// The check pages' background picture from the stand-in, as the demo's installation has it.
+bool addBackgroundPicture(const StandIn& standIn)
+{
+    QFile ini(standIn.iniPath());
+    if (!ini.open(QIODevice::Append))
+        return false;
+    ini.write("backgroundImageUrl=" + standIn.baseUrl().toUtf8() + "/images/check-background.png\n");
+    ini.close();
+    InstallationSettings::reload();
+    return true;
+}
 
 } // namespace
 
@@ -366,6 +401,10 @@ int main(int argc, char** argv)
         // The stand-in, the production configuration from its lumora.ini, the preferences in a
         // temporary folder.
         LoginHarness harness(options);
+        if (!addBackgroundPicture(harness.standIn)) {
+            std::fprintf(stderr, "three checks: lumora.ini not writable\n");
+            return 1;
+        }
         if (steps) {
             ApprovalSteps walk(harness, passes);
             rc = walk.run();

@@ -8,6 +8,7 @@
 #include "base/OnWorker.h"
 
 #include <QBuffer>
+#include <QByteArrayList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include <openssl/provider.h>
 
@@ -75,50 +77,74 @@ QByteArray multipartBoundary()
     return boundary;
 }
 
-// A form's parts as multipart/form-data: each part's headers and bytes between boundaries.
-QByteArray multipartBody(const QList<FormPart>& parts, const QByteArray& boundary)
+// A form's parts as multipart/form-data: each part's headers and bytes between boundaries, as
+// pieces in their order. The parts' bytes are pieces of their own, shared with the request: a
+// book's block is not copied on the UI thread.
+QByteArrayList multipartBody(const QList<FormPart>& parts, const QByteArray& boundary)
 {
-    QByteArray body;
+    QByteArrayList pieces;
+    QByteArray head;
     for (const FormPart& p : parts) {
-        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + p.name.toUtf8() + "\"";
+        head += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + p.name.toUtf8() + "\"";
         if (!p.fileName.isEmpty())
-            body += "; filename=\"" + p.fileName.toUtf8() + "\"";
-        body += "\r\n";
+            head += "; filename=\"" + p.fileName.toUtf8() + "\"";
+        head += "\r\n";
         if (!p.contentType.isEmpty())
-            body += "Content-Type: " + p.contentType.toUtf8() + "\r\n";
+            head += "Content-Type: " + p.contentType.toUtf8() + "\r\n";
         else if (!p.fileName.isEmpty())
-            body += "Content-Type: application/octet-stream\r\n";
-        body += "\r\n" + p.data + "\r\n";
+            head += "Content-Type: application/octet-stream\r\n";
+        head += "\r\n";
+        pieces.append(std::exchange(head, QByteArray("\r\n")));
+        pieces.append(p.data);
     }
-    body += "--" + boundary + "--\r\n";
-    return body;
+    head += "--" + boundary + "--\r\n";
+    pieces.append(head);
+    return pieces;
 }
 
 // A request body Qt can read only once. Qt sends a request again when its connection closes
 // without an answer, rewinding the body first; refused the rewind, it fails the request
 // instead, as a dropped connection does.
-// Not a QBuffer: Qt reads a QBuffer's bytes directly, past any rewind of its own.
+// Not a QBuffer: Qt reads a QBuffer's bytes directly, past any rewind of its own. The body is
+// read from its pieces in place, a little at a time as Qt sends it.
 class SentOnceBody : public QIODevice {
 public:
-    explicit SentOnceBody(QByteArray bytes) : m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit SentOnceBody(QByteArrayList pieces) : m_pieces(std::move(pieces))
+    {
+        for (const QByteArray& piece : m_pieces)
+            m_size += piece.size();
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
     bool isSequential() const override { return false; }
-    qint64 size() const override { return m_bytes.size(); }
+    qint64 size() const override { return m_size; }
     bool reset() override { return false; }
     bool seek(qint64 pos) override { return pos == this->pos() && QIODevice::seek(pos); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        const qint64 n = std::min(maxSize, m_bytes.size() - pos());
-        if (n <= 0)
-            return 0;
-        std::memcpy(data, m_bytes.constData() + pos(), size_t(n));
+        qint64 n = 0;
+        while (n < maxSize && m_piece < m_pieces.size()) {
+            const QByteArray& piece = m_pieces.at(m_piece);
+            const qint64 take = std::min(maxSize - n, piece.size() - m_offset);
+            std::memcpy(data + n, piece.constData() + m_offset, size_t(take));
+            n += take;
+            m_offset += take;
+            if (m_offset == piece.size()) {
+                ++m_piece;
+                m_offset = 0;
+            }
+        }
         return n;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QByteArray m_bytes;
+    QByteArrayList m_pieces;
+    qint64 m_size = 0;
+    // Where the next read begins: reads only go forward.
+    qsizetype m_piece = 0;
+    qint64 m_offset = 0;
 };
 
 bool unreserved(char c)
@@ -428,15 +454,15 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     if (request.method == HttpMethod::Get) {
         reply.reset(manager->get(req));
     } else {
-        QByteArray body;
+        QByteArrayList body;
         switch (request.bodyKind) {
         case BodyKind::None:
             break;
         case BodyKind::Json:
-            body = request.jsonBody;
+            body = {request.jsonBody};
             break;
         case BodyKind::Form:
-            body = encodeForm(request.formBody);
+            body = {encodeForm(request.formBody)};
             break;
         case BodyKind::Multipart: {
             const QByteArray boundary = multipartBoundary();
@@ -447,7 +473,7 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
         }
         }
         if (!sentOnce) {
-            reply.reset(manager->post(req, body));
+            reply.reset(manager->post(req, body.join()));
         } else {
             auto* once = new SentOnceBody(std::move(body));
             reply.reset(manager->post(req, once));

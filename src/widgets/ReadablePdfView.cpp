@@ -67,7 +67,7 @@ public:
     QString wholeText() const override
     {
         ReadablePdfView* view = readableView(object());
-        return view ? view->readableText() : QString();
+        return view ? view->textForReader() : QString();
     }
     int cursorPosition() const override
     {
@@ -103,37 +103,63 @@ ReadablePdfView::ReadablePdfView(QWidget* parent)
     Q_UNUSED(installed);
     // Reached by Tab even where the document fits and nothing scrolls: its text is read there.
     setFocusPolicy(Qt::StrongFocus);
-    connect(&m_reading, &QFutureWatcher<QStringList>::finished, this, [this] {
-        QStringList pages;
-        try {
-            if (m_reading.future().resultCount() > 0)
-                pages = m_reading.result();
-        } catch (...) {
-        }
-        takeText(pages);
-    });
+    QAccessible::installActivationObserver(this);
 }
 
 ReadablePdfView::~ReadablePdfView()
 {
+    QAccessible::removeActivationObserver(this);
     m_stopReading->store(true);
 }
 
 void ReadablePdfView::readTextOf(const QByteArray& pdf)
 {
-    if (pdf == m_bytes && (!m_text.isEmpty() || m_reading.isRunning()))
-        return;
-    m_stopReading->store(true);
-    m_stopReading = std::make_shared<std::atomic_bool>(false);
-    m_bytes = pdf;
-    if (!m_text.isEmpty()) {
-        QAccessibleTextRemoveEvent removed(this, 0, m_text);
-        m_text.clear();
-        m_pageStarts.clear();
-        m_caret = 0;
-        QAccessible::updateAccessibility(&removed);
+    if (pdf != m_bytes) {
+        m_stopReading->store(true);
+        m_stopReading = std::make_shared<std::atomic_bool>(false);
+        m_reading.reset();
+        m_bytes = pdf;
+        if (!m_text.isEmpty()) {
+            QAccessibleTextRemoveEvent removed(this, 0, m_text);
+            m_text.clear();
+            m_pageStarts.clear();
+            m_caret = 0;
+            QAccessible::updateAccessibility(&removed);
+        }
     }
-    m_reading.setFuture(onWorker([pdf, stop = m_stopReading] { return pageTexts(pdf, stop); }));
+    if (QAccessible::isActive())
+        beginReading();
+}
+
+const QString& ReadablePdfView::textForReader()
+{
+    beginReading();
+    return m_text;
+}
+
+void ReadablePdfView::accessibilityActiveChanged(bool active)
+{
+    // A reader started while the document is on screen.
+    if (active && isVisible())
+        beginReading();
+}
+
+void ReadablePdfView::beginReading()
+{
+    if (m_reading)
+        return;
+    m_reading = std::make_unique<QFutureWatcher<QStringList>>();
+    QFutureWatcher<QStringList>* reading = m_reading.get();
+    connect(reading, &QFutureWatcher<QStringList>::finished, this, [this, reading] {
+        QStringList pages;
+        try {
+            if (reading->future().resultCount() > 0)
+                pages = reading->result();
+        } catch (...) {
+        }
+        takeText(pages);
+    });
+    reading->setFuture(onWorker([pdf = m_bytes, stop = m_stopReading] { return pageTexts(pdf, stop); }));
 }
 
 void ReadablePdfView::takeText(const QStringList& pages)

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QNetworkReply>
 #include <QSslCertificate>
@@ -258,6 +259,58 @@ TEST(ApiClientStandIn, PostBodiesArriveWithTheirContentTypes)
 
     EXPECT_EQ(received[2].header("Content-Type"), "application/json");
     EXPECT_EQ(received[2].body, R"({"ID":"1","INFOKELENGKAPAN":[]})");
+}
+
+// A large form arrives byte for byte over both protocols, its parts read as Qt sends them:
+// several megabytes of a book's block with line ends and dashes, a picture without a type, an
+// empty field; each part's headers, then its bytes, between the boundary lines.
+TEST(ApiClientStandIn, ALargeMultipartBodyArrivesByteForByte)
+{
+    QByteArray block;
+    QRandomGenerator bytes(71);
+    while (block.size() < 3 * 1024 * 1024 + 17) {
+        block += QByteArray::number(bytes.generate(), 16);
+        block += bytes.bounded(5) == 0 ? "\r\n--" : "\0\xff";
+    }
+    QByteArray picture(200 * 1024 + 3, '\0');
+    for (char& c : picture)
+        c = char(bytes.bounded(256));
+    const QList<FormPart> parts{FormPart{"content", block, {}, {}}, FormPart{"file", picture, "peta.png", {}},
+                                FormPart{"catatan", {}, {}, {}},
+                                FormPart{"draft", "%PDF-1.4", "draft.pdf", "application/pdf"}};
+    const auto expected = [&](const QByteArray& boundary) {
+        const QByteArray line = "--" + boundary + "\r\n";
+        return line + "Content-Disposition: form-data; name=\"content\"\r\n\r\n" + block + "\r\n"
+            + line + "Content-Disposition: form-data; name=\"file\"; filename=\"peta.png\"\r\n"
+            + "Content-Type: application/octet-stream\r\n\r\n" + picture + "\r\n"
+            + line + "Content-Disposition: form-data; name=\"catatan\"\r\n\r\n\r\n"
+            + line + "Content-Disposition: form-data; name=\"draft\"; filename=\"draft.pdf\"\r\n"
+            + "Content-Type: application/pdf\r\n\r\n%PDF-1.4\r\n"
+            + "--" + boundary + "--\r\n";
+    };
+
+    StandIn standIn;
+    Http2Server front(standIn.port());
+    ASSERT_GT(front.port(), 0) << "sandbox/h2server.py needs python3-h2";
+    for (const bool overHttp2 : {false, true}) {
+        SCOPED_TRACE(overHttp2 ? "HTTP/2" : "HTTP/1.1");
+        standIn.setApiHostInFront(overHttp2 ? front.apiHost() : QString());
+        standIn.configureApp();
+        standIn.reset();
+        await(client().postMultipart("multipart", parts), 60000);
+        const auto received = standIn.requests();
+        ASSERT_EQ(received.size(), 1);
+        EXPECT_EQ(received[0].header("Via"), overHttp2 ? QByteArray("2 h2server") : QByteArray());
+        const QByteArray type = received[0].header("Content-Type");
+        const QByteArray boundary = type.mid(type.indexOf('=') + 1);
+        const QByteArray wanted = expected(boundary);
+        EXPECT_EQ(received[0].header("Content-Length"), QByteArray::number(wanted.size()));
+        ASSERT_EQ(received[0].body.size(), wanted.size());
+        EXPECT_TRUE(received[0].body == wanted) << "the first difference at "
+                                                << std::mismatch(wanted.begin(), wanted.end(), received[0].body.begin()).first - wanted.begin();
+        ASSERT_EQ(received[0].parts.size(), 4);
+    }
+    standIn.setApiHostInFront({});
 }
 
 // A strict server reads the boundary parameter by the header grammar: a token, or a quoted

@@ -5,7 +5,18 @@
 void CoverPicture::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    m_scaled = QPixmap();
     update();
+}
+
+const QPixmap& CoverPicture::scaledPicture()
+{
+    // Smooth scaling of a large picture waits for Qt's thread pool: once per picture and size,
+    // not on every paint.
+    const QSize size = pictureRect().size();
+    if (!m_picture.isNull() && m_scaled.size() != size)
+        m_scaled = m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_scaled;
 }
 
 void CoverPicture::paintEvent(QPaintEvent*)
@@ -14,8 +25,7 @@ void CoverPicture::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().window());
     if (m_picture.isNull())
         return;
-    const QRect at = pictureRect();
-    painter.drawPixmap(at.topLeft(), m_picture.scaled(at.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawPixmap(pictureRect().topLeft(), scaledPicture());
 }
 
 void CoverPicture::setFitted(bool fitted)

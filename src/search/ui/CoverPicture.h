@@ -15,11 +15,17 @@ public:
     void setFitted(bool fitted);
     // Where the picture is drawn at the widget's size (beyond the widget where it is cut).
     QRect pictureRect() const;
+    // The picture as last drawn, at pictureRect's size then.
+    const QPixmap& drawnPicture() const { return m_scaled; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Scaled again only for another picture or size.
+    const QPixmap& scaledPicture();
+
     QPixmap m_picture;
+    QPixmap m_scaled;
     bool m_fitted = false;
 };

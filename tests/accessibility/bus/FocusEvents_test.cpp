@@ -5,17 +5,20 @@
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "checks/ui/BookStepViews.h"
 #include "checks/ui/CheckPageFrame.h"
+#include "checks/ui/StepPdfView.h"
 #include "models/BookDetails.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/ui/OfficeSelector.h"
 #include "session/ui/OtpPage.h"
+#include "widgets/ReadablePdfView.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -340,4 +343,19 @@ TEST_F(FocusEvents, TheRecordPageTakesTheFocusAndItsTickIsTold)
             toldChecked = true;
     }
     EXPECT_TRUE(toldChecked);
+}
+
+// With the bridge on, a document's text is read as the document is shown, before anything asks
+// for it: a reader coming to it finds it there, page by page.
+TEST_F(FocusEvents, ADocumentShownIsReadForTheReaderAtOnce)
+{
+    QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    StepPdfView pdfView(host.get());
+    auto* view = qobject_cast<ReadablePdfView*>(
+        pdfView.showIn(host.get(), file.readAll(), QStringLiteral("ReportPdf"), QStringLiteral("Laporan validasi")));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitUntil([&] { return !view->readableText().isEmpty(); }));
+    EXPECT_TRUE(view->readableText().startsWith(QStringLiteral("Halaman 1 dari 1\nPerjanjian Penggunaan Aplikasi Lumora")))
+        << view->readableText().toStdString();
 }

@@ -12,7 +12,9 @@
 #include "session/ui/Notices.h"
 #include "widgets/PageAnnouncement.h"
 
+#include "base/OnWorker.h"
 #include "checks/ui/StepPdfView.h"
+#include "widgets/ReadablePdfView.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -72,6 +74,28 @@ int timesSaid(const AccessibleEventLog& log, const QString& words)
         times += int(said.count(words));
     }
     return times;
+}
+
+// A PDF with a page for each line; an empty line gives a page of a picture without text.
+QByteArray pdfOfPages(const QStringList& lines)
+{
+    QByteArray pdf;
+    {
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        for (qsizetype page = 0; page < lines.size(); ++page) {
+            if (page > 0)
+                writer.newPage();
+            if (lines.at(page).isEmpty())
+                painter.fillRect(QRectF(200, 400, 2000, 1000), Qt::darkGray);
+            else
+                painter.drawText(QPointF(200, 400), lines.at(page));
+        }
+    }
+    return pdf;
 }
 
 class StepsHeard : public MortgageSurveyWalk {
@@ -366,17 +390,7 @@ TEST_F(StepsHeard, MapStepsOpenOnTheirMapAndTheirChoosersSayTheirValues)
 // page, the view following it.
 TEST(DocumentsHeard, ADocumentIsReadPageByPage)
 {
-    QByteArray pdf;
-    {
-        QBuffer out(&pdf);
-        out.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&out);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&writer);
-        painter.drawText(QPointF(200, 400), QStringLiteral("Laporan hasil validasi"));
-        writer.newPage();
-        painter.fillRect(QRectF(200, 400, 2000, 1000), Qt::darkGray);
-    }
+    const QByteArray pdf = pdfOfPages({QStringLiteral("Laporan hasil validasi"), QString()});
     QWidget window;
     window.resize(800, 600);
     auto* layout = new QVBoxLayout(&window);
@@ -403,6 +417,49 @@ TEST(DocumentsHeard, ADocumentIsReadPageByPage)
     EXPECT_EQ(text->cursorPosition(), 0);
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_End, Qt::ControlModifier));
     EXPECT_EQ(text->cursorPosition(), all.size());
+}
+
+// Whatever the worker threads were reading is read and handed back.
+void workersDone()
+{
+    ASSERT_TRUE(workerPool().waitForDone(120000));
+    QCoreApplication::sendPostedEvents();
+}
+
+// Without assistive technology a document's text is not read; the first ask for it, or a reader
+// switched on while it shows, reads it, and the reader hears it page by page as before.
+TEST(DocumentsHeard, ADocumentIsReadOnlyForAssistiveTechnology)
+{
+    ASSERT_FALSE(QAccessible::isActive());
+    QWidget window;
+    window.resize(800, 600);
+    auto* layout = new QVBoxLayout(&window);
+    StepPdfView pdfView(&window);
+    QPdfView* view = pdfView.showIn(&window, pdfOfPages({QStringLiteral("Laporan hasil validasi")}),
+                                    QStringLiteral("ReportPdf"), QStringLiteral("Laporan validasi"));
+    layout->addWidget(view);
+    window.show();
+    auto* readable = qobject_cast<ReadablePdfView*>(view);
+    ASSERT_TRUE(readable);
+    ASSERT_NO_FATAL_FAILURE(workersDone());
+    EXPECT_EQ(readable->readableText(), QString()) << "read with no one to hear it";
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view)->textInterface();
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(waitUntil([&] { return text->characterCount() > 0; })) << "the ask reads it";
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("Halaman 1 dari 1\nLaporan hasil validasi"));
+
+    // Other bytes drop the text; a reader switched on reads the new one and is told it.
+    pdfView.showIn(&window, pdfOfPages({QStringLiteral("Draft buku tanah")}), QStringLiteral("DraftPdf"),
+                   QStringLiteral("Draft"));
+    ASSERT_NO_FATAL_FAILURE(workersDone());
+    EXPECT_EQ(readable->readableText(), QString());
+    AccessibleEventLog log;
+    ASSERT_TRUE(waitUntil([&] { return !readable->readableText().isEmpty(); }));
+    EXPECT_EQ(readable->readableText(), QStringLiteral("Halaman 1 dari 1\nDraft buku tanah"));
+    const int inserted = log.last(view, QAccessible::TextInserted);
+    ASSERT_GE(inserted, 0);
+    EXPECT_TRUE(log.events.at(inserted).texts.contains(readable->readableText()));
 }
 
 // A notice, and a page announced beside the focus, say each of their words once.

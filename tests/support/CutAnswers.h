@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Await.h"
+#include "support/NoticeRecorder.h"
 #include "support/StandIn.h"
 
 #include "base/AppConfig.h"
@@ -8,44 +9,14 @@
 #include "session/ui/Notices.h"
 
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
-
-// Every notice a window shows, in order: the window's notice card is made here when it has none
-// yet, and each time it shows, its notice is taken down.
-class NoticeRecorder : public QObject {
-public:
-    explicit NoticeRecorder(QWidget* window) : m_window(window->window())
-    {
-        NoticeOverlay* overlay = m_window->findChild<NoticeOverlay*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!overlay)
-            overlay = new NoticeOverlay(m_window);
-        overlay->installEventFilter(this);
-    }
-    const QList<Notice>& notices() const { return m_notices; }
-    void clear() { m_notices.clear(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (const std::optional<Notice> shown = NoticeOverlay::shownIn(m_window))
-                m_notices.append(*shown);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* m_window;
-    QList<Notice> m_notices;
-};
 
 // The limit of the time-limit roads: short enough to wait out for each fault, long enough that
 // every answer the stand-in does give arrives inside it on a loaded machine (CI may run on two
@@ -106,7 +77,7 @@ inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const Cu
         return settled() && recorder.notices().size() >= row.notices.size() && pressed.elapsed() > limitMs;
     };
     // Only a guard against a page that never settles.
-    while (!done() && waited.elapsed() < 120000)
+    while (!done() && waited.elapsed() < kHangGuardMs)
         spin(10);
     spin(100); // a notice that follows the expected ones shows too
     standIn.setRules({});
@@ -157,8 +128,3 @@ inline Notice failed(const QString& message)
     return Notice{NoticeKind::Failure, "Gagal", message};
 }
 } // namespace cutAnswerNotices
-
-inline void PrintTo(const Notice& n, std::ostream* os)
-{
-    *os << '{' << int(n.kind) << ", \"" << n.title.toStdString() << "\", \"" << n.message.toStdString() << "\"}";
-}

@@ -1,5 +1,7 @@
 #include "StandIn.h"
 
+#include "support/Await.h"
+
 #include "base/InstallationSettings.h"
 #include "session/ApiClient.h"
 
@@ -192,14 +194,20 @@ QString StandIn::tokenUrl() const
     return baseUrl() + QStringLiteral("/auth/realms/orvanta/protocol/openid-connect/token");
 }
 
-QByteArray StandIn::call(const QByteArray& method, const QString& path, const QByteArray& body)
+QNetworkRequest StandIn::controlRequest(const QString& path) const
 {
     QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_controlPort).arg(path)));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    return req;
+}
+
+QByteArray StandIn::call(const QByteArray& method, const QString& path, const QByteArray& body)
+{
+    const QNetworkRequest req = controlRequest(path);
     std::unique_ptr<QNetworkReply> reply(method == "GET" ? m_control->get(req) : m_control->post(req, body));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kHangGuardMs, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
     if (!reply->isFinished() || reply->error() != QNetworkReply::NoError)
@@ -222,6 +230,13 @@ void StandIn::release(const QString& hold)
 {
     call("POST", QStringLiteral("/release"),
          QJsonDocument(QJsonObject{{QStringLiteral("hold"), hold}}).toJson(QJsonDocument::Compact));
+}
+
+void StandIn::releaseUnawaited(const QString& hold)
+{
+    QNetworkReply* reply = m_control->post(controlRequest(QStringLiteral("/release")),
+                                           QJsonDocument(QJsonObject{{QStringLiteral("hold"), hold}}).toJson(QJsonDocument::Compact));
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
 void StandIn::reset()

@@ -9,6 +9,7 @@
 #include "maps/ui/PrintMapView.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "support/BookPageTest.h"
+#include "support/CheckSettled.h"
 #include "support/CutAnswers.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ protected:
         ASSERT_EQ(this->page->rowList()->count(), 1);
         const int pictures = this->requestCount("viewgambar");
         Q_EMIT this->page->rowList()->itemClicked(this->page->rowList()->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !check().loading && this->requestCount("viewgambar") > pictures; }))
+        ASSERT_TRUE(waitUntil([&] { return this->requestCount("viewgambar") > pictures && checkSettled(this->page.get()); }))
             << noticeText().toStdString();
         spin(30);
         ASSERT_EQ(check().step, 1) << noticeText().toStdString();

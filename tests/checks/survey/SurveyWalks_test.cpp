@@ -41,8 +41,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapRow(rowTitles().first()));
         // A document with its picture is ready once the picture has arrived.
         ASSERT_TRUE(waitUntil([&] {
-            return !check().loading && requestCount("viewgambar") > pictures && check().step == 1
-                   && (!check().hasMapImage || !check().mapImage().isEmpty());
+            return requestCount("viewgambar") > pictures && check().step == 1 && checkSettled(page);
         })) << noticeText().toStdString();
     }
     // By keys alone, to the findings.
@@ -190,7 +189,7 @@ TEST_F(SurveyWalks, SignedDocumentCardStoredCheckAndScanUpload)
             QApplication::setActiveWindow(chooser);
             auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_TRUE(name);
-            ASSERT_TRUE(waitUntil([&] { return name->hasFocus(); }, 3000)) << "the name field has the focus";
+            ASSERT_TRUE(waitUntil([&] { return name->hasFocus(); })) << "the name field has the focus";
             QTest::keyClicks(name, agreementPdf);
             QTest::keyClick(name, Qt::Key_Return);
         });

@@ -18,7 +18,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 8000)
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = kHangGuardMs)
 {
     QElapsedTimer t;
     t.start();
@@ -168,7 +168,7 @@ TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
     map->addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
     map->addTileLayer(documentWmsLayer(QStringLiteral("uji-token"), {QStringLiteral("petaorvanta:PersilBerdasarkanStatusPendaftaran")}), &tiles);
     map->show();
-    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == 2 * n; }, 15000))
+    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == 2 * n; }))
         << map->cachedTiles() << " of " << 2 * n << " tiles";
     EXPECT_EQ(count("getmap"), 2 * n) << "each refused tile asked once more";
 

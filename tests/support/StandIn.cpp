@@ -242,38 +242,57 @@ void StandIn::releaseUnawaited(const QString& hold)
 void StandIn::reset()
 {
     call("POST", QStringLiteral("/reset"), QByteArray());
+    m_received.clear();
 }
+
+namespace {
+
+StandInRequest requestFrom(const QJsonObject& o)
+{
+    StandInRequest r;
+    r.method = o.value(QStringLiteral("method")).toString();
+    r.target = o.value(QStringLiteral("target")).toString().toUtf8();
+    r.path = o.value(QStringLiteral("path")).toString().toUtf8();
+    r.query = o.value(QStringLiteral("query")).toString().toUtf8();
+    for (const QJsonValue& h : o.value(QStringLiteral("headers")).toArray())
+        r.headers.append({h.toArray().at(0).toString().toUtf8(), h.toArray().at(1).toString().toUtf8()});
+    r.body = QByteArray::fromBase64(o.value(QStringLiteral("body")).toString().toLatin1());
+    for (const QJsonValue& p : o.value(QStringLiteral("parts")).toArray()) {
+        const QJsonObject part = p.toObject();
+        r.parts.append({part.value(QStringLiteral("name")).toString(),
+                        part.value(QStringLiteral("filename")).toVariant().isNull()
+                            ? std::nullopt
+                            : std::optional<QString>(part.value(QStringLiteral("filename")).toString()),
+                        part.value(QStringLiteral("content_type")).toString(),
+                        QByteArray::fromBase64(part.value(QStringLiteral("data")).toString().toLatin1())});
+    }
+    r.client = o.value(QStringLiteral("client")).toString();
+    r.family = o.value(QStringLiteral("family")).toString();
+    r.op = o.value(QStringLiteral("op")).toString();
+    r.receivedAtMs = qint64(o.value(QStringLiteral("time")).toDouble() * 1000);
+    return r;
+}
+
+} // namespace
 
 QList<StandInRequest> StandIn::requests()
 {
-    const QJsonArray list = QJsonDocument::fromJson(call("GET", QStringLiteral("/requests"), {})).array();
-    QList<StandInRequest> out;
-    for (const QJsonValue& v : list) {
-        const QJsonObject o = v.toObject();
-        StandInRequest r;
-        r.method = o.value(QStringLiteral("method")).toString();
-        r.target = o.value(QStringLiteral("target")).toString().toUtf8();
-        r.path = o.value(QStringLiteral("path")).toString().toUtf8();
-        r.query = o.value(QStringLiteral("query")).toString().toUtf8();
-        for (const QJsonValue& h : o.value(QStringLiteral("headers")).toArray())
-            r.headers.append({h.toArray().at(0).toString().toUtf8(), h.toArray().at(1).toString().toUtf8()});
-        r.body = QByteArray::fromBase64(o.value(QStringLiteral("body")).toString().toLatin1());
-        for (const QJsonValue& p : o.value(QStringLiteral("parts")).toArray()) {
-            const QJsonObject part = p.toObject();
-            r.parts.append({part.value(QStringLiteral("name")).toString(),
-                            part.value(QStringLiteral("filename")).toVariant().isNull()
-                                ? std::nullopt
-                                : std::optional<QString>(part.value(QStringLiteral("filename")).toString()),
-                            part.value(QStringLiteral("content_type")).toString(),
-                            QByteArray::fromBase64(part.value(QStringLiteral("data")).toString().toLatin1())});
+    // The record only grows between resets: what was read is kept and only the rest asked for
+    // (tests ask again and again while they wait, and the whole record holds every body sent).
+    for (;;) {
+        const QJsonObject answer = QJsonDocument::fromJson(
+            call("GET", QStringLiteral("/requests?since=%1").arg(m_received.size()), {})).object();
+        const QJsonArray records = answer.value(QStringLiteral("records")).toArray();
+        if (answer.value(QStringLiteral("total")).toInteger() == m_received.size() + records.size()) {
+            for (const QJsonValue& v : records)
+                m_received.append(requestFrom(v.toObject()));
+            return m_received;
         }
-        r.client = o.value(QStringLiteral("client")).toString();
-        r.family = o.value(QStringLiteral("family")).toString();
-        r.op = o.value(QStringLiteral("op")).toString();
-        r.receivedAtMs = qint64(o.value(QStringLiteral("time")).toDouble() * 1000);
-        out.append(r);
+        if (m_received.isEmpty())
+            throw std::runtime_error("stand-in: unexpected record of requests");
+        // Reset meanwhile by another hand: read from the first again.
+        m_received.clear();
     }
-    return out;
 }
 
 QString StandIn::iniPath() const

@@ -119,5 +119,6 @@ private:
     int m_controlPort = 0;
     int m_mapPort = 0;
     std::unique_ptr<QNetworkAccessManager> m_control;
+    QList<StandInRequest> m_received; // what requests() has read of the record
     QTemporaryDir m_appDir;
 };

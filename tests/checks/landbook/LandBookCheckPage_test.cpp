@@ -253,8 +253,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     EXPECT_EQ(listRowTexts(listViewNamed(view(), "Findings")).value(1), "Temuan 4")
         << "the findings are listed by sequence once the report was asked for";
     click("Laporan");
-    spin(200);
-    EXPECT_TRUE(view()->findChild<QPdfView*>("ReportPdf"));
+    EXPECT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
     EXPECT_EQ(count("createkelengkapanbt"), 1) << "one report per chosen book";
 
     // The search keys work over a step view: a key the report view does not use reaches the layer.

@@ -119,10 +119,11 @@ TEST_F(SurveyWalks, DocumentsWithoutTheirDrawingArePrintedFromTheMapStep)
         ASSERT_TRUE(step->printTick());
         EXPECT_EQ(step->printTick()->text(), walk.tick);
         EXPECT_TRUE(step->mapView()->scaleChoice()) << "the scale choice";
-        standIn->setRules(QJsonArray{QJsonObject{{"op", QString::fromLatin1(walk.printPath).mid(1)}, {"delay_ms", 300}}});
+        standIn->setRules(QJsonArray{QJsonObject{{"op", QString::fromLatin1(walk.printPath).mid(1)}, {"hold", "print"}}});
         press("Pratinjau");
         EXPECT_TRUE(view()->findChild<QWidget*>("MapPrintBusy")) << "the spinner stands for the button";
         EXPECT_FALSE(buttonCalled(view(), "Pratinjau"));
+        standIn->release("print");
         ASSERT_NO_FATAL_FAILURE(waitForStep(3));
         standIn->setRules({});
         int prints = 0;

@@ -113,17 +113,18 @@ TEST_F(MapViewTest, AsksForTheTilesOnScreenOnlyAndKeepsThem)
 
 TEST_F(MapViewTest, CancelsTilesThatScrolledAwayAndBoundsItsCache)
 {
-    standIn->setRules(QJsonArray{QJsonObject{{"op", "tiles"}, {"delay_ms", 600}, {"times", 9}}});
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "tiles"}, {"hold", "tiles"}}});
     map->addTileLayer(TileLayer::xyz(tileTemplate(), 18), &publicTiles);
     map->show();
+    ASSERT_TRUE(waitFor([&] { return map->startedTileRequests() > 0; }));
     spin(50);
     const int first = map->startedTileRequests();
-    EXPECT_GT(first, 0);
     EXPECT_EQ(map->pendingTileRequests(), first);
     // Far away before any answer came: every earlier request is cancelled.
     map->setCamera({{-6.70, 106.95}, 18, 0});
     EXPECT_EQ(map->cancelledTileRequests(), first);
     EXPECT_EQ(map->pendingTileRequests(), int(visible().size()));
+    standIn->release("tiles");
 
     // A cache bound of three tiles keeps three.
     map->setTileCacheLimit(3 * 256 * 256 * 4);

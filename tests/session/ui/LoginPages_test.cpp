@@ -315,10 +315,11 @@ TEST_F(LoginPages, OverlappingSecondStepsOpenOneShell)
 {
     OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
     ASSERT_NE(otp, nullptr);
-    app.standIn.setRules({rule("token", {{"delay_ms", 400}})});
+    app.standIn.setRules({rule("token", {{"hold", "token"}})});
     app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    spin(50);
+    ASSERT_TRUE(waitUntil([&] { return app.requestsTo("token").size() == 2; })) << "the first attempt waits for its token";
     app.secondStep(otp, "Kantor Pertanahan Kabupaten Seruni", TestUsers::otp, false);
+    app.standIn.release("token");
     ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return app.requestsTo("ambilkantorpns").size() >= 1; }));
     spin(800);

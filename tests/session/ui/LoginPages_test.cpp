@@ -1,4 +1,5 @@
 #include "LoginHarness.h"
+#include "session/DocumentService.h"
 #include "session/IdCipher.h"
 #include "session/ScriptedService.h"
 
@@ -336,6 +337,9 @@ TEST_F(LoginPages, OverlappingSecondStepsOpenOneShell)
     EXPECT_EQ(home->officeText(),
               office == "3201" ? "Kantor Pertanahan Kota Arunika" : "Kantor Pertanahan Kabupaten Seruni")
         << "the kept token is that attempt's";
+    // The two attempts' office lists reach the service in either order; the session's own
+    // requests carry the kept token.
+    await(DocumentService::current().get(QStringLiteral("ambilkantorpns")));
     const auto lists = app.requestsTo("ambilkantorpns");
     EXPECT_TRUE(lists.last().header("Authorization") == "Bearer " + store.secrets.value("access_token").toUtf8())
         << "the bearer is the kept token";

@@ -357,6 +357,19 @@ class ControlHandler(BaseHTTPRequestHandler):
             with service.lock:
                 records = list(service.records)
             self.send_json(records)
+        elif self.path.startswith("/requests?since="):
+            # What came after the first N records, and how many there are: a test that keeps
+            # what it read asks only for the rest, and sees from the count when a reset came
+            # between.
+            try:
+                since = int(self.path.partition("=")[2])
+            except ValueError:
+                self.send_json({"message": "since is a count"}, 400)
+                return
+            with service.lock:
+                records = service.records[max(since, 0):]
+                total = len(service.records)
+            self.send_json({"total": total, "records": records})
         elif self.path == "/health":
             self.send_json({"ok": True})
         else:

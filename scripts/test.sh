@@ -13,6 +13,10 @@ python3 "$root/scripts/check-layers.py"
 
 export QT_QPA_PLATFORM=offscreen
 jobs=${LUMORA_JOBS:-$(nproc)}
+# The tests mostly wait, for the stand-in's answers and the roads' time limits, rather than
+# compute: three run at once per job (LUMORA_TEST_JOBS sets it), each sanitized one in up to
+# 1 GB of memory.
+test_jobs=${LUMORA_TEST_JOBS:-$((jobs * 3))}
 
 # Each phase reports its wall and CPU time (the compilers' and tests' included).
 phase() {
@@ -38,9 +42,9 @@ trap summary EXIT
 
 tests_rc=0
 if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
-  # Each test program runs whole, as one ctest test (a sanitized process start costs half a
-  # second; the programs' own output names any test that fails). The libraries are shared, so
-  # that each test program's link writes its own code only.
+  # Each test program runs whole, as one ctest test, the long ones in shards (a sanitized
+  # process start costs half a second; the programs' own output names any test that fails). The
+  # libraries are shared, so that each test program's link writes its own code only.
   BUILD_TYPE=Debug phase "sanitizer build" bash "$root/scripts/build.sh" "$root/build-asan" \
     -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DLUMORA_TEST_WHOLE_PROGRAMS=ON \
     -DLUMORA_SHARED_LIBS=ON
@@ -51,14 +55,14 @@ if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   tests_log=$root/build-asan/Testing/Temporary/LastTest.log
   rm -f "$tests_log"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" || tests_rc=$?
+    phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$test_jobs" || tests_rc=$?
 else
   # Without the sanitizer build the suite runs in the normal build.
   phase "test build" bash "$root/scripts/build.sh" "$root/build"
   phase "application start" bash "$root/scripts/start-check.sh" "$root/build/src/lumora"
   tests_log=$root/build/Testing/Temporary/LastTest.log
   rm -f "$tests_log"
-  phase tests ctest --test-dir "$root/build" --output-on-failure -j "$jobs" || tests_rc=$?
+  phase tests ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" || tests_rc=$?
 fi
 
 if [ "$tests_rc" != 0 ]; then

@@ -117,6 +117,9 @@ TEST(LargeCheckEnd, ClosedWhileALargeCheckRunsItEndsCleanly)
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QString::fromLatin1(kGrownData), data.path());
             env.insert(QString::fromLatin1(kCloseAfterMs), QString::number(closeAfterMs));
+            // The child runs its one test whichever shard of the suite this one is.
+            env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+            env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
             child.setProcessEnvironment(env);
             // A group of its own, so that the stand-in it leaves serving ends with it.
             child.setChildProcessModifier([] { ::setpgid(0, 0); });

@@ -111,8 +111,9 @@ TEST_F(ProgramEnd, AWindowClosedWhileASaveIsOnItsWayClosesOnceItIsSaved)
     EXPECT_TRUE(window()->isVisible()) << "the window waits for the save";
     EXPECT_EQ(closingNote(), waitingForTheDraft);
 
-    // Let go from inside the program's loop, which the window's close then ends.
-    QTimer::singleShot(0, qApp, [this] { app().standIn.release("save"); });
+    // Let go from inside the program's loop, which the window's close then ends: the save's
+    // answer may come, and end the loop, before the stand-in has answered the release.
+    QTimer::singleShot(0, qApp, [this] { app().standIn.releaseUnawaited("save"); });
     const QObject bound;
     QTimer::singleShot(60000, &bound, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the window did not close after the save";

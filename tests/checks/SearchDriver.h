@@ -30,11 +30,9 @@ inline void fillSearchDialog(SearchDialog* d, const Search& s)
         Q_EMIT types->popup()->list()->itemClicked(found[0]);
     }
     if (SelectField* regions = d->selector(SearchInput::Region)) {
-        // The region lists come when a loaded machine lets them: the bounds only guard against
-        // a list that never comes.
-        const int listGuardMs = 120000;
-        // A right-type pick chooses the first region of the list it loads.
-        ASSERT_TRUE(waitUntil([&] { return s.rightType.isEmpty() || d->form().chosenRegion(); }, listGuardMs))
+        // The region lists come when a loaded machine lets them. A right-type pick chooses the
+        // first region of the list it loads.
+        ASSERT_TRUE(waitUntil([&] { return s.rightType.isEmpty() || d->form().chosenRegion(); }))
             << "no region list for the right type";
         if (!s.region.isEmpty()) {
             ASSERT_TRUE(waitUntil([&] {
@@ -42,7 +40,7 @@ inline void fillSearchDialog(SearchDialog* d, const Search& s)
                     if (v.name == s.region)
                         return true;
                 return false;
-            }, listGuardMs)) << "no region list holding " << s.region.toStdString();
+            })) << "no region list holding " << s.region.toStdString();
             regions->openPopup();
             const auto found = regions->popup()->list()->findItems(s.region, Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1);

@@ -51,7 +51,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(pickRegion(QStringLiteral("Kelurahan Cibinong")));
         ASSERT_NO_FATAL_FAILURE(search({{SearchInput::Number, number}}, QStringList{number}));
         ASSERT_NO_FATAL_FAILURE(tapRow(number));
-        ASSERT_TRUE(waitUntil([&] { return state().step != StrataBookStep::Help && !state().runPending(); }, 60000))
+        ASSERT_TRUE(waitUntil([&] { return state().step != StrataBookStep::Help && !state().runPending(); }))
             << noticeText().toStdString();
         ASSERT_EQ(state().step, StrataBookStep::Evaluation) << noticeText().toStdString();
     }

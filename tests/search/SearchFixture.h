@@ -100,13 +100,3 @@ inline void typeText(QWidget* target, const QString& text)
 
 #include "support/Await.h"
 
-// Runs the event loop until the condition holds or the time is up (long enough for a loaded sanitizer run).
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (condition())
-            return true;
-        spin(10);
-    }
-    return condition();
-}

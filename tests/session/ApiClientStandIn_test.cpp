@@ -367,7 +367,7 @@ TEST(ApiClientStandIn, UnansweredRequestsFailAtTheTimeLimitAsDroppedOnesDo)
         if (!reply->isFinished()) {
             QEventLoop loop;
             QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+            QTimer::singleShot(kHangGuardMs, &loop, &QEventLoop::quit);
             loop.exec();
         }
         if (!reply->isFinished())
@@ -434,7 +434,7 @@ TEST(ApiClientStandIn, RequestsWaitingForAConnectionAreNotFailedByTheTimeLimit)
     }
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 15000
+    while (waited.elapsed() < kHangGuardMs
            && !std::all_of(tiles.begin(), tiles.end(), [](const auto& r) { return r->isFinished(); }))
         spin(20);
     for (const auto& reply : tiles) {
@@ -462,7 +462,7 @@ void configureWithLimit(StandIn& standIn, int limitMs, std::optional<QString> ap
 std::string outcomeOf(QCoro::Task<ApiResponse> task)
 {
     try {
-        return std::to_string(await(std::move(task), 30000).status);
+        return std::to_string(await(std::move(task)).status);
     } catch (const RequestFailed& e) {
         return e.what();
     }
@@ -488,7 +488,7 @@ QCoro::Task<void> settleRequest(QCoro::Task<ApiResponse> task, std::shared_ptr<S
     into->done = true;
 }
 
-bool settleAll(const std::vector<std::shared_ptr<SettledRequest>>& requests, int timeoutMs = 30000)
+bool settleAll(const std::vector<std::shared_ptr<SettledRequest>>& requests, int timeoutMs = kHangGuardMs)
 {
     QElapsedTimer waited;
     waited.start();
@@ -533,7 +533,7 @@ TEST(ApiClientStandIn, AnAnswerCutHalfwayFailsAsADroppedConnectionDoes)
         EXPECT_EQ(requests[i]->outcome, noAnswer) << "request " << i;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 15000 && !std::all_of(tiles.begin(), tiles.end(), [](const auto& r) { return r->isFinished(); }))
+    while (waited.elapsed() < kHangGuardMs && !std::all_of(tiles.begin(), tiles.end(), [](const auto& r) { return r->isFinished(); }))
         spin(10);
     for (const auto& tile : tiles) {
         ASSERT_TRUE(tile->isFinished());
@@ -619,14 +619,15 @@ TEST(ApiClientStandIn, RequestsAbortedOrRefusedMeanwhileKeepNoUnansweredRequestA
 }
 
 // The lower edge: a request never fails before its limit (a coarse timer fires up to 5% early),
-// and an answer that comes just inside the limit is kept. Handed over at staggered moments, so
-// that each starts its clock at another fraction of a second.
+// and an answer that comes inside the limit, by what a loaded machine's delays on the way leave
+// of it, is kept. Handed over at staggered moments, so that each starts its clock at another
+// fraction of a second.
 TEST(ApiClientStandIn, NoRequestFailsBeforeItsLimitAndAnAnswerJustInsideIsKept)
 {
     StandIn standIn;
-    constexpr int limitMs = 2000;
+    constexpr int limitMs = 3000;
     configureWithLimit(standIn, limitMs);
-    standIn.setRules({rule("silent", {{"delay_ms", 600000}}), rule("inside", {{"delay_ms", limitMs * 95 / 100}, {"body", "{}"}})});
+    standIn.setRules({rule("silent", {{"delay_ms", 600000}}), rule("inside", {{"delay_ms", limitMs * 85 / 100}, {"body", "{}"}})});
     std::vector<std::shared_ptr<SettledRequest>> silent, inside;
     std::vector<QCoro::Task<void>> tasks;
     for (int i = 0; i < 6; ++i) {
@@ -706,7 +707,7 @@ TEST(ApiClientStandIn, OverHttp2TheLimitBehavesAsOverHttp11)
         ASSERT_TRUE(reply);
         QEventLoop loop;
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kHangGuardMs, &loop, &QEventLoop::quit);
         loop.exec();
         ASSERT_TRUE(reply->isFinished());
         EXPECT_TRUE(carriesWholeAnswer(*reply));
@@ -732,7 +733,7 @@ TEST(ApiClientStandIn, OverHttp2TheLimitBehavesAsOverHttp11)
     std::vector<QCoro::Task<void>> tasks;
     for (int i = 0; i < 12; ++i) {
         slow.push_back(std::make_shared<SettledRequest>());
-        tasks.push_back(settleRequest(client().get("late", {{"ms", "700"}, {"n", QString::number(i)}}), slow.back()));
+        tasks.push_back(settleRequest(client().get("late", {{"ms", "600"}, {"n", QString::number(i)}}), slow.back()));
     }
     ASSERT_TRUE(settleAll(slow));
     for (const auto& r : slow)

@@ -35,7 +35,8 @@ protected:
 // for the one handed over just after it, which ends at its own limit, not a whole limit later.
 TEST(RequestTimeLimit, EndingARequestIsNoSignOfLifeForThoseStillWaiting)
 {
-    constexpr int limitMs = 1000;
+    // Long enough that a timer late on a loaded machine is told from a whole limit.
+    constexpr int limitMs = 2000;
     RequestTimeLimit limit;
     SilentReply onTheWire;
     SilentReply waiting;
@@ -49,12 +50,11 @@ TEST(RequestTimeLimit, EndingARequestIsNoSignOfLifeForThoseStillWaiting)
     limit.watch(&onTheWire, limitMs);
     onTheWire.send();
     spin(100);
+    const qint64 waitingHanded = clock.elapsed();
     limit.watch(&waiting, limitMs);
-    while (waitingEnded < 0 && clock.elapsed() < 10000)
-        spin(10);
-    ASSERT_GE(waitingEnded, 0);
+    ASSERT_TRUE(waitUntil([&] { return waitingEnded >= 0; }));
 
     EXPECT_GE(wireEnded, limitMs);
-    EXPECT_GE(waitingEnded, limitMs + 100);
-    EXPECT_LT(waitingEnded - wireEnded, limitMs / 2) << "the waiting one ended a limit after the other";
+    EXPECT_GE(waitingEnded, waitingHanded + limitMs);
+    EXPECT_LT(waitingEnded - waitingHanded, limitMs + limitMs / 2) << "the waiting one ended a limit after the other";
 }

@@ -3,6 +3,7 @@
 #include "widgets/AccessibleEvents.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -89,6 +90,15 @@ public:
             if (events.at(i).object == object && events.at(i).type == type)
                 return i;
         return -1;
+    }
+    // The focus lies where the last focus event told it is: a view put on the page takes the
+    // focus a turn or more of the event loop after it shows.
+    bool focusTold() const
+    {
+        for (qsizetype i = events.size() - 1; i >= 0; --i)
+            if (events.at(i).type == QAccessible::Focus)
+                return events.at(i).object && events.at(i).object == QApplication::focusWidget();
+        return false;
     }
     // The notifications that showed, each as the words of its labels.
     QStringList notificationsShown() const

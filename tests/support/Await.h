@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+
+// How long a test waits for what it waits for before it calls the wait a hang. Only a guard: the
+// suite also runs under the sanitizers on two cores shared with other work, where a bound of
+// 15 s was passed by answers that were merely slow.
+inline constexpr int kHangGuardMs = 120000;
 
 // Runs a task to its end on a nested event loop and hands back its result or rethrows its
 // exception; a task that does not end in time fails the test with TimedOut.
@@ -44,7 +51,7 @@ inline QCoro::Task<void> runVoid(QCoro::Task<void> task, std::exception_ptr* err
 } // namespace testsupport
 
 template <typename T>
-T await(QCoro::Task<T> task, int timeoutMs = 15000)
+T await(QCoro::Task<T> task, int timeoutMs = kHangGuardMs)
 {
     QEventLoop loop;
     std::optional<T> result;
@@ -62,7 +69,7 @@ T await(QCoro::Task<T> task, int timeoutMs = 15000)
     return std::move(*result);
 }
 
-inline void await(QCoro::Task<void> task, int timeoutMs = 15000)
+inline void await(QCoro::Task<void> task, int timeoutMs = kHangGuardMs)
 {
     QEventLoop loop;
     std::exception_ptr error;
@@ -84,4 +91,18 @@ inline void spin(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until the condition holds, and says whether it came; the bound only
+// guards against a hang.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kHangGuardMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        spin(10);
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Await.h"
+#include "support/NoticeRecorder.h"
 #include "support/StandIn.h"
 
 #include "base/AppConfig.h"
@@ -8,44 +9,14 @@
 #include "session/ui/Notices.h"
 
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
-
-// Every notice a window shows, in order: the window's notice card is made here when it has none
-// yet, and each time it shows, its notice is taken down.
-class NoticeRecorder : public QObject {
-public:
-    explicit NoticeRecorder(QWidget* window) : m_window(window->window())
-    {
-        NoticeOverlay* overlay = m_window->findChild<NoticeOverlay*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!overlay)
-            overlay = new NoticeOverlay(m_window);
-        overlay->installEventFilter(this);
-    }
-    const QList<Notice>& notices() const { return m_notices; }
-    void clear() { m_notices.clear(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (const std::optional<Notice> shown = NoticeOverlay::shownIn(m_window))
-                m_notices.append(*shown);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* m_window;
-    QList<Notice> m_notices;
-};
 
 // The limit of the time-limit roads: short enough to wait out for each fault, long enough that
 // every answer the stand-in does give arrives inside it on a loaded machine (CI may run on two
@@ -83,8 +54,10 @@ struct CutAnswerRow {
     QList<Notice> notices;
 };
 
-// Cuts the row's operation, presses, waits until `settled` holds (and the limit has passed),
-// then expects the page to have shown exactly the row's notices, and no success of its own.
+// Cuts the row's operation, presses, waits until `settled` holds and the row's notices have
+// come (a silent row: until the limit has passed), then expects the page to have shown exactly
+// the row's notices, and no success of its own. A held answer's notice comes at the limit, a
+// closed one's at once: it is the end of the request, which the wait need not sit out.
 inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const CutAnswerRow& row,
                             const std::function<void()>& press, const std::function<bool()>& settled,
                             QJsonArray besides = {}, const char* cut = "stall")
@@ -100,15 +73,20 @@ inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const Cu
         return;
     QElapsedTimer waited;
     waited.start();
-    // Past the limit; for a silent row a little more, as its notice, if any, would come after it.
-    const int limitMs = AppConfig::instance().requestTimeoutMs + (row.notices.isEmpty() ? 250 : 0);
+    // A silent row shows nothing when its request ends: it waits past the limit, and a little
+    // more, as a notice, if any, would come after it.
+    const int limitMs = AppConfig::instance().requestTimeoutMs + 250;
     const auto done = [&] {
-        return settled() && recorder.notices().size() >= row.notices.size() && pressed.elapsed() > limitMs;
+        if (row.notices.isEmpty())
+            return settled() && pressed.elapsed() > limitMs;
+        return settled() && recorder.notices().size() >= row.notices.size();
     };
     // Only a guard against a page that never settles.
-    while (!done() && waited.elapsed() < 120000)
+    while (!done() && waited.elapsed() < kHangGuardMs)
         spin(10);
-    spin(100); // a notice that follows the expected ones shows too
+    // A notice that follows the expected ones shows too: at once after a held answer's end at
+    // the limit; after a closed one's, once what the page asks next has had its answer.
+    spin(pressed.elapsed() < AppConfig::instance().requestTimeoutMs ? 1000 : 100);
     standIn.setRules({});
     EXPECT_TRUE(settled()) << "the page did not settle";
     for (const Notice& n : recorder.notices())
@@ -157,8 +135,3 @@ inline Notice failed(const QString& message)
     return Notice{NoticeKind::Failure, "Gagal", message};
 }
 } // namespace cutAnswerNotices
-
-inline void PrintTo(const Notice& n, std::ostream* os)
-{
-    *os << '{' << int(n.kind) << ", \"" << n.title.toStdString() << "\", \"" << n.message.toStdString() << "\"}";
-}

@@ -199,7 +199,7 @@ inline QStringList widgetNames(const QList<QWidget*>& widgets)
 
 // Waits until the focus is on a widget for which `is` holds (a view put on the page shows at
 // the next turn of the event loop).
-inline bool focusComes(const std::function<bool(QWidget*)>& is, int timeoutMs = 10000)
+inline bool focusComes(const std::function<bool(QWidget*)>& is, int timeoutMs = kHangGuardMs)
 {
     return waitUntil([&] { return keyFocus() && is(keyFocus()); }, timeoutMs);
 }

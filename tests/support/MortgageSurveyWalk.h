@@ -101,9 +101,8 @@ protected:
             const int pictures = requestCount("viewgambar");
             ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, rowTitles().first(), Qt::Key_Tab, Qt::Key_Space));
             ASSERT_TRUE(waitUntil([&] {
-                return !page->check().loading && requestCount("viewgambar") > pictures
-                       && page->check().step == MeasurementStep::Evaluation
-                       && (!page->check().hasMapImage || !page->check().mapImage().isEmpty());
+                return requestCount("viewgambar") > pictures && page->check().step == MeasurementStep::Evaluation
+                       && checkSettled(page);
             })) << noticeText().toStdString();
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
@@ -143,7 +142,7 @@ protected:
     void press(const QString& name)
     {
         QAbstractButton* b = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (b = buttonCalled(view(), name)) != nullptr; }, 5000))
+        ASSERT_TRUE(waitUntil([&] { return (b = buttonCalled(view(), name)) != nullptr; }))
             << name.toStdString() << " is not shown; " << noticeText().toStdString();
         ASSERT_TRUE(b->isEnabled()) << name.toStdString();
         ASSERT_NO_FATAL_FAILURE(clickOn(b));

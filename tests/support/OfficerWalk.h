@@ -86,7 +86,9 @@ protected:
             ASSERT_TRUE(page);
             ASSERT_NO_FATAL_FAILURE(searchByKeys(page, region, {{SearchInput::Number, number}}));
             ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, title));
-            ASSERT_TRUE(waitUntil([&] { return !page->showsSpinner() && page->stepView()->template findChild<QLabel*>("Score"); }));
+            ASSERT_TRUE(waitUntil([&] {
+                return !page->showsSpinner() && page->stepView()->template findChild<QLabel*>("Score") && checkSettled(page);
+            }));
             ASSERT_NO_FATAL_FAILURE(pressButton("Verifikasi"));
             ASSERT_TRUE(stepList(page, "Entries")) << "the verification list";
         }();
@@ -138,12 +140,13 @@ protected:
         ASSERT_FALSE(SearchDialog::openOver(page)) << "the search closed the dialog";
     }
 
-    // Taps the result row of that title; waits until the page shows the book's evaluation.
+    // Taps the result row of that title; waits until the page shows the book's evaluation and
+    // has the book's picture.
     static void tapResultRow(CheckPageFrame* page, const QString& title)
     {
         ASSERT_NO_FATAL_FAILURE(clickResultRow(page, title));
         ASSERT_TRUE(waitUntil([&] {
-            return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score") != nullptr;
+            return !page->showsSpinner() && page->stepView()->findChild<QLabel*>("Score") != nullptr && checkSettled(page);
         })) << "no evaluation";
     }
 

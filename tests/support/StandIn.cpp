@@ -1,5 +1,7 @@
 #include "StandIn.h"
 
+#include "support/Await.h"
+
 #include "base/InstallationSettings.h"
 #include "session/ApiClient.h"
 
@@ -192,14 +194,20 @@ QString StandIn::tokenUrl() const
     return baseUrl() + QStringLiteral("/auth/realms/orvanta/protocol/openid-connect/token");
 }
 
-QByteArray StandIn::call(const QByteArray& method, const QString& path, const QByteArray& body)
+QNetworkRequest StandIn::controlRequest(const QString& path) const
 {
     QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_controlPort).arg(path)));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    return req;
+}
+
+QByteArray StandIn::call(const QByteArray& method, const QString& path, const QByteArray& body)
+{
+    const QNetworkRequest req = controlRequest(path);
     std::unique_ptr<QNetworkReply> reply(method == "GET" ? m_control->get(req) : m_control->post(req, body));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kHangGuardMs, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
     if (!reply->isFinished() || reply->error() != QNetworkReply::NoError)
@@ -224,41 +232,67 @@ void StandIn::release(const QString& hold)
          QJsonDocument(QJsonObject{{QStringLiteral("hold"), hold}}).toJson(QJsonDocument::Compact));
 }
 
+void StandIn::releaseUnawaited(const QString& hold)
+{
+    QNetworkReply* reply = m_control->post(controlRequest(QStringLiteral("/release")),
+                                           QJsonDocument(QJsonObject{{QStringLiteral("hold"), hold}}).toJson(QJsonDocument::Compact));
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
 void StandIn::reset()
 {
     call("POST", QStringLiteral("/reset"), QByteArray());
+    m_received.clear();
 }
+
+namespace {
+
+StandInRequest requestFrom(const QJsonObject& o)
+{
+    StandInRequest r;
+    r.method = o.value(QStringLiteral("method")).toString();
+    r.target = o.value(QStringLiteral("target")).toString().toUtf8();
+    r.path = o.value(QStringLiteral("path")).toString().toUtf8();
+    r.query = o.value(QStringLiteral("query")).toString().toUtf8();
+    for (const QJsonValue& h : o.value(QStringLiteral("headers")).toArray())
+        r.headers.append({h.toArray().at(0).toString().toUtf8(), h.toArray().at(1).toString().toUtf8()});
+    r.body = QByteArray::fromBase64(o.value(QStringLiteral("body")).toString().toLatin1());
+    for (const QJsonValue& p : o.value(QStringLiteral("parts")).toArray()) {
+        const QJsonObject part = p.toObject();
+        r.parts.append({part.value(QStringLiteral("name")).toString(),
+                        part.value(QStringLiteral("filename")).toVariant().isNull()
+                            ? std::nullopt
+                            : std::optional<QString>(part.value(QStringLiteral("filename")).toString()),
+                        part.value(QStringLiteral("content_type")).toString(),
+                        QByteArray::fromBase64(part.value(QStringLiteral("data")).toString().toLatin1())});
+    }
+    r.client = o.value(QStringLiteral("client")).toString();
+    r.family = o.value(QStringLiteral("family")).toString();
+    r.op = o.value(QStringLiteral("op")).toString();
+    r.receivedAtMs = qint64(o.value(QStringLiteral("time")).toDouble() * 1000);
+    return r;
+}
+
+} // namespace
 
 QList<StandInRequest> StandIn::requests()
 {
-    const QJsonArray list = QJsonDocument::fromJson(call("GET", QStringLiteral("/requests"), {})).array();
-    QList<StandInRequest> out;
-    for (const QJsonValue& v : list) {
-        const QJsonObject o = v.toObject();
-        StandInRequest r;
-        r.method = o.value(QStringLiteral("method")).toString();
-        r.target = o.value(QStringLiteral("target")).toString().toUtf8();
-        r.path = o.value(QStringLiteral("path")).toString().toUtf8();
-        r.query = o.value(QStringLiteral("query")).toString().toUtf8();
-        for (const QJsonValue& h : o.value(QStringLiteral("headers")).toArray())
-            r.headers.append({h.toArray().at(0).toString().toUtf8(), h.toArray().at(1).toString().toUtf8()});
-        r.body = QByteArray::fromBase64(o.value(QStringLiteral("body")).toString().toLatin1());
-        for (const QJsonValue& p : o.value(QStringLiteral("parts")).toArray()) {
-            const QJsonObject part = p.toObject();
-            r.parts.append({part.value(QStringLiteral("name")).toString(),
-                            part.value(QStringLiteral("filename")).toVariant().isNull()
-                                ? std::nullopt
-                                : std::optional<QString>(part.value(QStringLiteral("filename")).toString()),
-                            part.value(QStringLiteral("content_type")).toString(),
-                            QByteArray::fromBase64(part.value(QStringLiteral("data")).toString().toLatin1())});
+    // The record only grows between resets: what was read is kept and only the rest asked for
+    // (tests ask again and again while they wait, and the whole record holds every body sent).
+    for (;;) {
+        const QJsonObject answer = QJsonDocument::fromJson(
+            call("GET", QStringLiteral("/requests?since=%1").arg(m_received.size()), {})).object();
+        const QJsonArray records = answer.value(QStringLiteral("records")).toArray();
+        if (answer.value(QStringLiteral("total")).toInteger() == m_received.size() + records.size()) {
+            for (const QJsonValue& v : records)
+                m_received.append(requestFrom(v.toObject()));
+            return m_received;
         }
-        r.client = o.value(QStringLiteral("client")).toString();
-        r.family = o.value(QStringLiteral("family")).toString();
-        r.op = o.value(QStringLiteral("op")).toString();
-        r.receivedAtMs = qint64(o.value(QStringLiteral("time")).toDouble() * 1000);
-        out.append(r);
+        if (m_received.isEmpty())
+            throw std::runtime_error("stand-in: unexpected record of requests");
+        // Reset meanwhile by another hand: read from the first again.
+        m_received.clear();
     }
-    return out;
 }
 
 QString StandIn::iniPath() const

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkRequest;
 
 // One part of a multipart body as the stand-in received it.
 struct StandInPart {
@@ -76,6 +77,9 @@ public:
     void setLatency(int ms);
     // Lets go the answers a rule's "hold" of that name keeps waiting (reset lets all go).
     void release(const QString& hold);
+    // The same, sent without waiting for the stand-in's answer: from inside a loop that what it
+    // lets go may end (a nested wait would end with it, unanswered).
+    void releaseUnawaited(const QString& hold);
     void reset();
     QList<StandInRequest> requests();
 
@@ -105,6 +109,7 @@ public:
     QString iniPath() const;
 
 private:
+    QNetworkRequest controlRequest(const QString& path) const;
     QByteArray call(const QByteArray& method, const QString& path, const QByteArray& body);
 
     QString m_prefix;
@@ -114,5 +119,6 @@ private:
     int m_controlPort = 0;
     int m_mapPort = 0;
     std::unique_ptr<QNetworkAccessManager> m_control;
+    QList<StandInRequest> m_received; // what requests() has read of the record
     QTemporaryDir m_appDir;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Await.h"
+#include "support/CheckSettled.h"
 #include "support/KeyWalk.h"
 #include "support/ListViewDriving.h"
 #include "support/Screenshots.h"
@@ -68,7 +69,7 @@ inline void clickOn(QWidget* widget)
 inline void clickShown(QAbstractButton* button)
 {
     ASSERT_TRUE(button);
-    ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->isEnabled(); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->isEnabled(); }))
         << button->objectName().toStdString() << " is not offered";
     clickOn(button);
 }
@@ -165,7 +166,7 @@ inline QStringList cornersOffPanel(QWidget* view)
 // Runs `handle` on the next modal dialog of type T that opens (QFileDialog, QPrintDialog, ...),
 // from inside that dialog's own loop; the flag it hands back turns true when it ran.
 template <class T>
-std::shared_ptr<bool> whenDialogOpens(std::function<void(T*)> handle, int timeoutMs = 15000)
+std::shared_ptr<bool> whenDialogOpens(std::function<void(T*)> handle, int timeoutMs = kHangGuardMs)
 {
     auto seen = std::make_shared<bool>(false);
     auto* poll = new QTimer(qApp);
@@ -177,7 +178,7 @@ std::shared_ptr<bool> whenDialogOpens(std::function<void(T*)> handle, int timeou
             *seen = true;
             handle(dialog);
             // A dialog the handling left open would hold the walk in its loop for good.
-            QTimer::singleShot(5000, dialog, [open = QPointer<T>(dialog)] {
+            QTimer::singleShot(kHangGuardMs, dialog, [open = QPointer<T>(dialog)] {
                 if (open && open->isVisible()) {
                     ADD_FAILURE() << "the dialog stayed open";
                     open->reject();

@@ -98,7 +98,7 @@ public:
         host->resize(1280, 800);
         host->show();
         QApplication::setActiveWindow(host.get());
-        ASSERT_TRUE(waitUntil([&] { return host->isActiveWindow(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return host->isActiveWindow(); }));
     }
     void TearDown() override
     {

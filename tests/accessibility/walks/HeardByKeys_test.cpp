@@ -123,7 +123,7 @@ TEST_F(HeardByKeys, ARecordPageIsSaidWithItsTitleAsItOpens)
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
     RecordPageView* record = recordPage(page);
     ASSERT_TRUE(record);
-    spin(50);
+    waitUntil([&] { return log.focusTold(); });
 
     const int arrival = lastFocusTold(log);
     ASSERT_GE(arrival, 0);
@@ -207,7 +207,7 @@ TEST_F(HeardByKeys, TheCaptchaStepIsSaidWithItsTitleAsItOpens)
     AccessibleEventLog log;
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
     ASSERT_TRUE(waitUntil([&] { return shownChild<QLineEdit>(page->stepView(), "CaptchaInput") != nullptr; }));
-    spin(50);
+    waitUntil([&] { return log.focusTold() && page->stepView()->isAncestorOf(QApplication::focusWidget()); });
     const int told = lastFocusTold(log);
     ASSERT_GE(told, 0);
     QWidget* arrived = qobject_cast<QWidget*>(log.events.at(told).object.data());
@@ -253,7 +253,7 @@ TEST_F(HeardByKeys, TheUnitMapIsNamedAsItOpens)
     AccessibleEventLog log;
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
     ASSERT_TRUE(waitUntil([&] { return shownChild<QCheckBox>(page->stepView(), "LocationConfirmed") != nullptr; }));
-    spin(50);
+    waitUntil([&] { return log.focusTold() && page->stepView()->isAncestorOf(QApplication::focusWidget()); });
     const int told = lastFocusTold(log);
     ASSERT_GE(told, 0);
     QWidget* arrived = qobject_cast<QWidget*>(log.events.at(told).object.data());

@@ -131,7 +131,7 @@ protected:
     // a reader would read again.
     void expectFocusInStep(const AccessibleEventLog& log, const QString& title)
     {
-        spin(30);
+        waitUntil([&] { return log.focusTold() && view()->isAncestorOf(QApplication::focusWidget()); });
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus && view()->isAncestorOf(focus)) << "the focus is on " << widgetName(focus);
         EXPECT_EQ(stepAround(focus), title);
@@ -173,7 +173,7 @@ protected:
     // After a save, the focus rests on a named place of the page on screen.
     void expectFocusNamed(const AccessibleEventLog& log)
     {
-        spin(30);
+        waitUntil([&] { return log.focusTold(); });
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus && focus->isVisible()) << "the focus is on " << widgetName(focus);
         const QList<HeardEvent> focuses = focusesIn(log);
@@ -249,7 +249,7 @@ TEST_F(StepsHeard, CaptchaStepOpensOnItsFieldAndItsSaveIsSaidOnce)
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
     ASSERT_TRUE(waitUntil([&] { return noticeText() == "Skor validasi telah disimpan"; })) << noticeText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return view()->findChild<QLabel*>("ScoreSavedLine") != nullptr; }));
-    spin(50);
+    waitUntil([&] { return log.focusTold() && QApplication::focusWidget() == frame->rowList(); });
     // The step asks nothing more: the keys go on from the notice to the result list, and the
     // picture, its field off, tells no one to type.
     EXPECT_EQ(QApplication::focusWidget(), frame->rowList()) << widgetName(QApplication::focusWidget());
@@ -323,7 +323,7 @@ TEST_F(StepsHeard, LandBookParcelPictureIsNamedAsItOpens)
     AccessibleEventLog log;
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
     ASSERT_TRUE(qobject_cast<LandBookDocumentImageView*>(view())) << noticeText().toStdString();
-    spin(30);
+    waitUntil([&] { return log.focusTold(); });
     const QList<HeardEvent> focuses = focusesIn(log);
     ASSERT_FALSE(focuses.isEmpty());
     EXPECT_EQ(focuses.last().role, QAccessible::Graphic);

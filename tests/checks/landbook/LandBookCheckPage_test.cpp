@@ -253,8 +253,7 @@ TEST_F(LandBookCheckPageTest, ChosenBookIsLoadedEvaluatedAndReported)
     EXPECT_EQ(listRowTexts(listViewNamed(view(), "Findings")).value(1), "Temuan 4")
         << "the findings are listed by sequence once the report was asked for";
     click("Laporan");
-    spin(200);
-    EXPECT_TRUE(view()->findChild<QPdfView*>("ReportPdf"));
+    EXPECT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
     EXPECT_EQ(count("createkelengkapanbt"), 1) << "one report per chosen book";
 
     // The search keys work over a step view: a key the report view does not use reaches the layer.
@@ -379,7 +378,7 @@ TEST_F(LandBookCheckPageTest, EntryRecordsStalledAfterTheirHeadersAllFailWithinA
     stalled.append(QJsonObject{{"op", "getrawdata*"}, {"cut", "stall"}});
     rules(stalled);
     Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-    ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
     const qint64 endedAtMs = QDateTime::currentMSecsSinceEpoch();
     standIn->setRules({});
     qint64 firstAskedAtMs = 0;
@@ -1517,21 +1516,26 @@ TEST_F(LandBookApprovalTest, CaptchaThenScore)
     expectNotice(NoticeKind::Warning, "Captcha tidak sesuai");
     EXPECT_EQ(count("savekelengkapanbt"), 0);
 
+    // Each press's own notice: the one before may still be on screen, and the press after it
+    // is taken only once its save has ended.
+    NoticeRecorder told(page.get());
     for (const QJsonObject& rule : {QJsonObject{{"op", "savekelengkapanbt"}, {"status", 500}},
                                     QJsonObject{{"op", "savekelengkapanbt"}, {"drop", true}}}) {
         rules({rule});
         field("CaptchaInput")->setText("  " + code + " ");
         const int before = count("savekelengkapanbt");
-        click("Validasi Buku Tanah");
-        ASSERT_TRUE(waitUntil([&] { return count("savekelengkapanbt") > before && notice(); }));
-        ASSERT_TRUE(waitUntil([&] { return notice()->title == "Gagal"; }));
-        EXPECT_EQ(notice()->message, "Skor validasi gagal didimpan telah disimpan");
+        const std::optional<Notice> failed = noticeAfter(told, [&] { click("Validasi Buku Tanah"); });
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->title, "Gagal");
+        EXPECT_EQ(failed->message, "Skor validasi gagal didimpan telah disimpan");
+        EXPECT_GT(count("savekelengkapanbt"), before);
         EXPECT_EQ(state().step, LandBookStep::Approval);
     }
     rules({});
-    click("Validasi Buku Tanah");
-    ASSERT_TRUE(waitUntil([&] { return notice() && notice()->kind == NoticeKind::Success; }));
-    EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
+    const std::optional<Notice> saved = noticeAfter(told, [&] { click("Validasi Buku Tanah"); });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->kind, NoticeKind::Success);
+    EXPECT_EQ(saved->message, "Skor validasi telah disimpan");
     EXPECT_EQ(state().captchaText, code) << "the captcha box kept its code across the redraws";
     EXPECT_EQ(page->captchaBox()->drawing().captchaText, code);
     const QJsonObject body = QJsonDocument::fromJson(last("savekelengkapanbt").body).object();
@@ -1581,9 +1585,12 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     notPdf.write("<html>scan</html>");
     notPdf.close();
     pick(notPdf.fileName());
-    click("Unggah Buku Tanah");
-    ASSERT_TRUE(waitUntil([&] { return notice().has_value(); }));
-    expectNotice(NoticeKind::Failure, "Berkas yang dipilih bukan dokumen PDF yang dapat dibuka");
+    // Each press's own notice, whatever notice is still on screen from the one before.
+    NoticeRecorder told(page.get());
+    const std::optional<Notice> notAPdf = noticeAfter(told, [&] { click("Unggah Buku Tanah"); });
+    ASSERT_TRUE(notAPdf);
+    EXPECT_EQ(notAPdf->kind, NoticeKind::Failure);
+    EXPECT_EQ(notAPdf->message, "Berkas yang dipilih bukan dokumen PDF yang dapat dibuka");
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
     EXPECT_EQ(count("storedokumenanalog"), 0);
 
@@ -1591,26 +1598,28 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     click("Unggah Buku Tanah");
     ASSERT_EQ(state().step, LandBookStep::ScanUpload);
     ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
-    QString previous = notice()->message;
+    QStringList failures;
     // The drop once after the service read the upload: sent once for the press.
     for (const QJsonObject& rule : {QJsonObject{{"op", "storedokumenanalog"}, {"status", 500}},
                                     QJsonObject{{"op", "storedokumenanalog"}, {"drop", true}, {"times", 1}}}) {
         const int uploadsBefore = count("storedokumenanalog");
         rules({rule});
-        click("Unggah");
-        ASSERT_TRUE(waitUntil([&] { return notice()->message != previous; }));
-        previous = notice()->message;
-        EXPECT_EQ(notice()->kind, NoticeKind::Failure);
-        EXPECT_TRUE(previous.startsWith("Buku tanah tidak dapat disimpan ")) << previous.toStdString();
+        const std::optional<Notice> failed = noticeAfter(told, [&] { click("Unggah"); });
+        ASSERT_TRUE(failed);
+        failures << failed->message;
+        EXPECT_EQ(failed->kind, NoticeKind::Failure);
+        EXPECT_TRUE(failed->message.startsWith("Buku tanah tidak dapat disimpan ")) << failed->message.toStdString();
         EXPECT_EQ(state().step, LandBookStep::ScanUpload) << "the view stays with its scan";
         EXPECT_EQ(count("storedokumenanalog"), uploadsBefore + 1);
     }
-    EXPECT_EQ(previous, "Buku tanah tidak dapat disimpan (tidak ada jawaban dari server)");
-    EXPECT_TRUE(previous != "Buku tanah tidak dapat disimpan 500");
+    EXPECT_EQ(failures, (QStringList{"Buku tanah tidak dapat disimpan 500",
+                                     "Buku tanah tidak dapat disimpan (tidak ada jawaban dari server)"}));
     rules({});
-    click("Unggah");
+    const std::optional<Notice> uploaded = noticeAfter(told, [&] { click("Unggah"); });
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ(uploaded->kind, NoticeKind::Success);
+    EXPECT_EQ(uploaded->message, "Buku tanah telah disimpan");
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::DraftApproval; }));
-    expectNotice(NoticeKind::Success, "Buku tanah telah disimpan");
     const StandInRequest upload = last("storedokumenanalog");
     ASSERT_EQ(upload.parts.size(), 3);
     EXPECT_EQ(upload.parts[0].name, "file");
@@ -1626,16 +1635,19 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     QList<QByteArray> printed;
     page->setPrinter([&](const QByteArray& pdf) { printed.append(pdf); });
     ASSERT_TRUE(waitUntil([&] { return button("Cetak") != nullptr; }));
-    click("Cetak");
-    ASSERT_TRUE(waitUntil([&] { return count("getstatuscetak") == 1 && notice()->kind == NoticeKind::Warning; }));
-    EXPECT_EQ(notice()->message, "Nomor seri blanko belum diisi") << "the service's own message";
+    const std::optional<Notice> refused = noticeAfter(told, [&] { click("Cetak"); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->kind, NoticeKind::Warning);
+    EXPECT_EQ(refused->message, "Nomor seri blanko belum diisi") << "the service's own message";
+    EXPECT_EQ(count("getstatuscetak"), 1);
     EXPECT_EQ(last("getstatuscetak").query, "catatanid=" + once(sampleBook + "-CAT-0022") + "&nomorblanko")
         << "the empty serial as the address builder writes an empty value";
     rules({QJsonObject{{"op", "getstatuscetak"}, {"status", 500}, {"times", 1}}});
     field("BlankSerial")->setText(" AB 0012345");
-    click("Cetak");
-    ASSERT_TRUE(waitUntil([&] { return notice()->kind == NoticeKind::Failure; }));
-    EXPECT_EQ(notice()->message, "Terdapat kesalahan pada server (500)");
+    const std::optional<Notice> serverFault = noticeAfter(told, [&] { click("Cetak"); });
+    ASSERT_TRUE(serverFault);
+    EXPECT_EQ(serverFault->kind, NoticeKind::Failure);
+    EXPECT_EQ(serverFault->message, "Terdapat kesalahan pada server (500)");
     click("Cetak");
     ASSERT_TRUE(waitUntil([&] { return !printed.isEmpty(); }));
     EXPECT_EQ(printed.first(), state().results().draftPdf.value());

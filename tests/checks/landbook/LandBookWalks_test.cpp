@@ -238,7 +238,7 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     ASSERT_TRUE(awaitNotice());
     EXPECT_EQ(notice()->message, "Captcha tidak sesuai");
     // The notice lies over the lower part of the page until it goes.
-    ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
+    ASSERT_TRUE(waitUntil([&] { return !notice(); }));
 
     // A failed search (which keeps the rows) and a search that still lists book 00008 leave its
     // card on screen: it still saves the score of the book loaded, whose row stays chosen.
@@ -255,7 +255,7 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
         EXPECT_EQ(page->captchaBox()->paintedText(), drawing);
         EXPECT_EQ(captchaField()->text(), "SALAH2");
         EXPECT_EQ(page->rowList()->currentRow(), int(resultTitles(page).indexOf("00008")));
-        ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
+        ASSERT_TRUE(waitUntil([&] { return !notice(); }));
     }
     ASSERT_NO_FATAL_FAILURE(clickOn(captchaField()));
     pressKeys(Qt::Key_A, Qt::ControlModifier);
@@ -265,7 +265,7 @@ TEST_F(LandBookWalks, EachCaptchaStartsWithAnEmptyField)
     EXPECT_EQ(notice()->message, "Skor validasi telah disimpan");
     ASSERT_EQ(app().requestsTo("savekelengkapanbt").size(), 1);
     const QByteArray firstScore = app().requestsTo("savekelengkapanbt").first().body;
-    ASSERT_TRUE(waitUntil([&] { return !notice(); }, 6000));
+    ASSERT_TRUE(waitUntil([&] { return !notice(); }));
 
     // A search that no longer lists book 00008 takes its card off the page: the help shows
     // beside the new rows.

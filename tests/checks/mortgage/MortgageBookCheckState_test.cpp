@@ -51,7 +51,7 @@ QByteArray htDetailJson(bool bookNumberAndYear = true)
         .toUtf8();
 }
 
-bool htSettles(const std::function<bool()>& condition, int timeoutMs = 5000)
+bool htSettles(const std::function<bool()>& condition, int timeoutMs = kHangGuardMs)
 {
     QElapsedTimer timer;
     timer.start();

@@ -72,7 +72,7 @@ protected:
         fillSearchDialog(SearchDialog::openOver(page.get()), {"Desa Sukamaju", "", "30"});
         ASSERT_TRUE(waitUntil([&] { return page->showsRows() && page->rowList()->count() == 1; }));
         Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }, 60000));
+        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
         ASSERT_EQ(state().step, LandBookStep::Evaluation);
         ASSERT_EQ(state().approvalStatus, QStringLiteral("TTE"));
         state().setStep(LandBookStep::Verification);
@@ -111,7 +111,7 @@ TEST_F(StoredDemoRoadTest, SignedBookReachesTheStoredFindings)
     EXPECT_EQ(line("SignedOn"), "Tanggal: 21 Juni 2022");
     const QList<Finding> live = state().findings;
     page->stepView()->findChild<QPushButton*>("Cek Blok Data")->click();
-    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }));
     EXPECT_FALSE(state().storedFindings.isEmpty());
     EXPECT_EQ(state().findings, live);
     QAbstractItemView* list = listViewNamed(page->stepView(), "StoredFindings");
@@ -162,7 +162,7 @@ TEST_F(StoredDemoRoadTest, SavedDraftIsReadBackAsTheStoredVersion)
     // The same through the page: the book found again, its signed view, "Cek Blok Data".
     openSignedBook();
     page->stepView()->findChild<QPushButton*>("Cek Blok Data")->click();
-    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }));
     QByteArray asked;
     for (const StandInRequest& r : storedStandIn->requests())
         if (r.op == QStringLiteral("getdetaildokumenmongo"))
@@ -184,7 +184,7 @@ TEST_F(StoredDemoRoadTest, ScreenshotStoredCheck)
         EXPECT_TRUE(card.waitForFinished(20000) && card.exitCode() == 0);
     }
     page->stepView()->findChild<QPushButton*>("Cek Blok Data")->click();
-    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::StoredFindings; }));
     spin(700);
     QProcess import;
     import.start("import", {"-window", "root",

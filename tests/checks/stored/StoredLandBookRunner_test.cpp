@@ -297,7 +297,7 @@ TEST(StoredLandBookRunner, TheVersionIsFreedOnAWorkerOnceTheRunEnds)
     ASSERT_TRUE(ended);
     QElapsedTimer waited;
     waited.start();
-    while (!freedOn && waited.elapsed() < 5000)
+    while (!freedOn && waited.elapsed() < kHangGuardMs)
         spin(5);
     ASSERT_TRUE(freedOn) << "the version was never freed";
     EXPECT_NE(freedOn, QThread::currentThread());

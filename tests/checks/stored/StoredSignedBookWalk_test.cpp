@@ -29,7 +29,7 @@ void clickRowTitled(QListWidget* list, const QString& text)
 }
 
 // The button of that name on the page's step view, once it is on screen.
-QAbstractButton* stepButton(LandBookCheckPage* page, const char* name, int timeoutMs = 15000)
+QAbstractButton* stepButton(LandBookCheckPage* page, const char* name, int timeoutMs = kHangGuardMs)
 {
     QAbstractButton* button = nullptr;
     waitUntil([&] { return (button = buttonCalled(page->stepView(), QString::fromLatin1(name))) != nullptr; },
@@ -90,7 +90,7 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
     clickRowOf(page->rowList(), 0);
 
     LandBookCheckState& state = page->state();
-    ASSERT_TRUE(waitUntil([&] { return state.step == LandBookStep::Evaluation && !state.runPending(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return state.step == LandBookStep::Evaluation && !state.runPending(); }));
     EXPECT_EQ(failedFindings(state.findings), QStringList()) << "the signed book passes every finding";
     EXPECT_EQ(page->stepView()->findChild<QLabel*>("Score")->text(), QStringLiteral("Skor validitas: 100%"));
     QAbstractButton* verify = stepButton(page, "Verifikasi");
@@ -139,10 +139,10 @@ TEST(StoredSignedBookWalk, SignedBookIsVerifiedEntryByEntryUpToItsStoredFindings
     clickOn(stepButton(page, "Pengesahan"));
     ASSERT_EQ(state.step, LandBookStep::DraftApproval);
     // The signed book's view waits for its draft, which the stand-in makes as a PDF.
-    QAbstractButton* storedCheck = stepButton(page, "Cek Blok Data", 60000);
+    QAbstractButton* storedCheck = stepButton(page, "Cek Blok Data");
     ASSERT_TRUE(storedCheck);
     clickOn(storedCheck);
-    ASSERT_TRUE(waitUntil([&] { return listViewNamed(page->stepView(), "StoredFindings") != nullptr; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return listViewNamed(page->stepView(), "StoredFindings") != nullptr; }));
     const QStringList stored = listRowTexts(listViewNamed(page->stepView(), "StoredFindings"));
     ASSERT_FALSE(stored.isEmpty());
     EXPECT_EQ(stored.first(), QStringLiteral("Indeks catatan sudah berurutan"));

@@ -98,7 +98,7 @@ QByteArray detailJson()
         .toUtf8();
 }
 
-bool settlesWithin(const std::function<bool()>& condition, int timeoutMs = 5000)
+bool settlesWithin(const std::function<bool()>& condition, int timeoutMs = kHangGuardMs)
 {
     QElapsedTimer timer;
     timer.start();

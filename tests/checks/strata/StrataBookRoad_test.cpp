@@ -74,7 +74,7 @@ protected:
         ASSERT_EQ(rowTitles(page.get()), QStringList{number});
     }
     // A click on the one row the search listed, and the check it starts, to its evaluation.
-    void chooseTheRow(int timeoutMs = 15000)
+    void chooseTheRow(int timeoutMs = kHangGuardMs)
     {
         QListWidget* rows = page->rowList();
         Q_EMIT rows->itemClicked(rows->item(0));
@@ -288,7 +288,7 @@ TEST_F(StrataBookRoadTest, ADeadServiceFailsEveryEntryRecordWithinOneLimit)
 
     standIn->reset();
     standIn->setRules(QJsonArray{QJsonObject{{"op", "getrawdata*"}, {"delay_ms", 600000}}});
-    ASSERT_NO_FATAL_FAILURE(chooseTheRow(60000));
+    ASSERT_NO_FATAL_FAILURE(chooseTheRow());
     int failedFetches = 0;
     for (const Finding& f : state().findings)
         failedFetches += f.message.startsWith(QStringLiteral("Gagal mengambil data")) && f.category == QStringLiteral("Sistem");

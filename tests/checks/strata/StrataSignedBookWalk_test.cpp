@@ -50,7 +50,7 @@ TEST_F(StrataSignedBookWalk, FromLoginToTheStoredFindingsAndBack)
     ASSERT_EQ(state().step, StrataBookStep::DraftApproval) << noticeText().toStdString();
 
     ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("Cek Blok Data")));
-    ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings && !state().storedCheckBusy; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return state().step == StrataBookStep::StoredFindings && !state().storedCheckBusy; }));
     spin(5);
     const QStringList rows = listTexts("StoredFindings");
     ASSERT_FALSE(rows.isEmpty());

@@ -3,6 +3,7 @@
 #include "documents/DefaultMapImage.h"
 
 #include "session/IdCipher.h"
+#include "support/Await.h"
 #include "support/CipherSettings.h"
 #include "support/FakeDocumentService.h"
 #include "support/NoisyImage.h"
@@ -140,7 +141,7 @@ protected:
         t.start();
         const qsizetype pictures = fake.requestsFor(QStringLiteral("viewgambar")).size();
         // The picture is decoded on a worker: the run ends a turn after its answer.
-        while (t.elapsed() < 5000
+        while (t.elapsed() < kHangGuardMs
                && (!task.isReady() || check.loading || fake.requestsFor(QStringLiteral("viewgambar")).size() == pictures))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < 20; ++i)
@@ -151,7 +152,7 @@ protected:
         // Bodies written on a worker come back on a later turn.
         QElapsedTimer t;
         t.start();
-        while (!task.isReady() && t.elapsed() < 5000)
+        while (!task.isReady() && t.elapsed() < kHangGuardMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < 50; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -106,7 +106,7 @@ protected:
     void print(MeasurementMap& map, MapPosition centre = {-6.59525, 106.82735})
     {
         map.requestMapImage(centre);
-        ASSERT_TRUE(waitUntil([&] { return !map.isPrinting; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return !map.isPrinting; }));
     }
     QList<StandInRequest> printRequests() const
     {
@@ -228,7 +228,7 @@ TEST_F(MeasurementMapTest, FloorPlanJobPrintsTheUnitFromItsOriginAndBatasSajaEmp
         // The floor-plan page shows its print as a load of the whole body.
         EXPECT_TRUE(map.isPrinting);
         EXPECT_TRUE(check->loading);
-        ASSERT_TRUE(waitUntil([&] { return !map.isPrinting; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return !map.isPrinting; }));
         EXPECT_FALSE(check->loading);
         EXPECT_EQ(check->step, 3);
 
@@ -369,7 +369,7 @@ TEST_F(MeasurementMapTest, AnAnswerForAnEarlierDocumentIsDropped)
     rows.append(other);
     fake.failWithoutAnswer(QStringLiteral("getstatusperbaikandokumen"));
     check->startCheck(0);
-    ASSERT_TRUE(waitUntil([&] { return !map.isPrinting; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !map.isPrinting; }));
     EXPECT_EQ(printRequests().size(), 1);
     EXPECT_NE(check->step, 3);
     EXPECT_FALSE(check->hasMapImage);

@@ -9,6 +9,7 @@
 #include "maps/ui/PrintMapView.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "support/BookPageTest.h"
+#include "support/CheckSettled.h"
 #include "support/CutAnswers.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ protected:
         ASSERT_EQ(this->page->rowList()->count(), 1);
         const int pictures = this->requestCount("viewgambar");
         Q_EMIT this->page->rowList()->itemClicked(this->page->rowList()->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !check().loading && this->requestCount("viewgambar") > pictures; }))
+        ASSERT_TRUE(waitUntil([&] { return this->requestCount("viewgambar") > pictures && checkSettled(this->page.get()); }))
             << noticeText().toStdString();
         spin(30);
         ASSERT_EQ(check().step, 1) << noticeText().toStdString();
@@ -132,12 +133,13 @@ TEST_F(SurveyDocumentRoadTest, AReportStepKeptWhileADocumentLoadsAsksForNoReport
     ASSERT_EQ(check().step, 7);
     const int reports = requestCount("createkelengkapansu");
     const int loads = requestCount("getrawdetailsuratukurdraft");
-    standIn->setRules(QJsonArray{QJsonObject{{"op", "getrawdetailsuratukurdraft"}, {"delay_ms", 600}, {"times", 1}}});
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "getrawdetailsuratukurdraft"}, {"hold", "detail"}, {"times", 1}}});
     Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
     ASSERT_TRUE(waitUntil([&] { return requestCount("getrawdetailsuratukurdraft") > loads; }));
     spin(150);
     EXPECT_TRUE(page->showsSpinner());
     EXPECT_EQ(requestCount("createkelengkapansu"), reports) << "a report asked for while the document loads";
+    standIn->release("detail");
     ASSERT_TRUE(waitUntil([&] { return !check().loading; }));
     spin(50);
     EXPECT_EQ(check().step, 1);
@@ -528,10 +530,11 @@ TEST_F(SurveyDocumentRoadTest, DocumentWithoutItsDrawingIsPrintedFromItsMap)
     const MercatorPoint centre = WebMercator::project(step->mapView()->map()->camera().centre);
 
     // The print takes a moment: its spinner stands in for "Pratinjau".
-    standIn->setRules(QJsonArray{QJsonObject{{"op", "print/btel/buildreport.png"}, {"delay_ms", 400}}});
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "print/btel/buildreport.png"}, {"hold", "print"}}});
     click("Pratinjau");
     EXPECT_TRUE(view()->findChild<QWidget*>("MapPrintBusy"));
     EXPECT_EQ(button("Pratinjau"), nullptr);
+    standIn->release("print");
     waitForStep(3);
     QList<StandInRequest> prints;
     for (const StandInRequest& r : standIn->requests())

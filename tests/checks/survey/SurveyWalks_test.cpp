@@ -41,8 +41,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapRow(rowTitles().first()));
         // A document with its picture is ready once the picture has arrived.
         ASSERT_TRUE(waitUntil([&] {
-            return !check().loading && requestCount("viewgambar") > pictures && check().step == 1
-                   && (!check().hasMapImage || !check().mapImage().isEmpty());
+            return requestCount("viewgambar") > pictures && check().step == 1 && checkSettled(page);
         })) << noticeText().toStdString();
     }
     // By keys alone, to the findings.
@@ -120,10 +119,11 @@ TEST_F(SurveyWalks, DocumentsWithoutTheirDrawingArePrintedFromTheMapStep)
         ASSERT_TRUE(step->printTick());
         EXPECT_EQ(step->printTick()->text(), walk.tick);
         EXPECT_TRUE(step->mapView()->scaleChoice()) << "the scale choice";
-        standIn->setRules(QJsonArray{QJsonObject{{"op", QString::fromLatin1(walk.printPath).mid(1)}, {"delay_ms", 300}}});
+        standIn->setRules(QJsonArray{QJsonObject{{"op", QString::fromLatin1(walk.printPath).mid(1)}, {"hold", "print"}}});
         press("Pratinjau");
         EXPECT_TRUE(view()->findChild<QWidget*>("MapPrintBusy")) << "the spinner stands for the button";
         EXPECT_FALSE(buttonCalled(view(), "Pratinjau"));
+        standIn->release("print");
         ASSERT_NO_FATAL_FAILURE(waitForStep(3));
         standIn->setRules({});
         int prints = 0;
@@ -190,7 +190,7 @@ TEST_F(SurveyWalks, SignedDocumentCardStoredCheckAndScanUpload)
             QApplication::setActiveWindow(chooser);
             auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_TRUE(name);
-            ASSERT_TRUE(waitUntil([&] { return name->hasFocus(); }, 3000)) << "the name field has the focus";
+            ASSERT_TRUE(waitUntil([&] { return name->hasFocus(); })) << "the name field has the focus";
             QTest::keyClicks(name, agreementPdf);
             QTest::keyClick(name, Qt::Key_Return);
         });

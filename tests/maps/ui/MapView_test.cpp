@@ -18,18 +18,6 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 8000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        spin(10);
-    }
-    return true;
-}
-
 class MapViewTest : public StandInSuite {
 protected:
     void SetUp() override
@@ -98,7 +86,7 @@ TEST_F(MapViewTest, AsksForTheTilesOnScreenOnlyAndKeepsThem)
     map->addTileLayer(TileLayer::xyz(tileTemplate(), 18), &publicTiles);
     map->show();
     const int expected = int(visible().size());
-    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == expected; })) << map->cachedTiles() << " of " << expected;
+    ASSERT_TRUE(waitUntil([&] { return map->cachedTiles() == expected; })) << map->cachedTiles() << " of " << expected;
     EXPECT_EQ(keysOf(tileRequests()), visible());
     EXPECT_EQ(tileRequests().size(), expected) << "each tile once";
     // A small move inside the same tiles asks for nothing new; the cached tiles are drawn.
@@ -113,21 +101,22 @@ TEST_F(MapViewTest, AsksForTheTilesOnScreenOnlyAndKeepsThem)
 
 TEST_F(MapViewTest, CancelsTilesThatScrolledAwayAndBoundsItsCache)
 {
-    standIn->setRules(QJsonArray{QJsonObject{{"op", "tiles"}, {"delay_ms", 600}, {"times", 9}}});
+    standIn->setRules(QJsonArray{QJsonObject{{"op", "tiles"}, {"hold", "tiles"}}});
     map->addTileLayer(TileLayer::xyz(tileTemplate(), 18), &publicTiles);
     map->show();
+    ASSERT_TRUE(waitUntil([&] { return map->startedTileRequests() > 0; }));
     spin(50);
     const int first = map->startedTileRequests();
-    EXPECT_GT(first, 0);
     EXPECT_EQ(map->pendingTileRequests(), first);
     // Far away before any answer came: every earlier request is cancelled.
     map->setCamera({{-6.70, 106.95}, 18, 0});
     EXPECT_EQ(map->cancelledTileRequests(), first);
     EXPECT_EQ(map->pendingTileRequests(), int(visible().size()));
+    standIn->release("tiles");
 
     // A cache bound of three tiles keeps three.
     map->setTileCacheLimit(3 * 256 * 256 * 4);
-    ASSERT_TRUE(waitFor([&] { return map->pendingTileRequests() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return map->pendingTileRequests() == 0; }));
     EXPECT_EQ(map->cachedTiles(), 3);
 }
 
@@ -139,7 +128,7 @@ TEST_F(MapViewTest, FailedTilesStayEmptyAndPublicServersGetNoToken)
     CertificateTileClient certificateTiles;
     map->addTileLayer(TileLayer::xyz(tileTemplate(), 18, bearer), &certificateTiles);
     map->show();
-    ASSERT_TRUE(waitFor([&] { return map->startedTileRequests() > 0 && map->pendingTileRequests() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return map->startedTileRequests() > 0 && map->pendingTileRequests() == 0; }));
     EXPECT_EQ(map->cachedTiles(), 0);
     const int asked = int(tileRequests().size());
     map->update();
@@ -168,7 +157,7 @@ TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
     map->addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
     map->addTileLayer(documentWmsLayer(QStringLiteral("uji-token"), {QStringLiteral("petaorvanta:PersilBerdasarkanStatusPendaftaran")}), &tiles);
     map->show();
-    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == 2 * n; }, 15000))
+    ASSERT_TRUE(waitUntil([&] { return map->cachedTiles() == 2 * n; }))
         << map->cachedTiles() << " of " << 2 * n << " tiles";
     EXPECT_EQ(count("getmap"), 2 * n) << "each refused tile asked once more";
 
@@ -181,7 +170,7 @@ TEST_F(MapViewTest, FailedTilesAreAskedAgainLayerByLayer)
     refused.setTileRetry(50, 3);
     refused.addTileLayer(documentBaseMapLayer(QStringLiteral("uji-token")), &tiles);
     refused.show();
-    ASSERT_TRUE(waitFor([&] { return count("getbasemap") == 3 * n; })) << count("getbasemap");
+    ASSERT_TRUE(waitUntil([&] { return count("getbasemap") == 3 * n; })) << count("getbasemap");
     spin(400);
     EXPECT_EQ(count("getbasemap"), 3 * n);
     EXPECT_EQ(refused.cachedTiles(), 0);
@@ -196,11 +185,11 @@ TEST_F(MapViewTest, TilesLostInASlowSpellArriveOnceTheServiceAnswersAgain)
     CertificateTileClient tiles;
     unansweredBaseMap(tiles, 100);
     map->show();
-    ASSERT_TRUE(waitFor([&] { return map->startedTileRequests() >= 3 * n; }, 30000)) << map->startedTileRequests();
+    ASSERT_TRUE(waitUntil([&] { return map->startedTileRequests() >= 3 * n; })) << map->startedTileRequests();
     EXPECT_EQ(map->cachedTiles(), 0);
 
     standIn->setRules({});
-    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() == n; }, 15000)) << map->cachedTiles() << " of " << n << " tiles";
+    ASSERT_TRUE(waitUntil([&] { return map->cachedTiles() == n; })) << map->cachedTiles() << " of " << n << " tiles";
 }
 
 // A map whose tiles are never answered, then hidden (a step kept for the screen reader): the
@@ -212,9 +201,9 @@ TEST_F(MapViewTest, AHiddenMapAsksForNoTileAgain)
     CertificateTileClient tiles;
     unansweredBaseMap(tiles, 100);
     map->show();
-    ASSERT_TRUE(waitFor([&] { return map->startedTileRequests() > n; }, 30000)) << "lost once and asked again";
+    ASSERT_TRUE(waitUntil([&] { return map->startedTileRequests() > n; })) << "lost once and asked again";
     map->hide();
-    ASSERT_TRUE(waitFor([&] { return map->pendingTileRequests() == 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return map->pendingTileRequests() == 0; }));
     const int started = map->startedTileRequests();
     EXPECT_FALSE(map->tileRetryScheduled()) << "a hidden map waits to ask again";
     spin(50);
@@ -222,7 +211,7 @@ TEST_F(MapViewTest, AHiddenMapAsksForNoTileAgain)
 
     standIn->setRules({});
     map->show();
-    ASSERT_TRUE(waitFor([&] { return map->cachedTiles() >= n; }, 15000)) << map->cachedTiles() << " of " << n << " tiles";
+    ASSERT_TRUE(waitUntil([&] { return map->cachedTiles() >= n; })) << map->cachedTiles() << " of " << n << " tiles";
 }
 
 // A tile lost without an answer again and again (its server refuses the connection) is asked
@@ -255,7 +244,7 @@ TEST_F(MapViewTest, ATileLostAgainAndAgainIsAskedForLessAndLessOften)
         return tiles.askedAt.size() == n
             && std::all_of(tiles.askedAt.begin(), tiles.askedAt.end(), [](const QList<qint64>& t) { return t.size() >= 5; });
     };
-    ASSERT_TRUE(waitFor(askedFiveTimes, 30000));
+    ASSERT_TRUE(waitUntil(askedFiveTimes));
     for (auto it = tiles.askedAt.begin(); it != tiles.askedAt.end(); ++it)
         for (int k = 1; k < 5; ++k)
             EXPECT_GE(it.value()[k] - it.value()[k - 1], pauseMs * (1 << (k - 1)) * 95 / 100)

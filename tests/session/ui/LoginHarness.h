@@ -35,17 +35,6 @@ inline const QString newOfficerPassword = QStringLiteral("Uji-Petugas-2");
 inline const QString otp = QStringLiteral("246810");
 } // namespace TestUsers
 
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        spin(10);
-    }
-    return true;
-}
 
 // The fields of a URL-encoded body, decoded, in their order.
 inline QueryParams formFields(const QByteArray& body)

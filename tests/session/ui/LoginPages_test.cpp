@@ -1,4 +1,5 @@
 #include "LoginHarness.h"
+#include "session/DocumentService.h"
 #include "session/IdCipher.h"
 #include "session/ScriptedService.h"
 
@@ -315,10 +316,11 @@ TEST_F(LoginPages, OverlappingSecondStepsOpenOneShell)
 {
     OtpPage* otp = app.passwordStep(TestUsers::officer, TestUsers::officerPassword);
     ASSERT_NE(otp, nullptr);
-    app.standIn.setRules({rule("token", {{"delay_ms", 400}})});
+    app.standIn.setRules({rule("token", {{"hold", "token"}})});
     app.secondStep(otp, "Kantor Pertanahan Kota Arunika", TestUsers::otp, false);
-    spin(50);
+    ASSERT_TRUE(waitUntil([&] { return app.requestsTo("token").size() == 2; })) << "the first attempt waits for its token";
     app.secondStep(otp, "Kantor Pertanahan Kabupaten Seruni", TestUsers::otp, false);
+    app.standIn.release("token");
     ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return app.requestsTo("ambilkantorpns").size() >= 1; }));
     spin(800);
@@ -335,6 +337,9 @@ TEST_F(LoginPages, OverlappingSecondStepsOpenOneShell)
     EXPECT_EQ(home->officeText(),
               office == "3201" ? "Kantor Pertanahan Kota Arunika" : "Kantor Pertanahan Kabupaten Seruni")
         << "the kept token is that attempt's";
+    // The two attempts' office lists reach the service in either order; the session's own
+    // requests carry the kept token.
+    await(DocumentService::current().get(QStringLiteral("ambilkantorpns")));
     const auto lists = app.requestsTo("ambilkantorpns");
     EXPECT_TRUE(lists.last().header("Authorization") == "Bearer " + store.secrets.value("access_token").toUtf8())
         << "the bearer is the kept token";

@@ -8,9 +8,11 @@
 #include "base/OnWorker.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -241,10 +243,36 @@ void ApiClient::retireManager()
     const QList<QNetworkReply*> replies = old->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
     m_retired->push_back(std::move(m_manager));
     newManager();
+    keepUntilGone(old, replies);
+}
+
+QNetworkAccessManager* ApiClient::singleUseManager(RequestTimeLimit** limit)
+{
+    m_retired->emplace_back(configuredManager());
+    QNetworkAccessManager* manager = m_retired->back().get();
+    *limit = new RequestTimeLimit(manager);
+    return manager;
+}
+
+void ApiClient::keepUntilGone(QNetworkAccessManager* manager, const QList<QNetworkReply*>& replies)
+{
+    // Deleted from the event loop, at once rather than later: a manager whose deletion is still
+    // pending when the program's loop has ended would keep its HTTP thread running while the
+    // statics and the TLS backend go. Until then it stays on the list resetInstance deletes.
     const std::weak_ptr<RetiredManagers> retired = m_retired;
-    const auto drop = [retired, old] {
-        if (const auto list = retired.lock())
-            std::erase_if(*list, [old](const LaterPtr<QNetworkAccessManager>& m) { return m.get() == old; });
+    const QPointer<QNetworkAccessManager> tracked(manager);
+    const auto drop = [retired, tracked] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [retired, tracked] {
+            const auto list = retired.lock();
+            if (!list || !tracked)
+                return;
+            const auto it = std::find_if(list->begin(), list->end(),
+                                         [&](const LaterPtr<QNetworkAccessManager>& m) { return m.get() == tracked; });
+            if (it == list->end())
+                return;
+            const std::unique_ptr<QNetworkAccessManager> gone(it->release());
+            list->erase(it);
+        }, Qt::QueuedConnection);
     };
     if (replies.isEmpty()) {
         drop();
@@ -252,7 +280,7 @@ void ApiClient::retireManager()
     }
     auto left = std::make_shared<qsizetype>(replies.size());
     for (QNetworkReply* reply : replies)
-        QObject::connect(reply, &QObject::destroyed, old, [drop, left] {
+        QObject::connect(reply, &QObject::destroyed, manager, [drop, left] {
             if (--*left == 0)
                 drop();
         });
@@ -419,10 +447,16 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     // Qt sends a request again, POSTs too, when its connection closes without an answer: a save
     // would reach the service several times for one press. A request that changes something on
     // the service is sent once: its body refuses Qt's rewind, so such a close fails it as a
-    // dropped connection does. The token request changes nothing.
+    // dropped connection does. It goes over a new connection, of a manager of its own: a
+    // connection kept from earlier requests may have been closed by the service while idle, with
+    // a TLS goodbye Qt does not notice there (as fronts do at their keep-alive time); the request
+    // written on it would need that rewind to go out again, and fail unsent. The token request
+    // changes nothing.
     const bool sentOnce = request.method == HttpMethod::Post && request.form != AddressForm::Token;
     QNetworkAccessManager* manager = m_manager.get();
     RequestTimeLimit* limit = m_timeLimit;
+    if (sentOnce)
+        manager = singleUseManager(&limit);
 
     LaterPtr<QNetworkReply> reply;
     if (request.method == HttpMethod::Get) {
@@ -458,7 +492,10 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
 
     // Past the limit the reply is aborted: no answer, whatever status had come first.
     limit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
-    retireOnClosedConnection(reply.get());
+    if (sentOnce)
+        keepUntilGone(manager, {reply.get()});
+    else
+        retireOnClosedConnection(reply.get());
     co_await reply.get();
 
     if (!carriesWholeAnswer(*reply))

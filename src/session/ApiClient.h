@@ -4,6 +4,7 @@
 #include "session/DocumentService.h"
 
 #include <QFuture>
+#include <QList>
 #include <QSslConfiguration>
 #include <QMap>
 #include <memory>
@@ -64,11 +65,16 @@ private:
     void newManager();
     void retireManager();
     void retireOnClosedConnection(QNetworkReply* reply);
+    // A manager with a time limit of its own for one request, kept with the managers set aside.
+    QNetworkAccessManager* singleUseManager(RequestTimeLimit** limit);
+    // A manager set aside goes once these replies of it are gone.
+    void keepUntilGone(QNetworkAccessManager* manager, const QList<QNetworkReply*>& replies);
 
     // Deleted later: filling the client again may happen while one of its replies signals.
     LaterPtr<QNetworkAccessManager> m_manager;
-    // Managers set aside after the time limit ended a request, each kept until its replies are
-    // gone; shared with their replies' last words, which may come after the client is gone.
+    // Managers set aside after the time limit ended a request, and those of single requests,
+    // each kept until its replies are gone; shared with their replies' last words, which may
+    // come after the client is gone.
     using RetiredManagers = std::vector<LaterPtr<QNetworkAccessManager>>;
     std::shared_ptr<RetiredManagers> m_retired;
     // The time limit of the manager's requests; a child of the manager, it goes with it.

@@ -759,6 +759,50 @@ TEST(ApiClientStandIn, AChangingRequestIsSentOnceWhenItsConnectionClosesWithoutA
     EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200) << "the client still works afterwards";
 }
 
+// A front ends a kept-alive connection left idle with a TLS goodbye before its FIN, as at its
+// keep-alive time: the FIN at once, or held until the client answers the goodbye (as a server that
+// shuts TLS down both ways). A request that changes something, sent after that, is answered on
+// its first try and reaches the service once; one whose connection then drops after the service
+// read it still fails, and is not sent again.
+TEST(ApiClientStandIn, AChangingRequestAfterAnIdleCloseIsAnsweredOnItsFirstTryOnce)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    client().setBearerToken("token-1");
+    const std::vector<std::pair<const char*, std::function<QCoro::Task<ApiResponse>()>>> requests{
+        {"JSON", [] { return client().postJson("simpan", "{}"); }},
+        {"multipart", [] { return client().postMultipart("simpan", {FormPart{"file", "%PDF", "draft.pdf", {}}}); }},
+        {"form", [] { return client().postForm("simpan", {{"a", "b"}}); }},
+        {"no body", [] { return client().postPublic("simpan"); }},
+    };
+    for (const int finWaitMs : {0, 20000}) {
+        for (const auto& [kind, send] : requests) {
+            for (const bool dropped : {false, true}) {
+                SCOPED_TRACE(std::string(kind) + (finWaitMs ? ", FIN held" : ", FIN at once")
+                             + (dropped ? ", dropped after the read" : ""));
+                standIn.reset();
+                standIn.setIdleClose(300, finWaitMs);
+                const int closedBefore = standIn.connections().idleClosed;
+                // Connections left in the client's pool by earlier requests, then closed idle.
+                for (int i = 0; i < 3; ++i) {
+                    EXPECT_EQ(await(client().get("ping")).status, 200);
+                    EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200);
+                }
+                ASSERT_TRUE(standIn.waitUntilIdleClosed(closedBefore)) << "the stand-in closed the idle connections";
+                standIn.setRules({dropped ? rule("simpan", {{"drop", true}, {"times", 1}})
+                                          : rule("simpan", {{"status", 200}, {"body", "{}"}})});
+                EXPECT_EQ(outcomeOf(send()), dropped ? noAnswer : "200");
+                const auto received = standIn.requests();
+                EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                                        [](const StandInRequest& r) { return r.op == "simpan"; }),
+                          1);
+            }
+        }
+    }
+    standIn.reset();
+    EXPECT_EQ(await(client().get("ping")).status, 200) << "the client still works afterwards";
+}
+
 TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)
 {
     StandIn standIn;

@@ -218,12 +218,19 @@ class ApiHandler(BaseHTTPRequestHandler):
     def closed_when_idle(self):
         service = self.server.service
         connection = self.connection
-        ms = service.idle_close_ms
-        if not ms or not isinstance(connection, ssl.SSLSocket) or connection.pending():
+        if not isinstance(connection, ssl.SSLSocket) or connection.pending():
             return False
-        ready, _, _ = select.select([connection], [], [], ms / 1000.0)
-        if ready:
-            return False
+        # Waits for the next request, looking again now and then: the idle close may be set
+        # while the connection waits.
+        idle_since = time.monotonic()
+        while True:
+            ms = service.idle_close_ms
+            left = idle_since + ms / 1000.0 - time.monotonic() if ms else 0.25
+            if left <= 0:
+                break
+            ready, _, _ = select.select([connection], [], [], min(left, 0.25))
+            if ready:
+                return False
         wait_ms = service.fin_wait_ms
         with service.lock:
             service.idle_closed += 1

@@ -4,6 +4,7 @@
 #include "app/ProgramEnd.h"
 #include "base/OnWorker.h"
 #include "base/WorkToFinish.h"
+#include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 
 #include <QPdfDocument>

@@ -788,7 +788,8 @@ TEST(ApiClientStandIn, AChangingRequestAfterAnIdleCloseIsAnsweredOnItsFirstTryOn
                     EXPECT_EQ(await(client().get("ping")).status, 200);
                     EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200);
                 }
-                ASSERT_TRUE(standIn.waitUntilIdleClosed(closedBefore)) << "the stand-in closed the idle connections";
+                ASSERT_TRUE(standIn.waitUntilIdleClosed()) << "the stand-in closed the idle connections";
+                ASSERT_GT(standIn.connections().idleClosed, closedBefore);
                 standIn.setRules({dropped ? rule("simpan", {{"drop", true}, {"times", 1}})
                                           : rule("simpan", {{"status", 200}, {"body", "{}"}})});
                 EXPECT_EQ(outcomeOf(send()), dropped ? noAnswer : "200");

@@ -240,13 +240,13 @@ StandIn::Connections StandIn::connections()
                        o.value(QStringLiteral("idle_closed")).toInt()};
 }
 
-bool StandIn::waitUntilIdleClosed(int idleClosedBefore, int timeoutMs)
+bool StandIn::waitUntilIdleClosed(int timeoutMs)
 {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < timeoutMs) {
         const Connections now = connections();
-        if (now.closing == now.open && now.idleClosed > idleClosedBefore)
+        if (now.closing == now.open)
             return true;
         QEventLoop loop;
         QTimer::singleShot(20, &loop, &QEventLoop::quit);

@@ -91,9 +91,8 @@ public:
     };
     Connections connections();
     // Waits until the idle close has said its goodbye on every HTTPS connection open to the
-    // stand-in, and on more of them than `idleClosedBefore`; false when that does not come in
-    // time.
-    bool waitUntilIdleClosed(int idleClosedBefore, int timeoutMs = 30000);
+    // stand-in (none open will do); false when that does not come in time.
+    bool waitUntilIdleClosed(int timeoutMs = 30000);
     // Lets go the answers a rule's "hold" of that name keeps waiting (reset lets all go).
     void release(const QString& hold);
     void reset();

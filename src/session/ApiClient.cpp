@@ -301,6 +301,15 @@ void ApiClient::retireOnClosedConnection(QNetworkReply* reply)
     });
 }
 
+QNetworkReply* ApiClient::postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArray body)
+{
+    auto* once = new SentOnceBody(std::move(body));
+    QNetworkReply* reply = manager.post(request, once);
+    // The reply reads the body until it ends: the body goes with it.
+    once->setParent(reply);
+    return reply;
+}
+
 void ApiClient::setBearerToken(const QString& accessToken)
 {
     m_bearer = accessToken;
@@ -480,14 +489,7 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
             break;
         }
         }
-        if (!sentOnce) {
-            reply.reset(manager->post(req, body));
-        } else {
-            auto* once = new SentOnceBody(std::move(body));
-            reply.reset(manager->post(req, once));
-            // The reply reads the body until it ends: the body goes with it.
-            once->setParent(reply.get());
-        }
+        reply.reset(sentOnce ? postOnce(*manager, req, std::move(body)) : manager->post(req, body));
     }
 
     // Past the limit the reply is aborted: no answer, whatever status had come first.

@@ -13,6 +13,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class RequestTimeLimit;
 
 // The HTTPS client of the document service and the login side: client certificate from the
@@ -53,6 +54,10 @@ public:
     // an "Authorization" header is dropped unless the address is the document service's.
     // The caller owns the reply; null while the client is not ready.
     QNetworkReply* getWithCertificate(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers);
+
+    // A POST whose body Qt reads once: a connection that closes without an answer fails it, as
+    // a dropped connection does, where Qt would send it again. The reply owns the body.
+    static QNetworkReply* postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArray body);
 
     // Address and query forms; public so the wire form can be tested directly.
     static QByteArray encodeComponent(const QString& text);

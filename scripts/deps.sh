@@ -6,7 +6,7 @@ packages=(g++ make cmake ninja-build pkg-config ccache python3 openssl
   libgtest-dev libbenchmark-dev curl
   xvfb xauth x11-apps imagemagick gnome-keyring libsecret-tools dbus at-spi2-core
   ghostscript poppler-utils fonts-dejavu-core clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  lld proj-bin cgi-mapserver libsimdjson-dev libfontconfig-dev libx11-dev python3-h2)
+  lld proj-bin cgi-mapserver libsimdjson-dev zlib1g-dev libfontconfig-dev libx11-dev python3-h2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

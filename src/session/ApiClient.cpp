@@ -1,4 +1,6 @@
 #include "session/ApiClient.h"
+#include "session/BodyReading.h"
+#include "session/CompressedBody.h"
 #include "session/DeleteLater.h"
 #include "session/FailureReason.h"
 #include "session/RequestTimeLimit.h"
@@ -445,6 +447,9 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     req.setSslConfiguration(m_tls);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setRawHeader("Accept", "application/json");
+    // Named here, the coding leaves Qt's inflating off: the client reads the compressed bytes
+    // itself (CompressedBody.h).
+    req.setRawHeader("Accept-Encoding", "gzip");
     if (request.bodyKind != BodyKind::Multipart)
         req.setRawHeader("Content-Type",
                          request.contentType.isEmpty() ? QByteArray("application/json")
@@ -508,5 +513,17 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply->readAll();
     response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    const QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!coding.isEmpty() && coding != "identity") {
+        // A coding not asked for cannot be read; a gzip stream that does not end whole was cut.
+        if (coding != "gzip" && coding != "x-gzip")
+            throw RequestFailed(FailureReason::noResponse.toStdString());
+        QCoro::Task<std::optional<QByteArray>> inflating =
+            readBody<std::optional<QByteArray>>(std::move(response.body), &gunzipped, inflateOffThreadBytes);
+        std::optional<QByteArray> inflated = co_await std::move(inflating);
+        if (!inflated)
+            throw RequestFailed(FailureReason::noResponse.toStdString());
+        response.body = std::move(*inflated);
+    }
     co_return response;
 }

@@ -1360,6 +1360,27 @@ protected:
         return QJsonDocument::fromJson(r.parts.value(0).data).array();
     }
     void pick(const QString& path) { page->setScanPicker([path] { return path.isEmpty() ? QStringList() : QStringList{path}; }); }
+    // The rules of the statement road: the sample book as a search row in conversion ("Alih
+    // Media"), reported as electronic.
+    static QJsonArray statementRoad()
+    {
+        const QJsonArray row{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
+                                         {"NOMOR", "00001"},
+                                         {"STATUSPROSES", "Alih Media"}}};
+        return QJsonArray{QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
+                          QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}};
+    }
+    // The sample book checked as a signed book, its scan picked on the upload view.
+    void scanOfTheSignedBook()
+    {
+        checkAndVerify("1");
+        state().approvalStatus = "TTE";
+        click("Pengesahan");
+        ASSERT_TRUE(waitUntil([&] { return button("Unggah Buku Tanah") != nullptr; }));
+        pick(samplePdfPath);
+        click("Unggah Buku Tanah");
+        ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
+    }
     QLineEdit* field(const char* name) const { return view()->findChild<QLineEdit*>(name); }
     bool showsPdf(const char* name) const { return view()->findChild<QPdfView*>(name) != nullptr; }
     void expectNotice(NoticeKind kind, const QString& message)
@@ -1450,12 +1471,7 @@ TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
 
 TEST_F(LandBookApprovalTest, StatementRoadShowsAndSavesTheStatement)
 {
-    // The sample book as a search row in conversion ("Alih Media"), reported as electronic.
-    const QJsonArray row{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
-                                     {"NOMOR", "00001"},
-                                     {"STATUSPROSES", "Alih Media"}}};
-    rules({QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
-           QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+    rules(statementRoad());
     checkAndVerify("1");
     click("Pengesahan");
     ASSERT_EQ(state().step, LandBookStep::Approval);
@@ -1484,8 +1500,7 @@ TEST_F(LandBookApprovalTest, StatementRoadShowsAndSavesTheStatement)
     expectNotice(NoticeKind::Failure, "Surat pernyataan kesesuaian data tidak berhasil disimpan 500");
     EXPECT_FALSE(state().results().statementSaved);
     EXPECT_EQ(state().entryRemarks.size(), remarks.size());
-    rules({QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
-           QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+    rules(statementRoad());
     click("Pengesahan");
     ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
     click("Selesai");
@@ -1731,14 +1746,9 @@ TEST_F(LandBookApprovalTest, ChangesPressedAfterAnIdleCloseGoOnceOnTheFirstPress
                 [&] { return dropped ? button("Selesai") != nullptr : state().step == LandBookStep::Help; });
     afresh();
 
-    // The statement road: book 00001 as a row in conversion, reported as electronic. A failed
-    // save leaves only the warning in that check: the next press is of a new check.
-    const QJsonArray inConversion{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
-                                              {"NOMOR", "00001"},
-                                              {"STATUSPROSES", "Alih Media"}}};
-    const QJsonArray statementRoad{
-        QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(inConversion).toJson())}},
-        QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}};
+    // The statement road. A failed save leaves only the warning in that check: the next press
+    // is of a new check.
+    const QJsonArray statementRoad = LandBookApprovalTest::statementRoad();
     for (const bool dropped : {true, false}) {
         rules(statementRoad);
         checkAndVerify("1");
@@ -1761,13 +1771,7 @@ TEST_F(LandBookApprovalTest, ChangesPressedAfterAnIdleCloseGoOnceOnTheFirstPress
     afresh();
 
     // The signed book's scan.
-    checkAndVerify("1");
-    state().approvalStatus = "TTE";
-    click("Pengesahan");
-    ASSERT_TRUE(waitUntil([&] { return button("Unggah Buku Tanah") != nullptr; }));
-    pick(samplePdfPath);
-    click("Unggah Buku Tanah");
-    ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
+    ASSERT_NO_FATAL_FAILURE(scanOfTheSignedBook());
     for (const bool dropped : {true, false})
         pressed("storedokumenanalog", dropped,
                 {dropped ? failed("Buku tanah tidak dapat disimpan " + noAnswer) : saved("Buku tanah telah disimpan")},
@@ -1858,12 +1862,7 @@ TEST_F(LandBookApprovalTest, AnswersCutHalfwayFailAsDroppedConnections)
     EXPECT_EQ(page->rowList()->count(), 1) << "the book was not saved: its row stays";
 
     // The statement road: book 00001 as a row in conversion, reported as electronic.
-    const QJsonArray inConversion{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
-                                              {"NOMOR", "00001"},
-                                              {"STATUSPROSES", "Alih Media"}}};
-    const QJsonArray statementRoad{
-        QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(inConversion).toJson())}},
-        QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}};
+    const QJsonArray statementRoad = LandBookApprovalTest::statementRoad();
     rules(statementRoad);
     checkAndVerify("1");
     cut({"createkesesuaianbt", failed("Surat pernyataan kesesuaian data tidak berhasil dibuat " + noAnswer)},
@@ -1878,13 +1877,7 @@ TEST_F(LandBookApprovalTest, AnswersCutHalfwayFailAsDroppedConnections)
     rules({});
 
     // The signed book: its scan, the print permission and the stored versions.
-    checkAndVerify("1");
-    state().approvalStatus = "TTE";
-    click("Pengesahan");
-    ASSERT_TRUE(waitUntil([&] { return button("Unggah Buku Tanah") != nullptr; }));
-    pick(samplePdfPath);
-    click("Unggah Buku Tanah");
-    ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
+    ASSERT_NO_FATAL_FAILURE(scanOfTheSignedBook());
     cut({"storedokumenanalog", failed("Buku tanah tidak dapat disimpan " + noAnswer)}, [&] { click("Unggah"); }, noticed);
     EXPECT_EQ(state().step, LandBookStep::ScanUpload);
     state().setStep(LandBookStep::DraftApproval);

@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(g++ make cmake ninja-build pkg-config ccache python3 openssl
   qt6-base-dev qt6-pdf-dev qcoro-qt6-dev qtkeychain-qt6-dev libssl-dev
-  libgtest-dev libbenchmark-dev curl
+  libgtest-dev libbenchmark-dev curl zlib1g-dev
   xvfb xauth x11-apps imagemagick gnome-keyring libsecret-tools dbus at-spi2-core
   ghostscript poppler-utils fonts-dejavu-core clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  lld proj-bin cgi-mapserver libsimdjson-dev zlib1g-dev libfontconfig-dev libx11-dev python3-h2)
+  lld proj-bin cgi-mapserver libsimdjson-dev libfontconfig-dev libx11-dev python3-h2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -24,7 +24,7 @@ QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByt
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(timeoutMs);
     // Sent once: Qt would send the job again when the connection closes without an answer.
-    const LaterPtr<QNetworkReply> reply(ApiClient::postOnce(*manager, request, std::move(job)));
+    const LaterPtr<QNetworkReply> reply(ApiClient::postOnce(*manager, request, QByteArrayList{std::move(job)}));
     co_await reply.get();
     // Past the transfer timeout the reply is aborted: a printed map cut short is no answer.
     if (!carriesWholeAnswer(*reply))

@@ -10,7 +10,6 @@
 #include "base/OnWorker.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,6 +18,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QCoroNetworkReply>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
@@ -303,9 +303,9 @@ void ApiClient::retireOnClosedConnection(QNetworkReply* reply)
     });
 }
 
-QNetworkReply* ApiClient::postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArray body)
+QNetworkReply* ApiClient::postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArrayList body)
 {
-    auto* once = new SentOnceBody(std::move(body));
+    auto* once = new SentOnceBody(body.join());
     QNetworkReply* reply = manager.post(request, once);
     // The reply reads the body until it ends: the body goes with it.
     once->setParent(reply);
@@ -494,7 +494,11 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
             break;
         }
         }
-        reply.reset(sentOnce ? postOnce(*manager, req, std::move(body)) : manager->post(req, body));
+        if (!sentOnce) {
+            reply.reset(manager->post(req, body));
+        } else {
+            reply.reset(postOnce(*manager, req, QByteArrayList{std::move(body)}));
+        }
     }
 
     // Past the limit the reply is aborted: no answer, whatever status had come first.

@@ -3,6 +3,7 @@
 #include "session/DeleteLater.h"
 #include "session/DocumentService.h"
 
+#include <QByteArrayList>
 #include <QFuture>
 #include <QList>
 #include <QSslConfiguration>
@@ -55,9 +56,10 @@ public:
     // The caller owns the reply; null while the client is not ready.
     QNetworkReply* getWithCertificate(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers);
 
-    // A POST whose body Qt reads once: a connection that closes without an answer fails it, as
-    // a dropped connection does, where Qt would send it again. The reply owns the body.
-    static QNetworkReply* postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArray body);
+    // A POST whose body (its pieces in their order) Qt reads once: a connection that closes
+    // without an answer fails it, as a dropped connection does, where Qt would send it again.
+    // The reply owns the body.
+    static QNetworkReply* postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArrayList body);
 
     // Address and query forms; public so the wire form can be tested directly.
     static QByteArray encodeComponent(const QString& text);

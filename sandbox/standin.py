@@ -442,13 +442,13 @@ class ControlHandler(BaseHTTPRequestHandler):
             with service.lock:
                 records = list(service.records)
             self.send_json(records)
+        elif self.path == "/health":
+            self.send_json({"ok": True})
         elif self.path == "/connections":
             with service.lock:
                 counts = {"open": service.open_connections, "closing": service.closing,
                           "idle_closed": service.idle_closed}
             self.send_json(counts)
-        elif self.path == "/health":
-            self.send_json({"ok": True})
         else:
             self.send_json({"message": "not found"}, 404)
 

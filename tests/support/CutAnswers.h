@@ -17,7 +17,6 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <gtest/gtest.h>
 
 // Every notice a window shows, in order: the window's notice card is made here when it has none
@@ -101,10 +100,8 @@ inline void expectCutAnswer(StandIn& standIn, NoticeRecorder& recorder, const Cu
         return;
     QElapsedTimer waited;
     waited.start();
-    // A held answer ends at the limit: past it; a closed one at once. A silent row waits a little
-    // more, as its notice, if any, would come after that.
-    const int endsAfterMs = std::string_view(cut) == "stall" ? AppConfig::instance().requestTimeoutMs : 0;
-    const int limitMs = endsAfterMs + (row.notices.isEmpty() ? 250 : 0);
+    // Past the limit; for a silent row a little more, as its notice, if any, would come after it.
+    const int limitMs = AppConfig::instance().requestTimeoutMs + (row.notices.isEmpty() ? 250 : 0);
     const auto done = [&] {
         return settled() && recorder.notices().size() >= row.notices.size() && pressed.elapsed() > limitMs;
     };

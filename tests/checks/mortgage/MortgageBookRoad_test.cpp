@@ -410,8 +410,9 @@ void MortgageBookRoadTest::cutEveryOperationThroughAFront(const QString& ending)
 
 // The same with answers the service compresses, cut after half their compressed bytes: over
 // HTTP/1.1 the connection closed, over HTTP/2 through a front that ends the stream short of its
-// length or resets it with NO_ERROR. Never "Sukses", each operation's dropped-connection notice;
-// the whole compressed answers between them carry the page along its roads.
+// length (a reset with NO_ERROR is the client's test). Never "Sukses", each operation's
+// dropped-connection notice; the whole compressed answers between them carry the page along its
+// roads.
 TEST_F(MortgageBookRoadTest, CompressedAnswersCutShortFailAsDroppedConnections)
 {
     standIn->setCompression(StandIn::Compression::WhenAccepted);
@@ -419,12 +420,7 @@ TEST_F(MortgageBookRoadTest, CompressedAnswersCutShortFailAsDroppedConnections)
         CutAnswerTable cut(*standIn, page.get(), "close");
         cutEveryOperation(cut);
     }
-    for (const char* ending : {"short", "reset-no-error"}) {
-        SCOPED_TRACE(ending);
-        // The table's time limit reads the settings again, which resets nothing of the stand-in.
-        standIn->setCompression(StandIn::Compression::WhenAccepted);
-        cutEveryOperationThroughAFront(QString::fromLatin1(ending));
-    }
+    cutEveryOperationThroughAFront(QStringLiteral("short"));
     standIn->setCompression(StandIn::Compression::None);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A small HTTPS server that speaks HTTP/2 only (ALPN "h2"), for the client's tests.
 
-    python3 sandbox/h2server.py --certs DIR [--upstream PORT] [--exit-on-stdin-eof]
+    python3 sandbox/h2server.py --certs DIR [--upstream PORT [--cut-ending ENDING]] [--exit-on-stdin-eof]
 
 Uses the stand-in's certificate set (make_certs.sh): the server certificate, and a required
 client certificate of the test CA. Prints "LISTENING <port>" when ready and nothing else.
@@ -19,20 +19,23 @@ Answers by the last segment of the path, whatever comes before it:
   that died; "tlsclose": the connection closed with one;
 - "whole": the whole answer;
   each of these with "-" and a status after it ("reset-internal-500", "whole-404") answers that
-  status, else 200.
+  status, else 200; with the query "gzip=1" the body is gzipped ("content-encoding: gzip", the
+  length that of the gzipped bytes, an ending cutting those).
 
 With --upstream it is instead an HTTP/2 front of the stand-in on that port: every request goes
 on to it over HTTPS/1.1 with the test client's certificate and a "Via: 2 h2server" header, and
-its answer comes back. An
-answer the stand-in ends short (a rule's "cut": "close"), or a connection it closes without
-an answer ("drop"), ends the stream with RST_STREAM INTERNAL_ERROR, as a proxy in front of a
-service that died mid-answer does.
+its answer comes back, compressed as the stand-in sent it. An answer the stand-in ends short (a
+rule's "cut": "close") ends the stream after what came of it with --cut-ending: "reset-internal"
+(RST_STREAM INTERNAL_ERROR, the default, as a proxy in front of a service that died mid-answer
+does), "reset-no-error" (RST_STREAM NO_ERROR) or "short" (END_STREAM short of the length); a
+connection the stand-in closes without an answer ("drop") ends it with INTERNAL_ERROR.
 
 Needs Debian's python3-h2.
 """
 
 import argparse
 import asyncio
+import gzip
 import http.client
 import os
 import ssl
@@ -71,8 +74,9 @@ def ending_of(op):
 
 
 class Connection(asyncio.Protocol):
-    def __init__(self, upstream):
+    def __init__(self, upstream, cut_ending="reset-internal"):
         self.upstream = upstream
+        self.cut_ending = cut_ending
         self.streams = {}  # stream id -> [headers, body bytes]
         self.window_open = asyncio.Event()
 
@@ -171,16 +175,21 @@ class Connection(asyncio.Protocol):
             ms = int(urllib.parse.parse_qs(target.query).get("ms", ["0"])[0])
             await asyncio.sleep(ms / 1000.0)
         ending, status = ending_of(op) or (None, "200")
-        headers = [(":status", status), ("content-type", "application/json"), ("content-length", str(len(BODY)))]
+        body = BODY
+        headers = [(":status", status), ("content-type", "application/json")]
+        if urllib.parse.parse_qs(target.query).get("gzip") == ["1"]:
+            body = gzip.compress(BODY, mtime=0)
+            headers.append(("content-encoding", "gzip"))
+        headers.append(("content-length", str(len(body))))
         if ending:
-            await self.end(stream, ending, headers, BODY)
+            await self.end(stream, ending, headers, body)
             return
         try:
             self.h2.send_headers(stream, headers)
             if op == "cut":
-                self.h2.send_data(stream, BODY[: len(BODY) // 2])
+                self.h2.send_data(stream, body[: len(body) // 2])
             else:
-                self.h2.send_data(stream, BODY, end_stream=True)
+                self.h2.send_data(stream, body, end_stream=True)
         except (h2.exceptions.ProtocolError, h2.exceptions.StreamClosedError):
             return
         self.flush()
@@ -204,14 +213,17 @@ class Connection(asyncio.Protocol):
         if whole:
             await self.end(stream, "whole", out, answer)
             return
-        # What came of the cut answer, then the reset.
+        # What came of the cut answer, then the ending.
         try:
             self.h2.send_headers(stream, out)
         except (h2.exceptions.ProtocolError, h2.exceptions.StreamClosedError):
             return
         if await self.send_body(stream, answer, False):
             try:
-                self.h2.reset_stream(stream, h2.errors.ErrorCodes.INTERNAL_ERROR)
+                if self.cut_ending == "short":
+                    self.h2.send_data(stream, b"", end_stream=True)
+                else:
+                    self.h2.reset_stream(stream, RESETS[self.cut_ending])
             except (h2.exceptions.ProtocolError, h2.exceptions.StreamClosedError):
                 return
             self.flush()
@@ -252,7 +264,8 @@ async def serve(args):
     context.load_verify_locations(os.path.join(args.certs, "ca.crt"))
     context.set_alpn_protocols(["h2"])
     upstream = upstream_of(args.upstream, args.certs) if args.upstream else None
-    server = await asyncio.get_running_loop().create_server(lambda: Connection(upstream), "127.0.0.1", 0, ssl=context)
+    server = await asyncio.get_running_loop().create_server(lambda: Connection(upstream, args.cut_ending), "127.0.0.1", 0,
+                                                            ssl=context)
     print(f"LISTENING {server.sockets[0].getsockname()[1]}", flush=True)
     await asyncio.Event().wait()
 
@@ -261,6 +274,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--certs", required=True, help="folder made by make_certs.sh")
     parser.add_argument("--upstream", type=int, default=0, help="the stand-in's HTTPS port to stand in front of")
+    parser.add_argument("--cut-ending", choices=["reset-internal", "reset-no-error", "short"], default="reset-internal",
+                        help="how the front ends an answer the stand-in cut short")
     parser.add_argument("--exit-on-stdin-eof", action="store_true",
                         help="stop when stdin closes (the launching test process is gone)")
     args = parser.parse_args()

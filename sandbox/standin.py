@@ -2,8 +2,8 @@
 """Local stand-in for the document service, its token endpoint and the map print server.
 
 HTTPS on 127.0.0.1 with a required client certificate from the test CA (make_certs.sh), plus a
-plain-HTTP control port on 127.0.0.1 for tests: GET /requests, POST /reset, POST /rules,
-POST /settings, POST /release, and a plain-HTTP map port without certificates for the map print server
+plain-HTTP control port on 127.0.0.1 for tests: GET /requests, GET /connections, POST /reset,
+POST /rules, POST /settings, POST /release, and a plain-HTTP map port without certificates for the map print server
 ("/print/...") and a public tile server ("/tiles/{z}/{x}/{y}.png"). Standard library only.
 Prints one line "LISTENING <https> <control> <map>" when ready and nothing else: no bodies,
 tokens or passwords ever reach the console.
@@ -11,10 +11,12 @@ tokens or passwords ever reach the console.
 
 import argparse
 import base64
+import gzip
 import importlib
 import json
 import os
 import pkgutil
+import select
 import socket
 import ssl
 import sys
@@ -51,6 +53,17 @@ class Service:
         self.records = []
         self.rules = []
         self.latency_ms = 0
+        # Settings: HTTPS connections left idle this long are closed (0: kept open), their FIN
+        # held that long after the TLS goodbye (0: at once); answers gzipped ("gzip": when the
+        # request accepts it, "always": whatever it asked for).
+        self.idle_close_ms = 0
+        self.fin_wait_ms = 0
+        self.compress = ""
+        # HTTPS connections open now, those of them closed idle whose FIN is still held, and
+        # the idle closes so far (not reset).
+        self.open_connections = 0
+        self.closing = 0
+        self.idle_closed = 0
         # A rule's "hold" name: its answers wait until POST /release names it.
         self.holds = {}
 
@@ -59,6 +72,9 @@ class Service:
             self.records = []
             self.rules = []
             self.latency_ms = 0
+            self.idle_close_ms = 0
+            self.fin_wait_ms = 0
+            self.compress = ""
             holds, self.holds = self.holds, {}
         for held in holds.values():
             held.set()
@@ -159,6 +175,16 @@ def malformed(body):
     return b'{"data": [' + cut
 
 
+def accepts_gzip(accept_encoding):
+    """Whether an Accept-Encoding header names gzip without refusing it (q=0)."""
+    for item in (accept_encoding or "").split(","):
+        coding, _, params = item.partition(";")
+        if coding.strip().lower() == "gzip":
+            q = params.strip().lower()
+            return not (q.startswith("q=") and float(q[2:] or "0") == 0)
+    return False
+
+
 def send_whole(handler, body):
     """Ends the headers and sends them with the body in one write."""
     handler._headers_buffer.append(b"\r\n")
@@ -179,6 +205,56 @@ class ApiHandler(BaseHTTPRequestHandler):
 
     def log_error(self, *args):
         pass
+
+    def handle(self):
+        """Requests one after another on the connection, as http.server serves them; with the
+        idle close set, a connection left idle that long is closed: a TLS goodbye, then a FIN."""
+        self.close_connection = True
+        self.handle_one_request()
+        while not self.close_connection:
+            if self.closed_when_idle():
+                return
+            self.handle_one_request()
+
+    def closed_when_idle(self):
+        service = self.server.service
+        connection = self.connection
+        if not isinstance(connection, ssl.SSLSocket) or connection.pending():
+            return False
+        # Waits for the next request, looking again now and then: the idle close may be set
+        # while the connection waits.
+        idle_since = time.monotonic()
+        while True:
+            ms = service.idle_close_ms
+            left = idle_since + ms / 1000.0 - time.monotonic() if ms else 0.25
+            if left <= 0:
+                break
+            ready, _, _ = select.select([connection], [], [], min(left, 0.25))
+            if ready:
+                return False
+        wait_ms = service.fin_wait_ms
+        with service.lock:
+            service.idle_closed += 1
+            service.closing += 1
+        try:
+            # The close_notify; then, with a wait set, the client's own is awaited that long
+            # before the FIN (as a server that shuts TLS down both ways does); anything else
+            # the client sends meanwhile ends the wait.
+            if wait_ms:
+                connection.settimeout(wait_ms / 1000.0)
+            else:
+                connection.setblocking(False)
+            connection.unwrap()
+        except (ssl.SSLError, OSError, ValueError):
+            pass
+        try:
+            connection.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        with service.lock:
+            service.closing -= 1
+        self.close_connection = True
+        return True
 
     def read_body(self):
         if "chunked" in (self.headers.get("Transfer-Encoding") or "").lower():
@@ -241,16 +317,22 @@ class ApiHandler(BaseHTTPRequestHandler):
         if rule.get("malformed"):
             answer = ops.Reply(200, malformed(answer.body), answer.content_type or "application/json")
 
+        body = answer.body
+        compress = service.compress
+        if compress == "always" or (compress == "gzip" and accepts_gzip(self.headers.get("Accept-Encoding"))):
+            body = gzip.compress(body, mtime=0)
         self.send_response(answer.status)
         if answer.content_type:
             self.send_header("Content-Type", answer.content_type)
         for k, v in answer.headers.items():
             self.send_header(k, v)
+        if body is not answer.body:
+            self.send_header("Content-Encoding", "gzip")
         if rule.get("cut") in ("stall", "close"):
-            self.send_cut(answer.body, rule["cut"])
+            self.send_cut(body, rule["cut"])
             return
-        self.send_header("Content-Length", str(len(answer.body)))
-        send_whole(self, answer.body if self.command != "HEAD" else b"")
+        self.send_header("Content-Length", str(len(body)))
+        send_whole(self, body if self.command != "HEAD" else b"")
 
     def send_cut(self, body, how):
         """The headers and half the body, then nothing: held open until the client goes, or closed."""
@@ -289,6 +371,8 @@ class TlsServer(ThreadingHTTPServer):
             tls = self.context.wrap_socket(request, server_side=True)
         except (ssl.SSLError, OSError):
             return
+        with self.service.lock:
+            self.service.open_connections += 1
         try:
             super().finish_request(tls, client_address)
         finally:
@@ -296,6 +380,8 @@ class TlsServer(ThreadingHTTPServer):
                 tls.close()
             except OSError:
                 pass
+            with self.service.lock:
+                self.service.open_connections -= 1
 
     def handle_error(self, request, client_address):
         pass
@@ -372,6 +458,11 @@ class ControlHandler(BaseHTTPRequestHandler):
             self.send_json({"total": total, "records": records})
         elif self.path == "/health":
             self.send_json({"ok": True})
+        elif self.path == "/connections":
+            with service.lock:
+                counts = {"open": service.open_connections, "closing": service.closing,
+                          "idle_closed": service.idle_closed}
+            self.send_json(counts)
         else:
             self.send_json({"message": "not found"}, 404)
 
@@ -405,9 +496,18 @@ class ControlHandler(BaseHTTPRequestHandler):
             service.hold(str(value["hold"])).set()
             self.send_json({"ok": True})
         elif self.path == "/settings":
+            if not isinstance(value, dict) or value.get("compress", "") not in ("", "gzip", "always"):
+                self.send_json({"message": "settings are an object; compress is \"\", \"gzip\" or \"always\""}, 400)
+                return
             with service.lock:
-                if isinstance(value, dict) and "latency_ms" in value:
+                if "latency_ms" in value:
                     service.latency_ms = int(value["latency_ms"] or 0)
+                if "idle_close_ms" in value:
+                    service.idle_close_ms = int(value["idle_close_ms"] or 0)
+                if "fin_wait_ms" in value:
+                    service.fin_wait_ms = int(value["fin_wait_ms"] or 0)
+                if "compress" in value:
+                    service.compress = value["compress"] or ""
             self.send_json({"ok": True})
         else:
             self.send_json({"message": "not found"}, 404)

@@ -1,5 +1,6 @@
 #include "maps/MapPrintClient.h"
 
+#include "session/ApiClient.h"
 #include "session/DeleteLater.h"
 #include "session/DocumentService.h"
 #include "session/FailureReason.h"
@@ -22,7 +23,8 @@ QCoro::Task<PrintAnswer> postPrintJob(QString printServerUrl, QString path, QByt
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(timeoutMs);
-    const LaterPtr<QNetworkReply> reply(manager->post(request, job));
+    // Sent once: Qt would send the job again when the connection closes without an answer.
+    const LaterPtr<QNetworkReply> reply(ApiClient::postOnce(*manager, request, QByteArrayList{std::move(job)}));
     co_await reply.get();
     // Past the transfer timeout the reply is aborted: a printed map cut short is no answer.
     if (!carriesWholeAnswer(*reply))

@@ -1,4 +1,6 @@
 #include "session/ApiClient.h"
+#include "session/BodyReading.h"
+#include "session/CompressedBody.h"
 #include "session/DeleteLater.h"
 #include "session/FailureReason.h"
 #include "session/RequestTimeLimit.h"
@@ -12,10 +14,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QCoroNetworkReply>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
@@ -267,10 +271,36 @@ void ApiClient::retireManager()
     const QList<QNetworkReply*> replies = old->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
     m_retired->push_back(std::move(m_manager));
     newManager();
+    keepUntilGone(old, replies);
+}
+
+QNetworkAccessManager* ApiClient::singleUseManager(RequestTimeLimit** limit)
+{
+    m_retired->emplace_back(configuredManager());
+    QNetworkAccessManager* manager = m_retired->back().get();
+    *limit = new RequestTimeLimit(manager);
+    return manager;
+}
+
+void ApiClient::keepUntilGone(QNetworkAccessManager* manager, const QList<QNetworkReply*>& replies)
+{
+    // Deleted from the event loop, at once rather than later: a manager whose deletion is still
+    // pending when the program's loop has ended would keep its HTTP thread running while the
+    // statics and the TLS backend go. Until then it stays on the list resetInstance deletes.
     const std::weak_ptr<RetiredManagers> retired = m_retired;
-    const auto drop = [retired, old] {
-        if (const auto list = retired.lock())
-            std::erase_if(*list, [old](const LaterPtr<QNetworkAccessManager>& m) { return m.get() == old; });
+    const QPointer<QNetworkAccessManager> tracked(manager);
+    const auto drop = [retired, tracked] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [retired, tracked] {
+            const auto list = retired.lock();
+            if (!list || !tracked)
+                return;
+            const auto it = std::find_if(list->begin(), list->end(),
+                                         [&](const LaterPtr<QNetworkAccessManager>& m) { return m.get() == tracked; });
+            if (it == list->end())
+                return;
+            const std::unique_ptr<QNetworkAccessManager> gone(it->release());
+            list->erase(it);
+        }, Qt::QueuedConnection);
     };
     if (replies.isEmpty()) {
         drop();
@@ -278,7 +308,7 @@ void ApiClient::retireManager()
     }
     auto left = std::make_shared<qsizetype>(replies.size());
     for (QNetworkReply* reply : replies)
-        QObject::connect(reply, &QObject::destroyed, old, [drop, left] {
+        QObject::connect(reply, &QObject::destroyed, manager, [drop, left] {
             if (--*left == 0)
                 drop();
         });
@@ -297,6 +327,15 @@ void ApiClient::retireOnClosedConnection(QNetworkReply* reply)
             && reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
             retireManager();
     });
+}
+
+QNetworkReply* ApiClient::postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArrayList body)
+{
+    auto* once = new SentOnceBody(body.join());
+    QNetworkReply* reply = manager.post(request, once);
+    // The reply reads the body until it ends: the body goes with it.
+    once->setParent(reply);
+    return reply;
 }
 
 void ApiClient::setBearerToken(const QString& accessToken)
@@ -434,6 +473,9 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     req.setSslConfiguration(m_tls);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setRawHeader("Accept", "application/json");
+    // Named here, the coding leaves Qt's inflating off: the client reads the compressed bytes
+    // itself (CompressedBody.h).
+    req.setRawHeader("Accept-Encoding", "gzip");
     if (request.bodyKind != BodyKind::Multipart)
         req.setRawHeader("Content-Type",
                          request.contentType.isEmpty() ? QByteArray("application/json")
@@ -445,10 +487,16 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     // Qt sends a request again, POSTs too, when its connection closes without an answer: a save
     // would reach the service several times for one press. A request that changes something on
     // the service is sent once: its body refuses Qt's rewind, so such a close fails it as a
-    // dropped connection does. The token request changes nothing.
+    // dropped connection does. It goes over a new connection, of a manager of its own: a
+    // connection kept from earlier requests may have been closed by the service while idle, with
+    // a TLS goodbye Qt does not notice there (as fronts do at their keep-alive time); the request
+    // written on it would need that rewind to go out again, and fail unsent. The token request
+    // changes nothing.
     const bool sentOnce = request.method == HttpMethod::Post && request.form != AddressForm::Token;
     QNetworkAccessManager* manager = m_manager.get();
     RequestTimeLimit* limit = m_timeLimit;
+    if (sentOnce)
+        manager = singleUseManager(&limit);
 
     LaterPtr<QNetworkReply> reply;
     if (request.method == HttpMethod::Get) {
@@ -475,16 +523,16 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
         if (!sentOnce) {
             reply.reset(manager->post(req, body.join()));
         } else {
-            auto* once = new SentOnceBody(std::move(body));
-            reply.reset(manager->post(req, once));
-            // The reply reads the body until it ends: the body goes with it.
-            once->setParent(reply.get());
+            reply.reset(postOnce(*manager, req, QByteArrayList{std::move(body)}));
         }
     }
 
     // Past the limit the reply is aborted: no answer, whatever status had come first.
     limit->watch(reply.get(), AppConfig::instance().requestTimeoutMs);
-    retireOnClosedConnection(reply.get());
+    if (sentOnce)
+        keepUntilGone(manager, {reply.get()});
+    else
+        retireOnClosedConnection(reply.get());
     co_await reply.get();
 
     if (!carriesWholeAnswer(*reply))
@@ -495,5 +543,17 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply->readAll();
     response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    const QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!coding.isEmpty() && coding != "identity") {
+        // A coding not asked for cannot be read; a gzip stream that does not end whole was cut.
+        if (coding != "gzip" && coding != "x-gzip")
+            throw RequestFailed(FailureReason::noResponse.toStdString());
+        QCoro::Task<std::optional<QByteArray>> inflating =
+            readBody<std::optional<QByteArray>>(std::move(response.body), &gunzipped, inflateOffThreadBytes);
+        std::optional<QByteArray> inflated = co_await std::move(inflating);
+        if (!inflated)
+            throw RequestFailed(FailureReason::noResponse.toStdString());
+        response.body = std::move(*inflated);
+    }
     co_return response;
 }

@@ -3,7 +3,9 @@
 #include "session/DeleteLater.h"
 #include "session/DocumentService.h"
 
+#include <QByteArrayList>
 #include <QFuture>
+#include <QList>
 #include <QSslConfiguration>
 #include <QMap>
 #include <memory>
@@ -12,6 +14,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class RequestTimeLimit;
 
 // The HTTPS client of the document service and the login side: client certificate from the
@@ -53,6 +56,11 @@ public:
     // The caller owns the reply; null while the client is not ready.
     QNetworkReply* getWithCertificate(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers);
 
+    // A POST whose body (its pieces in their order) Qt reads once: a connection that closes
+    // without an answer fails it, as a dropped connection does, where Qt would send it again.
+    // The reply owns the body.
+    static QNetworkReply* postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArrayList body);
+
     // Address and query forms; public so the wire form can be tested directly.
     static QByteArray encodeComponent(const QString& text);
     static QByteArray encodeQuery(const QueryParams& params);
@@ -64,11 +72,16 @@ private:
     void newManager();
     void retireManager();
     void retireOnClosedConnection(QNetworkReply* reply);
+    // A manager with a time limit of its own for one request, kept with the managers set aside.
+    QNetworkAccessManager* singleUseManager(RequestTimeLimit** limit);
+    // A manager set aside goes once these replies of it are gone.
+    void keepUntilGone(QNetworkAccessManager* manager, const QList<QNetworkReply*>& replies);
 
     // Deleted later: filling the client again may happen while one of its replies signals.
     LaterPtr<QNetworkAccessManager> m_manager;
-    // Managers set aside after the time limit ended a request, each kept until its replies are
-    // gone; shared with their replies' last words, which may come after the client is gone.
+    // Managers set aside after the time limit ended a request, and those of single requests,
+    // each kept until its replies are gone; shared with their replies' last words, which may
+    // come after the client is gone.
     using RetiredManagers = std::vector<LaterPtr<QNetworkAccessManager>>;
     std::shared_ptr<RetiredManagers> m_retired;
     // The time limit of the manager's requests; a child of the manager, it goes with it.

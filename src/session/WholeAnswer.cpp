@@ -39,14 +39,12 @@ QNetworkReply::NetworkError errorOfStatus(int status)
 }
 
 // Fewer body bytes than the answer declared. Over HTTP/2 a stream ended or reset early comes
-// back without any error. A compressed body is counted after inflating: not comparable.
+// back without any error. A compressed body counts as it came, when Qt leaves it so; when Qt
+// inflates it, it drops the declared length.
 bool bodyCutShort(const QNetworkReply& reply)
 {
     const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
     if (!declared.isValid())
-        return false;
-    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
-    if (!encoding.isEmpty() && encoding != "identity")
         return false;
     return reply.bytesAvailable() < declared.toLongLong();
 }

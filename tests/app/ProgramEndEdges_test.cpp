@@ -1,3 +1,4 @@
+#include "NetworkThreads.h"
 #include "support/GrownBook.h"
 #include "support/WindowWalk.h"
 
@@ -31,17 +32,6 @@ namespace {
 constexpr char kGrownData[] = "LUMORA_GROWN_DATA";
 constexpr char kCloseAfterMs[] = "LUMORA_CLOSE_AFTER_MS";
 const QString kBook = QStringLiteral("BT-3201-0026");
-
-// The threads of the network managers in this process (Qt names each after its manager).
-int networkThreads()
-{
-    int n = 0;
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        n += comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("QNetworkAccess");
-    }
-    return n;
-}
 
 class Walk : public WindowWalk {
 public:
@@ -95,10 +85,7 @@ TEST(LargeCheckEnd, DISABLED_WindowClosedWhileTheCheckRuns)
     const int before = networkThreads();
     ASSERT_GT(before, 0);
     ApiClient::resetInstance();
-    QDeadlineTimer guard(10000);
-    while (networkThreads() >= before && !guard.hasExpired())
-        QThread::msleep(10);
-    EXPECT_LT(networkThreads(), before) << "the client's network thread outlived it";
+    EXPECT_LT(networkThreadsAfterTheirEnd(before - 1), before) << "the client's network thread outlived it";
 }
 
 // The window closed while a 3,000-entry book's check has hundreds of requests on their way:

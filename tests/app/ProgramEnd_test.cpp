@@ -1,3 +1,4 @@
+#include "NetworkThreads.h"
 #include "support/HeldWorkers.h"
 #include "support/OfficerWalk.h"
 
@@ -82,6 +83,7 @@ protected:
 // the end sends the save and awaits its answer before it returns.
 TEST_F(ProgramEnd, FinishesASaveWhoseWindowClosedBeforeItsBlockWasWritten)
 {
+    const int networkThreadsBefore = networkThreads(); // those of the test's own
     LandBookCheckPage* page = draftOfBook6();
     ASSERT_TRUE(page);
 
@@ -95,6 +97,11 @@ TEST_F(ProgramEnd, FinishesASaveWhoseWindowClosedBeforeItsBlockWasWritten)
     QTimer::singleShot(0, &letGo, [&writers] { writers.release(); });
     finishOutstandingWork();
     EXPECT_EQ(app().requestsTo("saveDraft").size(), 1) << "the save was sent and answered before the end returned";
+    // The client's network managers, the save's own among them, go with it, and their threads
+    // before the application object and the statics.
+    ApiClient::resetInstance();
+    EXPECT_EQ(networkThreadsAfterTheirEnd(networkThreadsBefore), networkThreadsBefore)
+        << "a network thread of the client outlived it";
 }
 
 const QString waitingForTheDraft =

@@ -147,6 +147,8 @@ TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
             spin(10);
             ASSERT_EQ(state.step, LandBookStep::Verification);
         }
+        // The draft carries the parcel picture: "Pengesahan" once it has arrived.
+        ASSERT_TRUE(waitUntil([&] { return state.results().mapImage.size() > 200; }));
         click("Pengesahan");
         ASSERT_EQ(state.step, LandBookStep::DraftApproval);
         ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>(book.document) != nullptr; }));

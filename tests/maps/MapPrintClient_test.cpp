@@ -50,6 +50,17 @@ TEST(MapPrintClient, PostsTheJobWithoutCertificateOrToken)
     EXPECT_EQ(await(postPrintJob(addresses.printServerUrl, QString::fromLatin1(PrintJob::floorPlanPath), job)).status, 500);
     EXPECT_THROW(await(postPrintJob(QStringLiteral("http://127.0.0.1:1"), QString::fromLatin1(PrintJob::parcelPath), job)),
                  RequestFailed);
+    // The connection dropped once after the print server read the job (a second try would be
+    // answered): one job, failed as a dropped connection is.
+    standIn.reset();
+    standIn.setRules(QJsonArray{QJsonObject{{"op", "print/btel/buildreport.png"}, {"drop", true}, {"times", 1}}});
+    try {
+        await(postPrintJob(addresses.printServerUrl, QString::fromLatin1(PrintJob::parcelPath), job));
+        ADD_FAILURE() << "answered";
+    } catch (const RequestFailed& e) {
+        EXPECT_STREQ(e.what(), "tidak ada jawaban dari server");
+    }
+    EXPECT_EQ(standIn.requests().size(), 1) << "one job";
     EXPECT_THROW(await(postPrintJob(QStringLiteral("file:///tmp"), QString::fromLatin1(PrintJob::parcelPath), job)),
                  RequestFailed);
     ApiClient::resetInstance();

@@ -780,6 +780,55 @@ TEST(ApiClientStandIn, OverHttp2AnAnswerNotWholeFailsAsSoonAsItEnds)
     }
 }
 
+// Answers the service compresses, asked to or not: a whole one reads as the answer it is; one cut
+// short fails as a dropped connection does: over HTTP/1.1 the connection closed after half the
+// compressed body, over HTTP/2 END_STREAM short of its length or a reset (NO_ERROR as well)
+// after half of it.
+TEST(ApiClientStandIn, ACompressedAnswerCutShortFailsAndAWholeOneReadsWhole)
+{
+    StandIn standIn;
+    // A limit far beyond the test's own wait: only the ending can end these.
+    configureWithLimit(standIn, 600000);
+    QByteArray json = "{\"data\": [";
+    for (int i = 0; i < 400; ++i)
+        json += (i ? ", " : "") + QByteArray("{\"CATATANID\": \"c-") + QByteArray::number(i) + "\", \"KOLOM1\": \"Hak Milik\"}";
+    json += "]}";
+    standIn.setRules({rule("whole", {{"body", QString::fromLatin1(json)}}),
+                      rule("cut", {{"cut", "close"}, {"body", QString::fromLatin1(json)}})});
+    for (const StandIn::Compression compression : {StandIn::Compression::WhenAccepted, StandIn::Compression::Always}) {
+        SCOPED_TRACE(compression == StandIn::Compression::Always ? "compressed unasked" : "compressed when accepted");
+        standIn.setCompression(compression);
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind);
+            const auto send = [kind](const QString& op) {
+                if (kind == 0)
+                    return client().get(op);
+                if (kind == 1)
+                    return client().postJson(op, "{}");
+                return client().postMultipart(op, {FormPart{"file", "%PDF", "draft.pdf", {}}});
+            };
+            const ApiResponse whole = await(send("whole"), 20000);
+            EXPECT_EQ(whole.status, 200);
+            EXPECT_EQ(whole.body, json);
+            EXPECT_EQ(whole.json().toObject().value("data").toArray().size(), 400);
+            EXPECT_EQ(outcomeOf(send("cut")), noAnswer);
+        }
+    }
+    EXPECT_EQ(standIn.requests().last().header("Accept-Encoding"), "gzip") << "asked for gzip, read by the client";
+
+    Http2Server h2;
+    ASSERT_GT(h2.port(), 0) << "sandbox/h2server.py needs python3-h2";
+    configureWithLimit(standIn, 600000, h2.apiHost());
+    const QueryParams gzipped{{"gzip", "1"}};
+    const ApiResponse whole = await(client().get("whole", gzipped), 20000);
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_EQ(whole.json().toObject().value("pong"), true);
+    for (const char* ending : {"short", "reset-no-error", "reset-internal", "short-404"}) {
+        SCOPED_TRACE(ending);
+        EXPECT_EQ(outcomeOf(client().get(QString::fromLatin1(ending), gzipped)), noAnswer);
+    }
+}
+
 // A request that changes something is sent once per call: a connection that carried earlier
 // requests and closes after reading it, without an answer, fails it, and is not sent again.
 TEST(ApiClientStandIn, AChangingRequestIsSentOnceWhenItsConnectionClosesWithoutAnAnswer)
@@ -811,6 +860,51 @@ TEST(ApiClientStandIn, AChangingRequestIsSentOnceWhenItsConnectionClosesWithoutA
         standIn.reset();
     }
     EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200) << "the client still works afterwards";
+}
+
+// A front ends a kept-alive connection left idle with a TLS goodbye before its FIN, as at its
+// keep-alive time: the FIN at once, or held until the client answers the goodbye (as a server that
+// shuts TLS down both ways). A request that changes something, sent after that, is answered on
+// its first try and reaches the service once; one whose connection then drops after the service
+// read it still fails, and is not sent again.
+TEST(ApiClientStandIn, AChangingRequestAfterAnIdleCloseIsAnsweredOnItsFirstTryOnce)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    client().setBearerToken("token-1");
+    const std::vector<std::pair<const char*, std::function<QCoro::Task<ApiResponse>()>>> requests{
+        {"JSON", [] { return client().postJson("simpan", "{}"); }},
+        {"multipart", [] { return client().postMultipart("simpan", {FormPart{"file", "%PDF", "draft.pdf", {}}}); }},
+        {"form", [] { return client().postForm("simpan", {{"a", "b"}}); }},
+        {"no body", [] { return client().postPublic("simpan"); }},
+    };
+    for (const int finWaitMs : {0, 20000}) {
+        for (const auto& [kind, send] : requests) {
+            for (const bool dropped : {false, true}) {
+                SCOPED_TRACE(std::string(kind) + (finWaitMs ? ", FIN held" : ", FIN at once")
+                             + (dropped ? ", dropped after the read" : ""));
+                standIn.reset();
+                standIn.setIdleClose(300, finWaitMs);
+                const int closedBefore = standIn.connections().idleClosed;
+                // Connections left in the client's pool by earlier requests, then closed idle.
+                for (int i = 0; i < 3; ++i) {
+                    EXPECT_EQ(await(client().get("ping")).status, 200);
+                    EXPECT_EQ(await(client().postJson("ping", "{}")).status, 200);
+                }
+                ASSERT_TRUE(standIn.waitUntilIdleClosed()) << "the stand-in closed the idle connections";
+                ASSERT_GT(standIn.connections().idleClosed, closedBefore);
+                standIn.setRules({dropped ? rule("simpan", {{"drop", true}, {"times", 1}})
+                                          : rule("simpan", {{"status", 200}, {"body", "{}"}})});
+                EXPECT_EQ(outcomeOf(send()), dropped ? noAnswer : "200");
+                const auto received = standIn.requests();
+                EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                                        [](const StandInRequest& r) { return r.op == "simpan"; }),
+                          1);
+            }
+        }
+    }
+    standIn.reset();
+    EXPECT_EQ(await(client().get("ping")).status, 200) << "the client still works afterwards";
 }
 
 TEST(ApiClientStandIn, BearerGoesOnlyToTheDocumentServiceHost)

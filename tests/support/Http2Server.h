@@ -9,11 +9,11 @@
 #include <QStringList>
 
 // sandbox/h2server.py on a free port, with the stand-in's certificates: HTTP/2 only. Given the
-// stand-in's port, it is an HTTP/2 front of the stand-in that resets a stream whose answer the
-// stand-in cut short.
+// stand-in's port, it is an HTTP/2 front of the stand-in that ends the stream of an answer the
+// stand-in cut short with `cutEnding` ("reset-internal", "reset-no-error" or "short").
 class Http2Server {
 public:
-    explicit Http2Server(int upstreamPort = 0)
+    explicit Http2Server(int upstreamPort = 0, const QString& cutEnding = QString())
     {
         // Debian's own interpreter, which python3-h2 is installed for.
         const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
@@ -21,6 +21,8 @@ public:
                               StandIn::certsDir(), QStringLiteral("--exit-on-stdin-eof")};
         if (upstreamPort > 0)
             arguments << QStringLiteral("--upstream") << QString::number(upstreamPort);
+        if (!cutEnding.isEmpty())
+            arguments << QStringLiteral("--cut-ending") << cutEnding;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(python, arguments);
         QByteArray line;

@@ -4,6 +4,7 @@
 
 #include "app/ui/SignedInApp.h"
 #include "checks/ui/CheckListViews.h"
+#include "documents/CheckResults.h"
 #include "checks/ui/CheckPageFrame.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "search/ui/SearchDialog.h"
@@ -189,12 +190,22 @@ protected:
         ASSERT_TRUE(stepList(page, "Entries")) << "the verification list";
     }
 
-    // "Pengesahan", then its draft shown, ready to read.
-    static void draftAfterPengesahan(CheckPageFrame* page)
+    // The parcel picture of the book's check has arrived: asked for once the evaluation shows,
+    // it is what the draft carries, and "Pengesahan" before it only warns that it is missing.
+    template <class Page>
+    static void pictureArrived(Page* page)
     {
+        ASSERT_TRUE(waitUntil([&] { return page->state().results().mapImage.size() > 200; })) << "the picture arrived";
+    }
+
+    // "Pengesahan" once the picture has arrived, then its draft shown, ready to read.
+    template <class Page>
+    static void draftAfterPengesahan(Page* page)
+    {
+        ASSERT_NO_FATAL_FAILURE(pictureArrived(page));
         clickButton(page->stepView(), "Pengesahan");
         ASSERT_TRUE(waitUntil([&] {
-            auto* pdf = page->stepView()->findChild<QPdfView*>("DraftPdf");
+            auto* pdf = page->stepView()->template findChild<QPdfView*>("DraftPdf");
             return pdf && pdf->document() && pdf->document()->status() == QPdfDocument::Status::Ready;
         })) << "the draft after \"Pengesahan\"";
     }

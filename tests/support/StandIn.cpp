@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -224,6 +225,42 @@ void StandIn::setLatency(int ms)
 {
     call("POST", QStringLiteral("/settings"),
          QJsonDocument(QJsonObject{{QStringLiteral("latency_ms"), ms}}).toJson(QJsonDocument::Compact));
+}
+
+void StandIn::setIdleClose(int ms, int finWaitMs)
+{
+    call("POST", QStringLiteral("/settings"),
+         QJsonDocument(QJsonObject{{QStringLiteral("idle_close_ms"), ms}, {QStringLiteral("fin_wait_ms"), finWaitMs}})
+             .toJson(QJsonDocument::Compact));
+}
+
+void StandIn::setCompression(Compression compression)
+{
+    const char* mode = compression == Compression::Always ? "always" : compression == Compression::WhenAccepted ? "gzip" : "";
+    call("POST", QStringLiteral("/settings"),
+         QJsonDocument(QJsonObject{{QStringLiteral("compress"), QString::fromLatin1(mode)}}).toJson(QJsonDocument::Compact));
+}
+
+StandIn::Connections StandIn::connections()
+{
+    const QJsonObject o = QJsonDocument::fromJson(call("GET", QStringLiteral("/connections"), {})).object();
+    return Connections{o.value(QStringLiteral("open")).toInt(), o.value(QStringLiteral("closing")).toInt(),
+                       o.value(QStringLiteral("idle_closed")).toInt()};
+}
+
+bool StandIn::waitUntilIdleClosed(int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        const Connections now = connections();
+        if (now.closing == now.open)
+            return true;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return false;
 }
 
 void StandIn::release(const QString& hold)

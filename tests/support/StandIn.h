@@ -75,6 +75,25 @@ public:
     // Control calls; each waits for the stand-in's answer.
     void setRules(const QJsonArray& rules);
     void setLatency(int ms);
+    // HTTPS connections left idle that long are closed with a TLS goodbye, then a FIN, as a
+    // front does at its keep-alive time (0: kept open); the FIN held, after the goodbye, until
+    // the client answers it, sends anything, or finWaitMs have passed (0: at once). Reset turns
+    // it off.
+    void setIdleClose(int ms, int finWaitMs = 0);
+    // Answers gzipped: to requests that accept gzip, or to every request. Reset turns it off.
+    enum class Compression { None, WhenAccepted, Always };
+    void setCompression(Compression compression);
+    // The HTTPS connections open now, those of them closed idle whose FIN is held, and the
+    // idle closes so far.
+    struct Connections {
+        int open = 0;
+        int closing = 0;
+        int idleClosed = 0;
+    };
+    Connections connections();
+    // Waits until the idle close has said its goodbye on every HTTPS connection open to the
+    // stand-in (none open will do); false when that does not come in time.
+    bool waitUntilIdleClosed(int timeoutMs = 30000);
     // Lets go the answers a rule's "hold" of that name keeps waiting (reset lets all go).
     void release(const QString& hold);
     // The same, sent without waiting for the stand-in's answer: from inside a loop that what it

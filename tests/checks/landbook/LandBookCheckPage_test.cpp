@@ -1359,6 +1359,27 @@ protected:
         return QJsonDocument::fromJson(r.parts.value(0).data).array();
     }
     void pick(const QString& path) { page->setScanPicker([path] { return path.isEmpty() ? QStringList() : QStringList{path}; }); }
+    // The rules of the statement road: the sample book as a search row in conversion ("Alih
+    // Media"), reported as electronic.
+    static QJsonArray statementRoad()
+    {
+        const QJsonArray row{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
+                                         {"NOMOR", "00001"},
+                                         {"STATUSPROSES", "Alih Media"}}};
+        return QJsonArray{QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
+                          QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}};
+    }
+    // The sample book checked as a signed book, its scan picked on the upload view.
+    void scanOfTheSignedBook()
+    {
+        checkAndVerify("1");
+        state().approvalStatus = "TTE";
+        click("Pengesahan");
+        ASSERT_TRUE(waitUntil([&] { return button("Unggah Buku Tanah") != nullptr; }));
+        pick(samplePdfPath);
+        click("Unggah Buku Tanah");
+        ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
+    }
     QLineEdit* field(const char* name) const { return view()->findChild<QLineEdit*>(name); }
     bool showsPdf(const char* name) const { return view()->findChild<QPdfView*>(name) != nullptr; }
     void expectNotice(NoticeKind kind, const QString& message)
@@ -1449,12 +1470,7 @@ TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
 
 TEST_F(LandBookApprovalTest, StatementRoadShowsAndSavesTheStatement)
 {
-    // The sample book as a search row in conversion ("Alih Media"), reported as electronic.
-    const QJsonArray row{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
-                                     {"NOMOR", "00001"},
-                                     {"STATUSPROSES", "Alih Media"}}};
-    rules({QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
-           QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+    rules(statementRoad());
     checkAndVerify("1");
     click("Pengesahan");
     ASSERT_EQ(state().step, LandBookStep::Approval);
@@ -1483,8 +1499,7 @@ TEST_F(LandBookApprovalTest, StatementRoadShowsAndSavesTheStatement)
     expectNotice(NoticeKind::Failure, "Surat pernyataan kesesuaian data tidak berhasil disimpan 500");
     EXPECT_FALSE(state().results().statementSaved);
     EXPECT_EQ(state().entryRemarks.size(), remarks.size());
-    rules({QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
-           QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+    rules(statementRoad());
     click("Pengesahan");
     ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
     click("Selesai");
@@ -1661,6 +1676,122 @@ TEST_F(LandBookApprovalTest, SignedBookUploadsItsScanAndAsksToPrint)
     EXPECT_EQ(state().step, LandBookStep::DraftApproval);
 }
 
+// Every request of the page that changes something on the service, pressed after the service
+// closed the page's idle connections with a TLS goodbye whose FIN it holds (as a front at its
+// keep-alive time): the first press is answered and the request reaches the service once;
+// dropped once after the service read it, it reaches the service once and is told as a dropped
+// connection is.
+TEST_F(LandBookApprovalTest, ChangesPressedAfterAnIdleCloseGoOnceOnTheFirstPress)
+{
+    using cutAnswerNotices::failed;
+    const QString noAnswer = QStringLiteral("(tidak ada jawaban dari server)");
+    const auto saved = [](const char* message) { return Notice{NoticeKind::Success, "Sukses", message}; };
+    NoticeRecorder recorder(page.get());
+    const auto idleClose = [&] { standIn->setIdleClose(200, 30000); };
+    // The service's state as new (a book opened for repair or saved is listed again).
+    const auto afresh = [&] {
+        standIn->reset();
+        idleClose();
+    };
+    idleClose();
+    const auto pressed = [&](const char* operation, bool dropped, const QList<Notice>& told,
+                             const std::function<void()>& press, const std::function<bool()>& settled,
+                             QJsonArray besides = {}) {
+        SCOPED_TRACE(std::string(operation) + (dropped ? ", dropped after the read" : ""));
+        // A connection the page's requests keep, closed idle before the press.
+        ASSERT_EQ(await(DocumentService::current().get(QStringLiteral("ping"))).status, 200);
+        ASSERT_TRUE(standIn->waitUntilIdleClosed()) << "the idle connections closed";
+        if (dropped)
+            besides.prepend(QJsonObject{{"op", QString::fromLatin1(operation)}, {"drop", true}, {"times", 1}});
+        rules(besides);
+        recorder.clear();
+        const int sent = count(operation);
+        press();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_TRUE(waitUntil([&] { return recorder.notices().size() >= told.size() && settled(); }));
+        spin(100); // a notice that follows the expected ones shows too
+        EXPECT_EQ(recorder.notices(), told);
+        EXPECT_EQ(count(operation), sent + 1) << "one press, one request";
+    };
+    const auto always = [] { return true; };
+
+    // The evaluation's report of book 00001 and "Revisi" of book 00002, whose latest entry is a
+    // data repair.
+    state().setRunRules(cannedRules(findingsOf(1, 1)));
+    searchNumber("1-2");
+    choose(0);
+    for (const bool dropped : {true, false})
+        pressed("createkelengkapanbt", dropped,
+                dropped ? QList<Notice>{failed("Laporan validasi tidak dapat dibuat " + noAnswer)} : QList<Notice>{},
+                [&] { click("Laporan"); }, [&] { return dropped || showsPdf("ReportPdf"); });
+    choose(1);
+    for (const bool dropped : {true, false})
+        pressed("openedit", dropped,
+                {dropped ? failed("Buku tanah gagal dibuka " + noAnswer) : saved("Buku tanah berhasil dibuka")},
+                [&] { click("Revisi"); }, [&] { return !state().revisionBusy; });
+    afresh();
+
+    // The captcha road of book 00002 (not electronic): the score.
+    checkAndVerify("1-2", 1);
+    click("Pengesahan");
+    ASSERT_TRUE(field("CaptchaInput"));
+    for (const bool dropped : {true, false})
+        pressed("savekelengkapanbt", dropped,
+                {dropped ? failed("Skor validasi gagal didimpan telah disimpan") : saved("Skor validasi telah disimpan")},
+                [&] {
+                    field("CaptchaInput")->setText(state().captchaText);
+                    click("Validasi Buku Tanah");
+                },
+                always);
+
+    // The draft road of book 00001: the draft, then its save.
+    checkAndVerify("1");
+    for (const bool dropped : {true, false})
+        pressed("getDraft", dropped,
+                {dropped ? failed("Buku tanah tidak berhasil dibuat " + noAnswer) : saved("Buku tanah berhasil dibuat")},
+                [&] { click("Pengesahan"); }, [&] { return dropped || showsPdf("DraftPdf"); });
+    for (const bool dropped : {true, false})
+        pressed("saveDraft", dropped,
+                {dropped ? failed("Buku tanah tidak berhasil disimpan " + noAnswer) : saved("Buku tanah telah disimpan")},
+                [&] { click("Selesai"); },
+                [&] { return dropped ? button("Selesai") != nullptr : state().step == LandBookStep::Help; });
+    afresh();
+
+    // The statement road. A failed save leaves only the warning in that check: the next press
+    // is of a new check.
+    const QJsonArray statementRoad = LandBookApprovalTest::statementRoad();
+    for (const bool dropped : {true, false}) {
+        rules(statementRoad);
+        checkAndVerify("1");
+        pressed("createkesesuaianbt", dropped,
+                {dropped ? failed("Surat pernyataan kesesuaian data tidak berhasil dibuat " + noAnswer)
+                         : saved("Surat pernyataan kesesuaian data berhasil dibuat")},
+                [&] { click("Pengesahan"); }, [&] { return dropped || showsPdf("StatementPdf"); }, statementRoad);
+    }
+    for (const bool dropped : {true, false}) {
+        rules(statementRoad);
+        checkAndVerify("1");
+        click("Pengesahan");
+        ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+        pressed("savekesesuaianbt", dropped,
+                {dropped ? failed("Surat pernyataan kesesuaian data tidak berhasil disimpan " + noAnswer)
+                         : saved("Surat pernyataan kesesuaian data berhasil disimpan")},
+                [&] { click("Selesai"); },
+                [&] { return state().step == (dropped ? LandBookStep::Verification : LandBookStep::Help); }, statementRoad);
+    }
+    afresh();
+
+    // The signed book's scan.
+    ASSERT_NO_FATAL_FAILURE(scanOfTheSignedBook());
+    for (const bool dropped : {true, false})
+        pressed("storedokumenanalog", dropped,
+                {dropped ? failed("Buku tanah tidak dapat disimpan " + noAnswer) : saved("Buku tanah telah disimpan")},
+                [&] { click("Unggah"); },
+                [&] { return state().step == (dropped ? LandBookStep::ScanUpload : LandBookStep::DraftApproval); });
+    rules({});
+}
+
 // Every document-service operation of the page's evaluation and approval roads, its answer cut
 // after its headers and half its body and then held: each ends as a dropped connection does,
 // with the operation's own notice or its silence, and none says "Sukses".
@@ -1743,12 +1874,7 @@ TEST_F(LandBookApprovalTest, AnswersCutHalfwayFailAsDroppedConnections)
     EXPECT_EQ(page->rowList()->count(), 1) << "the book was not saved: its row stays";
 
     // The statement road: book 00001 as a row in conversion, reported as electronic.
-    const QJsonArray inConversion{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId(sampleBook)},
-                                              {"NOMOR", "00001"},
-                                              {"STATUSPROSES", "Alih Media"}}};
-    const QJsonArray statementRoad{
-        QJsonObject{{"op", "querybukutanah"}, {"body", QString::fromUtf8(QJsonDocument(inConversion).toJson())}},
-        QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}};
+    const QJsonArray statementRoad = LandBookApprovalTest::statementRoad();
     rules(statementRoad);
     checkAndVerify("1");
     cut({"createkesesuaianbt", failed("Surat pernyataan kesesuaian data tidak berhasil dibuat " + noAnswer)},
@@ -1763,13 +1889,7 @@ TEST_F(LandBookApprovalTest, AnswersCutHalfwayFailAsDroppedConnections)
     rules({});
 
     // The signed book: its scan, the print permission and the stored versions.
-    checkAndVerify("1");
-    state().approvalStatus = "TTE";
-    click("Pengesahan");
-    ASSERT_TRUE(waitUntil([&] { return button("Unggah Buku Tanah") != nullptr; }));
-    pick(samplePdfPath);
-    click("Unggah Buku Tanah");
-    ASSERT_TRUE(waitUntil([&] { return showsPdf("ScanPdf"); }));
+    ASSERT_NO_FATAL_FAILURE(scanOfTheSignedBook());
     cut({"storedokumenanalog", failed("Buku tanah tidak dapat disimpan " + noAnswer)}, [&] { click("Unggah"); }, noticed);
     EXPECT_EQ(state().step, LandBookStep::ScanUpload);
     state().setStep(LandBookStep::DraftApproval);

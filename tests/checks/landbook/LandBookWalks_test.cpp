@@ -441,6 +441,7 @@ TEST_F(LandBookWalks, ApprovalWalksSaveTheDraftAndTheStatement)
         }
         ASSERT_NO_FATAL_FAILURE(verificationOf(page));
         ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
+        ASSERT_NO_FATAL_FAILURE(pictureArrived(page));
         clickButton(page->stepView(), "Pengesahan");
         ASSERT_TRUE(waitUntil([&] {
             auto* pdf = page->stepView()->findChild<QPdfView*>(book.document);
@@ -619,6 +620,7 @@ protected:
             ASSERT_TRUE(waitUntil([&] { return !page->state().runPending(); })) << "the parcel's picture";
             ASSERT_NO_FATAL_FAILURE(verificationOf(page));
             ASSERT_NO_FATAL_FAILURE(tickEveryEntry(page));
+            ASSERT_NO_FATAL_FAILURE(pictureArrived(page));
             clickButton(page->stepView(), "Pengesahan");
             ASSERT_TRUE(waitUntil([&] {
                 auto* pdf = page->stepView()->findChild<QPdfView*>(save.document);

@@ -46,6 +46,9 @@ protected:
 
     // Every document-service operation of the page, its answer cut by the table's way.
     void cutEveryOperation(CutAnswerTable& cut);
+    // cutEveryOperation over HTTP/2, through a front of the stand-in that ends the stream of an
+    // answer the stand-in cut with `ending`; every request came through it.
+    void cutEveryOperationThroughAFront(const QString& ending);
 
     void searchAndChoose(const QString& number)
     {
@@ -373,7 +376,12 @@ TEST_F(MortgageBookRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
 // service that died mid-answer): never "Sukses", each operation's dropped-connection notice.
 TEST_F(MortgageBookRoadTest, AnswersResetOverHttp2FailAsDroppedConnections)
 {
-    Http2Server front(standIn->port());
+    cutEveryOperationThroughAFront(QStringLiteral("reset-internal"));
+}
+
+void MortgageBookRoadTest::cutEveryOperationThroughAFront(const QString& ending)
+{
+    Http2Server front(standIn->port(), ending);
     ASSERT_GT(front.port(), 0) << "sandbox/h2server.py needs python3-h2";
     standIn->setApiHostInFront(front.apiHost());
     StandIn::AppSetup keepSession;
@@ -398,6 +406,22 @@ TEST_F(MortgageBookRoadTest, AnswersResetOverHttp2FailAsDroppedConnections)
     ASSERT_GT(received.size(), 20);
     for (const StandInRequest& r : received)
         EXPECT_EQ(r.header("Via"), "2 h2server") << r.op.toStdString() << ": every request came over HTTP/2";
+}
+
+// The same with answers the service compresses, cut after half their compressed bytes: over
+// HTTP/1.1 the connection closed, over HTTP/2 through a front that ends the stream short of its
+// length (a reset with NO_ERROR is the client's test). Never "Sukses", each operation's
+// dropped-connection notice; the whole compressed answers between them carry the page along its
+// roads.
+TEST_F(MortgageBookRoadTest, CompressedAnswersCutShortFailAsDroppedConnections)
+{
+    standIn->setCompression(StandIn::Compression::WhenAccepted);
+    {
+        CutAnswerTable cut(*standIn, page.get(), "close");
+        cutEveryOperation(cut);
+    }
+    cutEveryOperationThroughAFront(QStringLiteral("short"));
+    standIn->setCompression(StandIn::Compression::None);
 }
 
 TEST_F(MortgageBookRoadTest, DeadBookShowsADefectPerRule)

@@ -62,8 +62,6 @@ TEST_F(StrataBookWalks, ElectronicBookToItsSavedDraft)
     EXPECT_TRUE(locationTick()->isChecked());
     clickButton(page->stepView(), "Kembali");
 
-    // The draft carries the measurement picture: "Pengesahan" once it has arrived.
-    ASSERT_TRUE(waitUntil([&] { return page->state().results().mapImage.size() > 200; }));
     ASSERT_NO_FATAL_FAILURE(draftAfterPengesahan(page));
     EXPECT_EQ(page->stepView()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(),
               "3. Draft Pengesahan");

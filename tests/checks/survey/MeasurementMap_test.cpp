@@ -329,26 +329,31 @@ TEST_F(MeasurementMapTest, APrintThatCannotBeMadeOrIsNotAnsweredEndsTheSpinner)
         EXPECT_EQ(notices[0].message, "Bidang tanah belum dipetakan, peta tidak dapat dicetak");
         EXPECT_EQ(check->step, 2);
     }
-    // A refusal, no answer at all and a PNG cut short: the step, the image and its flag stay;
-    // nothing is shown.
+    // A refusal, no answer at all (also when the print server drops the connection once after
+    // reading the job: a second try would be answered) and a PNG cut short: the job is sent once,
+    // the step, the image and its flag stay; nothing is shown.
     notices.clear();
     QFile picture(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/images/check-background.png"));
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
     const QByteArray png = picture.readAll();
-    for (const char* outcome : {"status", "drop", "cut"}) {
+    for (const char* outcome : {"status", "drop", "drop once", "cut"}) {
         SCOPED_TRACE(outcome);
         MeasurementMap& map = open(true);
         QJsonObject rule{{"op", "print/gdel/buildreport.png"}};
         if (QByteArray(outcome) == "status") {
             rule.insert("status", 500);
-        } else if (QByteArray(outcome) == "drop") {
+        } else if (QByteArray(outcome).startsWith("drop")) {
             rule.insert("drop", true);
+            if (QByteArray(outcome) == "drop once")
+                rule.insert("times", 1);
         } else {
             rule.insert("body_b64", QString::fromLatin1(png.left(png.size() / 2).toBase64()));
             rule.insert("content_type", "image/png");
         }
         standIn->setRules(QJsonArray{rule});
+        const qsizetype sent = printRequests().size();
         print(map);
+        EXPECT_EQ(printRequests().size(), sent + 1) << "one press, one job";
         EXPECT_FALSE(check->loading);
         EXPECT_EQ(check->step, 2);
         EXPECT_EQ(check->mapImage(), "earlier image");

@@ -331,7 +331,7 @@ void ApiClient::retireOnClosedConnection(QNetworkReply* reply)
 
 QNetworkReply* ApiClient::postOnce(QNetworkAccessManager& manager, const QNetworkRequest& request, QByteArrayList body)
 {
-    auto* once = new SentOnceBody(body.join());
+    auto* once = new SentOnceBody(std::move(body));
     QNetworkReply* reply = manager.post(request, once);
     // The reply reads the body until it ends: the body goes with it.
     once->setParent(reply);
@@ -523,7 +523,7 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
         if (!sentOnce) {
             reply.reset(manager->post(req, body.join()));
         } else {
-            reply.reset(postOnce(*manager, req, QByteArrayList{std::move(body)}));
+            reply.reset(postOnce(*manager, req, std::move(body)));
         }
     }
 

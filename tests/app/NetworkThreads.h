@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Await.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -21,7 +23,7 @@ inline int networkThreads()
 // a thread whose manager is gone is still counted while it exits.
 inline int networkThreadsAfterTheirEnd(int atMost)
 {
-    QDeadlineTimer guard(10000);
+    QDeadlineTimer guard(kHangGuardMs);
     while (networkThreads() > atMost && !guard.hasExpired())
         QThread::msleep(10);
     return networkThreads();

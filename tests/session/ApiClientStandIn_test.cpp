@@ -807,7 +807,7 @@ TEST(ApiClientStandIn, ACompressedAnswerCutShortFailsAndAWholeOneReadsWhole)
                     return client().postJson(op, "{}");
                 return client().postMultipart(op, {FormPart{"file", "%PDF", "draft.pdf", {}}});
             };
-            const ApiResponse whole = await(send("whole"), 20000);
+            const ApiResponse whole = await(send("whole"));
             EXPECT_EQ(whole.status, 200);
             EXPECT_EQ(whole.body, json);
             EXPECT_EQ(whole.json().toObject().value("data").toArray().size(), 400);
@@ -820,7 +820,7 @@ TEST(ApiClientStandIn, ACompressedAnswerCutShortFailsAndAWholeOneReadsWhole)
     ASSERT_GT(h2.port(), 0) << "sandbox/h2server.py needs python3-h2";
     configureWithLimit(standIn, 600000, h2.apiHost());
     const QueryParams gzipped{{"gzip", "1"}};
-    const ApiResponse whole = await(client().get("whole", gzipped), 20000);
+    const ApiResponse whole = await(client().get("whole", gzipped));
     EXPECT_EQ(whole.status, 200);
     EXPECT_EQ(whole.json().toObject().value("pong"), true);
     for (const char* ending : {"short", "reset-no-error", "reset-internal", "short-404"}) {

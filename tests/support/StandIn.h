@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppConfig.h"
+#include "support/Await.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -93,7 +94,7 @@ public:
     Connections connections();
     // Waits until the idle close has said its goodbye on every HTTPS connection open to the
     // stand-in (none open will do); false when that does not come in time.
-    bool waitUntilIdleClosed(int timeoutMs = 30000);
+    bool waitUntilIdleClosed(int timeoutMs = kHangGuardMs);
     // Lets go the answers a rule's "hold" of that name keeps waiting (reset lets all go).
     void release(const QString& hold);
     // The same, sent without waiting for the stand-in's answer: from inside a loop that what it

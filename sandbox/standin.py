@@ -540,6 +540,7 @@ def main():
     parser.add_argument("--prefix", default="verval", help="API path prefix (may be empty)")
     parser.add_argument("--server-ca", choices=["test", "other"], default="test",
                         help="'other': present a server certificate of the unrelated CA")
+    parser.add_argument("--pictures", help="folder the sample pictures are kept in (default: CERTS/pictures)")
     parser.add_argument("--exit-on-stdin-eof", action="store_true",
                         help="stop when stdin closes (the launching test process is gone)")
     args = parser.parse_args()
@@ -551,7 +552,7 @@ def main():
     load_handlers()
     # Every sample picture is made before the stand-in reports itself ready, so that no request
     # waits for a drawing; the files are kept beside the certificate set for the next start.
-    pictures.prepare(os.path.join(args.certs, "pictures"))
+    pictures.prepare(args.pictures or os.path.join(args.certs, "pictures"))
 
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     name = "other-server" if args.server_ca == "other" else "server"

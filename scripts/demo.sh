@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the application against the local stand-in service (fresh Debian 12, as root):
 # installs what is needed, builds, makes test certificates and secrets, runs the stand-in on
-# free ports of 127.0.0.1 (so that two demos can run side by side) and opens the program.
+# free ports of 127.0.0.1 and opens the program with preferences of this build folder's own (so
+# that demos of two build folders can run side by side).
 # Without an unlocked Secret Service on a session bus that was already running, the program runs
 # in a private session with a throw-away unlocked keyring (scripts/with-keyring.sh). Without a
 # display it runs under a virtual X server and leaves a screenshot in build/demo-screenshot.png.
@@ -30,6 +31,12 @@ if ! sh "$root/scripts/session-keyring.sh"; then
   echo "demo: no unlocked Secret Service on a running session bus; using a private session with a throw-away keyring"
   keyring=(sh "$root/scripts/with-keyring.sh")
 fi
+
+# The program keeps the officer's office in its per-user preferences, enciphered with this
+# demo's secrets: a store of this build folder's own keeps a demo of another build folder, with
+# secrets of its own, from overwriting it under the running window.
+export XDG_CONFIG_HOME=$build/demo-preferences
+mkdir -p "$XDG_CONFIG_HOME"
 
 cd "$build/src"
 if [ -n "${DISPLAY:-}" ]; then

@@ -4,6 +4,7 @@
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
+#include "documents/CheckResults.h"
 #include "documents/ConformityStatement.h"
 #include "session/ScriptedService.h"
 #include "session/ui/HomePage.h"

@@ -18,6 +18,7 @@
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -176,10 +177,22 @@ TEST_F(MeasurementResultsWire, EachPictureIsItsDocumentsOwn)
 }
 
 // The pictures depend on the samples only: by the time the stand-in reports itself ready each
-// is made and kept beside the certificate set, so that no picture waits for a drawing.
+// is made and kept in its picture folder, so that no picture waits for a drawing. The folder is
+// empty at the start: pictures kept by an earlier run would hide a start that made none.
 TEST_F(MeasurementResultsWire, PicturesAreMadeBeforeTheStandInIsReady)
 {
-    const QDir folder(QDir(StandIn::certsDir()).filePath(QStringLiteral("pictures")));
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir folder(scratch.filePath(QStringLiteral("pictures")));
+    // The suite's stand-in serves the tests after this one again.
+    const struct SuiteStandInBack {
+        ~SuiteStandInBack() { standIn->configureApp(); }
+    } back;
+    StandIn::Options options;
+    options.picturesDir = folder.path();
+    StandIn own(options);
+    own.configureApp();
+
     QSet<QByteArray> kept;
     for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
         QFile file(folder.filePath(name));

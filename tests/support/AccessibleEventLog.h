@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 // What assistive technology is handed, event by event, as the application's accessibility
 // mend passes it on (the log sits behind it, where the platform's bridge sits in the

@@ -141,6 +141,8 @@ StandIn::StandIn(const Options& options)
                      QStringLiteral("--exit-on-stdin-eof")};
     if (options.otherServerCa)
         args << QStringLiteral("--server-ca") << QStringLiteral("other");
+    if (!options.picturesDir.isEmpty())
+        args << QStringLiteral("--pictures") << options.picturesDir;
     // Handler faults (named, never with bodies) show in the test's output.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("python3"), args);

@@ -53,6 +53,7 @@ public:
         QString prefix = QStringLiteral("verval");
         bool otherServerCa = false; // present a server certificate from the unrelated CA
         QString dataDir;            // default: sandbox/data
+        QString picturesDir;        // where the sample pictures are kept; default: beside the certificate set
     };
 
     StandIn();

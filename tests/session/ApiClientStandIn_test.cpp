@@ -1099,7 +1099,7 @@ TEST(ApiClientStandIn, AChangingRequestsOwnManagerGoesWithItsReply)
     // managers' threads are gone (the stand-in's control calls keep one).
     const int managersBefore = networkThreads();
     saves(1);
-    ASSERT_TRUE(waitUntil([&] { return networkThreads() <= managersBefore; }));
+    EXPECT_TRUE(waitUntil([&] { return networkThreads() <= managersBefore; }));
     const int tasksBefore = tasksNow();
     const int descriptorsBefore = descriptorsNow();
     constexpr int rounds = 15;

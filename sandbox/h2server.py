@@ -20,7 +20,9 @@ Answers by the last segment of the path, whatever comes before it:
 - "whole": the whole answer;
   each of these with "-" and a status after it ("reset-internal-500", "whole-404") answers that
   status, else 200; with the query "gzip=1" the body is gzipped ("content-encoding: gzip", the
-  length that of the gzipped bytes, an ending cutting those).
+  length that of the gzipped bytes, an ending cutting those); with "nolength=1" no
+  content-length is sent ("short" then ends the stream after half the body, nothing to hold
+  it against).
 
 With --upstream it is instead an HTTP/2 front of the stand-in on that port: every request goes
 on to it over HTTPS/1.1 with the test client's certificate and a "Via: 2 h2server" header, and
@@ -180,7 +182,8 @@ class Connection(asyncio.Protocol):
         if urllib.parse.parse_qs(target.query).get("gzip") == ["1"]:
             body = gzip.compress(BODY, mtime=0)
             headers.append(("content-encoding", "gzip"))
-        headers.append(("content-length", str(len(body))))
+        if urllib.parse.parse_qs(target.query).get("nolength") != ["1"]:
+            headers.append(("content-length", str(len(body))))
         if ending:
             await self.end(stream, ending, headers, body)
             return

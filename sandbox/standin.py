@@ -328,8 +328,13 @@ class ApiHandler(BaseHTTPRequestHandler):
             self.send_header(k, v)
         if body is not answer.body:
             self.send_header("Content-Encoding", "gzip")
+        for k, v in rule.get("headers") or []:
+            self.send_header(str(k), str(v))
         if rule.get("cut") in ("stall", "close"):
             self.send_cut(body, rule["cut"])
+            return
+        if rule.get("cut") in ("chunked", "unframed"):
+            self.send_unframed_cut(body, rule["cut"])
             return
         self.send_header("Content-Length", str(len(body)))
         send_whole(self, body if self.command != "HEAD" else b"")
@@ -347,6 +352,22 @@ class ApiHandler(BaseHTTPRequestHandler):
             except OSError:
                 pass
             return
+        try:
+            self.connection.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+
+    def send_unframed_cut(self, body, how):
+        """Half the body with no length named: one chunk and the last chunk, the answer ended
+        properly, or the connection closed after it."""
+        half = body[: len(body) // 2]
+        if how == "chunked":
+            self.send_header("Transfer-Encoding", "chunked")
+            send_whole(self, b"%x\r\n%s\r\n0\r\n\r\n" % (len(half), half) if half else b"0\r\n\r\n")
+            return
+        self.send_header("Connection", "close")
+        send_whole(self, half)
+        self.close_connection = True
         try:
             self.connection.shutdown(socket.SHUT_RDWR)
         except OSError:

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QByteArrayList>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -236,23 +237,38 @@ void ApiClient::initApiClient(const QSslConfiguration& tls)
     m_retired->clear();
     m_bearer.clear();
     m_tls = tls;
+    // A new session starts without the cookies of the last.
+    m_cookies = std::make_shared<QNetworkCookieJar>();
     newManager();
 }
 
 namespace {
-QNetworkAccessManager* configuredManager()
+// A manager's share of the cookie jar; a child of the manager, it goes with it.
+class CookieJarShare : public QObject {
+public:
+    CookieJarShare(QObject* manager, std::shared_ptr<QNetworkCookieJar> jar) : QObject(manager), m_jar(std::move(jar)) {}
+
+private:
+    std::shared_ptr<QNetworkCookieJar> m_jar;
+};
+} // namespace
+
+QNetworkAccessManager* ApiClient::configuredManager(RequestTimeLimit** limit)
 {
     auto* manager = new QNetworkAccessManager;
     // No redirects: the address is exactly the one formed here.
     manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    manager->setCookieJar(m_cookies.get());
+    m_cookies->setParent(nullptr);
+    new CookieJarShare(manager, m_cookies);
+    *limit = new RequestTimeLimit(manager);
     return manager;
 }
-} // namespace
 
 void ApiClient::newManager()
 {
-    m_manager.reset(configuredManager());
-    auto* limit = new RequestTimeLimit(m_manager.get());
+    RequestTimeLimit* limit = nullptr;
+    m_manager.reset(configuredManager(&limit));
     // A manager set aside earlier, or one outliving the client, retires nothing.
     limit->setOnLimitReached([this, limit, alive = std::weak_ptr<RetiredManagers>(m_retired)] {
         if (!alive.expired() && limit == m_timeLimit)
@@ -276,10 +292,8 @@ void ApiClient::retireManager()
 
 QNetworkAccessManager* ApiClient::singleUseManager(RequestTimeLimit** limit)
 {
-    m_retired->emplace_back(configuredManager());
-    QNetworkAccessManager* manager = m_retired->back().get();
-    *limit = new RequestTimeLimit(manager);
-    return manager;
+    m_retired->emplace_back(configuredManager(limit));
+    return m_retired->back().get();
 }
 
 void ApiClient::keepUntilGone(QNetworkAccessManager* manager, const QList<QNetworkReply*>& replies)
@@ -545,9 +559,15 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
     response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     const QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
     if (!coding.isEmpty() && coding != "identity") {
-        // A coding not asked for cannot be read; a gzip stream that does not end whole was cut.
-        if (coding != "gzip" && coding != "x-gzip")
-            throw RequestFailed(FailureReason::noResponse.toStdString());
+        // A coding not asked for cannot be read: a success without its body is none, while any
+        // other status is still the answer (a 401 ends the session), its body unread. A gzip
+        // stream that does not end whole was cut.
+        if (coding != "gzip" && coding != "x-gzip") {
+            if (response.ok())
+                throw RequestFailed(FailureReason::noResponse.toStdString());
+            response.body.clear();
+            co_return response;
+        }
         QCoro::Task<std::optional<QByteArray>> inflating =
             readBody<std::optional<QByteArray>>(std::move(response.body), &gunzipped, inflateOffThreadBytes);
         std::optional<QByteArray> inflated = co_await std::move(inflating);

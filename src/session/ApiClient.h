@@ -13,6 +13,7 @@
 #include <vector>
 
 class QNetworkAccessManager;
+class QNetworkCookieJar;
 class QNetworkReply;
 class QNetworkRequest;
 class RequestTimeLimit;
@@ -69,6 +70,9 @@ public:
 
 private:
     bool mayCarryBearer(const QUrl& url) const;
+    // Every manager of the client, the shared one and each changing request's own, with the time
+    // limit of its requests (a child of it): made here alone, so that each carries what the others do.
+    QNetworkAccessManager* configuredManager(RequestTimeLimit** limit);
     void newManager();
     void retireManager();
     void retireOnClosedConnection(QNetworkReply* reply);
@@ -88,4 +92,9 @@ private:
     RequestTimeLimit* m_timeLimit = nullptr;
     QSslConfiguration m_tls;
     QString m_bearer;
+    // The session's one cookie jar, set on every manager: a front that pins a session to one
+    // backend by a cookie gets it back on the saves as on the reads. A jar set on a manager of
+    // its thread becomes the manager's child; here it belongs to none, and each manager holds a
+    // share of it, so it goes after the last of them (retired ones outlive the client).
+    std::shared_ptr<QNetworkCookieJar> m_cookies;
 };

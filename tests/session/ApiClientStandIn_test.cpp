@@ -1,3 +1,4 @@
+#include "app/NetworkThreads.h"
 #include "support/Await.h"
 #include "support/Http2Server.h"
 #include "support/StandIn.h"
@@ -8,6 +9,7 @@
 #include "session/WholeAnswer.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -793,8 +795,12 @@ TEST(ApiClientStandIn, ACompressedAnswerCutShortFailsAndAWholeOneReadsWhole)
     for (int i = 0; i < 400; ++i)
         json += (i ? ", " : "") + QByteArray("{\"CATATANID\": \"c-") + QByteArray::number(i) + "\", \"KOLOM1\": \"Hak Milik\"}";
     json += "]}";
+    // Cut with no length to hold the body against, only the gzip stream's own end tells: the
+    // last chunk sent, or the connection closed, after half of it.
     standIn.setRules({rule("whole", {{"body", QString::fromLatin1(json)}}),
-                      rule("cut", {{"cut", "close"}, {"body", QString::fromLatin1(json)}})});
+                      rule("cut", {{"cut", "close"}, {"body", QString::fromLatin1(json)}}),
+                      rule("chunked", {{"cut", "chunked"}, {"body", QString::fromLatin1(json)}}),
+                      rule("unframed", {{"cut", "unframed"}, {"body", QString::fromLatin1(json)}})});
     for (const StandIn::Compression compression : {StandIn::Compression::WhenAccepted, StandIn::Compression::Always}) {
         SCOPED_TRACE(compression == StandIn::Compression::Always ? "compressed unasked" : "compressed when accepted");
         standIn.setCompression(compression);
@@ -811,7 +817,8 @@ TEST(ApiClientStandIn, ACompressedAnswerCutShortFailsAndAWholeOneReadsWhole)
             EXPECT_EQ(whole.status, 200);
             EXPECT_EQ(whole.body, json);
             EXPECT_EQ(whole.json().toObject().value("data").toArray().size(), 400);
-            EXPECT_EQ(outcomeOf(send("cut")), noAnswer);
+            for (const char* cut : {"cut", "chunked", "unframed"})
+                EXPECT_EQ(outcomeOf(send(QString::fromLatin1(cut))), noAnswer) << cut;
         }
     }
     EXPECT_EQ(standIn.requests().last().header("Accept-Encoding"), "gzip") << "asked for gzip, read by the client";
@@ -826,6 +833,43 @@ TEST(ApiClientStandIn, ACompressedAnswerCutShortFailsAndAWholeOneReadsWhole)
     for (const char* ending : {"short", "reset-no-error", "reset-internal", "short-404"}) {
         SCOPED_TRACE(ending);
         EXPECT_EQ(outcomeOf(client().get(QString::fromLatin1(ending), gzipped)), noAnswer);
+    }
+    // No content-length: END_STREAM after half the gzipped bytes.
+    const QueryParams unframed{{"gzip", "1"}, {"nolength", "1"}};
+    EXPECT_EQ(await(client().get("whole", unframed)).json().toObject().value("pong"), true);
+    EXPECT_EQ(outcomeOf(client().get("short", unframed)), noAnswer);
+}
+
+// An answer in a coding the client did not ask for cannot be read: a success fails as a dropped
+// connection does, while any other status still reaches the caller, its body taken as unreadable.
+TEST(ApiClientStandIn, AnAnswerInACodingNotAskedForIsToldByItsStatusWithoutItsBody)
+{
+    StandIn standIn;
+    standIn.configureApp();
+    struct Row {
+        const char* coding;
+        int status;
+        std::string outcome;
+    };
+    const std::vector<Row> rows{
+        {"br", 200, noAnswer}, {"deflate", 200, noAnswer}, {"br", 401, "401 "},
+        {"deflate", 401, "401 "}, {"br", 500, "500 "}, {"deflate", 404, "404 "},
+    };
+    const auto told = [](QCoro::Task<ApiResponse> task) -> std::string {
+        try {
+            const ApiResponse r = await(std::move(task));
+            return std::to_string(r.status) + " " + r.body.toStdString();
+        } catch (const RequestFailed& e) {
+            return e.what();
+        }
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.coding) + " " + std::to_string(row.status));
+        standIn.setRules({rule("coded", {{"status", row.status},
+                                         {"body", "\x8b\x0b\x80{\"message\": \"x\"}"},
+                                         {"headers", QJsonArray{QJsonArray{"Content-Encoding", row.coding}}}})});
+        EXPECT_EQ(told(client().get("coded")), row.outcome);
+        EXPECT_EQ(told(client().postJson("coded", "{}")), row.outcome);
     }
 }
 
@@ -953,6 +997,122 @@ TEST(ApiClientStandIn, CipherMatchesTheService)
     // Enciphered with the pair meant for the other direction, the id is not what was meant.
     const ApiResponse wrong = await(client().get("echoid", {{"id", IdCipher::encryptOfficeId("dok-123")}}));
     EXPECT_FALSE(wrong.status == 200 && wrong.json().toObject().value("plain").toString() == "dok-123");
+}
+
+// Every cookie value a request carried, over any number of Cookie headers.
+QStringList cookiesOf(const StandInRequest& r)
+{
+    QStringList cookies;
+    for (const auto& [name, value] : r.headers)
+        if (name.compare("Cookie", Qt::CaseInsensitive) == 0)
+            for (const QByteArray& cookie : value.split(';'))
+                cookies.append(QString::fromLatin1(cookie.trimmed()));
+    cookies.sort();
+    return cookies;
+}
+
+// A front that pins a session to one backend sets a cookie on one answer: every later request of
+// the session carries it back, the changing ones of every body kind among them, over HTTP/1.1 and
+// HTTP/2; a cookie named for another path goes only there, one for another host nowhere, and
+// no cookie of this host goes to another.
+TEST(ApiClientStandIn, EveryLaterRequestCarriesTheCookiesAnAnswerSet)
+{
+    StandIn standIn;
+    Http2Server front(standIn.port());
+    ASSERT_GT(front.port(), 0) << "sandbox/h2server.py needs python3-h2";
+    const QJsonArray setCookies{QJsonArray{"Set-Cookie", "lbsticky=backend-1; Path=/; Secure; HttpOnly"},
+                                QJsonArray{"Set-Cookie", "narrow=1; Path=/elsewhere"},
+                                QJsonArray{"Set-Cookie", "foreign=1; Domain=other.example; Path=/"}};
+    const std::vector<std::pair<const char*, std::function<QCoro::Task<ApiResponse>()>>> later{
+        {"GET", [] { return client().get("ping"); }},
+        {"JSON", [] { return client().postJson("ping", "{}"); }},
+        {"form", [] { return client().postForm("ping", {{"a", "b"}}); }},
+        {"multipart", [] { return client().postMultipart("ping", {FormPart{"file", "%PDF", "draft.pdf", {}}}); }},
+        {"no body", [] { return client().postPublic("ping"); }},
+        {"GET again", [] { return client().get("ping"); }},
+    };
+    const QStringList sticky{"lbsticky=backend-1"};
+    for (const bool overHttp2 : {false, true}) {
+        SCOPED_TRACE(overHttp2 ? "HTTP/2" : "HTTP/1.1");
+        standIn.setApiHostInFront(overHttp2 ? front.apiHost() : QString());
+        standIn.configureApp();
+        standIn.reset();
+        // Set once, by the session's first answer.
+        standIn.setRules({rule("*", {{"times", 1}, {"headers", setCookies}})});
+        EXPECT_EQ(await(client().get("ping")).status, 200);
+        for (const auto& [kind, send] : later)
+            EXPECT_EQ(await(send()).status, 200) << kind;
+        const QString host = overHttp2 ? front.apiHost() : standIn.apiHost();
+        await(client().getAbsolute(QUrl("https://" + host + "/elsewhere/ua.pdf")));
+        await(client().getAbsolute(QUrl(QStringLiteral("https://localhost:%1/files/ua.pdf").arg(host.section(u':', 1)))));
+
+        const auto received = standIn.requests();
+        ASSERT_EQ(received.size(), int(later.size()) + 3);
+        EXPECT_TRUE(cookiesOf(received[0]).isEmpty());
+        for (std::size_t i = 0; i < later.size(); ++i) {
+            EXPECT_EQ(received[int(i) + 1].header("Via"), overHttp2 ? QByteArray("2 h2server") : QByteArray());
+            EXPECT_EQ(cookiesOf(received[int(i) + 1]), sticky) << later[i].first;
+        }
+        EXPECT_EQ(cookiesOf(received[int(later.size()) + 1]), QStringList({"lbsticky=backend-1", "narrow=1"}));
+        EXPECT_TRUE(cookiesOf(received.last()).isEmpty()) << "another host";
+    }
+    standIn.setApiHostInFront({});
+}
+
+// The threads and file descriptors of this process, as the system counts them.
+int tasksNow()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+int descriptorsNow()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// A changing request's own manager goes when its reply does, its thread and connection with it:
+// after many saves, answered, refused, dropped or past the time limit, the client holds about as
+// many threads and descriptors as before.
+TEST(ApiClientStandIn, AChangingRequestsOwnManagerGoesWithItsReply)
+{
+    StandIn standIn;
+    constexpr int limitMs = 1000;
+    configureWithLimit(standIn, limitMs);
+    standIn.setRules({rule("error", {{"status", 500}, {"body", "{}"}}), rule("gone", {{"drop", true}}),
+                      rule("silent", {{"delay_ms", 600000}})});
+    const auto saves = [](int rounds) {
+        std::string outcomes;
+        for (int i = 0; i < rounds; ++i)
+            for (const char* op : {"ping", "error", "gone"})
+                outcomes += outcomeOf(client().postJson(op, "{}")) + " ";
+        std::vector<std::shared_ptr<SettledRequest>> silent;
+        std::vector<QCoro::Task<void>> tasks;
+        for (int i = 0; i < rounds; ++i) {
+            silent.push_back(std::make_shared<SettledRequest>());
+            tasks.push_back(settleRequest(client().postJson("silent", "{}"), silent.back()));
+        }
+        EXPECT_TRUE(settleAll(silent));
+        for (const auto& r : silent)
+            outcomes += r->outcome + " ";
+        return outcomes;
+    };
+    // What the first ones make for good (the TLS backend) is there before counting; their own
+    // managers' threads are gone (the stand-in's control calls keep one).
+    const int managersBefore = networkThreads();
+    saves(1);
+    EXPECT_TRUE(waitUntil([&] { return networkThreads() <= managersBefore; }));
+    const int tasksBefore = tasksNow();
+    const int descriptorsBefore = descriptorsNow();
+    constexpr int rounds = 15;
+    std::string expected;
+    for (int i = 0; i < rounds; ++i)
+        expected += "200 500 " + noAnswer + " ";
+    for (int i = 0; i < rounds; ++i)
+        expected += noAnswer + " ";
+    EXPECT_EQ(saves(rounds), expected);
+    constexpr int slack = 4;
+    EXPECT_TRUE(waitUntil([&] { return tasksNow() <= tasksBefore + slack && descriptorsNow() <= descriptorsBefore + 2 * slack; }))
+        << tasksNow() - tasksBefore << " threads and " << descriptorsNow() - descriptorsBefore
+        << " descriptors more than before " << 4 * rounds << " saves";
 }
 
 TEST(ApiClientStandIn, ParallelRequestsAreAnsweredConcurrently)

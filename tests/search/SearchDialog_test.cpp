@@ -214,6 +214,8 @@ TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
     const auto cs = Qt::ControlModifier | Qt::ShiftModifier;
     // X keycodes of a PC keyboard: Tab, 1, L, B.
     const quint32 tab = 23, one = 10, l = 46, b = 56;
+    // A platform that gives every key one code.
+    const quint32 same = 1;
     const QList<Case> cases{
         {"ctrl shift L", {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, cs}, {Qt::Key_L, cs}}, 0},
         {"ctrl shift B", {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, cs}, {Qt::Key_B, cs}}, 1},
@@ -238,6 +240,25 @@ TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
          1},
         {"Shift+Tab still held", {{Qt::Key_Backtab, Qt::ShiftModifier, false, tab}, {Qt::Key_L, cs, false, l}},
          std::nullopt},
+        // Posted key events carry no scan code: the key itself tells them apart.
+        {"no scan code: Shift+Tab, Shift let go first",
+         {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Tab, Qt::NoModifier, true}, {Qt::Key_L, cs}}, 0},
+        {"no scan code: Shift+Tab still held", {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_L, cs}}, std::nullopt},
+        // Where every key has the same code, the code tells nothing.
+        {"one code for all: another key held", {{Qt::Key_K, cs, false, same}, {Qt::Key_L, cs, false, same}},
+         std::nullopt},
+        {"one code for all: another key released first",
+         {{Qt::Key_K, cs, false, same}, {Qt::Key_L, cs, false, same}, {Qt::Key_K, cs, true, same},
+          {Qt::Key_B, cs, false, same}},
+         std::nullopt},
+        {"one code for all: both released, then the letter",
+         {{Qt::Key_K, cs, false, same}, {Qt::Key_L, cs, false, same}, {Qt::Key_L, cs, true, same},
+          {Qt::Key_K, cs, true, same}, {Qt::Key_B, cs, false, same}},
+         1},
+        {"one code for all: Shift+Tab, Shift let go first",
+         {{Qt::Key_Backtab, Qt::ShiftModifier, false, same}, {Qt::Key_Tab, Qt::NoModifier, true, same},
+          {Qt::Key_L, cs, false, same}},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -63,16 +63,6 @@ QString shown(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Starts the program on the display; the window mapped for it.
-void startShowingItsWindow(const InstalledProgram& program, const VirtualDisplay& display, WindowCloser& closer,
-                           QProcess& lumora, unsigned long* window)
-{
-    program.start(lumora, display.name());
-    ASSERT_TRUE(lumora.waitForStarted(30000));
-    *window = closer.nextMappedWindow(60000);
-    ASSERT_NE(*window, 0UL) << "no window appeared";
-}
-
 // Closes the window as a window manager does; the program ends with 0.
 void closeAndEnd(WindowCloser& closer, unsigned long window, QProcess& lumora)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowCloser.h"
 #include "support/StandIn.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 // The program of this build run on a virtual X display of the test's own, for the tests that
@@ -111,3 +114,13 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Starts the program on the display; the window mapped for it.
+inline void startShowingItsWindow(const InstalledProgram& program, const VirtualDisplay& display, WindowCloser& closer,
+                                  QProcess& lumora, unsigned long* window)
+{
+    program.start(lumora, display.name());
+    ASSERT_TRUE(lumora.waitForStarted(30000));
+    *window = closer.nextMappedWindow(60000);
+    ASSERT_NE(*window, 0UL) << "no window appeared";
+}

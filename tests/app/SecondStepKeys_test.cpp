@@ -50,10 +50,8 @@ TEST(SecondStepKeys, OnADisplayWithoutAWindowManagerTheOfficeChooserTakesTheKeys
     DisplayInput input(display.name());
     input.movePointer(1599, 999);
     QProcess lumora;
-    program.start(lumora, display.name());
-    ASSERT_TRUE(lumora.waitForStarted(30000));
-    const unsigned long window = closer.nextMappedWindow(60000);
-    ASSERT_NE(window, 0UL) << "no window appeared";
+    unsigned long window = 0;
+    ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &window));
     ASSERT_TRUE(becomes([&] { return input.focusIsIn(window); }, 30000)) << "the window did not take the keyboard";
     const auto asked = [&](const QString& op) {
         for (const StandInRequest& r : standIn.requests())

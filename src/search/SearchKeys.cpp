@@ -18,25 +18,20 @@ constexpr Qt::KeyboardModifiers heldMask =
 
 qsizetype SearchKeyTracker::heldIndex(int key, quint32 scanCode) const
 {
-    // The scan code tells the key where it is given and no other held key shares it.
+    // The same key itself under the same code first; else the code alone, where it is given and
+    // no other held key shares it (its logical key changed with the modifiers: Shift+1 is !).
     qsizetype byCode = -1;
-    if (scanCode != 0) {
-        for (qsizetype i = 0; i < m_held.size(); ++i) {
-            if (m_held.at(i).scanCode != scanCode)
-                continue;
-            if (byCode >= 0) {
-                byCode = -1;
-                break;
-            }
-            byCode = i;
-        }
-    }
-    if (byCode >= 0)
-        return byCode;
-    for (qsizetype i = 0; i < m_held.size(); ++i)
-        if (m_held.at(i).scanCode == scanCode && keyItself(m_held.at(i).key) == keyItself(key))
+    int sharing = 0;
+    for (qsizetype i = 0; i < m_held.size(); ++i) {
+        const HeldKey& held = m_held.at(i);
+        if (held.scanCode != scanCode)
+            continue;
+        if (keyItself(held.key) == keyItself(key))
             return i;
-    return -1;
+        byCode = i;
+        ++sharing;
+    }
+    return scanCode != 0 && sharing == 1 ? byCode : -1;
 }
 
 std::optional<qsizetype> SearchKeyTracker::press(int key, quint32 scanCode, Qt::KeyboardModifiers modifiers)
@@ -62,6 +57,9 @@ std::optional<qsizetype> SearchKeyTracker::press(int key, quint32 scanCode, Qt::
 
 void SearchKeyTracker::release(int key, quint32 scanCode)
 {
+    // A modifier is never held here; its code may be every key's.
+    if (isModifierKey(key))
+        return;
     if (const qsizetype at = heldIndex(key, scanCode); at >= 0)
         m_held.removeAt(at);
 }

@@ -147,8 +147,10 @@ TEST_F(MortgageWalks, UnissuedRepairTakesTheStatementRoadToSelesai)
     EXPECT_TRUE(rowTitles().isEmpty());
 }
 
-// 00126 by the mouse, with Escape from the repair's "Kosong" page back to the evaluation: the
-// first click on "Lanjut Konfirmasi" asks for the statement.
+// 00126 by the mouse through the window, with Escape from the repair's "Kosong" page: it leads
+// back to the evaluation, as its "Kembali" does (not to the entries, as a record page's way
+// back does), so "Lanjut Cek Kesesuaian" comes first; then the first click on "Lanjut
+// Konfirmasi" asks for the statement.
 TEST_F(MortgageWalks, AfterEscapeFromKosongTheFirstClickOnLanjutKonfirmasiAsksForTheStatement)
 {
     // Through the window, as the window system hands the mouse to it.

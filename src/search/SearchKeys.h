@@ -2,7 +2,6 @@
 
 #include <Qt>
 
-#include <QHash>
 #include <QList>
 
 #include <optional>
@@ -21,10 +20,11 @@ inline constexpr SearchKeySet nibSearchKeys{Qt::ControlModifier | Qt::ShiftModif
 
 // Follows the keys held on a shortcut layer and tells which key set a press completes,
 // whatever the order the keys went down in. A set matches only when nothing else is held.
-// A held key is known by the key on the keyboard (the platform's scan code), since its release
-// may name another logical key than its press did: Tab pressed with Shift is Backtab, and let
-// go after Shift it is Tab again. Where the platform gives no scan code (0), the logical key
-// stands for the key on the keyboard.
+// A held key is known by the key on the keyboard, since its release may name another logical
+// key than its press did: Tab pressed with Shift is Backtab, and let go after Shift it is Tab
+// again. The platform's scan code tells the key where it differs from the other held keys'; where
+// there is none (0, a tool that posts key events) or other held keys share it, the key itself
+// does (Backtab standing for Tab).
 class SearchKeyTracker {
 public:
     explicit SearchKeyTracker(QList<SearchKeySet> sets) : m_sets(std::move(sets)) {}
@@ -37,7 +37,12 @@ public:
 
 private:
     QList<SearchKeySet> m_sets;
-    // The keys held other than modifiers: the key on the keyboard, and the logical key its
-    // press gave.
-    QHash<quint64, int> m_held;
+    // A key held other than a modifier: its scan code, and the logical key its press gave.
+    struct HeldKey {
+        quint32 scanCode;
+        int key;
+    };
+    QList<HeldKey> m_held;
+    // The held key a press or release of this key is, or -1.
+    qsizetype heldIndex(int key, quint32 scanCode) const;
 };

@@ -1,4 +1,5 @@
 #include "SearchFixture.h"
+#include "support/Keyboard.h"
 
 #include "search/SearchKeys.h"
 #include "search/ui/SearchDialog.h"
@@ -198,6 +199,36 @@ TEST_F(SearchDialogTest, AnswerAfterTheDialogClosedIsDropped)
     EXPECT_TRUE(notices.isEmpty());
 }
 
+// The page's keys as the platform hands them to the window, where the events carry no scan
+// code or one code for every key: Shift+Tab let go Shift first leaves no key held, and a held
+// Tab keeps Control+Shift+L from opening anything.
+TEST_F(SearchDialogTest, PageKeysWithoutScanCodesThatTellTheKeysApart)
+{
+    auto* layer = new ShortcutLayer(&page);
+    auto* field = new QLineEdit(layer);
+    layer->show();
+    int opened = 0;
+    layer->bind(numberSearchKeys, [&] { ++opened; });
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == page.windowHandle(); }));
+    for (const Keyboard::ScanCodes codes :
+         {Keyboard::ScanCodes::OfTheKey, Keyboard::ScanCodes::None, Keyboard::ScanCodes::OneForAll}) {
+        SCOPED_TRACE(int(codes));
+        layer->setFocus();
+        opened = 0;
+        Keyboard keyboard(codes);
+        ASSERT_NO_FATAL_FAILURE(keyboard.shiftTab());
+        ASSERT_NO_FATAL_FAILURE(keyboard.controlShift(KeyboardKeys::l));
+        EXPECT_EQ(opened, 1) << "Shift+Tab left a key held";
+
+        field->setFocus();
+        ASSERT_NO_FATAL_FAILURE(keyboard.down(KeyboardKeys::tab));
+        ASSERT_NO_FATAL_FAILURE(keyboard.controlShift(KeyboardKeys::l));
+        ASSERT_NO_FATAL_FAILURE(keyboard.up(KeyboardKeys::tab));
+        EXPECT_EQ(opened, 1) << "fired with Tab held";
+    }
+}
+
 TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
 {
     struct Press {
@@ -214,6 +245,8 @@ TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
     const auto cs = Qt::ControlModifier | Qt::ShiftModifier;
     // X keycodes of a PC keyboard: Tab, 1, L, B.
     const quint32 tab = 23, one = 10, l = 46, b = 56;
+    // A platform that gives every key one code.
+    const quint32 same = 1;
     const QList<Case> cases{
         {"ctrl shift L", {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, cs}, {Qt::Key_L, cs}}, 0},
         {"ctrl shift B", {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, cs}, {Qt::Key_B, cs}}, 1},
@@ -238,6 +271,29 @@ TEST(SearchKeysTest, OnlyControlShiftAndTheLetterComplete)
          1},
         {"Shift+Tab still held", {{Qt::Key_Backtab, Qt::ShiftModifier, false, tab}, {Qt::Key_L, cs, false, l}},
          std::nullopt},
+        // Posted key events carry no scan code: the key itself tells them apart.
+        {"no scan code: Shift+Tab, Shift let go first",
+         {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Tab, Qt::NoModifier, true}, {Qt::Key_L, cs}}, 0},
+        {"no scan code: Shift+Tab still held", {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_L, cs}}, std::nullopt},
+        // Where every key has the same code, the code tells nothing.
+        {"one code for all: another key held", {{Qt::Key_K, cs, false, same}, {Qt::Key_L, cs, false, same}},
+         std::nullopt},
+        {"one code for all: another key released first",
+         {{Qt::Key_K, cs, false, same}, {Qt::Key_L, cs, false, same}, {Qt::Key_K, cs, true, same},
+          {Qt::Key_B, cs, false, same}},
+         std::nullopt},
+        {"one code for all: both released, then the letter",
+         {{Qt::Key_K, cs, false, same}, {Qt::Key_L, cs, false, same}, {Qt::Key_L, cs, true, same},
+          {Qt::Key_K, cs, true, same}, {Qt::Key_B, cs, false, same}},
+         1},
+        {"one code for all: Shift let go while Tab is held",
+         {{Qt::Key_Tab, Qt::NoModifier, false, same}, {Qt::Key_Shift, Qt::ShiftModifier, false, same},
+          {Qt::Key_Shift, Qt::NoModifier, true, same}, {Qt::Key_L, cs, false, same}},
+         std::nullopt},
+        {"one code for all: Shift+Tab, Shift let go first",
+         {{Qt::Key_Backtab, Qt::ShiftModifier, false, same}, {Qt::Key_Tab, Qt::NoModifier, true, same},
+          {Qt::Key_L, cs, false, same}},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

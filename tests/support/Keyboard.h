@@ -49,6 +49,11 @@ inline const KeyboardKey b{56, Qt::Key_B, Qt::Key_B, QStringLiteral("b"), QStrin
 // (Tab with Shift held is Backtab, Control with a letter gives its control character).
 class Keyboard {
 public:
+    // The scan codes the events carry: the key's own, none (a tool that posts key events), or
+    // one for every key (a platform that tells no keys apart).
+    enum class ScanCodes { OfTheKey, None, OneForAll };
+    explicit Keyboard(ScanCodes codes = ScanCodes::OfTheKey) : m_codes(codes) {}
+
     void down(const KeyboardKey& k) { send(QEvent::KeyPress, k); }
     void up(const KeyboardKey& k) { send(QEvent::KeyRelease, k); }
 
@@ -75,6 +80,7 @@ public:
     }
 
 private:
+    ScanCodes m_codes;
     Qt::KeyboardModifiers m_held;
 
     void send(QEvent::Type type, const KeyboardKey& k)
@@ -85,8 +91,9 @@ private:
         QString text = shifted ? k.shiftedText : k.text;
         if ((m_held & Qt::ControlModifier) && text.size() == 1 && text.at(0).isLetter())
             text = QString(QChar(text.at(0).toUpper().unicode() - u'A' + 1));
+        const quint32 scanCode = m_codes == ScanCodes::OfTheKey ? k.scanCode : m_codes == ScanCodes::None ? 0 : 1;
         QWindowSystemInterface::handleExtendedKeyEvent(window, type, shifted ? k.shiftedKey : k.key, m_held,
-                                                       k.scanCode, 0, 0, text);
+                                                       scanCode, 0, 0, text);
         if (k.modifier != Qt::NoModifier)
             m_held.setFlag(k.modifier, type == QEvent::KeyPress);
         spin(1);

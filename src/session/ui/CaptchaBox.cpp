@@ -87,6 +87,8 @@ QString CaptchaPainter::paint(QPainter& p, const QSizeF& canvas) const
 void CaptchaBox::setAsked(bool asked)
 {
     m_canvas->setAccessibleDescription(asked ? captchaInstruction() : QString());
+    // A code no longer asked for is not reloaded: the button is no stop for the keys either.
+    m_refresh->setEnabled(asked);
 }
 
 CaptchaCanvas::CaptchaCanvas(CaptchaBox* box)

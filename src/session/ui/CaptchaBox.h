@@ -54,7 +54,8 @@ public:
     QToolButton* refreshButton() const { return m_refresh; }
     // The picture of the code (a graphic for assistive technology).
     QWidget* picture() const { return m_canvas; }
-    // Whether the code is asked for: the picture tells what to type only while its field is on.
+    // Whether the code is asked for: the picture tells what to type, and the refresh button
+    // draws a new code, only while its field is on.
     void setAsked(bool asked);
 
 Q_SIGNALS:

@@ -96,8 +96,11 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     const bool agreementFirst = m_flow->sa();
     LoginForm::layOut(this, m_left, agreementFirst ? 2 : 1, column, 1);
     Accessibility::setRole(m_left, QAccessible::Client);
-    Accessibility::namePage(this, QStringLiteral("Login tahap kedua: pilih kantor dan isi OTP-Authenticator"),
-                            {agreementFirst ? intro->text() : QString()});
+    // The agreement's opening line is its own label's: the page's description as well would
+    // have it said twice in a row.
+    Accessibility::namePage(this, QStringLiteral("Login tahap kedua: pilih kantor dan isi OTP-Authenticator"));
+    // The page hands its keys to the office chooser, its first control, as it opens.
+    setFocusProxy(m_offices);
 
     m_flow->setNoticeSink([this](NoticeKind kind, const QString& title, const QString& message) {
         showNotice(this, kind, title, message);

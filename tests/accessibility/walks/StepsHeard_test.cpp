@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <ostream>
@@ -265,6 +266,21 @@ TEST_F(StepsHeard, CaptchaStepOpensOnItsFieldAndItsSaveIsSaidOnce)
     // The step, finished and drawn again in place, is not said again.
     for (const QString& said : log.notificationsShown())
         EXPECT_FALSE(said.contains("3. Pengesahan")) << "said again: " << said.toStdString();
+
+    // Tab goes round the page past the code no longer asked for: its reload is no stop, nor
+    // offered.
+    QAbstractButton* reload = page->captchaBox()->refreshButton();
+    QStringList stops;
+    for (int press = 0; press < 30; ++press) {
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+        EXPECT_NE(keyFocus(), reload) << "Tab " << press + 1 << " rests on \"Muat ulang captcha\" after "
+                                      << stops.join(", ").toStdString();
+        if (keyFocus() == frame->rowList())
+            break;
+        stops << QString::fromStdString(widgetName(keyFocus()));
+    }
+    EXPECT_EQ(keyFocus(), frame->rowList()) << "Tab did not come round: " << stops.join(", ").toStdString();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(reload)->state().disabled) << "the reload is offered";
 }
 
 // The survey document and the floor plan: "Verifikasi" opens the picture step on its picture,

@@ -1,3 +1,4 @@
+#include "support/Keyboard.h"
 #include "support/MortgageSurveyWalk.h"
 #include "support/Screenshots.h"
 
@@ -144,6 +145,56 @@ TEST_F(MortgageWalks, UnissuedRepairTakesTheStatementRoadToSelesai)
     EXPECT_EQ(noticeText(), "Surat pernyataan kesesuaian data berhasil disimpan");
     EXPECT_EQ(requestCount("savekesesuaianbt"), 1);
     EXPECT_TRUE(rowTitles().isEmpty());
+}
+
+// 00126 by the mouse through the window, with Escape from the repair's "Kosong" page: it leads
+// back to the evaluation, as its "Kembali" does (not to the entries, as a record page's way
+// back does), so "Lanjut Cek Kesesuaian" comes first; then the first click on "Lanjut
+// Konfirmasi" asks for the statement.
+TEST_F(MortgageWalks, AfterEscapeFromKosongTheFirstClickOnLanjutKonfirmasiAsksForTheStatement)
+{
+    // Through the window, as the window system hands the mouse to it.
+    const auto clickAt = [](QWidget* w, QPoint at) {
+        QWidget* top = w->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(top, at));
+        spin(5);
+    };
+    const auto clickButton = [&](const QString& text) {
+        QAbstractButton* b = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (b = buttonCalled(view(), text)) != nullptr; })) << text.toStdString();
+        clickAt(b, b->rect().center());
+    };
+    const auto clickRow = [&](int row) {
+        QAbstractItemView* list = listViewNamed(view(), "Entries");
+        ASSERT_TRUE(list);
+        spin(1);
+        clickAt(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+    };
+    ASSERT_NO_FATAL_FAILURE(openBook("00126"));
+    ASSERT_NO_FATAL_FAILURE(clickButton("Lanjut Cek Kesesuaian"));
+    ASSERT_NO_FATAL_FAILURE(clickRow(0));
+    auto* record = qobject_cast<RecordPageView*>(view());
+    ASSERT_TRUE(record);
+    clickAt(record->checkBox(), record->checkBox()->rect().center());
+    ASSERT_TRUE(waitUntil([&] {
+        auto* now = qobject_cast<RecordPageView*>(view());
+        return now && now->checkBox()->isChecked() && now->backButton()->isVisible();
+    }));
+    QWidget* back = qobject_cast<RecordPageView*>(view())->backButton();
+    clickAt(back, back->rect().center());
+    ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
+    ASSERT_NO_FATAL_FAILURE(clickRow(1));
+    ASSERT_TRUE(view()->findChild<QLabel*>() && view()->findChild<QLabel*>()->text() == "Kosong");
+    Keyboard keyboard;
+    ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::escape));
+    ASSERT_EQ(page->state().step, MortgageBookStep::Evaluation);
+    ASSERT_NO_FATAL_FAILURE(clickButton("Lanjut Cek Kesesuaian"));
+    ASSERT_EQ(page->state().step, MortgageBookStep::Verification);
+    ASSERT_NO_FATAL_FAILURE(clickButton("Lanjut Konfirmasi"));
+    EXPECT_EQ(page->state().step, MortgageBookStep::DraftApproval) << "the first click did nothing";
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; }))
+        << noticeText().toStdString();
+    EXPECT_EQ(requestCount("createkesesuaianbtht"), 1);
 }
 
 // 00123 by the keyboard alone, with no mouse event: the entries ticked on their record pages,

@@ -2,6 +2,7 @@
 #include "support/AccessibleEventLog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,6 +43,32 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 };
+
+namespace {
+
+// The name of the innermost named panel around the object: where a reader says it is.
+QString namedPaneAround(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    for (iface = iface ? iface->parent() : nullptr; iface; iface = iface->parent())
+        if (iface->role() == QAccessible::Pane && !iface->text(QAccessible::Name).isEmpty())
+            return iface->text(QAccessible::Name);
+    return QString();
+}
+
+// What a reader reads of the objects on screen, in their order: each one's name and description.
+void readInOrder(QAccessibleInterface* iface, QStringList& said)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+        if (const QString text = iface->text(t); !text.isEmpty())
+            said << text;
+    for (int i = 0; i < iface->childCount(); ++i)
+        readInOrder(iface->child(i), said);
+}
+
+} // namespace
 
 // Typing, erasing, undoing, pasting and setting the password: no event of the field carries a
 // character of it, while the field holds it as typed.
@@ -153,18 +180,23 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     AccessibleEventLog arrival;
     OtpPage* otp = secondStep();
     ASSERT_NE(otp, nullptr);
-    const int focus = arrival.first(otp, QAccessible::Focus);
-    ASSERT_GE(focus, 0) << "the page takes the focus";
-    EXPECT_EQ(arrival.events.at(focus).role, QAccessible::Pane);
-    EXPECT_EQ(arrival.events.at(focus).name, "Login tahap kedua: pilih kantor dan isi OTP-Authenticator");
-
+    // The focus lands on the office chooser, inside the page named by its step.
     OfficeSelector* selector = otp->officeSelector();
+    const int focus = arrival.first(selector, QAccessible::Focus);
+    ASSERT_GE(focus, 0) << "the office chooser takes the focus";
+    EXPECT_EQ(arrival.events.at(focus).role, QAccessible::ComboBox);
+    EXPECT_EQ(namedPaneAround(selector), "Login tahap kedua: pilih kantor dan isi OTP-Authenticator");
+
     AccessibleEventLog choosing;
     chooseFirstOfficeByKeys(otp);
     ASSERT_FALSE(selector->menu()->isVisible());
     ASSERT_EQ(selector->shownText(), "Kantor Pertanahan Kota Arunika");
     const int back = choosing.last(selector, QAccessible::Focus);
-    ASSERT_GT(back, choosing.first(selector, QAccessible::Focus)) << "the focus comes back to the chooser";
+    ASSERT_GE(back, 0) << "the focus comes back to the chooser";
+    const auto inTheList = std::find_if(choosing.events.cbegin(), choosing.events.cbegin() + back, [&](const HeardEvent& e) {
+        return e.type == QAccessible::Focus && e.object != selector;
+    });
+    ASSERT_NE(inTheList, choosing.events.cbegin() + back) << "the focus went into the chooser's list first";
     EXPECT_EQ(choosing.events.at(back).name, "Kantor Pertanahan Kota Arunika");
     const int renamed = choosing.last(selector, QAccessible::NameChanged);
     EXPECT_TRUE(renamed >= 0 && renamed < back) << "the change is told before the focus returns";
@@ -181,3 +213,29 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     EXPECT_EQ(pressing.notificationsShown(), QStringList{QStringLiteral("Kesalahan\nOTP tidak sesuai")});
 }
 
+
+// The second step of an officer who still has to accept the agreement: its opening line is said
+// once, where it shows above the document, whether the focus arrives or the page is read.
+TEST_F(ScreenReaderLogin, TheAgreementsOpeningLineIsSaidOnce)
+{
+    const QString line = QStringLiteral("Harap dibaca dengan seksama Perjanjian Penggunaan Aplikasi berikut ini:");
+    AccessibleEventLog arrival;
+    LoginPage* page = openFocused();
+    QTest::keyClicks(page->userNameField(), TestUsers::newOfficer);
+    QTest::keyClicks(page->passwordField(), TestUsers::newOfficerPassword);
+    QTest::keyClick(page->passwordField(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return app.otpPage() != nullptr || app.notice().has_value(); }));
+    OtpPage* otp = app.otpPage();
+    ASSERT_NE(otp, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return otp->leftPanel() == 2; })) << "the agreement is shown";
+
+    int heard = 0;
+    for (const HeardEvent& e : arrival.events)
+        if (e.type == QAccessible::Focus || e.type == QAccessible::ObjectShow)
+            heard += int(QStringList({e.name, e.description}).count(line));
+    EXPECT_LE(heard, 1) << "said as the focus came and the page showed";
+
+    QStringList said;
+    readInOrder(QAccessible::queryAccessibleInterface(otp), said);
+    EXPECT_EQ(said.count(line), 1) << said.join(" | ").toStdString();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/WindowCloser.h"
+#include "support/StandIn.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+// The program of this build run on a virtual X display of the test's own, for the tests that
+// drive its window from outside as a window manager, a keyboard and a mouse do.
+
+// A virtual X display of the test's own (a screen of the given size), gone with the object.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const QByteArray& screen = "1280x800")
+    {
+        // Xvfb writes the number of the display it took to the descriptor it is given: here its
+        // output.
+        m_server.start(QStringLiteral("sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1x24 -nolisten tcp -noreset 3>&1 2>/dev/null")
+                            .arg(QString::fromLatin1(screen))});
+        QByteArray line;
+        const QDeadlineTimer deadline(30000);
+        while (!line.contains('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning)
+            if (m_server.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+                line += m_server.readAllStandardOutput();
+        if (!line.contains('\n'))
+            throw std::runtime_error("Xvfb did not start");
+        m_name = ':' + line.trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+    const QByteArray& name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QByteArray m_name;
+};
+
+// Polls the display for a state the window manager reaches by itself; false at the bound.
+inline bool becomes(const std::function<bool()>& reached, int timeoutMs = 30000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!reached()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// The program of this build, installed in a folder of its own with its settings file written
+// for the stand-in beside it (the program reads it from its own folder) and the build's assets.
+class InstalledProgram {
+public:
+    explicit InstalledProgram(StandIn& standIn)
+        : m_dir(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("program-exit-XXXXXX")))
+    {
+        if (!m_dir.isValid())
+            throw std::runtime_error("no folder for the program");
+        const QString built = QStringLiteral(LUMORA_PROGRAM);
+        // A hard link where the folder allows it: the built program is large.
+        if (::link(QFile::encodeName(built).constData(), QFile::encodeName(path()).constData()) != 0
+            && !QFile::copy(built, path()))
+            throw std::runtime_error("the program could not be placed");
+        QFile::link(QFileInfo(built).dir().filePath(QStringLiteral("assets")), m_dir.filePath(QStringLiteral("assets")));
+        StandIn::AppSetup setup;
+        setup.initClient = false;
+        standIn.configureApp(setup);
+        if (!QFile::copy(standIn.iniPath(), m_dir.filePath(QStringLiteral("lumora.ini"))))
+            throw std::runtime_error("the settings could not be written");
+        QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("lumora")); }
+
+    // The environment it runs in: on the display, with a preferences store of its own.
+    QProcessEnvironment environment(const QByteArray& display) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        return env;
+    }
+
+    // Starts it on the display, its output dropped and its errors shown.
+    void start(QProcess& process, const QByteArray& display) const
+    {
+        process.setProcessEnvironment(environment(display));
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(path(), {});
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Starts the program on the display; the window mapped for it.
+inline void startShowingItsWindow(const InstalledProgram& program, const VirtualDisplay& display, WindowCloser& closer,
+                                  QProcess& lumora, unsigned long* window)
+{
+    program.start(lumora, display.name());
+    ASSERT_TRUE(lumora.waitForStarted(30000));
+    *window = closer.nextMappedWindow(60000);
+    ASSERT_NE(*window, 0UL) << "no window appeared";
+}

@@ -599,7 +599,13 @@ def main():
             threading.Event().wait()
     except KeyboardInterrupt:
         pass
-    # The servers run on daemon threads: leaving main ends them at once.
+    # The servers run on daemon threads, some still in TLS work as the clients' connections
+    # close. Leaving main would run the interpreter's end and OpenSSL's exit handlers beside them,
+    # which crashed now and then ("double free or corruption"): the process ends here instead,
+    # its threads with it, and no exit handler runs.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(0)
 
 
 if __name__ == "__main__":

@@ -1076,6 +1076,7 @@ TEST_F(AccessiblePages, AStepThatAppearsBesideTheFocusIsAnnounced)
     const StepSubject evaluation{LandBookStep::Evaluation, 1, {}};
     AccessibleEventLog log;
     frame->setStepView(buildEvaluationView(source.state), evaluation);
+    ASSERT_TRUE(waitUntil([&] { return !log.notificationsShown().isEmpty(); })) << "the step was not said";
     spin(30);
     ASSERT_EQ(log.notificationsShown().size(), 1);
     const QString said = log.notificationsShown().first();
@@ -1101,8 +1102,8 @@ TEST_F(AccessiblePages, AStepThatAppearsBesideTheFocusIsAnnounced)
     frame->stepView()->findChild<QPushButton*>()->setFocus(Qt::TabFocusReason);
     AccessibleEventLog again;
     frame->setStepView(buildVerificationView(source.state), StepSubject{LandBookStep::Verification, 2, {}});
-    spin(30);
-    EXPECT_TRUE(frame->stepView()->isAncestorOf(QApplication::focusWidget()));
+    // The new step takes the focus a turn or more of the event loop after it shows.
+    EXPECT_TRUE(waitUntil([&] { return again.focusTold() && frame->stepView()->isAncestorOf(QApplication::focusWidget()); }));
     EXPECT_TRUE(again.notificationsShown().isEmpty());
     QAccessibleInterface* step = QAccessible::queryAccessibleInterface(frame->stepView());
     EXPECT_EQ(step->role(), QAccessible::Pane);

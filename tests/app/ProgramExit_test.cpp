@@ -42,7 +42,7 @@ public:
         m_manager.setStandardOutputFile(QProcess::nullDevice());
         m_manager.setStandardErrorFile(QProcess::nullDevice());
         m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!m_manager.waitForStarted(30000))
+        if (!m_manager.waitForStarted(kHangGuardMs))
             throw std::runtime_error("openbox did not start");
     }
     ~WindowManager()
@@ -67,7 +67,7 @@ QString shown(const QRect& r)
 void closeAndEnd(WindowCloser& closer, unsigned long window, QProcess& lumora)
 {
     closer.close(window);
-    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
+    ASSERT_TRUE(lumora.waitForFinished(kHangGuardMs)) << "the program did not end after its window was closed";
     EXPECT_EQ(lumora.exitCode(), 0);
 }
 
@@ -85,12 +85,12 @@ TEST(ProgramExit, ClosedRightAfterItsWindowAppearsItEndsCleanly)
             WindowCloser closer(display.name());
             QProcess lumora;
             program.start(lumora, display.name());
-            ASSERT_TRUE(lumora.waitForStarted(30000));
-            const unsigned long window = closer.nextMappedWindow(60000);
+            ASSERT_TRUE(lumora.waitForStarted(kHangGuardMs));
+            const unsigned long window = closer.nextMappedWindow(kHangGuardMs);
             ASSERT_NE(window, 0UL) << "no window appeared";
             QThread::msleep(delayMs);
             closer.close(window);
-            ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
+            ASSERT_TRUE(lumora.waitForFinished(kHangGuardMs)) << "the program did not end after its window was closed";
             EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit) << "the program crashed";
             EXPECT_EQ(lumora.exitCode(), 0);
         }
@@ -125,24 +125,32 @@ TEST(ProgramWindow, OnA1366x768ScreenItsRestoredWindowLiesWithinTheScreen)
     StandIn standIn;
     VirtualDisplay display("1366x768");
     WindowManager manager(display.name());
-    ASSERT_TRUE(WindowCloser(display.name()).waitForWindowManager(30000)) << "the window manager did not come up";
+    ASSERT_TRUE(WindowCloser(display.name()).waitForWindowManager(kHangGuardMs)) << "the window manager did not come up";
     InstalledProgram program(standIn);
     WindowCloser closer(display.name());
     QProcess lumora;
     unsigned long mapped = 0;
     ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &mapped));
+    // The manager marks the window it manages once it has taken it into its frame.
+    ASSERT_TRUE(becomes([&] { return closer.clientIn(mapped) != mapped; })) << "the window manager took no window";
     const unsigned long window = closer.clientIn(mapped);
     const QRect available(0, 0, 1366, 768);
+    // The program asks for the maximized state before its window is mapped, so the state is seen
+    // before the manager has framed the window: the frame and its title bar come after it.
+    auto framedWithin = [&] {
+        return available.contains(closer.frameOnScreen(window))
+               && closer.frameOnScreen(window).height() > closer.areaOnScreen(window).height();
+    };
+    auto where = [&] {
+        return "the window lies at " + shown(closer.frameOnScreen(window)).toStdString() + ", its own area at "
+               + shown(closer.areaOnScreen(window)).toStdString() + "; the screen is 1366x768";
+    };
     ASSERT_TRUE(becomes([&] { return closer.isMaximized(window); })) << "the window did not open maximized";
-    EXPECT_TRUE(available.contains(closer.frameOnScreen(window))) << shown(closer.frameOnScreen(window)).toStdString();
-    EXPECT_GT(closer.frameOnScreen(window).height(), closer.areaOnScreen(window).height()) << "no title bar";
+    EXPECT_TRUE(becomes(framedWithin)) << "maximized, not framed within the screen with a title bar: " << where();
 
     closer.setMaximized(window, false);
     ASSERT_TRUE(becomes([&] { return !closer.isMaximized(window); })) << "the window was not restored";
-    EXPECT_TRUE(becomes([&] { return available.contains(closer.frameOnScreen(window)); }, 10000))
-        << "restored, the window lies at " << shown(closer.frameOnScreen(window)).toStdString()
-        << ", its own area at " << shown(closer.areaOnScreen(window)).toStdString() << ", beyond the screen's 1366x768";
-    EXPECT_GT(closer.frameOnScreen(window).height(), closer.areaOnScreen(window).height()) << "no title bar";
+    EXPECT_TRUE(becomes(framedWithin)) << "restored, not framed within the screen with a title bar: " << where();
     ASSERT_NO_FATAL_FAILURE(closeAndEnd(closer, window, lumora));
 }
 
@@ -162,31 +170,30 @@ TEST(ProgramWindow, OnADisplayWithoutAWindowManagerTheLoginPageTakesTheKeys)
     input.movePointer(1599, 999);
     QProcess lumora;
     program.start(lumora, display.name());
-    ASSERT_TRUE(lumora.waitForStarted(30000));
-    const unsigned long window = closer.nextMappedWindow(60000);
+    ASSERT_TRUE(lumora.waitForStarted(kHangGuardMs));
+    const unsigned long window = closer.nextMappedWindow(kHangGuardMs);
     ASSERT_NE(window, 0UL) << "no window appeared";
-    EXPECT_TRUE(becomes([&] { return input.focusIsIn(window); }, 30000)) << "the window did not take the keyboard";
+    EXPECT_TRUE(becomes([&] { return input.focusIsIn(window); })) << "the window did not take the keyboard";
     // The login page asks for the latest version as it shows.
     ASSERT_TRUE(becomes([&] {
         for (const StandInRequest& r : standIn.requests())
             if (r.op == QLatin1String("getversiterakhir"))
                 return true;
         return false;
-    }, 60000)) << "the login page did not show";
+    })) << "the login page did not show";
 
     const QString user = QStringLiteral("petugas");
     const QString password = QStringLiteral("Uji-Petugas-1");
     input.type(user);
     input.press("Tab");
     input.type(password);
-    input.press("Return");
     std::optional<QUrlQuery> login;
-    becomes([&] {
+    pressReturnUntilSent(input, [&] {
         for (const StandInRequest& r : standIn.requests())
             if (r.family == QLatin1String("token"))
                 login = QUrlQuery(QString::fromUtf8(r.body));
         return login.has_value();
-    }, 60000);
+    });
     ASSERT_TRUE(login) << "no login was sent";
 
     // Compared, never printed: a field may hold the password.
@@ -195,7 +202,7 @@ TEST(ProgramWindow, OnADisplayWithoutAWindowManagerTheLoginPageTakesTheKeys)
     EXPECT_TRUE(login->queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded) == password)
         << "the password was not the one typed into its field";
     closer.close(window);
-    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
+    ASSERT_TRUE(lumora.waitForFinished(kHangGuardMs)) << "the program did not end after its window was closed";
 }
 
 } // namespace

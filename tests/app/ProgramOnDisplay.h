@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DisplayInput.h"
 #include "app/WindowCloser.h"
 #include "support/StandIn.h"
 
@@ -34,7 +35,7 @@ public:
                         QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1x24 -nolisten tcp -noreset 3>&1 2>/dev/null")
                             .arg(QString::fromLatin1(screen))});
         QByteArray line;
-        const QDeadlineTimer deadline(30000);
+        const QDeadlineTimer deadline(kHangGuardMs);
         while (!line.contains('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning)
             if (m_server.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
                 line += m_server.readAllStandardOutput();
@@ -56,8 +57,9 @@ private:
     QByteArray m_name;
 };
 
-// Polls the display for a state the window manager reaches by itself; false at the bound.
-inline bool becomes(const std::function<bool()>& reached, int timeoutMs = 30000)
+// Polls the display for a state the window manager reaches by itself; false at the bound, which
+// only guards against a hang.
+inline bool becomes(const std::function<bool()>& reached, int timeoutMs = kHangGuardMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!reached()) {
@@ -120,7 +122,24 @@ inline void startShowingItsWindow(const InstalledProgram& program, const Virtual
                                   QProcess& lumora, unsigned long* window)
 {
     program.start(lumora, display.name());
-    ASSERT_TRUE(lumora.waitForStarted(30000));
-    *window = closer.nextMappedWindow(60000);
+    ASSERT_TRUE(lumora.waitForStarted(kHangGuardMs));
+    *window = closer.nextMappedWindow(kHangGuardMs);
     ASSERT_NE(*window, 0UL) << "no window appeared";
+}
+
+// Presses Return until the login is sent. The login page takes Return only once it offers the
+// login, after it has read the version answer, and nothing outside the window shows when that
+// is: as an officer whose first Return did nothing, the test presses it again. A press while the
+// login is on its way starts nothing more.
+inline bool pressReturnUntilSent(DisplayInput& input, const std::function<bool()>& sent)
+{
+    const QDeadlineTimer guard(kHangGuardMs);
+    while (!guard.hasExpired()) {
+        if (sent())
+            return true;
+        input.press("Return");
+        if (becomes(sent, 5000))
+            return true;
+    }
+    return sent();
 }

@@ -52,31 +52,37 @@ TEST(SecondStepKeys, OnADisplayWithoutAWindowManagerTheOfficeChooserTakesTheKeys
     QProcess lumora;
     unsigned long window = 0;
     ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &window));
-    ASSERT_TRUE(becomes([&] { return input.focusIsIn(window); }, 30000)) << "the window did not take the keyboard";
+    ASSERT_TRUE(becomes([&] { return input.focusIsIn(window); })) << "the window did not take the keyboard";
     const auto asked = [&](const QString& op) {
         for (const StandInRequest& r : standIn.requests())
             if (r.op == op)
                 return true;
         return false;
     };
-    ASSERT_TRUE(becomes([&] { return asked(QStringLiteral("getversiterakhir")); }, 60000)) << "the login page did not show";
+    ASSERT_TRUE(becomes([&] { return asked(QStringLiteral("getversiterakhir")); })) << "the login page did not show";
 
     // The officer who still has to accept the agreement: the second step asks for it as it shows.
     input.type(TestUsers::newOfficer);
     input.press("Tab");
     input.type(TestUsers::newOfficerPassword);
-    input.press("Return");
-    ASSERT_TRUE(becomes([&] { return asked(QStringLiteral("dokumen/perjanjian-penggunaan-aplikasi.pdf")); }, 60000))
+    const auto loginSent = [&] {
+        for (const StandInRequest& r : standIn.requests())
+            if (r.family == QLatin1String("token"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(pressReturnUntilSent(input, loginSent)) << "no login was sent";
+    ASSERT_TRUE(becomes([&] { return asked(QStringLiteral("dokumen/perjanjian-penggunaan-aplikasi.pdf")); }))
         << "the second step did not show";
     ASSERT_FALSE(popUpShows(display.name()));
 
     input.press("space");
-    EXPECT_TRUE(becomes([&] { return popUpShows(display.name()); }, 30000))
+    EXPECT_TRUE(becomes([&] { return popUpShows(display.name()); }))
         << "Space opened no list: the office chooser did not have the keys";
     input.press("Down");
     input.press("Return");
-    EXPECT_TRUE(becomes([&] { return !popUpShows(display.name()); }, 30000)) << "Return did not close the list";
+    EXPECT_TRUE(becomes([&] { return !popUpShows(display.name()); })) << "Return did not close the list";
 
     closer.close(window);
-    ASSERT_TRUE(lumora.waitForFinished(60000)) << "the program did not end after its window was closed";
+    ASSERT_TRUE(lumora.waitForFinished(kHangGuardMs)) << "the program did not end after its window was closed";
 }

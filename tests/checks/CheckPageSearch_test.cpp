@@ -307,8 +307,9 @@ TEST_F(CheckPageSearchTest, BackClosesThePageOnItsStack)
                         Qt::NoModifier);
     QCoreApplication::sendEvent(SearchDialog::openOver(checkPage), &outside);
     // The shortcut layer has the focus again once the dialog is gone.
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() != nullptr; }));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShortcutLayer");
+    EXPECT_TRUE(waitUntil([&] {
+        return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "ShortcutLayer";
+    })) << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     QPushButton* back = checkPage->findChild<QPushButton*>("Back");
     EXPECT_EQ(back->text(), QStringLiteral("\u2190")) << "the bar's way back is an arrow, not a word";
     back->click();

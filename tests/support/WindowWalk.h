@@ -196,6 +196,15 @@ std::shared_ptr<bool> whenDialogOpens(std::function<void(T*)> handle, int timeou
 
 // What every walk fixture does in the window it holds: the typed login, the home tiles, the
 // notice shown. Mixed into a test fixture beside the way it holds the stand-in.
+// Gives the window the keyboard, as a display without a window manager does when asked, and
+// says whether it came (offscreen the activation comes a turn of the event loop later).
+inline bool madeActive(QWidget* window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return waitUntil([&] { return QApplication::activeWindow() == window; });
+}
+
 class WindowWalk {
 protected:
     virtual ~WindowWalk() = default;
@@ -222,10 +231,10 @@ protected:
             ADD_FAILURE() << "no login page";
             return nullptr;
         }
-        // On a display server without a window manager the window gets the keyboard when asked.
-        root->activateWindow();
-        QApplication::setActiveWindow(root);
-        waitUntil([&] { return QApplication::activeWindow() == root; }, 2000);
+        if (!madeActive(root)) {
+            ADD_FAILURE() << "the window did not become active";
+            return nullptr;
+        }
         typeInto(login->userNameField(), user);
         typeInto(login->passwordField(), password);
         // The documentation's login pictures are the new officer's, agreement and all.
@@ -337,9 +346,7 @@ protected:
             AppRoot* root = window();
             auto* login = root ? qobject_cast<LoginPage*>(root->stack()->top()) : nullptr;
             ASSERT_TRUE(login && waitUntil([&] { return login->loginButton()->isVisible(); })) << "no login page";
-            root->activateWindow();
-            QApplication::setActiveWindow(root);
-            waitUntil([&] { return QApplication::activeWindow() == root; }, 2000);
+            ASSERT_TRUE(madeActive(root)) << "the window did not become active";
             ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == login->userNameField(); }, "the user name"));
             ASSERT_NO_FATAL_FAILURE(typeKeys(user));
             ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == login->passwordField(); }, "the password"));

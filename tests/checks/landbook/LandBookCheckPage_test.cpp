@@ -783,11 +783,14 @@ TEST_F(LandBookCheckPageTest, VerificationRoundByTheKeyboardKeepsTheListsPlace)
     ASSERT_TRUE(waitUntil([&] { return page->isActiveWindow(); }));
     button("Verifikasi")->setFocus();
     pressKey(QApplication::focusWidget(), Qt::Key_Space);
-    spin(10);
-    ASSERT_EQ(state().step, LandBookStep::Verification);
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Verification; }));
     auto entries = [&] { return listViewNamed(view(), "Entries"); };
     auto firstShown = [&] { return entries()->indexAt(QPoint(1, 1)).row(); };
-    EXPECT_EQ(QApplication::focusWidget(), entries()) << "the keyboard went on into the new view";
+    // A view put on the page takes the focus a turn or more of the event loop after it shows.
+    auto focusOn = [&](const std::function<QWidget*()>& widget) {
+        return waitUntil([&] { return widget() && QApplication::focusWidget() == widget(); });
+    };
+    EXPECT_TRUE(focusOn(entries)) << "the keyboard went on into the new view";
     ASSERT_GT(entries()->verticalScrollBar()->maximum(), 0) << "the list must scroll for this test";
 
     // Tab from "Cek Peta" reaches the entries.
@@ -804,18 +807,15 @@ TEST_F(LandBookCheckPageTest, VerificationRoundByTheKeyboardKeepsTheListsPlace)
         ASSERT_EQ(entries()->currentIndex().row(), row);
         const int top = firstShown();
         pressKey(entries(), row % 2 ? Qt::Key_Return : Qt::Key_Space);
-        spin(10);
-        ASSERT_EQ(state().step, LandBookStep::RecordPage);
+        ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::RecordPage; }));
         auto* record = qobject_cast<RecordPageView*>(view());
         ASSERT_TRUE(record);
-        ASSERT_EQ(QApplication::focusWidget(), record->checkBox());
+        ASSERT_TRUE(focusOn([&] { return record->checkBox(); })) << "the record page's box takes the keyboard";
         pressKey(record->checkBox(), Qt::Key_Space);
-        spin(10);
-        ASSERT_TRUE(state().selectedEntry() && state().selectedEntry()->checked);
+        ASSERT_TRUE(waitUntil([&] { return state().selectedEntry() && state().selectedEntry()->checked; }));
         ASSERT_TRUE(qobject_cast<RecordPageView*>(view())->checkBox()->isChecked());
         pressKey(QApplication::focusWidget(), Qt::Key_Escape);
-        spin(10);
-        ASSERT_EQ(state().step, LandBookStep::Verification);
+        ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Verification; }));
         EXPECT_EQ(entries()->currentIndex().row(), row) << "the opened entry stays chosen";
         EXPECT_TRUE(entries()->selectionModel()->isRowSelected(row, QModelIndex()));
         EXPECT_EQ(firstShown(), top) << "the list comes back where it was";
@@ -828,8 +828,7 @@ TEST_F(LandBookCheckPageTest, VerificationRoundByTheKeyboardKeepsTheListsPlace)
     // On to the captcha, typed and sent with Return.
     button("Pengesahan")->setFocus();
     pressKey(QApplication::focusWidget(), Qt::Key_Space);
-    spin(10);
-    ASSERT_EQ(state().step, LandBookStep::Approval);
+    ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Approval; }));
     auto* input = view()->findChild<QLineEdit*>("CaptchaInput");
     ASSERT_TRUE(input);
     input->setFocus();

@@ -79,9 +79,7 @@ TEST_F(HomePageTest, TilesShowTheFocusAndOpenOnReturnEnterOrSpace)
     SignedInApp shell;
     HomePage* home = openHome(shell);
     shell.activateWindow();
-    for (int i = 0; i < 100 && !shell.isActiveWindow(); ++i)
-        spin(10);
-    ASSERT_TRUE(shell.isActiveWindow());
+    ASSERT_TRUE(waitUntil([&] { return shell.isActiveWindow(); }));
     HomeTile* first = home->tiles().first();
     const QImage plain = first->grab().toImage();
     home->setFocus();

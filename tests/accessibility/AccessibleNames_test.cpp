@@ -1023,9 +1023,9 @@ TEST_F(AccessiblePages, EachPageAndStepIsANamedPanel)
          "Selamat datang kembali pada aplikasi validasi. Silahkan masukkan nama dan password anda.."},
         {"otp", [](AccessiblePages& t) -> QWidget* { return t.place(new OtpPage(AccessiblePages::handOver(false))); },
          "Login tahap kedua: pilih kantor dan isi OTP-Authenticator"},
+        // The agreement's opening line is said by its own label, not by the page as well.
         {"otp with the agreement", [](AccessiblePages& t) { return t.unshown(new OtpPage(AccessiblePages::handOver(true))); },
-         "Login tahap kedua: pilih kantor dan isi OTP-Authenticator",
-         "Harap dibaca dengan seksama Perjanjian Penggunaan Aplikasi berikut ini:"},
+         "Login tahap kedua: pilih kantor dan isi OTP-Authenticator"},
         {"home", [](AccessiblePages& t) -> QWidget* { return t.place(new HomePage); }, "Selamat datang, "},
         {"land-book evaluation", landBookStepOf(LandBookStep::Evaluation), "1. VALIDASI", "Skor validitas: "},
         {"land-book verification", landBookStepOf(LandBookStep::Verification), "2. VERIFIKASI"},

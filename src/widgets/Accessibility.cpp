@@ -215,6 +215,99 @@ private:
     QAccessible::Role m_asWindow;
 };
 
+// The words of a label given a role of its own (a notification), as a child without an
+// object: a reader says a notification by the labels inside it, never by its name.
+class LabelWordsInterface : public QAccessibleInterface {
+public:
+    explicit LabelWordsInterface(QLabel* label)
+        : m_label(label)
+    {
+    }
+
+    bool isValid() const override { return m_label; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_label ? m_label->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_label ? QAccessible::queryAccessibleInterface(m_label) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && m_label ? m_label->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return m_label ? QRect(m_label->mapToGlobal(QPoint(0, 0)), m_label->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !m_label || !m_label->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<QLabel> m_label;
+};
+
+// A label given a role of its own: its text is its name (unless it has one) and its text, as
+// Qt's own label interface has them; a notification holds its words as a label as well.
+class RoledLabelInterface : public QAccessibleWidget, public ReadOnlyAccessibleText {
+public:
+    RoledLabelInterface(QLabel* label, QAccessible::Role role)
+        : QAccessibleWidget(label, role)
+    {
+    }
+    ~RoledLabelInterface() override
+    {
+        if (m_wordsId)
+            QAccessible::deleteAccessibleInterface(m_wordsId);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return label()->text();
+        return own;
+    }
+    int childCount() const override { return hasWords() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index != 0 || !hasWords())
+            return nullptr;
+        if (!m_wordsId)
+            m_wordsId = QAccessible::registerAccessibleInterface(new LabelWordsInterface(label()));
+        return QAccessible::accessibleInterface(m_wordsId);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return m_wordsId && child == QAccessible::accessibleInterface(m_wordsId) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        // A picture's label has no text to offer.
+        if (type == QAccessible::TextInterface && !label()->text().isEmpty())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString wholeText() const override { return label()->text(); }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    bool hasWords() const { return role() == QAccessible::Notification; }
+
+    mutable QAccessible::Id m_wordsId = 0;
+};
+
 // Asked for each class of the object's from the most derived up, before Qt's own factory: a
 // class name reached here had no interface of its own.
 QAccessibleInterface* lumoraAccessibleFactory(const QString& className, QObject* object)
@@ -225,8 +318,11 @@ QAccessibleInterface* lumoraAccessibleFactory(const QString& className, QObject*
     if (chooserBehind(object))
         return new ChooserInterface(widget);
     const QVariant role = object->property(accessibleRoleProperty);
-    if (role.isValid())
+    if (role.isValid()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return new RoledLabelInterface(label, QAccessible::Role(role.toInt()));
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    }
     if (className == QLatin1String("QFrame"))
         return new PlainContainerInterface(widget, QAccessible::Border);
     if (className == QLatin1String("QDialog"))

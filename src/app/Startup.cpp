@@ -25,4 +25,11 @@ void prepareProcess()
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
 }
+
+void keepReachableByScreenReaders()
+{
+    // Read by Qt only where the accessibility bus is there; an officer's own setting stays.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
 } // namespace Startup

@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    Startup::keepReachableByScreenReaders();
     EarlyFonts fonts;
     QApplication app(argc, argv);
     QtTranslations::install(app);

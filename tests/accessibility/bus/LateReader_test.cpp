@@ -73,13 +73,13 @@ QString sessionNameOf(qint64 pid)
 // is then on the accessibility bus, where a reader finds its window.
 TEST(LateReader, AReaderTurnedOnAfterTheProgramStartedFindsIt)
 {
+    // Only in the private session of with-accessibility-bus.sh: on a desktop the status turned
+    // on would start its reader.
+    if (qEnvironmentVariableIntValue("LUMORA_ACCESSIBILITY_BRIDGE_WAIT_S") <= 0)
+        GTEST_SKIP() << "runs under with-accessibility-bus.sh only";
     const QDBusConnection session = QDBusConnection::sessionBus();
-    if (!session.isConnected() || !session.interface()->isServiceRegistered(a11yService).value()) {
-        // Under with-accessibility-bus.sh the bus must be there.
-        if (qEnvironmentVariableIntValue("LUMORA_ACCESSIBILITY_BRIDGE_WAIT_S") > 0)
-            GTEST_FAIL() << "no accessibility bus on the session bus";
-        GTEST_SKIP() << "no accessibility bus here (run under with-accessibility-bus.sh)";
-    }
+    ASSERT_TRUE(session.isConnected() && session.interface()->isServiceRegistered(a11yService).value())
+        << "no accessibility bus on the session bus";
     const QDBusMessage address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
         a11yService, QStringLiteral("/org/a11y/bus"), a11yService, QStringLiteral("GetAddress")));
     ASSERT_EQ(address.type(), QDBusMessage::ReplyMessage) << address.errorMessage().toStdString();

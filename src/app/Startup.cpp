@@ -26,10 +26,12 @@ void prepareProcess()
 #endif
 }
 
-void keepReachableByScreenReaders()
+bool keepReachableByScreenReaders()
 {
-    // Read by Qt only where the accessibility bus is there; an officer's own setting stays.
-    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // Read by Qt only where the accessibility bus is there.
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        return false;
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    return true;
 }
 } // namespace Startup

@@ -1,11 +1,14 @@
 #include "support/Await.h"
 
+#include "app/ui/ScreenReaderStatus.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QAccessible>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -69,13 +72,41 @@ QString sessionNameOf(qint64 pid)
 
 } // namespace
 
+// Only in the private session of with-accessibility-bus.sh: on a desktop the status turned on
+// would start its reader.
+bool inTheWrappersSession()
+{
+    return qEnvironmentVariableIntValue("LUMORA_ACCESSIBILITY_BRIDGE_WAIT_S") > 0;
+}
+
+// The program's own following of the status, here in the test's process, whose bridge is on the
+// bus: Qt's accessibility is off while the status says no reader, on while it says one.
+TEST(LateReader, QtsAccessibilityFollowsTheStatus)
+{
+    if (!inTheWrappersSession())
+        GTEST_SKIP() << "runs under with-accessibility-bus.sh only";
+    ASSERT_TRUE(waitUntil([] { return QAccessible::isActive(); })) << "the bridge did not come up";
+    ASSERT_NO_FATAL_FAILURE(setReaderOn(false));
+    struct ReaderOnAgain {
+        ~ReaderOnAgain() { setReaderOn(true); }
+    } readerOnAgain;
+    std::unique_ptr<ScreenReaderStatus> status = ScreenReaderStatus::follow();
+    ASSERT_TRUE(status) << "the accessibility bus was not found";
+    EXPECT_TRUE(waitUntil([] { return !QAccessible::isActive(); })) << "on with no reader";
+    ASSERT_NO_FATAL_FAILURE(setReaderOn(true));
+    EXPECT_TRUE(waitUntil([] { return QAccessible::isActive(); })) << "off with a reader turned on";
+    ASSERT_NO_FATAL_FAILURE(setReaderOn(false));
+    EXPECT_TRUE(waitUntil([] { return !QAccessible::isActive(); })) << "on with the reader turned off";
+    // The later tests of this program listen as a reader does.
+    ASSERT_NO_FATAL_FAILURE(setReaderOn(true));
+    EXPECT_TRUE(waitUntil([] { return QAccessible::isActive(); }));
+}
+
 // The status off as the program starts, and on once it has read it: the program's application
 // is then on the accessibility bus, where a reader finds its window.
 TEST(LateReader, AReaderTurnedOnAfterTheProgramStartedFindsIt)
 {
-    // Only in the private session of with-accessibility-bus.sh: on a desktop the status turned
-    // on would start its reader.
-    if (qEnvironmentVariableIntValue("LUMORA_ACCESSIBILITY_BRIDGE_WAIT_S") <= 0)
+    if (!inTheWrappersSession())
         GTEST_SKIP() << "runs under with-accessibility-bus.sh only";
     const QDBusConnection session = QDBusConnection::sessionBus();
     ASSERT_TRUE(session.isConnected() && session.interface()->isServiceRegistered(a11yService).value())

@@ -85,7 +85,9 @@ TEST(LateReader, QtsAccessibilityFollowsTheStatus)
 {
     if (!inTheWrappersSession())
         GTEST_SKIP() << "runs under with-accessibility-bus.sh only";
-    ASSERT_TRUE(waitUntil([] { return QAccessible::isActive(); })) << "the bridge did not come up";
+    const int bridgeWaitMs = qEnvironmentVariableIntValue("LUMORA_ACCESSIBILITY_BRIDGE_WAIT_S") * 1000;
+    ASSERT_TRUE(waitUntil([] { return QAccessible::isActive(); }, bridgeWaitMs))
+        << "the accessibility bridge did not come up within " << bridgeWaitMs / 1000 << " s";
     ASSERT_NO_FATAL_FAILURE(setReaderOn(false));
     struct ReaderOnAgain {
         ~ReaderOnAgain() { setReaderOn(true); }

@@ -25,4 +25,13 @@ void prepareProcess()
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
 }
+
+bool keepReachableByScreenReaders()
+{
+    // Read by Qt only where the accessibility bus is there.
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        return false;
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    return true;
+}
 } // namespace Startup

@@ -3,6 +3,7 @@
 #include "app/ui/AppRoot.h"
 #include "app/ui/EarlyFonts.h"
 #include "app/ui/FirstWindowSize.h"
+#include "app/ui/ScreenReaderStatus.h"
 #include "app/Startup.h"
 #include "base/AppConfig.h"
 #include "session/ApiClient.h"
@@ -11,8 +12,10 @@
 
 int main(int argc, char** argv)
 {
+    const bool followReader = Startup::keepReachableByScreenReaders();
     EarlyFonts fonts;
     QApplication app(argc, argv);
+    const auto readerStatus = followReader ? ScreenReaderStatus::follow() : nullptr;
     QtTranslations::install(app);
     Startup::prepareProcess();
     AppConfig::startProduction();

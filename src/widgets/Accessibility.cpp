@@ -26,47 +26,60 @@ AccessibleChooser* chooserBehind(QObject* object)
     return object ? dynamic_cast<AccessibleChooser*>(object) : nullptr;
 }
 
+// A leaf without an object of its own, inside the widget that owns it.
+class LeafOfWidgetInterface : public QAccessibleInterface {
+public:
+    explicit LeafOfWidgetInterface(QWidget* owner)
+        : m_owner(owner)
+    {
+    }
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_owner ? QAccessible::queryAccessibleInterface(m_owner) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<QWidget> m_owner;
+};
+
 // One choice of a chooser: a list item without an object of its own.
-class ChooserChoiceInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+class ChooserChoiceInterface : public LeafOfWidgetInterface, public QAccessibleActionInterface {
 public:
     ChooserChoiceInterface(QWidget* field, int index)
-        : m_field(field)
+        : LeafOfWidgetInterface(field)
         , m_index(index)
     {
     }
 
     bool isValid() const override
     {
-        AccessibleChooser* chooser = chooserBehind(m_field);
+        AccessibleChooser* chooser = chooserBehind(m_owner);
         return chooser && m_index < chooser->choiceTexts().size();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_field ? m_field->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return m_field ? QAccessible::queryAccessibleInterface(m_field) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        AccessibleChooser* chooser = chooserBehind(m_field);
+        AccessibleChooser* chooser = chooserBehind(m_owner);
         if (t != QAccessible::Name || !chooser)
             return QString();
         return chooser->choiceTexts().value(m_index);
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return QRect(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        AccessibleChooser* chooser = chooserBehind(m_field);
+        AccessibleChooser* chooser = chooserBehind(m_owner);
         s.selectable = true;
         s.selected = chooser && chooser->isChosenChoice(m_index);
-        s.invisible = !m_field || !m_field->isVisible();
+        s.invisible = !m_owner || !m_owner->isVisible();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -78,12 +91,11 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction() && isValid())
-            chooserBehind(m_field)->chooseChoice(m_index);
+            chooserBehind(m_owner)->chooseChoice(m_index);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QWidget> m_field;
     int m_index;
 };
 
@@ -215,6 +227,85 @@ private:
     QAccessible::Role m_asWindow;
 };
 
+// The words of a label given a role of its own (a notification), as a child without an
+// object: a reader says a notification by the labels inside it, never by its name.
+class LabelWordsInterface : public LeafOfWidgetInterface {
+public:
+    using LeafOfWidgetInterface::LeafOfWidgetInterface;
+
+    bool isValid() const override { return m_owner; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && label() ? label()->text() : QString();
+    }
+    QRect rect() const override
+    {
+        return m_owner ? QRect(m_owner->mapToGlobal(QPoint(0, 0)), m_owner->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !m_owner || !m_owner->isVisible();
+        return s;
+    }
+
+private:
+    const QLabel* label() const { return qobject_cast<const QLabel*>(m_owner.data()); }
+};
+
+// A label given a role of its own: its text is its name (unless it has one) and its text, as
+// Qt's own label interface has them; a notification holds its words as a label as well.
+class RoledLabelInterface : public QAccessibleWidget, public ReadOnlyAccessibleText {
+public:
+    RoledLabelInterface(QLabel* label, QAccessible::Role role)
+        : QAccessibleWidget(label, role)
+    {
+    }
+    ~RoledLabelInterface() override
+    {
+        if (m_wordsId)
+            QAccessible::deleteAccessibleInterface(m_wordsId);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return label()->text();
+        return own;
+    }
+    int childCount() const override { return hasWords() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index != 0 || !hasWords())
+            return nullptr;
+        if (!m_wordsId)
+            m_wordsId = QAccessible::registerAccessibleInterface(new LabelWordsInterface(label()));
+        return QAccessible::accessibleInterface(m_wordsId);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return m_wordsId && child == QAccessible::accessibleInterface(m_wordsId) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        // A picture's label has no text to offer.
+        if (type == QAccessible::TextInterface && !label()->text().isEmpty())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString wholeText() const override { return label()->text(); }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    bool hasWords() const { return role() == QAccessible::Notification; }
+
+    mutable QAccessible::Id m_wordsId = 0;
+};
+
 // Asked for each class of the object's from the most derived up, before Qt's own factory: a
 // class name reached here had no interface of its own.
 QAccessibleInterface* lumoraAccessibleFactory(const QString& className, QObject* object)
@@ -225,8 +316,11 @@ QAccessibleInterface* lumoraAccessibleFactory(const QString& className, QObject*
     if (chooserBehind(object))
         return new ChooserInterface(widget);
     const QVariant role = object->property(accessibleRoleProperty);
-    if (role.isValid())
+    if (role.isValid()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return new RoledLabelInterface(label, QAccessible::Role(role.toInt()));
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    }
     if (className == QLatin1String("QFrame"))
         return new PlainContainerInterface(widget, QAccessible::Border);
     if (className == QLatin1String("QDialog"))

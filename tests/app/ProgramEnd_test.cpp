@@ -1,4 +1,5 @@
 #include "NetworkThreads.h"
+#include "support/AccessibleEventLog.h"
 #include "support/HeldWorkers.h"
 #include "support/OfficerWalk.h"
 
@@ -8,10 +9,14 @@
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
 #include "search/ui/SearchDialog.h"
+#include "session/ui/LoginPage.h"
 
+#include <QAccessible>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QPushButton>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -51,11 +56,38 @@ protected:
         QCloseEvent close;
         QCoreApplication::sendEvent(window()->windowHandle(), &close);
     }
-    // What the window says above its pages while a close waits; empty when it says nothing.
+    // The notification the window shows above its pages while a close waits, as assistive
+    // technology finds it among the window's children.
+    QAccessibleInterface* noteAsHeard() const
+    {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window());
+        for (int i = 0; root && i < root->childCount(); ++i) {
+            QAccessibleInterface* child = root->child(i);
+            if (child && child->object() && child->object()->objectName() == QStringLiteral("ClosingNote"))
+                return child;
+        }
+        return nullptr;
+    }
+    // What the window says above its pages while a close waits, read as a screen reader reads
+    // it: the notification's name, which its text and the label inside it (the words a reader
+    // says of a notification as it shows) say as well; empty when it says nothing.
     QString closingNote() const
     {
-        auto* note = window()->findChild<QLabel*>(QStringLiteral("ClosingNote"));
-        return note && note->isVisible() ? note->text() : QString();
+        QAccessibleInterface* note = noteAsHeard();
+        if (!note || note->state().invisible)
+            return QString();
+        EXPECT_EQ(note->role(), QAccessible::Notification);
+        const QString name = note->text(QAccessible::Name);
+        QAccessibleTextInterface* text = note->textInterface();
+        EXPECT_TRUE(text) << "the note offers no text";
+        if (text)
+            EXPECT_EQ(text->text(0, text->characterCount()), name) << "its text";
+        QAccessibleInterface* words = note->childCount() == 1 ? note->child(0) : nullptr;
+        EXPECT_TRUE(words && words->role() == QAccessible::StaticText && !words->state().invisible)
+            << "no label inside the note to be said";
+        if (words)
+            EXPECT_EQ(words->text(QAccessible::Name), name) << "the words of its label";
+        return name;
     }
     void holdTheDraftSave(const char* hold, int status)
     {
@@ -78,6 +110,10 @@ protected:
         return ::testing::Test::HasFatalFailure() ? nullptr : page;
     }
 };
+
+const QString waitingForTheScore =
+    QStringLiteral("Menunggu jawaban server atas penyimpanan skor validasi. Jendela tertutup setelah jawabannya "
+                   "datang; tutup sekali lagi untuk menutupnya sekarang.");
 
 // The window closed while book 00006's draft, "Selesai" pressed, still has its block written:
 // the end sends the save and awaits its answer before it returns.
@@ -219,6 +255,131 @@ TEST_F(ProgramEnd, GoingOnInTheWindowEndsTheWaitingClose)
         EXPECT_TRUE(window()->isVisible()) << "the saved draft left the window open";
         EXPECT_TRUE(waitUntil([&] { return notice() && notice()->message == "Buku tanah telah disimpan"; }))
             << noticeText().toStdString();
+        closeAsTheWindowManagerDoes();
+        EXPECT_FALSE(window()->isVisible()) << "with nothing on its way the close closes at once";
+    }
+}
+
+// A screen reader hears the note as it shows, by its words, and once more when they change
+// (one of two works it names has its answer); a work it does not name ending says nothing.
+TEST_F(ProgramEnd, TheWaitingCloseIsHeardAsItShowsAndAgainWhenItsWordsChange)
+{
+    AccessibleEventLog log;
+    auto score = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan skor validasi"));
+    ASSERT_TRUE(closedWhileTheDraftSaves(200));
+    const QString both = QStringLiteral(
+        "Menunggu jawaban server atas penyimpanan skor validasi dan penyimpanan draf Buku Tanah. Jendela tertutup "
+        "setelah jawabannya datang; tutup sekali lagi untuk menutupnya sekarang.");
+    EXPECT_EQ(closingNote(), both);
+    ASSERT_TRUE(noteAsHeard());
+    const QObject* note = noteAsHeard()->object();
+    const auto shows = [&] {
+        QStringList heard;
+        for (const HeardEvent& e : log.about(note))
+            if (e.type == QAccessible::ObjectShow) {
+                EXPECT_EQ(e.role, QAccessible::Notification);
+                EXPECT_EQ(e.texts, QStringList({e.name, e.name})) << "its text and its label say its name";
+                heard.append(e.name);
+            }
+        return heard;
+    };
+    EXPECT_EQ(shows(), QStringList{both}) << "said once as it shows";
+
+    score.reset();
+    EXPECT_TRUE(waitUntil([&] { return closingNote() == waitingForTheDraft; }));
+    EXPECT_EQ(shows(), QStringList({both, waitingForTheDraft})) << "said again with its new words";
+    {
+        const WorkToFinish later(QStringLiteral("penyimpanan skor validasi"));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closingNote(), waitingForTheDraft);
+    EXPECT_EQ(shows(), QStringList({both, waitingForTheDraft})) << "nothing changed, nothing said";
+
+    app().standIn.release("save");
+    EXPECT_TRUE(waitUntil([&] { return !window()->isVisible(); })) << "the saved draft closed the window";
+}
+
+// Through the login page's real widgets while the close waits for a score (held by the test):
+// Tab and Shift+Tab round the window, the arrows, Home, End, Page Up and Down, a screen reader's
+// own keys (with Insert or Caps Lock held) and a click on the note leave the wait, and the
+// second close still closes at once.
+TEST_F(ProgramEnd, KeysThatOnlyMoveOrReadLeaveTheWaitingClose)
+{
+    LoginPage* page = app().open();
+    ASSERT_TRUE(page);
+    auto score = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan skor validasi"));
+    closeAsTheWindowManagerDoes();
+    ASSERT_EQ(closingNote(), waitingForTheScore);
+    page->userNameField()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return page->userNameField()->hasFocus(); }));
+
+    QList<const QWidget*> focused;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NO_FATAL_FAILURE(pressKeys(Qt::Key_Tab));
+        focused.append(QApplication::focusWidget());
+    }
+    EXPECT_TRUE(focused.contains(page->loginButton())) << "Tab went round the window";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(pressKeys(Qt::Key_Tab, Qt::ShiftModifier));
+    page->userNameField()->setFocus();
+    for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                    Qt::Key_PageUp, Qt::Key_PageDown})
+        ASSERT_NO_FATAL_FAILURE(pressKeys(key));
+    EXPECT_EQ(closingNote(), waitingForTheScore) << "a key that only moves ended the wait";
+    // A reader's keys: Insert+H, Insert+Up, Caps Lock+F.
+    for (const auto& [held, key] : {std::pair{Qt::Key_Insert, Qt::Key_H}, std::pair{Qt::Key_Insert, Qt::Key_Up},
+                                    std::pair{Qt::Key_CapsLock, Qt::Key_F}}) {
+        QTest::keyPress(QApplication::focusWidget(), held);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyRelease(QApplication::focusWidget(), held);
+    }
+    EXPECT_EQ(closingNote(), waitingForTheScore) << "a screen reader's key ended the wait";
+    ASSERT_TRUE(noteAsHeard());
+    ASSERT_NO_FATAL_FAILURE(clickOn(qobject_cast<QWidget*>(noteAsHeard()->object())));
+    EXPECT_EQ(closingNote(), waitingForTheScore) << "a click on the note ended the wait";
+
+    closeAsTheWindowManagerDoes();
+    EXPECT_FALSE(window()->isVisible()) << "the second close closes at once";
+}
+
+// An action on the login page while the close waits for a score ends the wait: text typed
+// into a field, or entered by an input method, and a button pressed by its key. The window then
+// stays, and closes at once once nothing is on its way.
+TEST_F(ProgramEnd, TypingOrPressingAButtonEndsTheWaitingClose)
+{
+    const struct {
+        const char* action;
+        std::function<void(LoginPage*)> act;
+    } cases[] = {
+        {"text typed", [](LoginPage* page) { ASSERT_NO_FATAL_FAILURE(typeInto(page->userNameField(), "petugas")); }},
+        {"text entered by an input method",
+         [](LoginPage* page) {
+             page->userNameField()->setFocus();
+             QInputMethodEvent entered;
+             entered.setCommitString(QStringLiteral("petugas"));
+             QCoreApplication::sendEvent(page->userNameField(), &entered);
+             ASSERT_EQ(page->userNameField()->text(), "petugas");
+         }},
+        {"a button pressed by Space",
+         [](LoginPage* page) {
+             page->loginButton()->setFocus();
+             ASSERT_NO_FATAL_FAILURE(pressKeys(Qt::Key_Space));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        SetUp();
+        LoginPage* page = app().open();
+        ASSERT_TRUE(page);
+        auto score = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan skor validasi"));
+        closeAsTheWindowManagerDoes();
+        ASSERT_EQ(closingNote(), waitingForTheScore);
+
+        ASSERT_NO_FATAL_FAILURE(c.act(page));
+        EXPECT_EQ(closingNote(), QString()) << "the window no longer waits";
+        score.reset();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window()->isVisible()) << "the score's answer left the window open";
         closeAsTheWindowManagerDoes();
         EXPECT_FALSE(window()->isVisible()) << "with nothing on its way the close closes at once";
     }

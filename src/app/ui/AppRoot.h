@@ -2,6 +2,7 @@
 
 #include "app/WaitingClose.h"
 
+#include <QSet>
 #include <QWidget>
 
 class PageStack;
@@ -23,8 +24,8 @@ public:
 protected:
     // Closing while a save, a score, an upload or "Revisi" is on its way keeps the window, which
     // says so above its pages, until each of those has its answer: then it closes, unless one
-    // failed (its notice stays). A second close closes at once, and so the officer's going on
-    // in the window ends the wait; the program's end still finishes what is on its way.
+    // failed (its notice stays). A second close closes at once; the officer's going on in the
+    // window (an action, not a key that only moves or reads) ends the wait; the program's end still finishes what is on its way.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -32,10 +33,16 @@ private:
     void workEnded(quint64 id, bool failed);
     void stopWaiting();
     void showWaiting();
+    // The officer going on in the window: a click (but on the note), a shortcut, text entered or
+    // a key that acts. Keys that only move or read, a screen reader's among them, do not.
+    bool goesOn(const QObject* watched, const QEvent* event);
 
     PageStack* m_stack;
     QLabel* m_closeNote;
     WaitingClose m_closing;
     bool m_watching = false;
     bool m_closesNow = false;
+    // Insert or Caps Lock held down while the close waits: the keys pressed with them are a
+    // screen reader's.
+    QSet<int> m_readerKeysHeld;
 };

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include <unistd.h>
 
@@ -160,49 +159,20 @@ TEST(ProgramWindow, OnA1366x768ScreenItsRestoredWindowLiesWithinTheScreen)
 // the login with both in their own fields.
 TEST(ProgramWindow, OnADisplayWithoutAWindowManagerTheLoginPageTakesTheKeys)
 {
-    StandIn standIn;
-    VirtualDisplay display("1600x1000");
-    InstalledProgram program(standIn);
-    WindowCloser closer(display.name());
-    DisplayInput input(display.name());
-    // The keys go to the window that has the display's input focus; without one they go where
-    // the pointer is, here beside the window.
-    input.movePointer(1599, 999);
-    QProcess lumora;
-    program.start(lumora, display.name());
-    ASSERT_TRUE(lumora.waitForStarted(kHangGuardMs));
-    const unsigned long window = closer.nextMappedWindow(kHangGuardMs);
-    ASSERT_NE(window, 0UL) << "no window appeared";
-    EXPECT_TRUE(becomes([&] { return input.focusIsIn(window); })) << "the window did not take the keyboard";
-    // The login page asks for the latest version as it shows.
-    ASSERT_TRUE(becomes([&] {
-        for (const StandInRequest& r : standIn.requests())
-            if (r.op == QLatin1String("getversiterakhir"))
-                return true;
-        return false;
-    })) << "the login page did not show";
-
+    ProgramOnBareDisplay bare;
+    ASSERT_NO_FATAL_FAILURE(bare.start());
     const QString user = QStringLiteral("petugas");
     const QString password = QStringLiteral("Uji-Petugas-1");
-    input.type(user);
-    input.press("Tab");
-    input.type(password);
-    std::optional<QUrlQuery> login;
-    pressReturnUntilSent(input, [&] {
-        for (const StandInRequest& r : standIn.requests())
-            if (r.family == QLatin1String("token"))
-                login = QUrlQuery(QString::fromUtf8(r.body));
-        return login.has_value();
-    });
-    ASSERT_TRUE(login) << "no login was sent";
+    const std::optional<QByteArray> body = bare.logIn(user, password);
+    ASSERT_TRUE(body) << "no login was sent";
 
     // Compared, never printed: a field may hold the password.
-    EXPECT_TRUE(login->queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded) == user)
+    const QUrlQuery login(QString::fromUtf8(*body));
+    EXPECT_TRUE(login.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded) == user)
         << "the user name was not the one typed into its field";
-    EXPECT_TRUE(login->queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded) == password)
+    EXPECT_TRUE(login.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded) == password)
         << "the password was not the one typed into its field";
-    closer.close(window);
-    ASSERT_TRUE(lumora.waitForFinished(kHangGuardMs)) << "the program did not end after its window was closed";
+    ASSERT_NO_FATAL_FAILURE(bare.closeAndEnd());
 }
 
 } // namespace

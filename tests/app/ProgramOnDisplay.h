@@ -143,3 +143,58 @@ inline bool pressReturnUntilSent(DisplayInput& input, const std::function<bool()
     }
     return sent();
 }
+
+// The program on a display without a window manager, its login page shown and its window
+// holding the keyboard: for the tests that type into it as the officer does.
+struct ProgramOnBareDisplay {
+    StandIn standIn;
+    VirtualDisplay display{"1600x1000"};
+    InstalledProgram program{standIn};
+    WindowCloser closer{display.name()};
+    DisplayInput input{display.name()};
+    QProcess lumora;
+    unsigned long window = 0;
+
+    bool asked(const QString& op)
+    {
+        for (const StandInRequest& r : standIn.requests())
+            if (r.op == op)
+                return true;
+        return false;
+    }
+
+    // Fails the test where no window appears, it takes no keys or the login page does not show.
+    void start()
+    {
+        // The keys go to the window that has the display's input focus; without one they go
+        // where the pointer is, here beside the window.
+        input.movePointer(1599, 999);
+        ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &window));
+        ASSERT_TRUE(becomes([&] { return input.focusIsIn(window); })) << "the window did not take the keyboard";
+        // The login page asks for the latest version as it shows.
+        ASSERT_TRUE(becomes([&] { return asked(QStringLiteral("getversiterakhir")); })) << "the login page did not show";
+    }
+
+    // The user name, Tab, the password and Return on the display's keyboard; the body of the
+    // login sent, none where none was.
+    std::optional<QByteArray> logIn(const QString& user, const QString& password)
+    {
+        input.type(user);
+        input.press("Tab");
+        input.type(password);
+        std::optional<QByteArray> login;
+        pressReturnUntilSent(input, [&] {
+            for (const StandInRequest& r : standIn.requests())
+                if (r.family == QLatin1String("token"))
+                    login = r.body;
+            return login.has_value();
+        });
+        return login;
+    }
+
+    void closeAndEnd()
+    {
+        closer.close(window);
+        ASSERT_TRUE(lumora.waitForFinished(kHangGuardMs)) << "the program did not end after its window was closed";
+    }
+};

@@ -43,46 +43,20 @@ bool popUpShows(const QByteArray& name)
 // first, and Return in it chooses the office and closes it.
 TEST(SecondStepKeys, OnADisplayWithoutAWindowManagerTheOfficeChooserTakesTheKeys)
 {
-    StandIn standIn;
-    VirtualDisplay display("1600x1000");
-    InstalledProgram program(standIn);
-    WindowCloser closer(display.name());
-    DisplayInput input(display.name());
-    input.movePointer(1599, 999);
-    QProcess lumora;
-    unsigned long window = 0;
-    ASSERT_NO_FATAL_FAILURE(startShowingItsWindow(program, display, closer, lumora, &window));
-    ASSERT_TRUE(becomes([&] { return input.focusIsIn(window); })) << "the window did not take the keyboard";
-    const auto asked = [&](const QString& op) {
-        for (const StandInRequest& r : standIn.requests())
-            if (r.op == op)
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(becomes([&] { return asked(QStringLiteral("getversiterakhir")); })) << "the login page did not show";
-
+    ProgramOnBareDisplay bare;
+    ASSERT_NO_FATAL_FAILURE(bare.start());
     // The officer who still has to accept the agreement: the second step asks for it as it shows.
-    input.type(TestUsers::newOfficer);
-    input.press("Tab");
-    input.type(TestUsers::newOfficerPassword);
-    const auto loginSent = [&] {
-        for (const StandInRequest& r : standIn.requests())
-            if (r.family == QLatin1String("token"))
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(pressReturnUntilSent(input, loginSent)) << "no login was sent";
-    ASSERT_TRUE(becomes([&] { return asked(QStringLiteral("dokumen/perjanjian-penggunaan-aplikasi.pdf")); }))
+    ASSERT_TRUE(bare.logIn(TestUsers::newOfficer, TestUsers::newOfficerPassword)) << "no login was sent";
+    ASSERT_TRUE(becomes([&] { return bare.asked(QStringLiteral("dokumen/perjanjian-penggunaan-aplikasi.pdf")); }))
         << "the second step did not show";
-    ASSERT_FALSE(popUpShows(display.name()));
+    const QByteArray& display = bare.display.name();
+    ASSERT_FALSE(popUpShows(display));
 
-    input.press("space");
-    EXPECT_TRUE(becomes([&] { return popUpShows(display.name()); }))
+    bare.input.press("space");
+    EXPECT_TRUE(becomes([&] { return popUpShows(display); }))
         << "Space opened no list: the office chooser did not have the keys";
-    input.press("Down");
-    input.press("Return");
-    EXPECT_TRUE(becomes([&] { return !popUpShows(display.name()); })) << "Return did not close the list";
-
-    closer.close(window);
-    ASSERT_TRUE(lumora.waitForFinished(kHangGuardMs)) << "the program did not end after its window was closed";
+    bare.input.press("Down");
+    bare.input.press("Return");
+    EXPECT_TRUE(becomes([&] { return !popUpShows(display); })) << "Return did not close the list";
+    ASSERT_NO_FATAL_FAILURE(bare.closeAndEnd());
 }

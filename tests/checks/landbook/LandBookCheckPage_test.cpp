@@ -1471,10 +1471,18 @@ TEST_F(LandBookApprovalTest, StatementRoadShowsAndSavesTheStatement)
 {
     rules(statementRoad());
     checkAndVerify("1");
-    click("Pengesahan");
+    // Each press's own notice: on a loaded machine one may come later than the next press.
+    NoticeRecorder told(page.get());
+    const Notice madeNotice{NoticeKind::Success, QString(), "Surat pernyataan kesesuaian data berhasil dibuat"};
+    const auto expectTold = [](const std::optional<Notice>& n, const Notice& expected) {
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->kind, expected.kind);
+        EXPECT_EQ(n->message, expected.message);
+    };
+    std::optional<Notice> statementMade = noticeAfter(told, [&] { click("Pengesahan"); });
     ASSERT_EQ(state().step, LandBookStep::Approval);
     ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
-    expectNotice(NoticeKind::Success, "Surat pernyataan kesesuaian data berhasil dibuat");
+    expectTold(statementMade, madeNotice);
     const QJsonObject made = QJsonDocument::fromJson(last("createkesesuaianbt").body).object();
     EXPECT_EQ(made.keys().size(), 3);
     EXPECT_TRUE(made.value("BLOKDATA").isNull());
@@ -1487,23 +1495,25 @@ TEST_F(LandBookApprovalTest, StatementRoadShowsAndSavesTheStatement)
     // "Kembali" forgets the statement: coming back asks for a new one.
     click("Kembali");
     EXPECT_EQ(state().step, LandBookStep::Verification);
-    click("Pengesahan");
+    statementMade = noticeAfter(told, [&] { click("Pengesahan"); });
     ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
+    expectTold(statementMade, madeNotice);
     EXPECT_EQ(count("createkesesuaianbt"), 2);
 
     // A failed save goes back to the entries with everything kept; the next save is sent.
     rules({QJsonObject{{"op", "savekesesuaianbt"}, {"status", 500}, {"times", 1}}});
-    click("Selesai");
+    const std::optional<Notice> refused = noticeAfter(told, [&] { click("Selesai"); });
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Verification; }));
-    expectNotice(NoticeKind::Failure, "Surat pernyataan kesesuaian data tidak berhasil disimpan 500");
+    expectTold(refused, {NoticeKind::Failure, QString(), "Surat pernyataan kesesuaian data tidak berhasil disimpan 500"});
     EXPECT_FALSE(state().results().statementSaved);
     EXPECT_EQ(state().entryRemarks.size(), remarks.size());
     rules(statementRoad());
-    click("Pengesahan");
+    statementMade = noticeAfter(told, [&] { click("Pengesahan"); });
     ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
-    click("Selesai");
+    expectTold(statementMade, madeNotice);
+    const std::optional<Notice> savedNotice = noticeAfter(told, [&] { click("Selesai"); });
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Help; }));
-    expectNotice(NoticeKind::Success, "Surat pernyataan kesesuaian data berhasil disimpan");
+    expectTold(savedNotice, {NoticeKind::Success, QString(), "Surat pernyataan kesesuaian data berhasil disimpan"});
     EXPECT_EQ(count("savekesesuaianbt"), 2);
     const QJsonObject saved = QJsonDocument::fromJson(last("savekesesuaianbt").body).object();
     const QJsonObject block = saved.value("BLOKDATA").toArray().at(0).toObject();

@@ -1392,11 +1392,19 @@ protected:
 TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
 {
     checkAndVerify("1");
+    // Each press's own notice: on a loaded machine one may come later than the next press.
+    NoticeRecorder told(page.get());
+    const auto expectTold = [](const std::optional<Notice>& n, NoticeKind kind, const QString& message) {
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->kind, kind);
+        EXPECT_EQ(n->message, message);
+    };
+    told.clear();
     click("Pengesahan");
     ASSERT_EQ(state().step, LandBookStep::DraftApproval);
     EXPECT_TRUE(view()->findChild<QWidget*>("StepSpinner")) << "a spinner while the draft is made";
-    ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf"); }));
-    expectNotice(NoticeKind::Success, "Buku tanah berhasil dibuat");
+    ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf") && !told.notices().isEmpty(); }));
+    expectTold(told.notices().first(), NoticeKind::Success, "Buku tanah berhasil dibuat");
     EXPECT_EQ(view()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(), "3. DRAFT PENGESAHAN");
     EXPECT_EQ(view()->findChild<QPdfView*>("DraftPdf")->document()->status(), QPdfDocument::Status::Ready);
 
@@ -1436,27 +1444,27 @@ TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
     };
     for (const auto& f : failures) {
         rules({f.rule});
-        click("Selesai");
+        const std::optional<Notice> failed = noticeAfter(told, [&] { click("Selesai"); });
         ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; }));
-        expectNotice(NoticeKind::Failure, f.message);
+        expectTold(failed, NoticeKind::Failure, f.message);
         EXPECT_EQ(state().step, LandBookStep::DraftApproval);
     }
     // Dropped once after the service read it, on a connection that carried the earlier
     // requests: sent once for the press, and told as a dropped connection.
     const int savesBefore = count("saveDraft");
     rules({QJsonObject{{"op", "saveDraft"}, {"drop", true}, {"times", 1}}});
-    click("Selesai");
+    const std::optional<Notice> dropped = noticeAfter(told, [&] { click("Selesai"); });
     ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; }));
-    EXPECT_EQ(notice()->message, "Buku tanah tidak berhasil disimpan (tidak ada jawaban dari server)");
+    expectTold(dropped, NoticeKind::Failure, "Buku tanah tidak berhasil disimpan (tidak ada jawaban dari server)");
     EXPECT_EQ(count("saveDraft"), savesBefore + 1);
     EXPECT_FALSE(state().results().draftSaved);
     EXPECT_EQ(state().entryRemarks.size(), remarks);
 
     rules({});
     standIn->reset();
-    click("Selesai");
+    const std::optional<Notice> saved = noticeAfter(told, [&] { click("Selesai"); });
     ASSERT_TRUE(waitUntil([&] { return state().step == LandBookStep::Help; }));
-    expectNotice(NoticeKind::Success, "Buku tanah telah disimpan");
+    expectTold(saved, NoticeKind::Success, "Buku tanah telah disimpan");
     const StandInRequest save = last("saveDraft");
     ASSERT_EQ(save.parts.size(), 2);
     EXPECT_EQ(save.parts[0].name, "content");

@@ -73,6 +73,29 @@ void expectHandleAtThePlace(QScrollBar* bar, bool atEnd)
     }
 }
 
+// The result rows drawn in the selection colour (the style shades it a little) over most of
+// their face.
+QList<int> rowsDrawnChosen(QListWidget* list)
+{
+    const QImage drawn = list->viewport()->grab().toImage();
+    const QColor chosen = list->palette().color(QPalette::Highlight);
+    const auto isChosen = [&](const QColor& c) {
+        return std::abs(c.red() - chosen.red()) <= 40 && std::abs(c.green() - chosen.green()) <= 40
+               && std::abs(c.blue() - chosen.blue()) <= 40;
+    };
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect face = list->visualItemRect(list->item(row)).intersected(drawn.rect());
+        qsizetype marked = 0;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x)
+                marked += isChosen(drawn.pixelColor(x, y));
+        if (!face.isEmpty() && 2 * marked > qsizetype(face.width()) * face.height())
+            rows.append(row);
+    }
+    return rows;
+}
+
 class ListPlaces : public MortgageSurveyWalk {
 protected:
     // From the home page by keys: the tile, the search (by NIB from the page's Control+Shift+B
@@ -145,6 +168,56 @@ TEST_F(ListPlaces, ScrollBarHandlesStandApartAtTheListsPlace)
             }
             ASSERT_NO_FATAL_FAILURE(backHome(home));
         }
+    }
+}
+
+// A result row opened by keys (Down or Tab into the list, Return, Enter or Space there) is drawn
+// chosen as one opened by a click is, on every kind's page: the keys had only made the row the
+// focus landed on current, and it lost its mark once the step took the focus.
+TEST_F(ListPlaces, OpenedResultRowIsDrawnChosenHoweverItWasOpened)
+{
+    // How the row is opened: a click on it, or `reach` into the list from where the search left
+    // the focus and `open` on the row.
+    struct Way {
+        const char* name;
+        int reach = 0;
+        int open = 0;
+    };
+    const Way click{"a click"}, downReturn{"Down, Return", Qt::Key_Down, Qt::Key_Return},
+        downEnter{"Down, Enter", Qt::Key_Down, Qt::Key_Enter}, tabSpace{"Tab, Space", Qt::Key_Tab, Qt::Key_Space};
+    struct Case {
+        const char* tile;
+        const char* region;
+        QList<std::pair<SearchInput, QString>> texts;
+        const char* row; // "": the only row
+        Way way;
+    };
+    const QList<Case> cases{
+        {"Surat Ukur", "", {{SearchInput::Nib, "10010101000006"}}, "", downReturn},
+        {"Surat Ukur", "", {{SearchInput::Nib, "10010101000006"}}, "", click},
+        {"Surat Ukur", "", {{SearchInput::Nib, "10010101000001"}}, "", downReturn},
+        {"Surat Ukur", "", {{SearchInput::Nib, "10010101000001"}}, "", click},
+        {"Gambar Denah", "", {{SearchInput::Nib, "10010102100001"}}, "", tabSpace},
+        {"Buku Tanah", "Desa Sukamaju", {{SearchInput::Number, "8"}}, "00008", downEnter},
+        {"Satuan Rumah Susun", "Kelurahan Cibinong", {{SearchInput::Number, "1-2"}}, "00001/1", downReturn},
+        {"Hak Tanggungan", "", {{SearchInput::Number, "127"}, {SearchInput::Year, "2021"}}, "00127", tabSpace},
+    };
+    HomePage* home = logInAsOfficerByKeys();
+    ASSERT_TRUE(home);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tile) + " " + c.texts.first().second.toStdString() + " by " + c.way.name);
+        CheckPageFrame* page = searchedByKeys(home, QString::fromLatin1(c.tile), QString::fromLatin1(c.region), c.texts);
+        ASSERT_TRUE(page);
+        const QStringList titles = resultTitles(page);
+        const QString title = *c.row ? QString::fromLatin1(c.row) : titles.value(0);
+        ASSERT_TRUE(*c.row ? titles.contains(title) : titles.size() == 1) << titles.join(", ").toStdString();
+        if (c.way.reach)
+            ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, title, c.way.reach, c.way.open));
+        else
+            ASSERT_NO_FATAL_FAILURE(clickResultRow(page, title));
+        ASSERT_TRUE(waitUntil([&] { return evaluationShown(page) && page->showsRows(); })) << noticeText().toStdString();
+        EXPECT_EQ(rowsDrawnChosen(page->rowList()), QList<int>{int(titles.indexOf(title))});
+        ASSERT_NO_FATAL_FAILURE(backHome(home));
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -30,22 +29,12 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The style's own description of a scroll bar, as it draws it.
-struct BarStyleOption : QScrollBar {
-    static QStyleOptionSlider of(const QScrollBar* bar)
-    {
-        QStyleOptionSlider option;
-        (bar->*&BarStyleOption::initStyleOption)(&option);
-        return option;
-    }
-};
-
 // The bar as drawn, read down the middle of its groove: the empty groove is what the end the
 // list is not at shows; the handle is the run of pixels that stands 3:1 apart from it, and it
 // lies at the groove's top when the list shows its first rows, at its end when its last.
 void expectHandleAtThePlace(QScrollBar* bar, bool atEnd)
 {
-    const QStyleOptionSlider option = BarStyleOption::of(bar);
+    const QStyleOptionSlider option = ScrollBarStyleOption::of(bar);
     const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
     ASSERT_GT(groove.height(), 40);
     const QImage drawn = bar->grab().toImage();

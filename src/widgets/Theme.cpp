@@ -3,8 +3,91 @@
 #include "base/AppConfig.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleHints>
+#include <QStyleOptionSlider>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The relative luminance of a colour as the accessibility guidelines define it.
+double themeLuminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double themeContrast(const QColor& a, const QColor& b)
+{
+    const double la = themeLuminance(a);
+    const double lb = themeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The first shade from `from` towards `to` that stands `ratio` apart from `from`.
+QColor themeShadeApart(const QColor& from, const QColor& to, double ratio)
+{
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    for (int step = 6; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor shade = QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                                              float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                              float(a.blueF() + (b.blueF() - a.blueF()) * t));
+        if (themeContrast(shade, from) >= ratio)
+            return shade;
+    }
+    return b;
+}
+
+// The platform's style, but for the scroll bar's groove and handle: Fusion draws both from one
+// palette colour, about 1.2:1 apart, so the empty groove read as the handle. Here the handle is
+// a shade of the text colour that stands well over 3:1 from its groove, in any palette.
+class ContrastingBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // The arrows as the platform draws them.
+        QStyleOptionSlider arrows(*bar);
+        arrows.subControls &= SC_ScrollBarAddLine | SC_ScrollBarSubLine;
+        QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+
+        const QColor groove = bar->palette.color(QPalette::Button);
+        const QColor ink = bar->palette.color(QPalette::ButtonText);
+        painter->save();
+        if (bar->subControls & SC_ScrollBarGroove)
+            painter->fillRect(subControlRect(control, bar, SC_ScrollBarGroove, widget), groove);
+        const QRect handle = subControlRect(control, bar, SC_ScrollBarSlider, widget);
+        if ((bar->subControls & SC_ScrollBarSlider) && !handle.isEmpty()) {
+            // Under the pointer or held, a shade further.
+            const bool active = bar->activeSubControls & SC_ScrollBarSlider;
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(themeShadeApart(groove, ink, active ? 5.5 : 4.0));
+            const QRect inset = bar->orientation == Qt::Horizontal ? handle.adjusted(1, 2, -1, -2)
+                                                                   : handle.adjusted(2, 1, -2, -1);
+            painter->drawRoundedRect(inset, 3, 3);
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
 
 namespace Theme {
 
@@ -47,6 +130,9 @@ void apply(QWidget* shell, QColor accent)
 {
     shell->setPalette(palette(accent, systemPrefersDark()));
     shell->setAutoFillBackground(true);
+    // Every scroll bar of the program, a dialog's or a pop-up's too: once, for the application.
+    if (!dynamic_cast<ContrastingBarStyle*>(QApplication::style()))
+        QApplication::setStyle(new ContrastingBarStyle(QApplication::style()->name()));
 }
 
 QColor gradientStart()

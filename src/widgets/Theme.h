@@ -9,6 +9,8 @@ class QWidget;
 namespace Theme {
 bool systemPrefersDark();
 QPalette palette(QColor accent, bool dark);
+// The shell's palette; for the whole application, the platform's style with every scroll bar's
+// handle drawn plainly apart from its groove.
 void apply(QWidget* shell, QColor accent);
 
 inline QColor redAccent() { return QColor(0xc3, 0x01, 0x01); }

@@ -1,4 +1,5 @@
 #include "support/Await.h"
+#include "support/ListViewDriving.h"
 
 #include "checks/ui/CheckListViews.h"
 #include "checks/ui/CheckPageFrame.h"
@@ -25,16 +26,6 @@ void wheelDown(QAbstractScrollArea* list)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(list->viewport(), &wheel);
 }
-
-// The style's own description of a scroll bar, as it draws it.
-struct ScrollBarStyleOption : QScrollBar {
-    static QStyleOptionSlider of(const QScrollBar* bar)
-    {
-        QStyleOptionSlider option;
-        (bar->*&ScrollBarStyleOption::initStyleOption)(&option);
-        return option;
-    }
-};
 
 // A click on the scroll bar's own arrow: down (or right) when `forward`, else up.
 void clickBarArrow(QScrollBar* bar, bool forward)

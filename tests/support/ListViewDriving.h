@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,16 @@ inline QStringList listRowTexts(const QAbstractItemView* list, int role = Qt::Di
         texts.append(list->model()->index(row, 0).data(role).toString());
     return texts;
 }
+
+// The style's own description of a scroll bar, as it draws it.
+struct ScrollBarStyleOption : QScrollBar {
+    static QStyleOptionSlider of(const QScrollBar* bar)
+    {
+        QStyleOptionSlider option;
+        (bar->*&ScrollBarStyleOption::initStyleOption)(&option);
+        return option;
+    }
+};
 
 // A left click (press and release) at the point of the widget.
 inline void clickAt(QWidget* widget, QPoint at)

@@ -276,9 +276,15 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     Accessibility::setRole(m_body, QAccessible::Client);
     layout->addWidget(m_body, 1);
 
-    connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        Q_EMIT rowTapped(m_rows->row(item));
-    });
+    connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { openRow(m_rows->row(item)); });
+}
+
+void CheckPageFrame::openRow(int row)
+{
+    // Opened by a click or by a key, the row shows chosen: the keys that lead into the list
+    // (Down, Tab, Home) only make its first row current, and Return there opened it unmarked.
+    m_rows->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    Q_EMIT rowTapped(row);
 }
 
 QString CheckPageFrame::title() const
@@ -339,7 +345,7 @@ bool CheckPageFrame::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (isOpenKey(key) && m_rows->currentRow() >= 0) {
             key->accept();
-            Q_EMIT rowTapped(m_rows->currentRow());
+            openRow(m_rows->currentRow());
             return true;
         }
     }

@@ -94,6 +94,8 @@ protected:
 private:
     QCoro::Task<void> start(std::function<void()> open);
     QCoro::Task<void> loadBackground(QString url);
+    // A result row opened, by a tap or by a key: marked chosen, then handed on as rowTapped.
+    void openRow(int row);
 
     QString m_titlePrefix;
     QLabel* m_title;

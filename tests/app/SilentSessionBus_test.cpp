@@ -1,6 +1,8 @@
 #include "app/ProgramOnDisplay.h"
+#include "support/Await.h"
 #include "support/StandIn.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 

@@ -27,6 +27,9 @@ public:
     bool waits() const { return !m_awaited.isEmpty(); }
     // What the window says while it waits.
     QString note() const;
+    // What the window says when the officer's going on ended the wait: the note goes, and the
+    // window no longer closes by itself.
+    static QString keptOpenNote() { return QStringLiteral("Penutupan dibatalkan; jendela tetap terbuka."); }
 
 private:
     QList<WorkToFinish::OnItsWay> m_awaited;

@@ -255,7 +255,9 @@ private:
 };
 
 // A label given a role of its own: its text is its name (unless it has one) and its text, as
-// Qt's own label interface has them; a notification holds its words as a label as well.
+// Qt's own label interface has them. A notification holds its words as a label instead and
+// offers them in no other way: a reader's review of the window reads an object's text and then
+// its labels, and would say them twice.
 class RoledLabelInterface : public QAccessibleWidget, public ReadOnlyAccessibleText {
 public:
     RoledLabelInterface(QLabel* label, QAccessible::Role role)
@@ -271,7 +273,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const QString own = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && own.isEmpty())
+        if (t == QAccessible::Name && own.isEmpty() && !hasWords())
             return label()->text();
         return own;
     }
@@ -292,7 +294,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         // A picture's label has no text to offer.
-        if (type == QAccessible::TextInterface && !label()->text().isEmpty())
+        if (type == QAccessible::TextInterface && !label()->text().isEmpty() && !hasWords())
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }

@@ -87,8 +87,15 @@ bool announcePage(QWidget* page)
     const QString words = pageWords(page);
     if (words.isEmpty() || !page->isVisible())
         return false;
-    announcerOf(page->window())->say(words);
+    announce(page->window(), words);
     return true;
+}
+
+void announce(QWidget* window, const QString& words)
+{
+    if (!window || words.isEmpty() || !window->isVisible())
+        return;
+    announcerOf(window->window())->say(words);
 }
 
 } // namespace Accessibility

@@ -21,4 +21,8 @@ bool announcePage(QWidget* page);
 // What announcePage says for the page.
 QString pageWords(QWidget* page);
 
+// Says the words through the window's announcer, as announcePage says a page: heard by a screen
+// reader, nothing shown on screen. Nothing for a window not on screen or no words.
+void announce(QWidget* window, const QString& words);
+
 } // namespace Accessibility

@@ -68,26 +68,28 @@ protected:
         }
         return nullptr;
     }
-    // What the window says above its pages while a close waits, read as a screen reader reads
-    // it: the notification's name, which its text and the label inside it (the words a reader
-    // says of a notification as it shows) say as well; empty when it says nothing.
+    // What the window says above its pages while a close waits, as a screen reader's review of
+    // the window reads it, each text it reads on a line; empty when it says nothing.
     QString closingNote() const
     {
         QAccessibleInterface* note = noteAsHeard();
-        if (!note || note->state().invisible)
-            return QString();
-        EXPECT_EQ(note->role(), QAccessible::Notification);
-        const QString name = note->text(QAccessible::Name);
-        QAccessibleTextInterface* text = note->textInterface();
-        EXPECT_TRUE(text) << "the note offers no text";
-        if (text)
-            EXPECT_EQ(text->text(0, text->characterCount()), name) << "its text";
-        QAccessibleInterface* words = note->childCount() == 1 ? note->child(0) : nullptr;
-        EXPECT_TRUE(words && words->role() == QAccessible::StaticText && !words->state().invisible)
-            << "no label inside the note to be said";
-        if (words)
-            EXPECT_EQ(words->text(QAccessible::Name), name) << "the words of its label";
-        return name;
+        return note ? reviewed(note).join(u'\n') : QString();
+    }
+    // What a reader's review of the window reads of an object on screen and what it holds, in
+    // order: its text where it offers one, then what its children read; an object that reads
+    // nothing else, its name.
+    static QStringList reviewed(QAccessibleInterface* object)
+    {
+        QStringList read;
+        if (!object || object->state().invisible)
+            return read;
+        if (QAccessibleTextInterface* text = object->textInterface(); text && text->characterCount() > 0)
+            read.append(text->text(0, text->characterCount()));
+        for (int i = 0; i < object->childCount(); ++i)
+            read.append(reviewed(object->child(i)));
+        if (read.isEmpty() && !object->text(QAccessible::Name).isEmpty())
+            read.append(object->text(QAccessible::Name));
+        return read;
     }
     void holdTheDraftSave(const char* hold, int status)
     {
@@ -114,6 +116,8 @@ protected:
 const QString waitingForTheScore =
     QStringLiteral("Menunggu jawaban server atas penyimpanan skor validasi. Jendela tertutup setelah jawabannya "
                    "datang; tutup sekali lagi untuk menutupnya sekarang.");
+// What a reader hears when the officer's going on ended the wait.
+const QString keptOpen = QStringLiteral("Penutupan dibatalkan; jendela tetap terbuka.");
 
 // The window closed while book 00006's draft, "Selesai" pressed, still has its block written:
 // the end sends the save and awaits its answer before it returns.
@@ -261,7 +265,9 @@ TEST_F(ProgramEnd, GoingOnInTheWindowEndsTheWaitingClose)
 }
 
 // A screen reader hears the note as it shows, by its words, and once more when they change
-// (one of two works it names has its answer); a work it does not name ending says nothing.
+// (one of two works it names has its answer); a work it does not name ending says nothing. Its
+// words are said once, as it shows and in a review of the window: the note, a notification,
+// holds them as the label inside it and offers them in no other way.
 TEST_F(ProgramEnd, TheWaitingCloseIsHeardAsItShowsAndAgainWhenItsWordsChange)
 {
     AccessibleEventLog log;
@@ -272,21 +278,25 @@ TEST_F(ProgramEnd, TheWaitingCloseIsHeardAsItShowsAndAgainWhenItsWordsChange)
         "setelah jawabannya datang; tutup sekali lagi untuk menutupnya sekarang.");
     EXPECT_EQ(closingNote(), both);
     ASSERT_TRUE(noteAsHeard());
+    EXPECT_EQ(noteAsHeard()->role(), QAccessible::Notification);
     const QObject* note = noteAsHeard()->object();
+    // Each show as a reader receives it: a notification's words, the labels inside it.
     const auto shows = [&] {
         QStringList heard;
         for (const HeardEvent& e : log.about(note))
-            if (e.type == QAccessible::ObjectShow) {
-                EXPECT_EQ(e.role, QAccessible::Notification);
-                EXPECT_EQ(e.texts, QStringList({e.name, e.name})) << "its text and its label say its name";
-                heard.append(e.name);
-            }
+            if (e.type == QAccessible::ObjectShow)
+                heard.append((e.role == QAccessible::Notification ? QString() : QStringLiteral("(no notification) "))
+                             + e.texts.join(u'\n'));
         return heard;
     };
     EXPECT_EQ(shows(), QStringList{both}) << "said once as it shows";
 
     score.reset();
-    EXPECT_TRUE(waitUntil([&] { return closingNote() == waitingForTheDraft; }));
+    // The score's end reaches the window a turn of the loop later.
+    const auto* noteLabel = qobject_cast<const QLabel*>(note);
+    ASSERT_TRUE(noteLabel);
+    EXPECT_TRUE(waitUntil([&] { return noteLabel->text() != both; })) << "the note kept its words";
+    EXPECT_EQ(closingNote(), waitingForTheDraft);
     EXPECT_EQ(shows(), QStringList({both, waitingForTheDraft})) << "said again with its new words";
     {
         const WorkToFinish later(QStringLiteral("penyimpanan skor validasi"));
@@ -307,6 +317,7 @@ TEST_F(ProgramEnd, KeysThatOnlyMoveOrReadLeaveTheWaitingClose)
 {
     LoginPage* page = app().open();
     ASSERT_TRUE(page);
+    AccessibleEventLog log;
     auto score = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan skor validasi"));
     closeAsTheWindowManagerDoes();
     ASSERT_EQ(closingNote(), waitingForTheScore);
@@ -337,46 +348,56 @@ TEST_F(ProgramEnd, KeysThatOnlyMoveOrReadLeaveTheWaitingClose)
     ASSERT_TRUE(noteAsHeard());
     ASSERT_NO_FATAL_FAILURE(clickOn(qobject_cast<QWidget*>(noteAsHeard()->object())));
     EXPECT_EQ(closingNote(), waitingForTheScore) << "a click on the note ended the wait";
+    EXPECT_FALSE(log.notificationsShown().contains(keptOpen)) << "a reader was told that the window stays";
 
     closeAsTheWindowManagerDoes();
     EXPECT_FALSE(window()->isVisible()) << "the second close closes at once";
 }
 
 // An action on the login page while the close waits for a score ends the wait: text typed
-// into a field, or entered by an input method, and a button pressed by its key. The window then
-// stays, and closes at once once nothing is on its way.
+// into a field, or entered by an input method, and a button pressed by its key. Each on the
+// control that has had the focus since before the close, so that only the action can end the
+// wait. The window then stays, a reader hears that it does, and it closes at once once nothing
+// is on its way.
 TEST_F(ProgramEnd, TypingOrPressingAButtonEndsTheWaitingClose)
 {
     const struct {
         const char* action;
+        std::function<QWidget*(LoginPage*)> focused;
         std::function<void(LoginPage*)> act;
     } cases[] = {
-        {"text typed", [](LoginPage* page) { ASSERT_NO_FATAL_FAILURE(typeInto(page->userNameField(), "petugas")); }},
-        {"text entered by an input method",
+        {"text typed", [](LoginPage* page) { return page->userNameField(); },
          [](LoginPage* page) {
-             page->userNameField()->setFocus();
+             QTest::keyClicks(page->userNameField(), QStringLiteral("petugas"));
+             ASSERT_EQ(page->userNameField()->text(), "petugas");
+         }},
+        {"text entered by an input method", [](LoginPage* page) { return page->userNameField(); },
+         [](LoginPage* page) {
              QInputMethodEvent entered;
              entered.setCommitString(QStringLiteral("petugas"));
              QCoreApplication::sendEvent(page->userNameField(), &entered);
              ASSERT_EQ(page->userNameField()->text(), "petugas");
          }},
-        {"a button pressed by Space",
-         [](LoginPage* page) {
-             page->loginButton()->setFocus();
-             ASSERT_NO_FATAL_FAILURE(pressKeys(Qt::Key_Space));
-         }},
+        {"a button pressed by Space", [](LoginPage* page) { return page->loginButton(); },
+         [](LoginPage*) { ASSERT_NO_FATAL_FAILURE(pressKeys(Qt::Key_Space)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         SetUp();
         LoginPage* page = app().open();
         ASSERT_TRUE(page);
+        QWidget* focused = c.focused(page);
+        focused->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return focused->hasFocus(); }));
+        AccessibleEventLog log;
         auto score = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan skor validasi"));
         closeAsTheWindowManagerDoes();
         ASSERT_EQ(closingNote(), waitingForTheScore);
+        ASSERT_EQ(QApplication::focusWidget(), focused);
 
         ASSERT_NO_FATAL_FAILURE(c.act(page));
         EXPECT_EQ(closingNote(), QString()) << "the window no longer waits";
+        EXPECT_EQ(log.notificationsShown().count(keptOpen), 1) << "a reader was not told once that the window stays";
         score.reset();
         QCoreApplication::processEvents();
         EXPECT_TRUE(window()->isVisible()) << "the score's answer left the window open";

@@ -5,6 +5,7 @@
 #include "base/WorkToFinish.h"
 #include "session/ui/LoginPage.h"
 #include "widgets/Accessibility.h"
+#include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
 #include "widgets/Theme.h"
 
@@ -139,6 +140,9 @@ bool AppRoot::eventFilter(QObject* watched, QEvent* event)
         for (const QWidget* w = widget; w; w = w->parentWidget()) {
             if (w == this) {
                 stopWaiting();
+                // The note goes without a word of its own: a screen reader hears that the
+                // window stays.
+                Accessibility::announce(this, WaitingClose::keptOpenNote());
                 break;
             }
         }

@@ -1,7 +1,6 @@
 #include "app/ui/ScreenReaderStatus.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QtGui/private/qguiapplication_p.h>
@@ -15,6 +14,9 @@ const QString busPath = QStringLiteral("/org/a11y/bus");
 const QString statusInterface = QStringLiteral("org.a11y.Status");
 const QString readerProperty = QStringLiteral("ScreenReaderEnabled");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+// A working session bus answers within a millisecond. One that took the connection and then
+// stays silent held the start for D-Bus's own limit (25 s) per call.
+constexpr int busAnswerLimitMs = 1000;
 
 QPlatformAccessibility* platformAccessibility()
 {
@@ -27,15 +29,25 @@ QPlatformAccessibility* platformAccessibility()
 std::unique_ptr<ScreenReaderStatus> ScreenReaderStatus::follow()
 {
     QDBusConnection session = QDBusConnection::sessionBus();
-    if (!session.isConnected() || !session.interface()->isServiceRegistered(busService).value())
+    if (!session.isConnected())
+        return nullptr;
+    QDBusMessage hasBus = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    hasBus << busService;
+    const QDBusMessage there = session.call(hasBus, QDBus::Block, busAnswerLimitMs);
+    if (there.type() != QDBusMessage::ReplyMessage || there.arguments().isEmpty()
+        || !there.arguments().constFirst().toBool())
         return nullptr;
     QDBusMessage get = QDBusMessage::createMethodCall(busService, busPath, propertiesInterface, QStringLiteral("Get"));
     get << statusInterface << readerProperty;
-    const QDBusMessage reply = session.call(get);
+    const QDBusMessage reply = session.call(get, QDBus::Block, busAnswerLimitMs);
     const bool readerOn = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                           && reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
     std::unique_ptr<ScreenReaderStatus> status(new ScreenReaderStatus(readerOn));
-    session.connect(busService, busPath, propertiesInterface, QStringLiteral("PropertiesChanged"), status.get(),
+    // From whoever sends it: a sender named by its well-known name would have Qt ask the bus
+    // for that name's owner, waiting D-Bus's own limit for the answer. Only the status is read.
+    session.connect(QString(), busPath, propertiesInterface, QStringLiteral("PropertiesChanged"), status.get(),
                     SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
     return status;
 }

@@ -54,7 +54,7 @@ import h2.exceptions
 
 
 def body_of(size):
-    """The answers' JSON body, padded to size bytes (at least its 225 of the small one)."""
+    """The answers' JSON body, padded to size bytes; never shorter than the small one's 225."""
     head, tail = b'{"pong": true, "pad": "', b'"}'
     return head + b"x" * max(200, size - len(head) - len(tail)) + tail
 

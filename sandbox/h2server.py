@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """A small HTTPS server that speaks HTTP/2 only (ALPN "h2"), for the client's tests.
 
-    python3 sandbox/h2server.py --certs DIR [--upstream PORT [--cut-ending ENDING]] [--exit-on-stdin-eof]
+    python3 sandbox/h2server.py --certs DIR [--upstream PORT [--cut-ending ENDING] | --body-bytes N] [--exit-on-stdin-eof]
 
 Uses the stand-in's certificate set (make_certs.sh): the server certificate, and a required
 client certificate of the test CA. Prints "LISTENING <port>" when ready and nothing else.
 Answers by the last segment of the path, whatever comes before it:
 
-- "ping": 200 with a small JSON body;
+- "ping": 200 with a small JSON body (with --body-bytes, one padded to that many bytes; every
+  answer below sends that body, or half of it);
 - "late": the same after the query's `ms` milliseconds;
 - "silent": nothing, the stream left open;
 - "cut": the status, the headers with the whole body's length and half the body, then nothing;
@@ -51,7 +52,11 @@ import h2.errors
 import h2.events
 import h2.exceptions
 
-BODY = b'{"pong": true, "pad": "' + b"x" * 200 + b'"}'
+
+def body_of(size):
+    """The answers' JSON body, padded to size bytes; never shorter than the small one's 225."""
+    head, tail = b'{"pong": true, "pad": "', b'"}'
+    return head + b"x" * max(200, size - len(head) - len(tail)) + tail
 
 RESETS = {
     "reset-internal": h2.errors.ErrorCodes.INTERNAL_ERROR,
@@ -76,9 +81,10 @@ def ending_of(op):
 
 
 class Connection(asyncio.Protocol):
-    def __init__(self, upstream, cut_ending="reset-internal"):
+    def __init__(self, upstream, cut_ending="reset-internal", body=body_of(0)):
         self.upstream = upstream
         self.cut_ending = cut_ending
+        self.body = body
         self.streams = {}  # stream id -> [headers, body bytes]
         self.window_open = asyncio.Event()
 
@@ -117,25 +123,37 @@ class Connection(asyncio.Protocol):
                 if self.upstream and event.stream_id in self.streams:
                     headers, body = self.streams[event.stream_id]
                     asyncio.get_running_loop().create_task(self.relay(event.stream_id, headers, body))
-            elif isinstance(event, (h2.events.WindowUpdated, h2.events.RemoteSettingsChanged)):
+            elif isinstance(event, (h2.events.WindowUpdated, h2.events.RemoteSettingsChanged, h2.events.StreamReset,
+                                    h2.events.ConnectionTerminated)):
+                # A window opened, or a stream or the connection went: the senders waiting look again.
                 self.window_open.set()
         self.flush()
 
     async def send_body(self, stream, data, end_stream):
-        """Sends data as the peer's flow control lets it; False once the stream or connection went."""
+        """Sends data in frames of at most the peer's frame size for as long as the stream's and
+        the connection's flow-control windows hold room, and waits for a WINDOW_UPDATE only once
+        one of them is spent; False once the stream or connection went."""
+        sent = 0
         while True:
             try:
-                size = min(self.h2.local_flow_control_window(stream), self.h2.max_outbound_frame_size, len(data))
-                if size > 0 or not data:
-                    self.h2.send_data(stream, data[:size], end_stream=end_stream and size == len(data))
-                    self.flush()
-                    data = data[size:]
-                    if not data:
+                while True:
+                    size = min(self.h2.local_flow_control_window(stream), self.h2.max_outbound_frame_size, len(data) - sent)
+                    if size <= 0 and sent < len(data):
+                        break
+                    if size > 0 or end_stream:
+                        self.h2.send_data(stream, data[sent:sent + size], end_stream=end_stream and sent + size == len(data))
+                    sent += size
+                    if sent == len(data):
+                        self.flush()
                         return True
             except (h2.exceptions.ProtocolError, h2.exceptions.StreamClosedError, KeyError):
+                self.flush()
                 return False
+            self.flush()
             if self.transport.is_closing():
                 return False
+            # Every sender whose window is spent waits on the one event; each looks at its own
+            # window again when it is set, and waits again while that is still spent.
             self.window_open.clear()
             await self.window_open.wait()
 
@@ -177,10 +195,10 @@ class Connection(asyncio.Protocol):
             ms = int(urllib.parse.parse_qs(target.query).get("ms", ["0"])[0])
             await asyncio.sleep(ms / 1000.0)
         ending, status = ending_of(op) or (None, "200")
-        body = BODY
+        body = self.body
         headers = [(":status", status), ("content-type", "application/json")]
         if urllib.parse.parse_qs(target.query).get("gzip") == ["1"]:
-            body = gzip.compress(BODY, mtime=0)
+            body = gzip.compress(self.body, mtime=0)
             headers.append(("content-encoding", "gzip"))
         if urllib.parse.parse_qs(target.query).get("nolength") != ["1"]:
             headers.append(("content-length", str(len(body))))
@@ -189,13 +207,13 @@ class Connection(asyncio.Protocol):
             return
         try:
             self.h2.send_headers(stream, headers)
-            if op == "cut":
-                self.h2.send_data(stream, body[: len(body) // 2])
-            else:
-                self.h2.send_data(stream, body, end_stream=True)
         except (h2.exceptions.ProtocolError, h2.exceptions.StreamClosedError):
             return
         self.flush()
+        if op == "cut":
+            await self.send_body(stream, body[: len(body) // 2], False)
+        else:
+            await self.send_body(stream, body, True)
 
     async def relay(self, stream, headers, body):
         fields = {k.decode("latin-1"): v.decode("latin-1") for k, v in headers}
@@ -267,8 +285,9 @@ async def serve(args):
     context.load_verify_locations(os.path.join(args.certs, "ca.crt"))
     context.set_alpn_protocols(["h2"])
     upstream = upstream_of(args.upstream, args.certs) if args.upstream else None
-    server = await asyncio.get_running_loop().create_server(lambda: Connection(upstream, args.cut_ending), "127.0.0.1", 0,
-                                                            ssl=context)
+    body = body_of(args.body_bytes)
+    server = await asyncio.get_running_loop().create_server(lambda: Connection(upstream, args.cut_ending, body),
+                                                            "127.0.0.1", 0, ssl=context)
     print(f"LISTENING {server.sockets[0].getsockname()[1]}", flush=True)
     await asyncio.Event().wait()
 
@@ -279,6 +298,8 @@ def main():
     parser.add_argument("--upstream", type=int, default=0, help="the stand-in's HTTPS port to stand in front of")
     parser.add_argument("--cut-ending", choices=["reset-internal", "reset-no-error", "short"], default="reset-internal",
                         help="how the front ends an answer the stand-in cut short")
+    parser.add_argument("--body-bytes", type=int, default=0,
+                        help="the answers' body padded to this many bytes (without --upstream)")
     parser.add_argument("--exit-on-stdin-eof", action="store_true",
                         help="stop when stdin closes (the launching test process is gone)")
     args = parser.parse_args()

@@ -470,6 +470,22 @@ std::string outcomeOf(QCoro::Task<ApiResponse> task)
     }
 }
 
+// The same within a wait far shorter than the client's limit, "unfinished" past it; the body of
+// an answer kept where asked.
+std::string outcomeWithin(QCoro::Task<ApiResponse> task, int waitMs, std::optional<QByteArray>* body = nullptr)
+{
+    try {
+        ApiResponse answer = await(std::move(task), waitMs);
+        if (body)
+            *body = std::move(answer.body);
+        return std::to_string(answer.status);
+    } catch (const RequestFailed& e) {
+        return e.what();
+    } catch (const TimedOut&) {
+        return "unfinished";
+    }
+}
+
 // How a request handed over at some moment ended, and how long after.
 struct SettledRequest {
     bool done = false;
@@ -747,39 +763,109 @@ TEST(ApiClientStandIn, OverHttp2TheLimitBehavesAsOverHttp11)
 
 // Every way an HTTP/2 answer can end before its body is whole: a GET, a JSON POST and a
 // multipart POST each fail as a dropped connection does as soon as the stream or connection
-// ends, long before the limit; a whole answer of any status stays that answer.
+// ends, long before the limit; a whole answer of any status stays that answer, its body whole.
+// A small body, and one whose half is many frames long, past what one frame and a default
+// window hold.
 TEST(ApiClientStandIn, OverHttp2AnAnswerNotWholeFailsAsSoonAsItEnds)
 {
     StandIn standIn;
-    Http2Server h2;
-    ASSERT_GT(h2.port(), 0) << "sandbox/h2server.py needs python3-h2";
-    // A limit far beyond the test's own wait: only the ending can end these.
-    configureWithLimit(standIn, 600000, h2.apiHost());
-    const auto outcome = [](QCoro::Task<ApiResponse> task) -> std::string {
-        try {
-            return std::to_string(await(std::move(task), 20000).status);
-        } catch (const RequestFailed& e) {
-            return e.what();
-        } catch (const TimedOut&) {
-            return "unfinished";
+    for (const qsizetype bodyBytes : {qsizetype(225), qsizetype(300000)}) {
+        SCOPED_TRACE(std::to_string(bodyBytes) + " bytes of body");
+        Http2Server h2(0, {}, int(bodyBytes));
+        ASSERT_GT(h2.port(), 0) << "sandbox/h2server.py needs python3-h2";
+        // A limit far beyond the test's own wait: only the ending can end these.
+        configureWithLimit(standIn, 600000, h2.apiHost());
+        const auto outcome = [bodyBytes](QCoro::Task<ApiResponse> task) {
+            std::optional<QByteArray> body;
+            std::string told = outcomeWithin(std::move(task), 20000, &body);
+            if (body && body->size() != bodyBytes)
+                told += " with " + std::to_string(body->size()) + " bytes";
+            return told;
+        };
+        const auto each = [&](const QString& op) {
+            return std::vector<std::string>{outcome(client().get(op)), outcome(client().postJson(op, "{}")),
+                                            outcome(client().postMultipart(op, {FormPart{"file", "%PDF", "draft.pdf", {}}}))};
+        };
+        const std::vector<std::string> failed(3, noAnswer);
+        const std::vector<std::string> answered(3, "200");
+        for (const char* ending : {"reset-internal", "reset-no-error", "reset-calm", "reset-security", "short", "goaway",
+                                   "close", "tlsclose", "reset-internal-500", "reset-no-error-404", "short-500", "goaway-401"}) {
+            SCOPED_TRACE(ending);
+            EXPECT_EQ(each(QString::fromLatin1(ending)), failed);
+            EXPECT_EQ(each(QStringLiteral("ping")), answered) << "the next requests are answered";
         }
-    };
-    const auto each = [&](const QString& op) {
-        return std::vector<std::string>{outcome(client().get(op)), outcome(client().postJson(op, "{}")),
-                                        outcome(client().postMultipart(op, {FormPart{"file", "%PDF", "draft.pdf", {}}}))};
-    };
-    const std::vector<std::string> failed(3, noAnswer);
-    const std::vector<std::string> answered(3, "200");
-    for (const char* ending : {"reset-internal", "reset-no-error", "reset-calm", "reset-security", "short", "goaway",
-                               "close", "tlsclose", "reset-internal-500", "reset-no-error-404", "short-500", "goaway-401"}) {
-        SCOPED_TRACE(ending);
-        EXPECT_EQ(each(QString::fromLatin1(ending)), failed);
-        EXPECT_EQ(each(QStringLiteral("ping")), answered) << "the next requests are answered";
+        for (const char* status : {"200", "404", "500", "401"}) {
+            SCOPED_TRACE(status);
+            EXPECT_EQ(each(QStringLiteral("whole-") + QString::fromLatin1(status)), std::vector<std::string>(3, status));
+        }
     }
-    for (const char* status : {"200", "404", "500", "401"}) {
-        SCOPED_TRACE(status);
-        EXPECT_EQ(each(QStringLiteral("whole-") + QString::fromLatin1(status)), std::vector<std::string>(3, status));
+}
+
+// Answers of many frames come over HTTP/2 byte for byte as the stand-in sends them itself, one at
+// a time and many at once on a connection: the stored version of land book 00030, the detail of
+// book 00001 and an answer of 600,000 bytes to a GET and to a POST; one cut past many frames
+// still ends by the front's reset.
+TEST(ApiClientStandIn, OverHttp2LargeAnswersComeWholeAsTheStandInSendsThem)
+{
+    StandIn standIn;
+    Http2Server front(standIn.port());
+    ASSERT_GT(front.port(), 0) << "sandbox/h2server.py needs python3-h2";
+    // No two stretches of it alike: a frame lost, doubled or out of place shows.
+    QByteArray large = "{\"data\": [";
+    for (int i = 0; large.size() < 600000; ++i)
+        large += (i ? ", " : "") + QByteArray("\"") + QByteArray::number(i * 7919) + '"';
+    large += "]}";
+    const QJsonArray rules{rule("large", {{"body", QString::fromLatin1(large)}}),
+                           rule("largecut", {{"cut", "close"}, {"body", QString::fromLatin1(large)}})};
+    const std::vector<std::pair<const char*, std::function<QCoro::Task<ApiResponse>()>>> answers{
+        {"stored version of 00030",
+         [] {
+             return client().get("getdetaildokumenmongo", {{"groupid", IdCipher::encryptParam("BT-3201-0030")},
+                                                           {"tipe", "Buku Tanah"},
+                                                           {"versi", "1.1"}});
+         }},
+        {"detail of 00001", [] { return client().get("getrawdetailbt", {{"dokumenid", IdCipher::encryptParam("BT-3201-0001")}}); }},
+        {"GET of 600,000 bytes", [] { return client().get("large"); }},
+        {"POST of 600,000 bytes", [] { return client().postJson("large", "{}"); }},
+    };
+    constexpr int waitMs = 20000;
+
+    configureWithLimit(standIn, 600000);
+    standIn.setRules(rules);
+    std::vector<QByteArray> direct;
+    for (const auto& [what, send] : answers) {
+        std::optional<QByteArray> body;
+        ASSERT_EQ(outcomeWithin(send(), waitMs, &body), "200") << what;
+        ASSERT_GT(body->size(), 16384) << what << ": more than one frame";
+        direct.push_back(*body);
     }
+
+    configureWithLimit(standIn, 600000, front.apiHost());
+    standIn.reset();
+    standIn.setRules(rules);
+    const auto whole = [&](std::size_t i, QCoro::Task<ApiResponse> task) {
+        std::optional<QByteArray> body;
+        EXPECT_EQ(outcomeWithin(std::move(task), waitMs, &body), "200") << answers[i].first;
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->size(), direct[i].size()) << answers[i].first;
+        EXPECT_TRUE(*body == direct[i]) << answers[i].first << ": the first difference at "
+                                        << std::mismatch(body->begin(), body->end(), direct[i].begin(), direct[i].end()).first - body->begin();
+    };
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        whole(i, answers[i].second());
+    std::vector<QCoro::Task<ApiResponse>> atOnce;
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [what, send] : answers)
+            atOnce.push_back(send());
+    for (std::size_t i = 0; i < atOnce.size(); ++i)
+        whole(i % answers.size(), std::move(atOnce[i]));
+    EXPECT_EQ(outcomeWithin(client().get("largecut"), waitMs), noAnswer);
+    EXPECT_EQ(outcomeWithin(client().get("large"), waitMs), "200") << "the next request is answered";
+
+    const auto received = standIn.requests();
+    ASSERT_EQ(received.size(), qsizetype(answers.size() * 4 + 2));
+    for (const StandInRequest& r : received)
+        EXPECT_EQ(r.header("Via"), "2 h2server") << r.op.toStdString() << ": every request came over HTTP/2";
 }
 
 // Answers the service compresses, asked to or not: a whole one reads as the answer it is; one cut

@@ -10,10 +10,11 @@
 
 // sandbox/h2server.py on a free port, with the stand-in's certificates: HTTP/2 only. Given the
 // stand-in's port, it is an HTTP/2 front of the stand-in that ends the stream of an answer the
-// stand-in cut short with `cutEnding` ("reset-internal", "reset-no-error" or "short").
+// stand-in cut short with `cutEnding` ("reset-internal", "reset-no-error" or "short"). Without
+// the stand-in, `bodyBytes` pads the body of its own answers to that size.
 class Http2Server {
 public:
-    explicit Http2Server(int upstreamPort = 0, const QString& cutEnding = QString())
+    explicit Http2Server(int upstreamPort = 0, const QString& cutEnding = QString(), int bodyBytes = 0)
     {
         // Debian's own interpreter, which python3-h2 is installed for.
         const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
@@ -23,6 +24,8 @@ public:
             arguments << QStringLiteral("--upstream") << QString::number(upstreamPort);
         if (!cutEnding.isEmpty())
             arguments << QStringLiteral("--cut-ending") << cutEnding;
+        if (bodyBytes > 0)
+            arguments << QStringLiteral("--body-bytes") << QString::number(bodyBytes);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(python, arguments);
         QByteArray line;

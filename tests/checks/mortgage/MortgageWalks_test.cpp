@@ -82,6 +82,37 @@ TEST_F(MortgageWalks, ElectronicBookTakesTheDraftRoadToSelesai)
     EXPECT_TRUE(rowTitles().isEmpty()) << "the saved book left the list";
 }
 
+// 00123's "Kembali" of its draft leads on to the conformity statement, which the service makes
+// then, and whose "Selesai" saves the statement in the draft's place; that one's "Kembali" leads
+// to the entries, from where "Lanjut Konfirmasi" shows the draft again.
+TEST_F(MortgageWalks, KembaliOfTheDraftLeadsToAStatementThatSelesaiSaves)
+{
+    const auto shown = [&](const char* pdf) {
+        return waitUntil([&] { return view() && view()->findChild<QPdfView*>(pdf) != nullptr; });
+    };
+    ASSERT_NO_FATAL_FAILURE(openBook("00123"));
+    press("Lanjut Cek Kesesuaian");
+    press("Lanjut Konfirmasi");
+    ASSERT_TRUE(shown("DraftPdf")) << noticeText().toStdString();
+    EXPECT_EQ(label("StepTitle"), "4. DRAFT PENGESAHAN");
+    press("Kembali");
+    ASSERT_TRUE(shown("StatementPdf")) << noticeText().toStdString();
+    EXPECT_EQ(label("StepTitle"), "3. DRAFT PENGESAHAN");
+    EXPECT_EQ(requestCount("createkesesuaianbtht"), 1);
+    press("Kembali");
+    EXPECT_EQ(label("StepTitle"), "2. Cek Kesesuaian Data");
+    press("Lanjut Konfirmasi");
+    ASSERT_TRUE(shown("DraftPdf")) << noticeText().toStdString();
+    press("Kembali");
+    ASSERT_TRUE(shown("StatementPdf")) << noticeText().toStdString();
+    press("Selesai");
+    ASSERT_TRUE(waitUntil([&] { return page->state().step == MortgageBookStep::Help; })) << noticeText().toStdString();
+    EXPECT_EQ(noticeText(), "Surat pernyataan kesesuaian data berhasil disimpan");
+    EXPECT_EQ(requestCount("savekesesuaianbt"), 1);
+    EXPECT_EQ(requestCount("saveDraftBTHT"), 0) << "the draft was not saved";
+    EXPECT_TRUE(rowTitles().isEmpty()) << "the book left the list";
+}
+
 // 00124: a defect for every rule, the findings on their list, the report; the verification
 // stays closed.
 TEST_F(MortgageWalks, DefectBookShowsItsEvaluationAndReport)

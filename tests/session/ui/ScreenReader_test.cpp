@@ -185,6 +185,7 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     const int focus = arrival.first(selector, QAccessible::Focus);
     ASSERT_GE(focus, 0) << "the office chooser takes the focus";
     EXPECT_EQ(arrival.events.at(focus).role, QAccessible::ComboBox);
+    EXPECT_EQ(arrival.events.at(focus).description, "Pilih kantor anda") << "the hint while none is chosen";
     EXPECT_EQ(namedPaneAround(selector), "Login tahap kedua: pilih kantor dan isi OTP-Authenticator");
 
     AccessibleEventLog choosing;
@@ -198,8 +199,12 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     });
     ASSERT_NE(inTheList, choosing.events.cbegin() + back) << "the focus went into the chooser's list first";
     EXPECT_EQ(choosing.events.at(back).name, "Kantor Pertanahan Kota Arunika");
+    // Said once, without the hint that stood in its place.
+    EXPECT_EQ(choosing.events.at(back).description, "") << "the hint is said beside the chosen office";
     const int renamed = choosing.last(selector, QAccessible::NameChanged);
     EXPECT_TRUE(renamed >= 0 && renamed < back) << "the change is told before the focus returns";
+    const int unhinted = choosing.last(selector, QAccessible::DescriptionChanged);
+    EXPECT_TRUE(unhinted >= 0 && unhinted < back) << "the hint's going is told before the focus returns";
     // A reader takes a combo box's value from its text, never from its name.
     QAccessibleTextInterface* value = QAccessible::queryAccessibleInterface(selector)->textInterface();
     ASSERT_TRUE(value) << "the chooser has no text";

@@ -1,9 +1,10 @@
 #include "support/Keyboard.h"
 #include "support/MortgageSurveyWalk.h"
 
+#include "checks/book/BookCheckKind.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
-#include "checks/mortgage/ui/MortgageBookCheckPage.h"
 #include "checks/mortgage/MortgageBookCheckState.h"
+#include "checks/mortgage/ui/MortgageBookCheckPage.h"
 #include "checks/strata/StrataBookCheckState.h"
 #include "checks/strata/ui/StrataBookCheckPage.h"
 #include "checks/survey/MeasurementCheck.h"
@@ -41,10 +42,19 @@ QString calledBy(QWidget* w)
 // A page or step of the table: how the officer comes to it by keys from the station before it
 // in its walk, and the controls Tab goes round there, as a reader calls them.
 struct Station {
-    const char* name;
+    QString name;
     std::function<void()> reach;
     QStringList controls;
 };
+// A walk from a fresh login page through its stations.
+using Walk = std::pair<QString, QList<Station>>;
+
+// A check page's step: its controls, the result list and the app bar's arrow and menu.
+QStringList onPage(QStringList controls)
+{
+    return controls << QStringLiteral("Hasil pencarian") << QStringLiteral("Kembali ke beranda")
+                    << QStringLiteral("Menu");
+}
 
 class TabRounds : public MortgageSurveyWalk {
 protected:
@@ -197,6 +207,153 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == root->windowHandle(); }));
     }
 
+    // "Laporan" on the evaluation: the report.
+    Station reportOf(const QString& kind)
+    {
+        return {kind + QStringLiteral(" report"),
+                [this] { ASSERT_NO_FATAL_FAILURE(press("Laporan", [this] { return pdfReady("ReportPdf"); })); },
+                onPage({"Laporan validasi", "Kembali"})};
+    }
+
+    // A book found by its number: its two search cards, its evaluation, report, verification
+    // list and first record page, then the stations given.
+    template <class Page>
+    Walk bookWalk(const char* walk, const char* kind, const char* tile, const char* region, const char* number,
+                  const char* row, const QStringList& cardControls, const char* recordTick, const QList<Station>& more)
+    {
+        const QString on = QString::fromLatin1(kind);
+        QList<Station> stations{
+            {on + QStringLiteral(" search card"), [this, tile] { ASSERT_NO_FATAL_FAILURE(openKind<Page>(tile)); },
+             cardControls},
+            {on + QStringLiteral(" NIB search card"),
+             [this] { ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_B)); },
+             {"Nib Elektronik", "Cari Nib Elektronik"}},
+            {on + QStringLiteral(" evaluation"),
+             [this, region, number, row] {
+                 ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_L));
+                 ASSERT_NO_FATAL_FAILURE(findAndOpen(QString::fromUtf8(region),
+                                                     {{SearchInput::Number, QString::fromLatin1(number)}},
+                                                     QString::fromLatin1(row)));
+             },
+             onPage({"Daftar temuan", "Laporan", "Verifikasi"})},
+            reportOf(on),
+            {on + QStringLiteral(" verification"),
+             [this] {
+                 ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == BookStep::Evaluation; }));
+                 ASSERT_NO_FATAL_FAILURE(toEntries());
+             },
+             onPage({"Cek Peta", "Daftar catatan", "Kembali", "Pengesahan"})},
+            {on + QStringLiteral(" record page"),
+             [this] {
+                 ASSERT_NO_FATAL_FAILURE(onList("Entries", Qt::Key_Home));
+                 ASSERT_TRUE(waitUntil([this] { return step() == BookStep::RecordPage; }));
+             },
+             onPage({QString::fromLatin1(recordTick), "Kembali"})},
+        };
+        return {QString::fromLatin1(walk), stations + more};
+    }
+
+    // A measurement document or floor plan with its drawing: its two search cards, its evaluation
+    // and report, its picture and the draft the picture's button leads to.
+    template <class Page>
+    Walk measurementWalk(const char* kind, const char* tile, const char* nib, const QStringList& cardControls,
+                         const char* nibButton, const char* toDraft)
+    {
+        const QString on = QString::fromLatin1(kind);
+        return {QString::fromLatin1(nib),
+                {{on + QStringLiteral(" search card"), [this, tile] { ASSERT_NO_FATAL_FAILURE(openKind<Page>(tile)); },
+                  cardControls},
+                 {on + QStringLiteral(" NIB search card"),
+                  [this] { ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_B)); },
+                  {"Nomor Nib", QString::fromLatin1(nibButton)}},
+                 {on + QStringLiteral(" evaluation"), [this, nib] { ASSERT_NO_FATAL_FAILURE(findNib(nib)); },
+                  onPage({"Daftar temuan", "Laporan", "Verifikasi"})},
+                 reportOf(on),
+                 {on + QStringLiteral(" picture"),
+                  [this] {
+                      ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == MeasurementStep::Evaluation; }));
+                      ASSERT_NO_FATAL_FAILURE(press("Verifikasi", [this] {
+                          return step() == MeasurementStep::TextualCheck && shows("MeasurementPicture");
+                      }));
+                  },
+                  onPage({"Kembali", QString::fromLatin1(toDraft)})},
+                 {on + QStringLiteral(" draft"),
+                  [this, toDraft] {
+                      ASSERT_NO_FATAL_FAILURE(press(QString::fromLatin1(toDraft), [this] {
+                          return pdfReady("DraftPdf") && buttonCalled(view(), "Selesai");
+                      }));
+                  },
+                  onPage({"3. DRAFT PENGESAHAN", "Kembali", "Selesai"})}}};
+    }
+
+    // The electronic land book of that number, every entry ticked, "Pengesahan": the approval
+    // document it leads to, with "Selesai".
+    Walk landBookApproval(const char* number, const char* station, const char* document)
+    {
+        const QString row = QString::fromLatin1(number).rightJustified(5, u'0');
+        return {QStringLiteral("land book ") + row,
+                {{QString::fromLatin1(station),
+                  [this, number, row, document] {
+                      ASSERT_NO_FATAL_FAILURE(verificationOf<LandBookCheckPage>(
+                          "Buku Tanah", {{SearchInput::Number, QString::fromLatin1(number)}},
+                          row.toLatin1().constData(), "Verifikasi", "Desa Sukamaju"));
+                      ASSERT_NO_FATAL_FAILURE(tickedToApproval("Pengesahan", [this, document] {
+                          return pdfReady(document) && buttonCalled(view(), "Selesai");
+                      }));
+                  },
+                  onPage({"3. DRAFT PENGESAHAN", "Kembali", "Selesai"})}}};
+    }
+
+    // A signed document: its card (its upload button, "Cek Blok Data" and the further controls
+    // given), the stored version's findings that "Cek Blok Data" opens, and the upload step of
+    // the scan the card's button picks.
+    Walk signedWalk(const char* walk, const char* kind, const std::function<void()>& toCard, int storedStep,
+                    const char* scanButton, const QStringList& cardControls)
+    {
+        const QString on = QString::fromLatin1(kind);
+        return {QString::fromLatin1(walk),
+                {{on + QStringLiteral(" signed card"), toCard,
+                  onPage(QStringList {QString::fromLatin1(scanButton), "Cek Blok Data"} + cardControls)},
+                 {on + QStringLiteral(" stored findings"),
+                  [this, storedStep] {
+                      ASSERT_NO_FATAL_FAILURE(press("Cek Blok Data", [this, storedStep] {
+                          return step() == storedStep && !state().storedCheckBusy
+                              && listViewNamed(view(), "StoredFindings");
+                      }));
+                  },
+                  onPage({"Daftar temuan", "Kembali"})},
+                 {on + QStringLiteral(" scan upload"),
+                  [this, scanButton] {
+                      ASSERT_NO_FATAL_FAILURE(
+                          press("Kembali", [this, scanButton] { return buttonCalled(view(), scanButton) != nullptr; }));
+                      ASSERT_NO_FATAL_FAILURE(pickScan(scanButton));
+                  },
+                  onPage({"Dokumen pindaian", "Kembali", "Unggah"})}}};
+    }
+
+    // A document without its drawing: its map step, and the description its "Tekstual" opens.
+    template <class Page>
+    Walk mapWalk(const char* kind, const char* tile, const char* nib, const char* printTick,
+                 const char* descriptionTick)
+    {
+        return {QStringLiteral("the map step of ") + QString::fromLatin1(nib),
+                {{QStringLiteral("%1 map step").arg(QString::fromLatin1(kind)),
+                  [this, tile, nib] {
+                      ASSERT_NO_FATAL_FAILURE(openByNib<Page>(tile, nib));
+                      ASSERT_NO_FATAL_FAILURE(press("Verifikasi", [this] {
+                          return step() == MeasurementStep::Map && buttonCalled(view(), "Pratinjau");
+                      }));
+                  },
+                  onPage({"Perbesar peta", "Perkecil peta", "Rotasi:", "Skala:", "Kembali", "Tekstual",
+                          QString::fromLatin1(printTick), "Pratinjau"})},
+                 {QStringLiteral("%1 description").arg(QString::fromLatin1(kind)),
+                  [this] {
+                      ASSERT_NO_FATAL_FAILURE(
+                          press("Tekstual", [this] { return step() == MeasurementStep::Description; }));
+                  },
+                  onPage({QString::fromLatin1(descriptionTick), "Kembali"})}}};
+    }
+
     // What Tab (or Shift+Tab) reaches from `start` until it is back there, `start` first, each
     // control by what a reader calls it. A press that rests on what takes no keys, or on a control
     // passed before, ends the round with that one marked "!".
@@ -222,9 +379,8 @@ protected:
     }
 
     // Tab's round from where the focus is, then Shift+Tab's: each reaches the expected controls.
-    void expectRounds(const char* where, const QStringList& expected)
+    void expectRounds(const QStringList& expected)
     {
-        SCOPED_TRACE(where);
         QWidget* start = keyFocus();
         ASSERT_TRUE(start) << "nothing has the keys";
         // A page or picture that holds the focus itself: the round starts at its first stop.
@@ -247,12 +403,7 @@ protected:
 // one before.
 TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
 {
-    // A check page's step: its controls, the result list and the app bar's arrow and menu.
-    const auto onPage = [](QStringList controls) {
-        return controls << QStringLiteral("Hasil pencarian") << QStringLiteral("Kembali ke beranda")
-                        << QStringLiteral("Menu");
-    };
-    const QList<std::pair<const char*, QList<Station>>> walks{
+    const QList<Walk> walks{
         {"the officer's login",
          {{"login page", [this] { ASSERT_NO_FATAL_FAILURE(loginPage()); }, {"Nama pengguna", "Kata sandi", "Login"}},
           {"second step",
@@ -284,48 +435,23 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
            },
            {"Pilih Sebuah Kantor", "OTP-Authenticator", "Perjanjian Penggunaan Aplikasi",
             "Saya telah membaca isi perjanjian diatas dan setuju", "Login"}}}},
-        {"land book 00008",
-         {{"land-book search card",
-           [this] { ASSERT_NO_FATAL_FAILURE(openKind<LandBookCheckPage>("Buku Tanah")); },
-           {"Jenis Hak", "Nama Desa", "Nomor Hak", "Cari Buku Tanah"}},
-          {"land-book NIB search card",
-           [this] { ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_B)); },
-           {"Nib Elektronik", "Cari Nib Elektronik"}},
-          {"land-book evaluation",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_L));
-               ASSERT_NO_FATAL_FAILURE(findAndOpen("Desa Sukamaju", {{SearchInput::Number, "8"}}, "00008"));
-           },
-           onPage({"Daftar temuan", "Laporan", "Verifikasi"})},
-          {"land-book report",
-           [this] { ASSERT_NO_FATAL_FAILURE(press("Laporan", [this] { return pdfReady("ReportPdf"); })); },
-           onPage({"Laporan validasi", "Kembali"})},
-          {"land-book verification",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == LandBookStep::Evaluation; }));
-               ASSERT_NO_FATAL_FAILURE(toEntries());
-           },
-           onPage({"Cek Peta", "Daftar catatan", "Kembali", "Pengesahan"})},
-          {"land-book record page",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(onList("Entries", Qt::Key_Home));
-               ASSERT_TRUE(waitUntil([this] { return step() == LandBookStep::RecordPage; }));
-           },
-           onPage({"Isian catatan ini sudah sesuai", "Kembali"})},
-          {"land-book parcel picture",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == LandBookStep::Verification; }));
-               ASSERT_NO_FATAL_FAILURE(onList("MapCheck", Qt::Key_Home));
-               ASSERT_TRUE(waitUntil([this] { return step() == LandBookStep::ParcelPicture; }));
-           },
-           onPage({"Kembali"})},
-          {"land-book captcha",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == LandBookStep::Verification; }));
-               ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(frame));
-               ASSERT_NO_FATAL_FAILURE(press("Pengesahan", [this] { return captchaShown(); }));
-           },
-           onPage({"Kode captcha", "Muat ulang captcha", "Validasi Buku Tanah"})}}},
+        bookWalk<LandBookCheckPage>(
+            "land book 00008", "land-book", "Buku Tanah", "Desa Sukamaju", "8", "00008",
+            {"Jenis Hak", "Nama Desa", "Nomor Hak", "Cari Buku Tanah"}, "Isian catatan ini sudah sesuai",
+            {{"land-book parcel picture",
+              [this] {
+                  ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == BookStep::Verification; }));
+                  ASSERT_NO_FATAL_FAILURE(onList("MapCheck", Qt::Key_Home));
+                  ASSERT_TRUE(waitUntil([this] { return step() == LandBookStep::ParcelPicture; }));
+              },
+              onPage({"Kembali"})},
+             {"land-book captcha",
+              [this] {
+                  ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == BookStep::Verification; }));
+                  ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(frame));
+                  ASSERT_NO_FATAL_FAILURE(press("Pengesahan", [this] { return captchaShown(); }));
+              },
+              onPage({"Kode captcha", "Muat ulang captcha", "Validasi Buku Tanah"})}}),
         {"land book 00010",
          {{"land-book parcel map",
            [this] {
@@ -342,84 +468,26 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                ASSERT_TRUE(waitUntil([this] { return shows("PreviewBack") && shows("Pratinjau"); }));
            },
            onPage({"Perbesar peta", "Perkecil peta", "Rotasi:", "Skala:", "Pratinjau", "Kembali"})}}},
-        {"land book 00006",
-         {{"land-book draft",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(verificationOf<LandBookCheckPage>("Buku Tanah", {{SearchInput::Number, "6"}},
-                                                                         "00006", "Verifikasi", "Desa Sukamaju"));
-               ASSERT_NO_FATAL_FAILURE(tickedToApproval(
-                   "Pengesahan", [this] { return pdfReady("DraftPdf") && buttonCalled(view(), "Selesai"); }));
-           },
-           onPage({"3. DRAFT PENGESAHAN", "Kembali", "Selesai"})}}},
-        {"land book 00007",
-         {{"land-book statement",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(verificationOf<LandBookCheckPage>("Buku Tanah", {{SearchInput::Number, "7"}},
-                                                                         "00007", "Verifikasi", "Desa Sukamaju"));
-               ASSERT_NO_FATAL_FAILURE(tickedToApproval(
-                   "Pengesahan", [this] { return pdfReady("StatementPdf") && buttonCalled(view(), "Selesai"); }));
-           },
-           onPage({"3. DRAFT PENGESAHAN", "Kembali", "Selesai"})}}},
-        {"land book 00030",
-         {{"land-book signed card",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(verificationOf<LandBookCheckPage>("Buku Tanah", {{SearchInput::Number, "30"}},
-                                                                         "00030", "Verifikasi", "Desa Sukamaju"));
-               ASSERT_NO_FATAL_FAILURE(
-                   tickedToApproval("Pengesahan", [this] { return buttonCalled(view(), "Cek Blok Data") != nullptr; }));
-           },
-           onPage({"Cek Blok Data", "Unggah Buku Tanah", "Nomor Seri Blanko", "Cetak"})},
-          {"land-book stored findings",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(press("Cek Blok Data", [this] {
-                   return step() == LandBookStep::StoredFindings && !state().storedCheckBusy
-                       && listViewNamed(view(), "StoredFindings");
-               }));
-           },
-           onPage({"Daftar temuan", "Kembali"})},
-          {"land-book scan upload",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(
-                   press("Kembali", [this] { return buttonCalled(view(), "Unggah Buku Tanah") != nullptr; }));
-               ASSERT_NO_FATAL_FAILURE(pickScan("Unggah Buku Tanah"));
-           },
-           onPage({"Dokumen pindaian", "Kembali", "Unggah"})}}},
-        {"strata-title book 00001/1",
-         {{"strata-book search card",
-           [this] { ASSERT_NO_FATAL_FAILURE(openKind<StrataBookCheckPage>("Satuan Rumah Susun")); },
-           {"Nama Desa", "Nomor Hak", "Cari Buku Tanah"}},
-          {"strata-book NIB search card",
-           [this] { ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_B)); },
-           {"Nib Elektronik", "Cari Nib Elektronik"}},
-          {"strata-book evaluation",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_L));
-               ASSERT_NO_FATAL_FAILURE(
-                   findAndOpen("Kelurahan Cibinong", {{SearchInput::Number, "00001/1"}}, "00001/1"));
-           },
-           onPage({"Daftar temuan", "Laporan", "Verifikasi"})},
-          {"strata-book report",
-           [this] { ASSERT_NO_FATAL_FAILURE(press("Laporan", [this] { return pdfReady("ReportPdf"); })); },
-           onPage({"Laporan validasi", "Kembali"})},
-          {"strata-book verification",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == StrataBookStep::Evaluation; }));
-               ASSERT_NO_FATAL_FAILURE(toEntries());
-           },
-           onPage({"Cek Peta", "Daftar catatan", "Kembali", "Pengesahan"})},
-          {"strata-book record page",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(onList("Entries", Qt::Key_Home));
-               ASSERT_TRUE(waitUntil([this] { return step() == StrataBookStep::RecordPage; }));
-           },
-           onPage({"Isian buku tanah ini sudah sesuai", "Kembali"})},
-          {"strata-book unit map",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == StrataBookStep::Verification; }));
-               ASSERT_NO_FATAL_FAILURE(onList("MapCheck", Qt::Key_Home));
-               ASSERT_TRUE(waitUntil([this] { return shows("LocationConfirmed"); }));
-           },
-           onPage({"Letak bidang tanah sudah benar", "Kembali"})}}},
+        landBookApproval("6", "land-book draft", "DraftPdf"),
+        landBookApproval("7", "land-book statement", "StatementPdf"),
+        signedWalk("land book 00030", "land-book",
+                   [this] {
+                       ASSERT_NO_FATAL_FAILURE(verificationOf<LandBookCheckPage>(
+                           "Buku Tanah", {{SearchInput::Number, "30"}}, "00030", "Verifikasi", "Desa Sukamaju"));
+                       ASSERT_NO_FATAL_FAILURE(tickedToApproval(
+                           "Pengesahan", [this] { return buttonCalled(view(), "Cek Blok Data") != nullptr; }));
+                   },
+                   LandBookStep::StoredFindings, "Unggah Buku Tanah", {"Nomor Seri Blanko", "Cetak"}),
+        bookWalk<StrataBookCheckPage>(
+            "strata-title book 00001/1", "strata-book", "Satuan Rumah Susun", "Kelurahan Cibinong", "00001/1",
+            "00001/1", {"Nama Desa", "Nomor Hak", "Cari Buku Tanah"}, "Isian buku tanah ini sudah sesuai",
+            {{"strata-book unit map",
+              [this] {
+                  ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == BookStep::Verification; }));
+                  ASSERT_NO_FATAL_FAILURE(onList("MapCheck", Qt::Key_Home));
+                  ASSERT_TRUE(waitUntil([this] { return shows("LocationConfirmed"); }));
+              },
+              onPage({"Letak bidang tanah sudah benar", "Kembali"})}}),
         {"strata-title book 00002/1",
          {{"strata-book captcha",
            [this] {
@@ -430,31 +498,15 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                ASSERT_NO_FATAL_FAILURE(press("Pengesahan", [this] { return captchaShown(); }));
            },
            onPage({"Kode captcha", "Muat ulang captcha", "Validasi Buku Tanah"})}}},
-        {"strata-title book 00003/1",
-         {{"strata-book signed card",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(
-                   verificationOf<StrataBookCheckPage>("Satuan Rumah Susun", {{SearchInput::Number, "00003/1"}},
-                                                       "00003/1", "Verifikasi", "Kelurahan Cibinong"));
-               ASSERT_NO_FATAL_FAILURE(
-                   tickedToApproval("Pengesahan", [this] { return buttonCalled(view(), "Cek Blok Data") != nullptr; }));
-           },
-           onPage({"Cek Blok Data", "Unggah Buku Tanah", "Nomor Seri Blanko", "Cetak"})},
-          {"strata-book stored findings",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(press("Cek Blok Data", [this] {
-                   return step() == StrataBookStep::StoredFindings && !state().storedCheckBusy
-                       && listViewNamed(view(), "StoredFindings");
-               }));
-           },
-           onPage({"Daftar temuan", "Kembali"})},
-          {"strata-book scan upload",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(
-                   press("Kembali", [this] { return buttonCalled(view(), "Unggah Buku Tanah") != nullptr; }));
-               ASSERT_NO_FATAL_FAILURE(pickScan("Unggah Buku Tanah"));
-           },
-           onPage({"Dokumen pindaian", "Kembali", "Unggah"})}}},
+        signedWalk("strata-title book 00003/1", "strata-book",
+                   [this] {
+                       ASSERT_NO_FATAL_FAILURE(
+                           verificationOf<StrataBookCheckPage>("Satuan Rumah Susun", {{SearchInput::Number, "00003/1"}},
+                                                               "00003/1", "Verifikasi", "Kelurahan Cibinong"));
+                       ASSERT_NO_FATAL_FAILURE(tickedToApproval(
+                           "Pengesahan", [this] { return buttonCalled(view(), "Cek Blok Data") != nullptr; }));
+                   },
+                   StrataBookStep::StoredFindings, "Unggah Buku Tanah", {"Nomor Seri Blanko", "Cetak"}),
         {"mortgage book 00123",
          {{"mortgage-book search card",
            [this] { ASSERT_NO_FATAL_FAILURE(openKind<MortgageBookCheckPage>("Hak Tanggungan")); },
@@ -466,9 +518,7 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                                                    Qt::Key_Down, Qt::Key_Space));
            },
            onPage({"Daftar temuan", "Laporan", "Lanjut Cek Kesesuaian"})},
-          {"mortgage-book report",
-           [this] { ASSERT_NO_FATAL_FAILURE(press("Laporan", [this] { return pdfReady("ReportPdf"); })); },
-           onPage({"Laporan validasi", "Kembali"})},
+          reportOf("mortgage-book"),
           {"mortgage-book verification",
            [this] {
                ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == MortgageBookStep::Evaluation; }));
@@ -510,47 +560,11 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                ASSERT_NO_FATAL_FAILURE(press("Lanjut Konfirmasi", [this] { return captchaShown(); }));
            },
            onPage({"Kode captcha", "Muat ulang captcha", "Validasi Buku Tanah"})}}},
-        {"measurement document 10010101000001",
-         {{"survey-document search card",
-           [this] { ASSERT_NO_FATAL_FAILURE(openKind<SurveyDocumentCheckPage>("Surat Ukur")); },
-           {"Nama Desa", "Nomor Surat Ukur", "Tahun Surat Ukur", "Cari Surat Ukur"}},
-          {"survey-document NIB search card",
-           [this] { ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_B)); },
-           {"Nomor Nib", "Cari Surat Ukur"}},
-          {"survey-document evaluation", [this] { ASSERT_NO_FATAL_FAILURE(findNib("10010101000001")); },
-           onPage({"Daftar temuan", "Laporan", "Verifikasi"})},
-          {"survey-document report",
-           [this] { ASSERT_NO_FATAL_FAILURE(press("Laporan", [this] { return pdfReady("ReportPdf"); })); },
-           onPage({"Laporan validasi", "Kembali"})},
-          {"survey-document picture",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == MeasurementStep::Evaluation; }));
-               ASSERT_NO_FATAL_FAILURE(press("Verifikasi", [this] {
-                   return step() == MeasurementStep::TextualCheck && shows("MeasurementPicture");
-               }));
-           },
-           onPage({"Kembali", "Pengesahan"})},
-          {"survey-document draft",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(
-                   press("Pengesahan", [this] { return pdfReady("DraftPdf") && buttonCalled(view(), "Selesai"); }));
-           },
-           onPage({"3. DRAFT PENGESAHAN", "Kembali", "Selesai"})}}},
-        {"measurement document 10010101000004",
-         {{"survey-document map step",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(openByNib<SurveyDocumentCheckPage>("Surat Ukur", "10010101000004"));
-               ASSERT_NO_FATAL_FAILURE(press("Verifikasi", [this] {
-                   return step() == MeasurementStep::Map && buttonCalled(view(), "Pratinjau");
-               }));
-           },
-           onPage({"Perbesar peta", "Perkecil peta", "Rotasi:", "Skala:", "Kembali", "Tekstual", "Menggunakan OSM",
-                   "Pratinjau"})},
-          {"survey-document description",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(press("Tekstual", [this] { return step() == MeasurementStep::Description; }));
-           },
-           onPage({"Isian surat ukur ini sudah sesuai", "Kembali"})}}},
+        measurementWalk<SurveyDocumentCheckPage>(
+            "survey-document", "Surat Ukur", "10010101000001",
+            {"Nama Desa", "Nomor Surat Ukur", "Tahun Surat Ukur", "Cari Surat Ukur"}, "Cari Surat Ukur", "Pengesahan"),
+        mapWalk<SurveyDocumentCheckPage>("survey-document", "Surat Ukur", "10010101000004", "Menggunakan OSM",
+                                         "Isian surat ukur ini sudah sesuai"),
         {"measurement document 10010101000005",
          {{"survey-document statement",
            [this] {
@@ -568,79 +582,33 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                ASSERT_NO_FATAL_FAILURE(press("Pengesahan", [this] { return captchaShown(); }));
            },
            onPage({"Kode captcha", "Muat ulang captcha", "Validasi Surat Ukur"})}}},
-        {"measurement document 10010101000003",
-         {{"survey-document signed card",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(openByNib<SurveyDocumentCheckPage>("Surat Ukur", "10010101000003"));
-               ASSERT_NO_FATAL_FAILURE(press("Verifikasi", [this] { return step() == MeasurementStep::TextualCheck; }));
-               ASSERT_NO_FATAL_FAILURE(
-                   press("Pengesahan", [this] { return buttonCalled(view(), "Cek Blok Data") != nullptr; }));
-           },
-           onPage({"Unggah Surat Ukur", "Cek Blok Data"})},
-          {"survey-document stored findings",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(press("Cek Blok Data", [this] {
-                   return step() == MeasurementStep::StoredFindings && !state().storedCheckBusy
-                       && listViewNamed(view(), "StoredFindings");
-               }));
-           },
-           onPage({"Daftar temuan", "Kembali"})},
-          {"survey-document scan upload",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(
-                   press("Kembali", [this] { return buttonCalled(view(), "Unggah Surat Ukur") != nullptr; }));
-               ASSERT_NO_FATAL_FAILURE(pickScan("Unggah Surat Ukur"));
-           },
-           onPage({"Dokumen pindaian", "Kembali", "Unggah"})}}},
-        {"floor plan 10010102100001",
-         {{"floor-plan search card",
-           [this] { ASSERT_NO_FATAL_FAILURE(openKind<FloorPlanCheckPage>("Gambar Denah")); },
-           {"Nama Desa", "Nomor Gambar Denah", "Tahun Gambar Denah", "Cari Gambar Denah"}},
-          {"floor-plan NIB search card",
-           [this] { ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_B)); },
-           {"Nomor Nib", "Cari Gambar Denah"}},
-          {"floor-plan evaluation", [this] { ASSERT_NO_FATAL_FAILURE(findNib("10010102100001")); },
-           onPage({"Daftar temuan", "Laporan", "Verifikasi"})},
-          {"floor-plan picture",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(press("Verifikasi", [this] {
-                   return step() == MeasurementStep::TextualCheck && shows("MeasurementPicture");
-               }));
-           },
-           onPage({"Kembali", "Lanjut"})},
-          {"floor-plan draft",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(
-                   press("Lanjut", [this] { return pdfReady("DraftPdf") && buttonCalled(view(), "Selesai"); }));
-           },
-           onPage({"3. DRAFT PENGESAHAN", "Kembali", "Selesai"})}}},
-        {"floor plan 10010102100002",
-         {{"floor-plan map step",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(openByNib<FloorPlanCheckPage>("Gambar Denah", "10010102100002"));
-               ASSERT_NO_FATAL_FAILURE(press("Verifikasi", [this] {
-                   return step() == MeasurementStep::Map && buttonCalled(view(), "Pratinjau");
-               }));
-           },
-           onPage({"Perbesar peta", "Perkecil peta", "Rotasi:", "Skala:", "Kembali", "Tekstual", "Batas saja",
-                   "Pratinjau"})},
-          {"floor-plan description",
-           [this] {
-               ASSERT_NO_FATAL_FAILURE(press("Tekstual", [this] { return step() == MeasurementStep::Description; }));
-           },
-           onPage({"Isian gambar denah ini sudah sesuai", "Kembali"})}}},
+        signedWalk("measurement document 10010101000003", "survey-document",
+                   [this] {
+                       ASSERT_NO_FATAL_FAILURE(openByNib<SurveyDocumentCheckPage>("Surat Ukur", "10010101000003"));
+                       ASSERT_NO_FATAL_FAILURE(
+                           press("Verifikasi", [this] { return step() == MeasurementStep::TextualCheck; }));
+                       ASSERT_NO_FATAL_FAILURE(
+                           press("Pengesahan", [this] { return buttonCalled(view(), "Cek Blok Data") != nullptr; }));
+                   },
+                   MeasurementStep::StoredFindings, "Unggah Surat Ukur", {}),
+        measurementWalk<FloorPlanCheckPage>(
+            "floor-plan", "Gambar Denah", "10010102100001",
+            {"Nama Desa", "Nomor Gambar Denah", "Tahun Gambar Denah", "Cari Gambar Denah"}, "Cari Gambar Denah",
+            "Lanjut"),
+        mapWalk<FloorPlanCheckPage>("floor-plan", "Gambar Denah", "10010102100002", "Batas saja",
+                                    "Isian gambar denah ini sudah sesuai"),
     };
     for (const auto& [walk, stations] : walks) {
-        SCOPED_TRACE(walk);
+        SCOPED_TRACE(walk.toStdString());
         if (&walk != &walks.first().first) {
             TearDown();
             SetUp();
         }
         const KeysOnly keysOnly;
         for (const Station& station : stations) {
-            SCOPED_TRACE(station.name);
+            SCOPED_TRACE(station.name.toStdString());
             ASSERT_NO_FATAL_FAILURE(station.reach());
-            ASSERT_NO_FATAL_FAILURE(expectRounds(station.name, station.controls));
+            ASSERT_NO_FATAL_FAILURE(expectRounds(station.controls));
         }
     }
 }

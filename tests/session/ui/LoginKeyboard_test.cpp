@@ -55,7 +55,8 @@ TEST(LoginKeyboard, EnterSubmitsBothStepsToTheHomePage)
     EXPECT_EQ(store.secrets.value("access_token").isEmpty(), false);
 }
 
-// Enter in the user-name field submits too, and before Login is offered it does nothing.
+// Enter in the user-name field submits too; where the version check never offers Login (a
+// server error), it does nothing.
 TEST(LoginKeyboard, EnterInTheUserNameFieldAndBeforeLoginIsOffered)
 {
     MemoryCredentialStore store;

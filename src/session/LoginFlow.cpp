@@ -61,6 +61,7 @@ QCoro::Task<void> LoginFlow::startLoginPage()
             co_return;
         m_statusText = QStringLiteral("Login tidak tersedia karena permasalahan jaringan anda.");
         Q_EMIT changed();
+        versionCheckEnded();
     }
 }
 
@@ -82,6 +83,24 @@ QCoro::Task<void> LoginFlow::checkAppVersion()
         m_statusText = QStringLiteral("Terjadi kendala di server (") + QString::number(response.status) + u')';
     }
     Q_EMIT changed();
+    versionCheckEnded();
+}
+
+void LoginFlow::versionCheckEnded()
+{
+    m_versionCheckEnded = true;
+    std::optional<std::pair<QString, QString>> kept;
+    std::swap(kept, m_keptLogin);
+    if (kept && m_loginEnabled)
+        loginWithPassword(std::move(kept->first), std::move(kept->second));
+}
+
+void LoginFlow::loginWhenOffered(QString username, QString password)
+{
+    if (m_loginEnabled)
+        loginWithPassword(std::move(username), std::move(password));
+    else if (!m_versionCheckEnded)
+        m_keptLogin.emplace(std::move(username), std::move(password));
 }
 
 QCoro::Task<void> LoginFlow::loginWithPassword(QString username, QString password)

@@ -7,6 +7,7 @@
 #include <QCoroTask>
 
 #include <optional>
+#include <utility>
 
 // What the first login step hands to the second.
 struct OtpHandOver {
@@ -41,6 +42,10 @@ public:
     // time: a press while an attempt runs sends nothing.
     QCoro::Task<void> loginWithPassword(QString username, QString password);
     bool loginBusy() const { return m_loginBusy; }
+    // The officer's Return: the login at once where it is offered; while the version check has
+    // not yet answered, kept (the latest Return's values) and sent once the check finds the
+    // version current, dropped when it does not.
+    void loginWhenOffered(QString username, QString password);
 
 Q_SIGNALS:
     void changed();
@@ -51,8 +56,13 @@ private:
     // The two requests of the first step; none when a notice told why not.
     QCoro::Task<std::optional<OtpHandOver>> passwordStep(QString username, QString password);
 
+    // The check has answered (or failed): the login is offered or never will be.
+    void versionCheckEnded();
+
     QString m_statusText;
     bool m_loginEnabled = false;
+    bool m_versionCheckEnded = false;
+    std::optional<std::pair<QString, QString>> m_keptLogin;
     bool m_loginBusy = false;
     NoticeSink m_notice;
 };

@@ -133,15 +133,16 @@ public:
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     // As Qt's own combo box on Linux: the name is the chosen text (the label is the relation
-    // of its buddy), the label's text while nothing is chosen.
+    // of its buddy), the label's text while nothing is chosen. The description is the hint
+    // the field shows in place of a choice: once one is chosen, a reader would say it after
+    // the chosen text as well.
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value || t == QAccessible::Name) {
-            AccessibleChooser* chooser = chooserBehind(object());
-            const QString chosen = chooser ? chooser->chosenChoiceText() : QString();
-            if (t == QAccessible::Value || !chosen.isEmpty())
-                return chosen;
-        }
+        const QString chosen = chosenText();
+        if (t == QAccessible::Value || (t == QAccessible::Name && !chosen.isEmpty()))
+            return chosen;
+        if (t == QAccessible::Description && !chosen.isEmpty())
+            return QString();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -373,13 +374,15 @@ void nameGroup(QWidget* container, const QString& name)
     container->setAccessibleName(name);
 }
 
-// Qt drops the event itself while no assistive technology listens. A reader keeps the name it
-// read last until it hears of a change; the chooser offers no value interface, so a value
-// event would be dropped on the way.
+// Qt drops the event itself while no assistive technology listens. A reader keeps the name and
+// description it read last until it hears of a change (the hint goes as a choice comes); the
+// chooser offers no value interface, so a value event would be dropped on the way.
 void announceValue(QWidget* chooser)
 {
-    QAccessibleEvent event(chooser, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(chooser, type);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace Accessibility

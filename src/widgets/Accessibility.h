@@ -17,7 +17,8 @@ class QWidget;
 // A chooser the application draws itself (a field that opens a filtered list). Assistive
 // technology sees the widget that implements this as a combo box whose children are the
 // choices, each readable and choosable; its label is its buddy (or accessibleName), its value
-// the chosen text.
+// the chosen text, its description (the hint it shows in place of a choice) only while nothing
+// is chosen.
 class AccessibleChooser {
 public:
     virtual ~AccessibleChooser() = default;
@@ -78,7 +79,7 @@ void nameGroup(QWidget* container, const QString& name);
 void speakCurrentRowOnFocus(QAbstractItemView* list);
 
 // Tells assistive technology that a chooser's choice changed: its name and value are the
-// chosen text, which a screen reader says when the focus comes back to it.
+// chosen text, which a screen reader says when the focus comes back to it, and its hint is gone.
 void announceValue(QWidget* chooser);
 
 // A control that shows only a glyph ("+", an arrow): the words a screen reader says for it,

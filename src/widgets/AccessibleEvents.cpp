@@ -16,6 +16,8 @@ QAccessible::UpdateHandler nextHandler = nullptr;
 // The object the last focus event named, and whether the guard sent that event ahead of Qt's.
 QPointer<QObject> lastFocused;
 bool focusSentAhead = false;
+// The object whose name and description change untold (renameUntold).
+QObject* renamedUntold = nullptr;
 
 void guardEvent(QAccessibleEvent* event);
 
@@ -88,6 +90,9 @@ void guardEvent(QAccessibleEvent* event)
 {
     QObject* object = event->object();
     const QAccessible::Event type = event->type();
+    if ((type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) && object
+        && object == renamedUntold)
+        return;
     if (type == QAccessible::Focus) {
         // Qt's own event for a focus the guard already reported.
         const bool sentAhead = focusSentAhead && object == lastFocused;
@@ -151,6 +156,14 @@ void guardEvents()
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(guardEvent);
     if (before != guardEvent)
         nextHandler = before;
+}
+
+void renameUntold(QObject* object, const std::function<void()>& rename)
+{
+    QObject* const outer = renamedUntold;
+    renamedUntold = object;
+    rename();
+    renamedUntold = outer;
 }
 
 void pressButtonsOnReturn()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QObject;
 
 namespace Accessibility {
@@ -10,6 +12,11 @@ namespace Accessibility {
 // its caret or selection as it takes the focus reports the focus first. Calling it again after
 // another handler was installed puts it in front of that one.
 void guardEvents();
+
+// Runs `rename` with the object's name and description changes kept from assistive
+// technology: for a page whose new words the window's announcer says, which a reader on the
+// page would otherwise hear again as the changes of what it is on.
+void renameUntold(QObject* object, const std::function<void()>& rename);
 
 // Return or Enter on a focused button presses it, as Space does; text fields keep their
 // Return. Installed once on the application.

@@ -1,6 +1,7 @@
 #include "widgets/PageAnnouncement.h"
 
 #include "widgets/Accessibility.h"
+#include "widgets/AccessibleEvents.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -80,6 +81,16 @@ QString pageWords(QWidget* page)
         if (label->isVisibleTo(page) && !label->buddy() && !label->text().trimmed().isEmpty())
             return label->text();
     return QString();
+}
+
+void renamePage(QWidget* page, const QString& title, const QStringList& lines)
+{
+    if (!page->isVisible()) {
+        namePage(page, title, lines);
+        return;
+    }
+    renameUntold(page, [&] { namePage(page, title, lines); });
+    announcePage(page);
 }
 
 bool announcePage(QWidget* page)

@@ -18,6 +18,11 @@ void namePage(QWidget* page, const QString& title, const QStringList& lines = {}
 // nothing was said (the page is not on screen, or shows no words).
 bool announcePage(QWidget* page);
 
+// Names the page anew where it may be on screen already (its words arrived after it showed):
+// there the announcer says its new name and lines, once; their change is not told besides,
+// which a reader on the page would say as well.
+void renamePage(QWidget* page, const QString& title, const QStringList& lines = {});
+
 // What announcePage says for the page.
 QString pageWords(QWidget* page);
 

@@ -761,6 +761,7 @@ TEST_F(AccessiblePages, TheOfficeChooserIsAComboBoxOfTheOffices)
     EXPECT_EQ(selector->shownText(), "Kantor Pertanahan Kabupaten Belantara");
     EXPECT_EQ(combo->text(QAccessible::Value), "Kantor Pertanahan Kabupaten Belantara");
     EXPECT_EQ(combo->text(QAccessible::Name), "Kantor Pertanahan Kabupaten Belantara");
+    EXPECT_EQ(combo->text(QAccessible::Description), "") << "the hint is said beside the chosen office";
     EXPECT_TRUE(combo->child(1)->state().selected);
     EXPECT_FALSE(combo->child(0)->state().selected);
 
@@ -819,6 +820,7 @@ TEST_F(AccessiblePages, TheVillageChooserIsAComboBoxWhoseChoiceTheSearchSends)
     pressChild(combo, 1);
     EXPECT_TRUE(combo->child(1)->state().selected);
     EXPECT_TRUE(sayable(combo->text(QAccessible::Value)));
+    EXPECT_EQ(combo->text(QAccessible::Description), "") << "the hint is said beside the chosen village";
     dialog->textInput(SearchInput::Number)->setText("1-10");
     dialog->searchButton()->click();
     ASSERT_EQ(searches.size(), 1);

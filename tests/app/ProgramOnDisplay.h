@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -127,23 +128,6 @@ inline void startShowingItsWindow(const InstalledProgram& program, const Virtual
     ASSERT_NE(*window, 0UL) << "no window appeared";
 }
 
-// Presses Return until the login is sent. The login page takes Return only once it offers the
-// login, after it has read the version answer, and nothing outside the window shows when that
-// is: as an officer whose first Return did nothing, the test presses it again. A press while the
-// login is on its way starts nothing more.
-inline bool pressReturnUntilSent(DisplayInput& input, const std::function<bool()>& sent)
-{
-    const QDeadlineTimer guard(kHangGuardMs);
-    while (!guard.hasExpired()) {
-        if (sent())
-            return true;
-        input.press("Return");
-        if (becomes(sent, 5000))
-            return true;
-    }
-    return sent();
-}
-
 // The program on a display without a window manager, its login page shown and its window
 // holding the keyboard: for the tests that type into it as the officer does.
 struct ProgramOnBareDisplay {
@@ -164,8 +148,11 @@ struct ProgramOnBareDisplay {
     }
 
     // Fails the test where no window appears, it takes no keys or the login page does not show.
+    // The version answer waits until the login is typed: the keys come before the page offers
+    // the login, as an officer's or a password manager's do who type as the window opens.
     void start()
     {
+        standIn.setRules({QJsonObject{{"op", "getversiterakhir"}, {"hold", "version"}}});
         // The keys go to the window that has the display's input focus; without one they go
         // where the pointer is, here beside the window.
         input.movePointer(1599, 999);
@@ -175,15 +162,18 @@ struct ProgramOnBareDisplay {
         ASSERT_TRUE(becomes([&] { return asked(QStringLiteral("getversiterakhir")); })) << "the login page did not show";
     }
 
-    // The user name, Tab, the password and Return on the display's keyboard; the body of the
-    // login sent, none where none was.
+    // The user name, Tab, the password and one Return on the display's keyboard, then the
+    // version answer let go: the page keeps the Return and signs in once it offers the login.
+    // The body of the login sent, none where none was.
     std::optional<QByteArray> logIn(const QString& user, const QString& password)
     {
         input.type(user);
         input.press("Tab");
         input.type(password);
+        input.press("Return");
+        standIn.release(QStringLiteral("version"));
         std::optional<QByteArray> login;
-        pressReturnUntilSent(input, [&] {
+        becomes([&] {
             for (const StandInRequest& r : standIn.requests())
                 if (r.family == QLatin1String("token"))
                     login = r.body;

@@ -237,7 +237,9 @@ CheckPageFrame::CheckPageFrame(const QString& titlePrefix, const QStringList& he
     menuButton->setStyleSheet(glyphStyle);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     menuButton->setMenu(m_menu);
-    menuButton->setFocusPolicy(Qt::NoFocus);
+    // A stop of Tab's round after the arrow: Space opens its searches, as the search keys do.
+    menuButton->setFocusPolicy(Qt::TabFocus);
+    m_menuButton = menuButton;
     barLayout->addWidget(back);
     barLayout->addWidget(m_title, 1);
     barLayout->addWidget(menuButton);
@@ -356,10 +358,11 @@ bool CheckPageFrame::focusNextPrevChild(bool next)
 {
     SearchDialog* card = SearchDialog::openOver(this);
     QList<QWidget*> stops = tabStops(card ? static_cast<QWidget*>(card->card()) : this);
-    // The arrow closes the round, so that Tab from where a search left the focus still leads
-    // into the results.
-    if (stops.removeOne(m_back))
-        stops.append(m_back);
+    // The app bar's arrow and menu close the round, so that Tab from where a search left the
+    // focus still leads into the results.
+    for (QWidget* bar : {static_cast<QWidget*>(m_back), m_menuButton})
+        if (stops.removeOne(bar))
+            stops.append(bar);
     if (stops.isEmpty())
         return true;
     const int count = int(stops.size());

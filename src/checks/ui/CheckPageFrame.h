@@ -100,6 +100,7 @@ private:
     QString m_titlePrefix;
     QLabel* m_title;
     QAbstractButton* m_back = nullptr;
+    QWidget* m_menuButton = nullptr;
     QMenu* m_menu;
     ShortcutLayer* m_layer;
     QStackedWidget* m_body;

@@ -169,10 +169,9 @@ void HomePage::redraw()
 {
     m_office->setText(m_profile.officeName);
     m_greeting->setText(QStringLiteral("Selamat datang, ") + m_profile.employeeName);
-    Accessibility::namePage(this, m_greeting->text(), {m_office->text()});
-    // The page took the focus before its profile arrived.
-    if (isVisible())
-        Accessibility::announcePage(this);
+    // The page took the focus before its profile arrived: the announcer says the greeting and
+    // the office once.
+    Accessibility::renamePage(this, m_greeting->text(), {m_office->text()});
 }
 
 void HomePage::paintEvent(QPaintEvent*)

@@ -65,12 +65,11 @@ LoginPage::LoginPage(QWidget* parent)
     // Each press starts its own attempt; the button stays active meanwhile.
     connect(m_login, &QPushButton::clicked, this,
             [this] { m_flow->loginWithPassword(m_userName->text(), m_password->text()); });
-    // Enter in either field presses Login, once Login is offered.
+    // Enter in either field logs in as Login does; pressed before Login is offered (a fast
+    // typist, a password manager typing as the window opens), the login follows once it is.
     for (QLineEdit* field : {m_userName, m_password})
-        connect(field, &QLineEdit::returnPressed, this, [this] {
-            if (m_login->isVisible())
-                m_login->click();
-        });
+        connect(field, &QLineEdit::returnPressed, this,
+                [this] { m_flow->loginWhenOffered(m_userName->text(), m_password->text()); });
     redraw();
 }
 

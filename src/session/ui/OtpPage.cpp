@@ -101,6 +101,12 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     Accessibility::namePage(this, QStringLiteral("Login tahap kedua: pilih kantor dan isi OTP-Authenticator"));
     // The page hands its keys to the office chooser, its first control, as it opens.
     setFocusProxy(m_offices);
+    // Tab goes the way of the work: the office, the code, the agreement and its tick, Login.
+    // Without this the page, which sits in the Tab chain ahead of the agreement, would hand
+    // Tab on from Login back to the chooser, past the agreement.
+    setTabOrder(m_otp, m_pdfView);
+    setTabOrder(m_pdfView, m_tick);
+    setTabOrder(m_tick, m_login);
 
     m_flow->setNoticeSink([this](NoticeKind kind, const QString& title, const QString& message) {
         showNotice(this, kind, title, message);

@@ -246,7 +246,7 @@ TEST_F(MortgageWalks, ElectronicBookByTheKeyboardAloneToSelesai)
 }
 
 // The entry without a record page of 00126 (its last, the data repair) shows "Kosong": Tab goes round its "Kembali",
-// the result list and the app bar's arrow, and Escape goes back as "Kembali" does.
+// the result list and the app bar's arrow and menu, and Escape goes back as "Kembali" does.
 TEST_F(MortgageWalks, EmptyRecordStepKeepsTabOnItsKembaliAndEscapeLeavesIt)
 {
     const KeysOnly keysOnly;
@@ -260,9 +260,10 @@ TEST_F(MortgageWalks, EmptyRecordStepKeepsTabOnItsKembaliAndEscapeLeavesIt)
     ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return isButton(w, "Kembali", view()); }, "Kembali"));
     const QList<QWidget*> stops = tabRound(page);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_EQ(stops.size(), 3) << widgetNames(stops).join(", ").toStdString();
+    EXPECT_EQ(stops.size(), 4) << widgetNames(stops).join(", ").toStdString();
     EXPECT_TRUE(stops.contains(page->rowList()));
     EXPECT_TRUE(stops.contains(page->findChild<QWidget*>("Back")));
+    EXPECT_TRUE(stops.contains(page->findChild<QWidget*>("SearchMenu")));
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Escape));
     EXPECT_EQ(page->state().step, MortgageBookStep::Evaluation) << "as its Kembali";
 }

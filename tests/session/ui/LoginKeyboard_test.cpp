@@ -1,5 +1,6 @@
 #include "LoginHarness.h"
 #include "session/ScriptedService.h"
+#include "support/WindowWalk.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -54,7 +55,8 @@ TEST(LoginKeyboard, EnterSubmitsBothStepsToTheHomePage)
     EXPECT_EQ(store.secrets.value("access_token").isEmpty(), false);
 }
 
-// Enter in the user-name field submits too, and before Login is offered it does nothing.
+// Enter in the user-name field submits too; where the version check never offers Login (a
+// server error), it does nothing.
 TEST(LoginKeyboard, EnterInTheUserNameFieldAndBeforeLoginIsOffered)
 {
     MemoryCredentialStore store;
@@ -75,6 +77,66 @@ TEST(LoginKeyboard, EnterInTheUserNameFieldAndBeforeLoginIsOffered)
     typeKeys(page->passwordField(), TestUsers::officerPassword);
     pressEnter(page->userNameField());
     ASSERT_TRUE(waitUntil([&] { return app.otpPage() != nullptr; }));
+}
+
+// The user name, Tab, the password and Return typed as the window opens, before the version
+// answer has come: the Return is kept. Once the answer finds the version current the login goes
+// out with what was typed; an outdated version or a failed check still stops it.
+TEST(LoginKeyboard, AReturnPressedBeforeLoginIsOfferedIsKept)
+{
+    const struct {
+        const char* what;
+        QJsonObject versionRule; // the version answer, held until the keys are typed
+        const char* status;      // the page's text in place of Login; none where it signs in
+    } cases[] = {
+        {"current version", {{"op", "getversiterakhir"}, {"hold", "version"}}, nullptr},
+        {"outdated version",
+         {{"op", "getversiterakhir"}, {"hold", "version"}, {"status", 200}, {"body", "\"0.0.1\""}},
+         "Terdapat pembaruan aplikasi. Saat ini anda menggunakan "},
+        {"server error",
+         {{"op", "getversiterakhir"}, {"hold", "version"}, {"status", 502}, {"body", "Bad Gateway"}},
+         "Terjadi kendala di server (502)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryCredentialStore store;
+        LoginHarness app;
+        app.standIn.setRules({c.versionRule});
+        app.root = std::make_unique<AppRoot>();
+        app.root->resize(1280, 800);
+        app.root->show();
+        auto* page = qobject_cast<LoginPage*>(app.root->stack()->top());
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(madeActive(app.root.get()));
+        ASSERT_NO_FATAL_FAILURE(typeKeys(TestUsers::officer));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(typeKeys(TestUsers::officerPassword));
+        ASSERT_EQ(QApplication::focusWidget(), page->passwordField());
+        ASSERT_EQ(page->statusText(), "Login belum tersedia...");
+        ASSERT_FALSE(page->loginButton()->isVisible());
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+
+        app.standIn.release(QStringLiteral("version"));
+        ASSERT_TRUE(waitUntil([&] {
+            return page->flow()->loginEnabled() || page->statusText() != "Login belum tersedia...";
+        }));
+        if (c.status) {
+            EXPECT_TRUE(page->statusText().startsWith(QString::fromUtf8(c.status))) << page->statusText().toStdString();
+            EXPECT_FALSE(page->flow()->loginBusy());
+            EXPECT_TRUE(app.requestsTo("token").isEmpty()) << "the check did not stop the login";
+            continue;
+        }
+        // The kept login starts as the check offers Login.
+        ASSERT_TRUE(page->flow()->loginBusy() || app.otpPage()) << "the early Return was dropped";
+        ASSERT_TRUE(waitUntil([&] { return app.otpPage() != nullptr || app.notice().has_value(); }));
+        ASSERT_TRUE(app.otpPage()) << app.notice()->message.toStdString();
+        const QList<StandInRequest> logins = app.requestsTo("token");
+        ASSERT_EQ(logins.size(), 1);
+        const QueryParams sent = formFields(logins.first().body);
+        // Compared, never printed: one of them is the password.
+        EXPECT_TRUE(sent.value(0) == qMakePair(QStringLiteral("username"), TestUsers::officer));
+        EXPECT_TRUE(sent.value(1) == qMakePair(QStringLiteral("password"), TestUsers::officerPassword));
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "LoginHarness.h"
 #include "support/AccessibleEventLog.h"
+#include "support/KeyWalk.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <QClipboard>
+#include <QCoroSignal>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,56 @@ void readInOrder(QAccessibleInterface* iface, QStringList& said)
             said << text;
     for (int i = 0; i < iface->childCount(); ++i)
         readInOrder(iface->child(i), said);
+}
+
+// A credential store whose reads answer only once let go, as the platform's keychain answers
+// over the session bus, after the window has moved on.
+class HeldReadsStore : public MemoryCredentialStore {
+public:
+    explicit HeldReadsStore(bool holding)
+        : m_holding(holding)
+    {
+        m_gate.setSingleShot(true);
+    }
+    QCoro::Task<std::optional<QString>> readSecret(QString key) override
+    {
+        if (m_holding)
+            co_await qCoro(&m_gate, &QTimer::timeout);
+        co_return co_await MemoryCredentialStore::readSecret(std::move(key));
+    }
+    void letGo()
+    {
+        m_holding = false;
+        m_gate.start(0);
+    }
+
+private:
+    bool m_holding;
+    QTimer m_gate;
+};
+
+// How often a reader says the words as it is handed the events: what takes the focus, by its
+// name and description; a change of the name or the description of what has the focus, by
+// that name or description as the reader reads it, after the window has moved on; a
+// notification as it shows, by its name, description and labels.
+int timesHeard(const AccessibleEventLog& log, const QString& words)
+{
+    int times = 0;
+    for (const HeardEvent& e : log.events) {
+        QStringList said;
+        QAccessibleInterface* now = e.object ? QAccessible::queryAccessibleInterface(e.object) : nullptr;
+        if (e.type == QAccessible::Focus)
+            said << e.name << e.description;
+        else if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+            said << e.name << e.description << e.texts;
+        else if (e.type == QAccessible::NameChanged && e.state.focused && now)
+            said << now->text(QAccessible::Name);
+        else if (e.type == QAccessible::DescriptionChanged && e.state.focused && now)
+            said << now->text(QAccessible::Description);
+        for (const QString& text : said)
+            times += int(text.count(words));
+    }
+    return times;
 }
 
 } // namespace
@@ -185,6 +238,7 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     const int focus = arrival.first(selector, QAccessible::Focus);
     ASSERT_GE(focus, 0) << "the office chooser takes the focus";
     EXPECT_EQ(arrival.events.at(focus).role, QAccessible::ComboBox);
+    EXPECT_EQ(arrival.events.at(focus).description, "Pilih kantor anda") << "the hint while none is chosen";
     EXPECT_EQ(namedPaneAround(selector), "Login tahap kedua: pilih kantor dan isi OTP-Authenticator");
 
     AccessibleEventLog choosing;
@@ -198,8 +252,12 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
     });
     ASSERT_NE(inTheList, choosing.events.cbegin() + back) << "the focus went into the chooser's list first";
     EXPECT_EQ(choosing.events.at(back).name, "Kantor Pertanahan Kota Arunika");
+    // Said once, without the hint that stood in its place.
+    EXPECT_EQ(choosing.events.at(back).description, "") << "the hint is said beside the chosen office";
     const int renamed = choosing.last(selector, QAccessible::NameChanged);
     EXPECT_TRUE(renamed >= 0 && renamed < back) << "the change is told before the focus returns";
+    const int unhinted = choosing.last(selector, QAccessible::DescriptionChanged);
+    EXPECT_TRUE(unhinted >= 0 && unhinted < back) << "the hint's going is told before the focus returns";
     // A reader takes a combo box's value from its text, never from its name.
     QAccessibleTextInterface* value = QAccessible::queryAccessibleInterface(selector)->textInterface();
     ASSERT_TRUE(value) << "the chooser has no text";
@@ -238,4 +296,47 @@ TEST_F(ScreenReaderLogin, TheAgreementsOpeningLineIsSaidOnce)
     QStringList said;
     readInOrder(QAccessible::queryAccessibleInterface(otp), said);
     EXPECT_EQ(said.count(line), 1) << said.join(" | ").toStdString();
+}
+
+// The home page as it opens after the second step, whether the token is read before the page
+// takes the focus or only after (as from the platform's keychain): the office and the
+// officer's name are each said once.
+TEST_F(ScreenReaderLogin, TheHomePageSaysTheOfficeOnceAsItOpens)
+{
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "the token read after the page took the focus" : "the token read at once");
+        HeldReadsStore tokens(late);
+        OtpPage* otp = secondStep();
+        ASSERT_TRUE(otp);
+        // By keys: Space opens the chooser's list, Down leads into it, Return chooses the first
+        // office; Tab, the OTP and Return sign in.
+        OfficeSelector* selector = otp->officeSelector();
+        ASSERT_EQ(keyFocus(), selector);
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+        ASSERT_TRUE(waitUntil([&] { return keyFocus() == selector->searchBox(); }));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+        ASSERT_TRUE(waitUntil([&] { return keyFocus() == selector; }));
+        ASSERT_EQ(selector->shownText(), "Kantor Pertanahan Kota Arunika");
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+        ASSERT_EQ(keyFocus(), otp->otpField());
+        ASSERT_NO_FATAL_FAILURE(typeKeys(TestUsers::otp));
+        AccessibleEventLog log;
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+        ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr || app.notice().has_value(); }));
+        ASSERT_TRUE(app.signedIn()) << app.notice()->message.toStdString();
+        auto* home = qobject_cast<HomePage*>(app.signedIn()->stack()->top());
+        ASSERT_TRUE(home);
+        ASSERT_TRUE(waitUntil([&] { return log.focusTold() && QApplication::focusWidget() == home; }));
+        if (late) {
+            ASSERT_FALSE(home->profileLoaded());
+            tokens.letGo();
+            // The greeting arrives after the page was said: the announcer says it.
+            ASSERT_TRUE(waitUntil([&] { return !log.notificationsShown().isEmpty(); }));
+        }
+        ASSERT_TRUE(home->profileLoaded());
+        EXPECT_EQ(home->officeText(), "Kantor Pertanahan Kota Arunika");
+        EXPECT_EQ(timesHeard(log, "Kantor Pertanahan Kota Arunika"), 1);
+        EXPECT_EQ(timesHeard(log, "Sri Wahyuni"), 1);
+    }
 }

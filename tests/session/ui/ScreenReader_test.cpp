@@ -4,8 +4,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <chrono>
 #include <QClipboard>
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,12 +79,16 @@ public:
     explicit HeldReadsStore(bool holding)
         : m_holding(holding)
     {
+        // Running, so that a read waits for its timeout; let go, it times out at once. (The
+        // timer's own wait: its timeout signal's private argument can't be bound by a coroutine.)
         m_gate.setSingleShot(true);
+        if (holding)
+            m_gate.start(std::chrono::hours(24));
     }
     QCoro::Task<std::optional<QString>> readSecret(QString key) override
     {
         if (m_holding)
-            co_await qCoro(&m_gate, &QTimer::timeout);
+            co_await qCoro(m_gate).waitForTimeout();
         co_return co_await MemoryCredentialStore::readSecret(std::move(key));
     }
     void letGo()

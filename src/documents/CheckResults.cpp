@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -290,13 +291,17 @@ void CheckResults::clearFailedSave(const SaveRequest& what)
     this->*what.saved = false;
     if (what.busy)
         this->*what.busy = false;
-    if (m_kind.failedSaveAsksNewDraft)
+    if (m_kind.failedSaveAsksNewDraft) {
         draftBusy = false;
+        m_draftAskedAgain = true;
+    }
     approvalSaving = false;
     if (what.failedStep)
         Q_EMIT stepRequested(*what.failedStep);
     else
         Q_EMIT changed();
+    // The redraw queued its request of the draft before this: a later one is the officer's.
+    QMetaObject::invokeMethod(this, [this] { m_draftAskedAgain = false; }, Qt::QueuedConnection);
 }
 
 void CheckResults::tell(const QPointer<CheckResults>& results, const SaveTeller& teller, const NoticeText& text)
@@ -400,8 +405,9 @@ QCoro::Task<ApiRequest> CheckResults::draftRequest(QString operation, VersionUse
 
 QCoro::Task<void> CheckResults::generateDraftBook()
 {
-    const DocumentRequest what{&CheckResults::draftBusy, &CheckResults::draftPdf, m_kind.draftMade,
-                               m_kind.draftFailure, std::nullopt};
+    const bool askedAgain = std::exchange(m_draftAskedAgain, false);
+    const DocumentRequest what{&CheckResults::draftBusy, &CheckResults::draftPdf,
+                               askedAgain ? std::nullopt : m_kind.draftMade, m_kind.draftFailure, std::nullopt};
     return requestDocument(what, [this] {
         return draftRequest(m_kind.draftOperation, VersionUse::Draft, mapImage, QStringLiteral("peta.png"));
     });

@@ -174,4 +174,7 @@ private:
     QString m_documentId;
     quint64 m_generation = 0;
     std::function<SaveTeller()> m_bindTeller;
+    // The draft a failed save gave up is asked for again by the redraw, not by the officer: its
+    // arrival tells nothing (a success would stand beside the failure).
+    bool m_draftAskedAgain = false;
 };

@@ -714,6 +714,8 @@ TEST_F(AccessiblePages, EveryNoticeIsANotificationHeardAsItShows)
         EXPECT_EQ(iface->text(QAccessible::Name), QString());
         EXPECT_EQ(iface->text(QAccessible::Description), QString());
         EXPECT_FALSE(iface->state().invisible);
+        // The officer's next press lets the next notice take the place of a failure or warning.
+        QTest::keyClick(host.get(), Qt::Key_Shift);
     }
     // Each notice shows anew, its texts in place when it does; a reader says its labels then.
     EXPECT_EQ(log.notificationsShown(), heard);

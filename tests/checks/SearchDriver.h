@@ -4,6 +4,7 @@
 #include "search/ui/SearchDialog.h"
 #include "search/ui/SelectField.h"
 #include "session/ui/LoginHarness.h"
+#include "support/ListViewDriving.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ inline void fillSearchDialog(SearchDialog* d, const Search& s)
                                std::pair{SearchInput::Nib, s.nib}})
         if (QLineEdit* edit = d->textInput(input))
             edit->setText(text);
-    d->searchButton()->click();
+    clickControl(d->searchButton());
 }
 
 // The titles of the result list a check page shows.

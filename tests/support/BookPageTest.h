@@ -1,7 +1,9 @@
 #pragma once
 
 #include "support/Await.h"
+#include "support/CheckSettled.h"
 #include "support/ListViewDriving.h"
+#include "support/RequestsOnTheirWay.h"
 #include "support/StandInSuite.h"
 
 #include "search/ui/SearchDialog.h"
@@ -22,7 +24,8 @@
 
 // A check page against one stand-in shared by the suite: each test starts from the stand-in's
 // samples, fresh settings in a private folder (office 3201) and the page shown with the search it
-// opens at once.
+// opens at once. A press waits until the page has settled; each test's requests end before the
+// next test starts, so that no answer of one lands in another.
 template <class Page>
 class BookPageTest : public StandInSuite {
 protected:
@@ -40,7 +43,10 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the test was still on its way";
         page.reset();
+        // A save outlives its page.
+        EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the closed page was still on its way";
         QSettings().clear();
     }
 
@@ -48,18 +54,33 @@ protected:
     QWidget* view() const { return page->stepView(); }
     std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
     QPushButton* button(const QString& name) const { return view()->template findChild<QPushButton*>(name); }
+    // A click on the named button of the step view; the test goes on once the page has settled.
     void click(const QString& name)
     {
-        QPushButton* b = button(name);
-        ASSERT_TRUE(b) << name.toStdString();
-        b->click();
-        spin(10);
+        ASSERT_NO_FATAL_FAILURE(press(name));
+        ASSERT_NO_FATAL_FAILURE(settle());
     }
-    // A click on the row of the named list (scrolled into sight first).
+    // The click alone, for a test whose answer the stand-in holds.
+    void press(const QString& name)
+    {
+        // A step view just built shows once the loop has laid it out.
+        QPushButton* b = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (b = button(name)) && b->isVisible(); }))
+            << name.toStdString() << (b ? " is not on screen" : " is not on the step view");
+        clickAt(b, b->rect().center());
+    }
+    // A click on the row of the named list (scrolled into sight first), then the page settles.
     void tap(const char* list, int index)
     {
         clickListRow(listViewNamed(view(), list), index);
-        spin(10);
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+    // No request of the page on its way, nothing of it on a worker, its check's run ended and
+    // what it started in the loop done.
+    void settle()
+    {
+        ASSERT_TRUE(requests.waitUntilQuiet([&] { return checkSettled(page.get()); }))
+            << "the page did not settle";
     }
     // The named list of the step view and the texts its rows show.
     QAbstractItemView* list(const char* name) const { return listViewNamed(view(), name); }
@@ -116,6 +137,7 @@ protected:
         page->resize(1280, 800);
     }
 
+    RequestsOnTheirWay requests;
     QTemporaryDir prefs;
     std::unique_ptr<Page> page;
 };

@@ -23,6 +23,7 @@ void showSaveRefusal(QWidget* over, const QString& text)
     dialog->addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
+    holdNoticesWhile(dialog);
     dialog->open();
 }
 

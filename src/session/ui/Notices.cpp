@@ -2,6 +2,7 @@
 
 #include "widgets/Accessibility.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,13 @@ void showNotice(QWidget* page, NoticeKind kind, const QString& title, const QStr
     overlayOf(window, true)->present(Notice{kind, title, message});
 }
 
+void holdNoticesWhile(QWidget* dialog)
+{
+    QWidget* window = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (window)
+        overlayOf(window, true)->holdWhile(dialog);
+}
+
 NoticeOverlay::NoticeOverlay(QWidget* window)
     : QWidget(window)
     , m_title(new QLabel(this))
@@ -88,15 +98,57 @@ NoticeOverlay::NoticeOverlay(QWidget* window)
     }
     row->addLayout(texts, 1);
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        hide();
+        release();
+    });
     window->installEventFilter(this);
+    // The officer's presses anywhere in the window, whichever of its widgets takes them.
+    qApp->installEventFilter(this);
     hide();
+}
+
+bool NoticeOverlay::held() const
+{
+    return m_dialogsOpen > 0 || (m_pressAwaited && isVisible());
 }
 
 void NoticeOverlay::present(const Notice& notice)
 {
+    if (held()) {
+        const bool waitingMatters = m_waiting && m_waiting->kind != NoticeKind::Success;
+        if (!waitingMatters || notice.kind != NoticeKind::Success)
+            m_waiting = notice;
+        return;
+    }
+    display(notice);
+}
+
+void NoticeOverlay::holdWhile(QWidget* dialog)
+{
+    ++m_dialogsOpen;
+    if (isVisible() && m_notice.kind == NoticeKind::Success)
+        hide();
+    connect(dialog, &QObject::destroyed, this, [this] {
+        --m_dialogsOpen;
+        release();
+    });
+}
+
+void NoticeOverlay::release()
+{
+    if (held())
+        return;
+    m_pressAwaited = false;
+    if (std::optional<Notice> next = std::exchange(m_waiting, std::nullopt))
+        display(*next);
+}
+
+void NoticeOverlay::display(const Notice& notice)
+{
     // The one on screen goes at once; the new one gets its full time.
     hide();
+    m_pressAwaited = notice.kind != NoticeKind::Success;
     m_notice = notice;
     m_title->setText(notice.title);
     m_message->setText(notice.message);
@@ -123,7 +175,22 @@ bool NoticeOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && event->type() == QEvent::Resize && isVisible())
         place();
+    const QEvent::Type type = event->type();
+    if (m_pressAwaited && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && watched->isWidgetType()
+        && pressedWithin(static_cast<QWidget*>(watched))) {
+        m_pressAwaited = false;
+        release();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool NoticeOverlay::pressedWithin(const QWidget* pressed) const
+{
+    // The notice's window, or a dialog over it.
+    for (const QWidget* w = pressed->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == parentWidget())
+            return true;
+    return false;
 }
 
 void NoticeOverlay::paintEvent(QPaintEvent*)

@@ -22,6 +22,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPdfWriter>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -494,6 +495,8 @@ TEST(NoticesHeard, EachWordOfANoticeIsSaidOnce)
         showNotice(&window, n.kind, n.title, n.message);
         EXPECT_EQ(timesSaid(log, n.title), 1);
         EXPECT_EQ(timesSaid(log, n.message), 1);
+        // The officer's next press lets the next notice take the place of a failure or warning.
+        QTest::keyClick(&window, Qt::Key_Shift);
     }
     auto* page = new QWidget(&window);
     Accessibility::namePage(page, QStringLiteral("1. VALIDASI"));

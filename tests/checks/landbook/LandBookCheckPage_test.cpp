@@ -127,9 +127,8 @@ protected:
     {
         QListWidget* rows = page->rowList();
         ASSERT_LT(row, rows->count());
-        Q_EMIT rows->itemClicked(rows->item(row));
-        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
-        spin(20);
+        ASSERT_NO_FATAL_FAILURE(clickListRow(rows, row));
+        ASSERT_NO_FATAL_FAILURE(settle());
     }
 
     void rules(const QJsonArray& list) { standIn->setRules(list); }
@@ -150,27 +149,12 @@ protected:
         return found;
     }
 
-    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page->window()); }
-    QWidget* view() const { return page->stepView(); }
     QString text(const char* name) const
     {
         auto* label = view()->findChild<QLabel*>(name);
         return label ? label->text() : QStringLiteral("<none>");
     }
-    QPushButton* button(const QString& name) const { return view()->findChild<QPushButton*>(name); }
-    void click(const QString& name)
-    {
-        QPushButton* b = button(name);
-        ASSERT_TRUE(b) << name.toStdString();
-        b->click();
-        spin(10);
-    }
     QStringList tileTitles(const char* list) const { return listRowTexts(listViewNamed(view(), list)); }
-    void tap(const char* list, int index)
-    {
-        clickListRow(listViewNamed(view(), list), index);
-        spin(10);
-    }
 };
 
 TEST(LandBookScore, RoundsHalvesAwayFromZero)
@@ -711,9 +695,10 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
 
     // A second press while the first is out sends nothing.
     const int sent = count("openedit");
-    state().openLandBookForEdit();
-    state().openLandBookForEdit();
-    ASSERT_TRUE(waitUntil([&] { return !state().revisionBusy; }));
+    press("Revisi");
+    press("Revisi");
+    settle();
+    ASSERT_FALSE(state().revisionBusy);
     EXPECT_EQ(count("openedit"), sent + 1);
     const QJsonObject body = QJsonDocument::fromJson(last("openedit").body).object();
     EXPECT_EQ(body.value("dokumenid").toString(), IdCipher::encryptParam(repairedBook));
@@ -1400,9 +1385,10 @@ TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
         EXPECT_EQ(n->message, message);
     };
     told.clear();
-    click("Pengesahan");
+    press("Pengesahan");
     ASSERT_EQ(state().step, LandBookStep::DraftApproval);
     EXPECT_TRUE(view()->findChild<QWidget*>("StepSpinner")) << "a spinner while the draft is made";
+    settle();
     ASSERT_TRUE(waitUntil([&] { return showsPdf("DraftPdf") && !told.notices().isEmpty(); }));
     expectTold(told.notices().first(), NoticeKind::Success, "Buku tanah berhasil dibuat");
     EXPECT_EQ(view()->findChild<StepHeader*>()->findChild<QLabel*>("StepTitle")->text(), "3. DRAFT PENGESAHAN");

@@ -359,10 +359,12 @@ TEST_F(SurveyDocumentRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
     waitForStep(3);
     click("Pengesahan");
     ASSERT_TRUE(waitUntil([&] { return button("Selesai") != nullptr; })) << noticeText().toStdString();
-    // A failed save asks for a new draft, which the service makes.
-    cut({"saveDraftsu", QList<Notice>{failed("Surat ukur tidak berhasil disimpan " + noAnswer),
-                                       Notice{NoticeKind::Success, "Sukses", "Surat Ukur berhasil dibuat"}}},
-        [&] { click("Selesai"); }, cut.anyNotice(2), draftRules());
+    // A failed save asks for a new draft, which the service makes without a word: the failure
+    // alone is told.
+    const int drafts = requestCount("getdraftsu");
+    cut({"saveDraftsu", failed("Surat ukur tidak berhasil disimpan " + noAnswer)}, [&] { click("Selesai"); }, noticed,
+        draftRules());
+    EXPECT_GT(requestCount("getdraftsu"), drafts) << "the next try has a draft";
     EXPECT_EQ(page->rowList()->count(), 1) << "the document was not saved: its row stays";
 
     // The statement road, "Simpan"; the captcha road of the document outside the process.

@@ -1,5 +1,7 @@
 #include "DemoSignIn.h"
+#include "support/CheckSettled.h"
 #include "support/ListViewDriving.h"
+#include "support/RequestsOnTheirWay.h"
 #include "SearchDriver.h"
 
 #include "checks/landbook/LandBookCheckState.h"
@@ -22,9 +24,38 @@ namespace {
 // The demo's road: log in to the stand-in as its test officer, then search on each of the
 // five check pages with the sample data and see the rows; the sample land book is checked and
 // its report shown.
+// The officer's presses on the demo's pages, each a real click, after which the test goes on
+// once the page has settled: no request on its way, nothing on a worker, the check's run ended.
+struct DemoOfficer {
+    QObject* page = nullptr;
+    RequestsOnTheirWay requests;
+
+    void settle()
+    {
+        ASSERT_TRUE(requests.waitUntilQuiet([&] { return checkSettled(page); })) << "the page did not settle";
+    }
+    void press(QWidget* control)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickControl(qobject_cast<QAbstractButton*>(control)));
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+    void press(CheckPageFrame* on, const char* name)
+    {
+        QPushButton* b = on->stepView()->findChild<QPushButton*>(name);
+        ASSERT_TRUE(b) << name;
+        ASSERT_NO_FATAL_FAILURE(press(b));
+    }
+    void choose(QAbstractItemView* list, int row)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickListRow(list, row));
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+};
+
 TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
 {
     MemoryCredentialStore store;
+    DemoOfficer officer;
     LoginHarness app;
     HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
@@ -43,9 +74,10 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
     ASSERT_EQ(home->tiles().size(), 5);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(home->tiles()[i]->text().toStdString());
-        home->tiles()[i]->click();
+        ASSERT_NO_FATAL_FAILURE(clickControl(home->tiles()[i]));
         auto* page = qobject_cast<CheckPageFrame*>(shell->stack()->top());
         ASSERT_NE(page, nullptr);
+        officer.page = page;
         ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
         EXPECT_TRUE(page->title().endsWith(" Kantor Pertanahan Kota Arunika")) << page->title().toStdString();
         fillSearchDialog(SearchDialog::openOver(page), cases[i].search);
@@ -53,12 +85,11 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
         EXPECT_EQ(rowTitles(page), cases[i].rows);
         if (auto* landBook = qobject_cast<LandBookCheckPage*>(page)) {
             // The sample book goes on to its evaluation and its report.
-            Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-            ASSERT_TRUE(waitUntil([&] { return !landBook->state().runPending(); }));
+            ASSERT_NO_FATAL_FAILURE(officer.choose(page->rowList(), 0));
             EXPECT_EQ(landBook->state().step, LandBookStep::Evaluation);
             EXPECT_TRUE(page->stepView()->findChild<QLabel*>("Score")->text().startsWith("Skor validitas: "));
-            page->stepView()->findChild<QPushButton*>("Laporan")->click();
-            ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(officer.press(page, "Laporan"));
+            ASSERT_TRUE(page->stepView()->findChild<QPdfView*>("ReportPdf"));
 
             // The sample book whose every finding passes goes on to the verification, where
             // its entries open on their record pages and a tick records the page's text.
@@ -66,22 +97,21 @@ TEST(DemoRoad, EveryCheckPageFindsTheSampleDocuments)
             ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
             fillSearchDialog(SearchDialog::openOver(page), {"Desa Sukamaju", "", "8"});
             ASSERT_TRUE(waitUntil([&] { return rowTitles(page) == QStringList{"00008"}; }));
-            Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-            ASSERT_TRUE(waitUntil([&] { return !landBook->state().runPending(); }));
-            page->stepView()->findChild<QPushButton*>("Verifikasi")->click();
+            ASSERT_NO_FATAL_FAILURE(officer.choose(page->rowList(), 0));
+            ASSERT_NO_FATAL_FAILURE(officer.press(page, "Verifikasi"));
             ASSERT_EQ(landBook->state().step, LandBookStep::Verification);
             QAbstractItemView* entries = listViewNamed(page->stepView(), "Entries");
             ASSERT_TRUE(entries && listRowCount(entries) == 12);
-            clickListRow(entries, listRowCount(entries) - 1); // the opening entry
+            ASSERT_NO_FATAL_FAILURE(officer.choose(entries, listRowCount(entries) - 1)); // the opening entry
             auto* opening = qobject_cast<RecordPageView*>(page->stepView());
             ASSERT_TRUE(opening);
             EXPECT_EQ(opening->content().checkboxLabel, "Isian buku tanah ini sudah sesuai");
-            opening->checkBox()->click();
+            ASSERT_NO_FATAL_FAILURE(officer.press(opening->checkBox()));
             EXPECT_EQ(landBook->state().entryRemarks.value(0), opening->content().pageText);
-            qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(page->stepView())->backButton())->click();
+            ASSERT_NO_FATAL_FAILURE(officer.press(qobject_cast<RecordPageView*>(page->stepView())->backButton()));
             ASSERT_EQ(landBook->state().step, LandBookStep::Verification);
         }
-        page->findChild<QPushButton*>("Back")->click();
+        ASSERT_NO_FATAL_FAILURE(clickControl(page->findChild<QPushButton*>("Back")));
         ASSERT_TRUE(waitUntil([&] { return shell->stack()->top() == home; }));
     }
 }
@@ -97,19 +127,16 @@ namespace {
 TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
 {
     MemoryCredentialStore store;
+    DemoOfficer officer;
     LoginHarness app;
     HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
     SignedInApp* shell = app.signedIn();
-    home->tiles()[0]->click();
+    ASSERT_NO_FATAL_FAILURE(clickControl(home->tiles()[0]));
     auto* page = qobject_cast<LandBookCheckPage*>(shell->stack()->top());
     ASSERT_NE(page, nullptr);
+    officer.page = page;
     LandBookCheckState& state = page->state();
-    const auto click = [&](const char* name) {
-        auto* b = page->stepView()->findChild<QPushButton*>(name);
-        ASSERT_TRUE(b) << name;
-        b->click();
-    };
 
     const struct {
         const char* number;
@@ -125,11 +152,10 @@ TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
         ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
         fillSearchDialog(SearchDialog::openOver(page), {"Desa Sukamaju", "", book.number});
         ASSERT_TRUE(waitUntil([&] { return page->showsRows() && page->rowList()->count() == 1; }));
-        Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !state.runPending(); }));
+        ASSERT_NO_FATAL_FAILURE(officer.choose(page->rowList(), 0));
         ASSERT_EQ(state.step, LandBookStep::Evaluation);
         ASSERT_EQ(passedCount(state.findings), state.findings.size()) << "every finding passes";
-        click("Verifikasi");
+        ASSERT_NO_FATAL_FAILURE(officer.press(page, "Verifikasi"));
         ASSERT_EQ(state.step, LandBookStep::Verification);
         // Each entry not yet verified opened from the list, ticked on its page, and back.
         const QList<VerificationTile> tiles = state.entryTiles();
@@ -137,24 +163,21 @@ TEST(DemoRoad, LandBooksGoOnToASavedDraftAndASavedStatement)
             if (tiles.at(i).done)
                 continue;
             SCOPED_TRACE(tiles.at(i).title.toStdString());
-            clickListRow(listViewNamed(page->stepView(), "Entries"), i);
-            spin(10);
+            ASSERT_NO_FATAL_FAILURE(officer.choose(listViewNamed(page->stepView(), "Entries"), i));
             auto* record = qobject_cast<RecordPageView*>(page->stepView());
             ASSERT_TRUE(record) << "no record page to tick";
-            clickControl(record->checkBox());
-            spin(10);
+            ASSERT_NO_FATAL_FAILURE(officer.press(record->checkBox()));
             ASSERT_TRUE(state.selectedEntry() && state.selectedEntry()->checked);
-            clickControl(qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(page->stepView())->backButton()));
-            spin(10);
+            ASSERT_NO_FATAL_FAILURE(officer.press(qobject_cast<RecordPageView*>(page->stepView())->backButton()));
             ASSERT_EQ(state.step, LandBookStep::Verification);
         }
         // The draft carries the parcel picture: "Pengesahan" once it has arrived.
         ASSERT_TRUE(waitUntil([&] { return state.results().mapImage.size() > 200; }));
-        click("Pengesahan");
+        ASSERT_NO_FATAL_FAILURE(officer.press(page, "Pengesahan"));
         ASSERT_EQ(state.step, LandBookStep::DraftApproval);
-        ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QPdfView*>(book.document) != nullptr; }));
-        click("Selesai");
-        ASSERT_TRUE(waitUntil([&] { return state.step == LandBookStep::Help; }));
+        ASSERT_TRUE(page->stepView()->findChild<QPdfView*>(book.document));
+        ASSERT_NO_FATAL_FAILURE(officer.press(page, "Selesai"));
+        ASSERT_EQ(state.step, LandBookStep::Help);
         ASSERT_TRUE(NoticeOverlay::shownIn(page->window()));
         EXPECT_EQ(NoticeOverlay::shownIn(page->window())->message, book.saved);
         EXPECT_EQ(page->rowList()->count(), 0) << "the saved book left the list";
@@ -171,24 +194,25 @@ namespace {
 TEST(DemoRoad, MortgageBookIsTickedEntryByEntryToItsStatementRemarks)
 {
     MemoryCredentialStore store;
+    DemoOfficer officer;
     LoginHarness app;
     HomePage* home = signInAsOfficer(app);
     ASSERT_NE(home, nullptr);
-    home->tiles()[0]->click();
+    ASSERT_NO_FATAL_FAILURE(clickControl(home->tiles()[0]));
     auto* page = qobject_cast<LandBookCheckPage*>(app.signedIn()->stack()->top());
     ASSERT_NE(page, nullptr);
+    officer.page = page;
     LandBookCheckState& state = page->state();
     ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(page) != nullptr; }));
     fillSearchDialog(SearchDialog::openOver(page), {"Desa Sukamaju", "", "9"});
     ASSERT_TRUE(waitUntil([&] { return rowTitles(page) == QStringList{"00009"}; }));
-    Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0));
-    ASSERT_TRUE(waitUntil([&] { return !state.runPending(); }));
+    ASSERT_NO_FATAL_FAILURE(officer.choose(page->rowList(), 0));
     QStringList failed;
     for (const Finding& f : state.findings)
         if (!f.passed)
             failed << QString::number(f.sequence) + u' ' + f.message;
     ASSERT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
-    page->stepView()->findChild<QPushButton*>("Verifikasi")->click();
+    ASSERT_NO_FATAL_FAILURE(officer.press(page, "Verifikasi"));
     ASSERT_EQ(state.step, LandBookStep::Verification);
 
     const qsizetype entryCount = state.detail->rawCatatan->size();
@@ -197,15 +221,15 @@ TEST(DemoRoad, MortgageBookIsTickedEntryByEntryToItsStatementRemarks)
     for (int i = 0; i < entryCount; ++i) {
         QAbstractItemView* entries = listViewNamed(page->stepView(), "Entries");
         ASSERT_TRUE(entries && listRowCount(entries) == entryCount);
-        clickListRow(entries, i);
+        ASSERT_NO_FATAL_FAILURE(officer.choose(entries, i));
         auto* record = qobject_cast<RecordPageView*>(page->stepView());
         ASSERT_TRUE(record) << "entry " << i << " opens no record page";
         EXPECT_FALSE(record->checkBox()->isChecked());
-        record->checkBox()->click();
+        ASSERT_NO_FATAL_FAILURE(officer.press(record->checkBox()));
         const RegisterEntry* entry = state.selectedEntry();
         ASSERT_TRUE(entry && entry->checked);
         shown.insert(entry->URUTAN.value_or(0), record->content().pageText);
-        qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(page->stepView())->backButton())->click();
+        ASSERT_NO_FATAL_FAILURE(officer.press(qobject_cast<RecordPageView*>(page->stepView())->backButton()));
         ASSERT_EQ(state.step, LandBookStep::Verification);
     }
     EXPECT_EQ(state.entryRemarks, shown);
@@ -226,7 +250,7 @@ TEST(DemoRoad, MortgageBookIsTickedEntryByEntryToItsStatementRemarks)
     EXPECT_TRUE(remarks[14].text.endsWith("\nHak Tanggungan/Hipotik/Credit Verband yang diroya: \n210/2024"))
         << remarks[14].text.toStdString();
 
-    page->stepView()->findChild<QPushButton*>("Pengesahan")->click();
+    ASSERT_NO_FATAL_FAILURE(officer.press(page, "Pengesahan"));
     EXPECT_EQ(state.step, LandBookStep::Approval);
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <QSettings>
@@ -73,6 +74,21 @@ protected:
     void tap(const char* list, int index)
     {
         clickListRow(listViewNamed(view(), list), index);
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+    // A click on a tick box or button of the step view (a record page's), then the page settles.
+    void clickOn(QAbstractButton* control)
+    {
+        const QPointer<QAbstractButton> shown(control);
+        ASSERT_TRUE(waitUntil([&] { return !shown || shown->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(clickControl(shown));
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+    void clickOn(QWidget* control) { ASSERT_NO_FATAL_FAILURE(clickOn(qobject_cast<QAbstractButton*>(control))); }
+    // A click on the row of the page's result list, then the check it starts settles.
+    void chooseRow(int row)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickListRow(page->rowList(), row));
         ASSERT_NO_FATAL_FAILURE(settle());
     }
     // No request of the page on its way, nothing of it on a worker, its check's run ended and

@@ -48,9 +48,9 @@ public:
         return idle();
     }
     // Waits until quiet; false when it does not come within the hang guard.
-    bool waitUntilQuiet(const std::function<bool()>& alsoDone = {}) const
+    bool waitUntilQuiet(const std::function<bool()>& alsoDone = {}, int timeoutMs = kHangGuardMs) const
     {
-        return waitUntil([&] { return quiet(alsoDone); });
+        return waitUntil([&] { return quiet(alsoDone); }, timeoutMs);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "widgets/Accessibility.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -98,6 +100,8 @@ NoticeOverlay::NoticeOverlay(QWidget* window)
     }
     row->addLayout(texts, 1);
     m_timer->setSingleShot(true);
+    // Its full time: a coarse timer may end it a twentieth early.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, [this] {
         hide();
         release();
@@ -129,10 +133,17 @@ void NoticeOverlay::holdWhile(QWidget* dialog)
     ++m_dialogsOpen;
     if (isVisible() && m_notice.kind == NoticeKind::Success)
         hide();
-    connect(dialog, &QObject::destroyed, this, [this] {
+    // Ended as the dialog is answered, not only once it is deleted, which a nested loop defers.
+    auto ended = std::make_shared<bool>(false);
+    const auto end = [this, ended] {
+        if (std::exchange(*ended, true))
+            return;
         --m_dialogsOpen;
         release();
-    });
+    };
+    if (auto* asked = qobject_cast<QDialog*>(dialog))
+        connect(asked, &QDialog::finished, this, end);
+    connect(dialog, &QObject::destroyed, this, end);
 }
 
 void NoticeOverlay::release()

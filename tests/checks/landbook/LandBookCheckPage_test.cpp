@@ -3,6 +3,7 @@
 #include "support/ListViewDriving.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
+#include "support/ShownOverTime.h"
 #include "support/StandIn.h"
 #include "support/CutAnswers.h"
 
@@ -695,14 +696,16 @@ TEST_F(LandBookCheckPageTest, RevisionOpensARepairedBookOnce)
 
     // A second press while the first is out sends nothing.
     const int sent = count("openedit");
+    // The press, and a second one that reaches the page before its redraw took the button away.
     press("Revisi");
-    press("Revisi");
+    state().openLandBookForEdit();
     settle();
     ASSERT_FALSE(state().revisionBusy);
     EXPECT_EQ(count("openedit"), sent + 1);
     const QJsonObject body = QJsonDocument::fromJson(last("openedit").body).object();
     EXPECT_EQ(body.value("dokumenid").toString(), IdCipher::encryptParam(repairedBook));
     EXPECT_EQ(state().step, LandBookStep::Help);
+    ASSERT_TRUE(notice());
     EXPECT_EQ(notice()->kind, NoticeKind::Success);
     EXPECT_EQ(notice()->message, "Buku tanah berhasil dibuka");
 
@@ -919,11 +922,9 @@ TEST_F(LandBookCheckPageTest, PassingSampleBookIsVerifiedOnItsRecordPages)
         }
         const qint64 sequence = state().selectedEntry()->URUTAN.value();
         const QString text = record->content().pageText;
-        record->checkBox()->click();
-        spin(10);
+        clickOn(record->checkBox());
         EXPECT_EQ(state().entryRemarks.value(sequence), text);
-        qobject_cast<QAbstractButton*>(qobject_cast<RecordPageView*>(view())->backButton())->click();
-        spin(10);
+        clickOn(qobject_cast<RecordPageView*>(view())->backButton());
         ASSERT_EQ(state().step, LandBookStep::Verification);
     }
     EXPECT_EQ(kosong, QStringList{});
@@ -964,7 +965,7 @@ TEST_F(LandBookCheckPageTest, RecordPageTicksAndUnticksItsRemark)
     EXPECT_EQ(view->findChild<QLabel*>("RecordCheckLabel")->text(), "Isian catatan ini sudah sesuai");
 
     view->checkBox()->click();
-    spin(10);
+    settle();
     EXPECT_EQ(state().entryRemarks.value(5), text);
     EXPECT_TRUE(state().detail->rawCatatan->first().checked);
     view = qobject_cast<RecordPageView*>(page->stepView());
@@ -972,7 +973,7 @@ TEST_F(LandBookCheckPageTest, RecordPageTicksAndUnticksItsRemark)
     EXPECT_TRUE(view->checkBox()->isChecked());
 
     view->checkBox()->click();
-    spin(10);
+    settle();
     EXPECT_FALSE(state().entryRemarks.contains(5));
     EXPECT_FALSE(state().detail->rawCatatan->first().checked);
     view = qobject_cast<RecordPageView*>(page->stepView());
@@ -980,7 +981,7 @@ TEST_F(LandBookCheckPageTest, RecordPageTicksAndUnticksItsRemark)
     EXPECT_FALSE(view->checkBox()->isChecked());
 
     qobject_cast<QAbstractButton*>(view->backButton())->click();
-    spin(10);
+    settle();
     EXPECT_EQ(state().step, LandBookStep::Verification);
 }
 
@@ -1373,6 +1374,33 @@ protected:
         EXPECT_EQ(notice()->message, message);
     }
 };
+
+// The draft of a first "Pengesahan" arrives after the officer went back and pressed it again,
+// to the warning of an unusable picture: the warning stays on screen its time, the late draft's
+// success not over it.
+TEST_F(LandBookApprovalTest, ADraftThatArrivesAfterTheOfficerMovedOnWaitsBehindTheWarning)
+{
+    checkAndVerify("1");
+    rules({QJsonObject{{"op", "getDraft"}, {"hold", "draft"}, {"times", 1}}});
+    press("Pengesahan");
+    ASSERT_TRUE(waitUntil([&] { return count("getDraft") == 1; }));
+    // The draft's spinner has no way back: the step is set back behind it.
+    state().setStep(LandBookStep::Verification);
+    state().results().mapImage = QByteArray(200, 'x');
+    const QString warning = "Terdapat kesalahan pada gambar bidang tanah, silahkan diulangi lagi";
+    ShownOverTime shown(page->window());
+    press("Pengesahan");
+    const std::optional<ShownAt> first = shown.waitFor([&](const ShownAt& s) { return s.card.contains(warning); });
+    ASSERT_TRUE(first) << shown.timeline();
+    standIn->releaseUnawaited("draft");
+    ASSERT_TRUE(waitUntil([&] { return state().results().draftPdf.has_value(); })) << "the draft arrived";
+    const qint64 end = first->ms + NoticeOverlay::durationMs - 250;
+    shown.runUntil(end);
+    const QList<ShownAt> during = shown.from(*first, end);
+    EXPECT_TRUE(std::all_of(during.begin(), during.end(), [&](const ShownAt& s) { return s.card == QStringList{"Perhatian", warning}; }))
+        << shown.timeline();
+    settle();
+}
 
 TEST_F(LandBookApprovalTest, DraftRoadShowsAndSavesTheDraft)
 {

@@ -63,10 +63,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return finished; }));
         QObject::disconnect(c);
         ASSERT_EQ(rowTitles(page.get()), QStringList{number});
-        QListWidget* rows = page->rowList();
-        Q_EMIT rows->itemClicked(rows->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
-        spin(20);
+        ASSERT_NO_FATAL_FAILURE(chooseRow(0));
         ASSERT_EQ(state().step, MortgageBookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
     }
 
@@ -106,10 +103,7 @@ protected:
         detail.insert("rawCatatan", entries);
         standIn->setRules({QJsonObject{{"op", "getrawdetailbtht"},
                                        {"body", QString::fromUtf8(QJsonDocument(detail).toJson(QJsonDocument::Compact))}}});
-        QListWidget* rows = page->rowList();
-        Q_EMIT rows->itemClicked(rows->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }));
-        spin(20);
+        ASSERT_NO_FATAL_FAILURE(chooseRow(0));
         ASSERT_EQ(state().step, MortgageBookStep::Evaluation);
     }
     // The texts of the buttons of the step view, in their order.
@@ -163,13 +157,11 @@ TEST_F(MortgageBookRoadTest, ElectronicBookFromSearchToSelesai)
     EXPECT_TRUE(circles().isEmpty()) << "a record page has no header";
     auto* tick = page4->findChild<QCheckBox*>();
     ASSERT_TRUE(tick);
-    tick->click();
-    spin(10);
+    clickOn(tick);
     EXPECT_EQ(state().entryRemarks.size(), 1);
     auto* record = qobject_cast<RecordPageView*>(view());
     ASSERT_TRUE(record);
-    QMetaObject::invokeMethod(record->backButton(), "click");
-    spin(10);
+    clickOn(record->backButton());
     ASSERT_EQ(state().step, MortgageBookStep::Verification);
     click("Lanjut Konfirmasi");
     ASSERT_EQ(state().step, MortgageBookStep::DraftApproval);
@@ -218,12 +210,10 @@ TEST_F(MortgageBookRoadTest, UnissuedRepairTakesTheStatementRoad)
     tap("Entries", 0);
     auto* opening = qobject_cast<RecordPageView*>(view());
     ASSERT_TRUE(opening);
-    opening->findChild<QCheckBox*>()->click();
-    spin(10);
+    clickOn(opening->findChild<QCheckBox*>());
     const QString remark = state().entryRemarks.value(0);
     ASSERT_FALSE(remark.isEmpty());
-    QMetaObject::invokeMethod(qobject_cast<RecordPageView*>(view())->backButton(), "click");
-    spin(10);
+    clickOn(qobject_cast<RecordPageView*>(view())->backButton());
 
     click("Lanjut Konfirmasi");
     ASSERT_EQ(state().step, MortgageBookStep::DraftApproval);
@@ -584,8 +574,7 @@ TEST_F(MortgageBookRoadTest, DemoOpeningPageShowsItsHolderAndValue)
     ASSERT_GE(holders, 0) << shown.join('\n').toStdString();
     EXPECT_EQ(shown.value(holders + 1), "Nama : Bank Arunika (-)");
     EXPECT_TRUE(shown.contains("Nilai tanggungan: 1.500.000.000 IDR")) << shown.join('\n').toStdString();
-    opening->checkBox()->click();
-    spin(10);
+    clickOn(opening->checkBox());
     const QString remark = state().entryRemarks.value(0);
     EXPECT_TRUE(remark.contains("\nNAMA PEMILIK:\n (1) Nama: Bank Arunika (-)\n")) << remark.toStdString();
     EXPECT_TRUE(remark.contains("\nNilai tanggungan: 1.500.000.000 IDR\n")) << remark.toStdString();

@@ -76,10 +76,8 @@ protected:
     // A click on the one row the search listed, and the check it starts, to its evaluation.
     void chooseTheRow(int timeoutMs = kHangGuardMs)
     {
-        QListWidget* rows = page->rowList();
-        Q_EMIT rows->itemClicked(rows->item(0));
-        ASSERT_TRUE(waitUntil([&] { return !state().runPending(); }, timeoutMs));
-        spin(20);
+        ASSERT_NO_FATAL_FAILURE(clickListRow(page->rowList(), 0));
+        ASSERT_TRUE(requests.waitUntilQuiet([&] { return checkSettled(page.get()); }, timeoutMs));
         ASSERT_EQ(state().step, StrataBookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
     }
 
@@ -126,13 +124,11 @@ protected:
             ASSERT_EQ(state().step, StrataBookStep::RecordPage);
             auto* record = recordPage();
             ASSERT_TRUE(record) << "entry " << i;
-            record->checkBox()->click();
-            spin(10);
+            clickOn(record->checkBox());
             record = recordPage();
             ASSERT_TRUE(record);
             EXPECT_TRUE(record->checkBox()->isChecked());
-            QMetaObject::invokeMethod(record->backButton(), "click");
-            spin(10);
+            clickOn(record->backButton());
             ASSERT_EQ(state().step, StrataBookStep::Verification);
         }
     }
@@ -169,8 +165,7 @@ TEST_F(StrataBookRoadTest, ElectronicBookFromSearchToSelesai)
     ASSERT_EQ(state().step, StrataBookStep::UnitMap);
     auto* map = view()->findChild<QCheckBox*>("LocationConfirmed");
     ASSERT_TRUE(map);
-    map->click();
-    spin(10);
+    clickOn(map);
     EXPECT_TRUE(view()->findChild<QCheckBox*>("LocationConfirmed")->isChecked());
     EXPECT_EQ(state().unitPolygons.size(), 1);
     click("Kembali");

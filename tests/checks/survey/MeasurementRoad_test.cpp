@@ -66,10 +66,8 @@ protected:
         QObject::disconnect(c);
         ASSERT_EQ(this->page->rowList()->count(), 1);
         const int pictures = this->requestCount("viewgambar");
-        Q_EMIT this->page->rowList()->itemClicked(this->page->rowList()->item(0));
-        ASSERT_TRUE(waitUntil([&] { return this->requestCount("viewgambar") > pictures && checkSettled(this->page.get()); }))
-            << noticeText().toStdString();
-        spin(30);
+        ASSERT_NO_FATAL_FAILURE(this->chooseRow(0));
+        ASSERT_GT(this->requestCount("viewgambar"), pictures) << noticeText().toStdString();
         ASSERT_EQ(check().step, 1) << noticeText().toStdString();
     }
     // The stand-in makes the draft of these documents (a PDF) and saves it.
@@ -82,7 +80,7 @@ protected:
     void waitForStep(int step)
     {
         ASSERT_TRUE(waitUntil([&] { return check().step == step; })) << noticeText().toStdString();
-        spin(20);
+        ASSERT_NO_FATAL_FAILURE(this->settle());
     }
     QString label(const QString& name) const
     {
@@ -216,9 +214,8 @@ TEST_F(SurveyDocumentRoadTest, DescriptionConfirmedThenADraftSaveRefused)
         << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral("\nNomor GS/SU: SU.00409/Sukamaju/2019\n")));
     EXPECT_EQ(check().conformityRemarks.value(0), description) << "the drawing writes the remark";
-    record->checkBox()->click();
+    clickOn(record->checkBox());
     EXPECT_TRUE(check().descriptionConfirmed);
-    spin(10);
     record = recordView();
     ASSERT_TRUE(record && record->checkBox()->isChecked());
     qobject_cast<QAbstractButton*>(record->backButton())->click();

@@ -1,0 +1,414 @@
+#include "checks/SearchDriver.h"
+#include "support/CheckSettled.h"
+#include "support/ListViewDriving.h"
+#include "support/RequestsOnTheirWay.h"
+#include "support/ShownOverTime.h"
+#include "support/StandInSuite.h"
+#include "support/WindowWalk.h"
+
+#include "checks/CheckListModels.h"
+#include "checks/book/BookCheckState.h"
+#include "checks/landbook/ui/LandBookCheckPage.h"
+#include "checks/mortgage/ui/MortgageBookCheckPage.h"
+#include "checks/strata/ui/StrataBookCheckPage.h"
+#include "checks/survey/MeasurementCheck.h"
+#include "checks/survey/ui/FloorPlanCheckPage.h"
+#include "checks/survey/ui/SurveyDocumentCheckPage.h"
+#include "documents/CheckResults.h"
+#include "recordpages/ui/RecordPageView.h"
+#include "search/ui/SearchDialog.h"
+#include "session/IdCipher.h"
+#include "session/ui/Notices.h"
+
+#include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <gtest/gtest.h>
+
+// A failed save as the officer sees it: from the press of the save button the window is read
+// over time, and the failure stays on screen for its whole time with no success over it or
+// beside it, also where the page asks for its draft again after the failure.
+
+namespace {
+
+enum class Fault { Status500, Status409, Dropped };
+
+// The stand-in's answer to the service's refusal of a save under way elsewhere.
+const QString conflictText =
+    QStringLiteral("Dokumen ini sedang disimpan oleh pengguna lain. Silahkan coba beberapa saat lagi");
+const QString unanswered = QStringLiteral("(tidak ada jawaban dari server)");
+
+// A card's own timer is a coarse one, which may end it up to 5% of its time early.
+constexpr int kEarlyEndMs = 300;
+// How long the window is read past the failure's time.
+constexpr int kPastItsTimeMs = 250;
+
+QByteArray samplePdf()
+{
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/sandbox/data/dokumen/perjanjian-penggunaan-aplikasi.pdf"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class FailedSaveSeen;
+
+// A page and the road to one of its saves: its operation and the button that sends it.
+struct SaveRoad {
+    const char* name;
+    const char* operation;
+    const char* button;
+    void (FailedSaveSeen::*reach)();
+};
+
+// How the failure is told: a "Gagal" notice, or the "Perhatian" dialog of a refused save.
+enum class Told { Notice, Dialog };
+
+struct FailedSaveRow {
+    const SaveRoad* road;
+    Fault fault;
+    Told told;
+    QString failure; // the notice's message, or the dialog's text
+};
+
+class FailedSaveSeen : public StandInSuite, public ::testing::WithParamInterface<FailedSaveRow> {
+public:
+    // The roads of the saves, as the road tests of each page take them.
+    void landBookDraft()
+    {
+        bookToSave<LandBookCheckPage>({"Desa Sukamaju", "", "6"}, "00006", "Verifikasi", "Pengesahan", "DraftPdf");
+    }
+    // 00007's latest entry is an unissued data repair: the statement.
+    void landBookStatement()
+    {
+        bookToSave<LandBookCheckPage>({"Desa Sukamaju", "", "7"}, "00007", "Verifikasi", "Pengesahan", "StatementPdf");
+    }
+    void strataDraft()
+    {
+        bookToSave<StrataBookCheckPage>({"Kelurahan Cibinong", "", "00001/1"}, "00001/1", "Verifikasi", "Pengesahan",
+                                        "DraftPdf");
+    }
+    // The electronic book 00001/1 listed in conversion: its one record in the process takes
+    // the statement.
+    void strataStatement()
+    {
+        const QJsonArray row{QJsonObject{{"DOKUMENHAKID", IdCipher::encryptOfficeId("SRS-3201-0001")},
+                                         {"WILAYAHID", IdCipher::encryptOfficeId("3201010002")},
+                                         {"NOMOR", "00001/1"},
+                                         {"STATUSPROSES", "Alih Media"}}};
+        useRules({QJsonObject{{"op", "querybukutanahhmsrs"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
+                  QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+        bookToSave<StrataBookCheckPage>({"Kelurahan Cibinong", "", "00001/1"}, "00001/1", "Verifikasi", "Pengesahan",
+                                        "StatementPdf");
+    }
+    void mortgageDraft()
+    {
+        bookToSave<MortgageBookCheckPage>({"", "", "123", "2021"}, "00123", "Lanjut Cek Kesesuaian", "Lanjut Konfirmasi",
+                                          "DraftPdf");
+    }
+    // 00126's latest entry is an unissued data repair: the statement.
+    void mortgageStatement()
+    {
+        bookToSave<MortgageBookCheckPage>({"", "", "126", "2021"}, "00126", "Lanjut Cek Kesesuaian", "Lanjut Konfirmasi",
+                                          "StatementPdf");
+    }
+    void surveyDraft()
+    {
+        useRules({draftRule()});
+        measurementToSave<SurveyDocumentCheckPage>("10010101000001", "Pengesahan", "DraftPdf");
+    }
+    void surveyStatement() { measurementToSave<SurveyDocumentCheckPage>("10010101000005", "Pengesahan", "StatementPdf"); }
+    void floorPlanDraft()
+    {
+        useRules({draftRule()});
+        measurementToSave<FloorPlanCheckPage>("10010102100001", "Lanjut", "DraftPdf");
+    }
+    // The floor plan listed as analog while its edition is in the electronic process: the
+    // statement.
+    void floorPlanStatement()
+    {
+        const QJsonArray row{QJsonObject{{"DOKUMENPENGUKURANID", IdCipher::encryptOfficeId("GD-3201-0001")},
+                                         {"WILAYAHID", IdCipher::encryptOfficeId("3201010002")},
+                                         {"NOMOR", "00007"},
+                                         {"TAHUN", 2022},
+                                         {"TIPEDOKUMENID", "GD"},
+                                         {"NOMORLENGKAP", "00007/Cibinong/2022"},
+                                         {"STATUSPROSES", "Analog"}}};
+        useRules({QJsonObject{{"op", "querydokumenpengukuranbynib"}, {"body", QString::fromUtf8(QJsonDocument(row).toJson())}},
+                  QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
+        measurementToSave<FloorPlanCheckPage>("10010102100001", "Lanjut", "StatementPdf");
+    }
+
+protected:
+    void SetUp() override
+    {
+        standIn->reset();
+        ASSERT_TRUE(prefs.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
+        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the test was still on its way";
+        page.reset();
+        EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the closed page was still on its way";
+        QSettings().clear();
+    }
+
+    BookCheckState& state() const { return *page->findChild<BookCheckState*>(); }
+    QWidget* view() const { return page->stepView(); }
+    // The page has answered everything it asked and its check is settled.
+    void settle()
+    {
+        ASSERT_TRUE(requests.waitUntilQuiet([&] { return checkSettled(page.get()); })) << "the page did not settle";
+    }
+    void press(const QString& button)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickButton(view(), button));
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+    // The stand-in's rules of the road; the fault goes ahead of them.
+    void useRules(const QJsonArray& rules)
+    {
+        roadRules = rules;
+        standIn->setRules(rules);
+    }
+    static QJsonObject draftRule()
+    {
+        return QJsonObject{{"op", "getdraftsu"}, {"status", 200}, {"body_b64", QString::fromLatin1(samplePdf().toBase64())}};
+    }
+
+    template <class Page>
+    Page* open()
+    {
+        auto* p = new Page;
+        page.reset(p);
+        p->resize(1280, 800);
+        p->show();
+        EXPECT_TRUE(waitUntil([&] { return SearchDialog::openOver(p) != nullptr; })) << "the page opens its search";
+        return p;
+    }
+    void search(SearchDialog* dialog, const Search& what)
+    {
+        bool finished = false;
+        const auto c = QObject::connect(page.get(), &CheckPageFrame::searchFinished, [&] { finished = true; });
+        ASSERT_NO_FATAL_FAILURE(fillSearchDialog(dialog, what));
+        ASSERT_TRUE(waitUntil([&] { return finished; }));
+        QObject::disconnect(c);
+        ASSERT_EQ(page->rowList()->count(), 1);
+        ASSERT_NO_FATAL_FAILURE(clickRowOf(page->rowList(), 0));
+        ASSERT_NO_FATAL_FAILURE(settle());
+        ASSERT_EQ(state().step, BookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
+    }
+    std::optional<Notice> notice() const { return NoticeOverlay::shownIn(page.get()); }
+    // The approval document shown, ready to read, with its save button under it.
+    void documentShown(const char* pdf, const char* button)
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            auto* view = this->view()->findChild<QPdfView*>(pdf);
+            return view && view->document() && view->document()->status() == QPdfDocument::Status::Ready
+                   && buttonCalled(this->view(), button);
+        })) << pdf << " with " << button << ": " << (notice() ? notice()->message.toStdString() : "");
+    }
+
+    // A book found and chosen, every entry ticked on its record page, its approval document.
+    template <class Page>
+    void bookToSave(const Search& what, const QString& title, const char* toEntries, const char* approve, const char* pdf)
+    {
+        Page* p = open<Page>();
+        ASSERT_NO_FATAL_FAILURE(search(SearchDialog::openOver(p), what));
+        ASSERT_EQ(rowTitles(p), QStringList{title});
+        ASSERT_NO_FATAL_FAILURE(press(toEntries));
+        QAbstractItemView* entries = listViewNamed(view(), "Entries");
+        ASSERT_TRUE(entries) << "the verification list";
+        for (int row = 0; row < listRowCount(entries); ++row) {
+            if (entries->model()->index(row, 0).data(VerificationTileModel::DoneRole).toBool())
+                continue;
+            ASSERT_NO_FATAL_FAILURE(clickRowOf(entries, row));
+            auto* record = qobject_cast<RecordPageView*>(view());
+            if (!record) {
+                // An entry without a page (an unissued repair) needs no tick.
+                ASSERT_NO_FATAL_FAILURE(press("Kembali"));
+                if (!listViewNamed(view(), "Entries"))
+                    ASSERT_NO_FATAL_FAILURE(press(toEntries));
+                entries = listViewNamed(view(), "Entries");
+                ASSERT_TRUE(entries) << "back on the verification list";
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(clickShown(record->checkBox()));
+            record = qobject_cast<RecordPageView*>(view());
+            ASSERT_TRUE(record && record->checkBox()->isChecked());
+            ASSERT_NO_FATAL_FAILURE(clickShown(qobject_cast<QAbstractButton*>(record->backButton())));
+            entries = listViewNamed(view(), "Entries");
+            ASSERT_TRUE(entries) << "back on the verification list";
+        }
+        // The approval of a book with a parcel waits for the parcel's picture.
+        if (!std::is_same_v<Page, MortgageBookCheckPage>)
+            ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; })) << "the parcel's picture";
+        ASSERT_NO_FATAL_FAILURE(press(approve));
+        ASSERT_NO_FATAL_FAILURE(documentShown(pdf, GetParam().road->button));
+    }
+
+    // A measurement document found by its NIB, verified, its approval document.
+    template <class Page>
+    void measurementToSave(const QString& nib, const char* gate, const char* pdf)
+    {
+        Page* p = open<Page>();
+        SearchDialog::openOver(p)->close();
+        for (QAction* a : p->searchMenu()->actions())
+            if (a->text() == QStringLiteral("Pencarian Nib Elektronik"))
+                a->trigger();
+        ASSERT_TRUE(waitUntil([&] { return SearchDialog::openOver(p) != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(search(SearchDialog::openOver(p), {QString(), QString(), QString(), QString(), nib}));
+        ASSERT_NO_FATAL_FAILURE(press("Verifikasi"));
+        ASSERT_EQ(state().step, MeasurementStep::TextualCheck) << (notice() ? notice()->message.toStdString() : "");
+        ASSERT_NO_FATAL_FAILURE(press(gate));
+        ASSERT_NO_FATAL_FAILURE(documentShown(pdf, GetParam().road->button));
+    }
+
+    RequestsOnTheirWay requests;
+    QTemporaryDir prefs;
+    std::unique_ptr<BookCheckPage> page;
+    QJsonArray roadRules;
+};
+
+const SaveRoad landBookDraft{"LandBookDraft", "saveDraft", "Selesai", &FailedSaveSeen::landBookDraft};
+const SaveRoad landBookStatement{"LandBookStatement", "savekesesuaianbt", "Selesai", &FailedSaveSeen::landBookStatement};
+const SaveRoad strataDraft{"StrataDraft", "saveDraft", "Selesai", &FailedSaveSeen::strataDraft};
+const SaveRoad strataStatement{"StrataStatement", "savekesesuaianbt", "Selesai", &FailedSaveSeen::strataStatement};
+const SaveRoad mortgageDraft{"MortgageDraft", "saveDraftBTHT", "Selesai", &FailedSaveSeen::mortgageDraft};
+const SaveRoad mortgageStatement{"MortgageStatement", "savekesesuaianbt", "Selesai", &FailedSaveSeen::mortgageStatement};
+const SaveRoad surveyDraft{"SurveyDraft", "saveDraftsu", "Selesai", &FailedSaveSeen::surveyDraft};
+const SaveRoad surveyStatement{"SurveyStatement", "savekesesuaiansu", "Simpan", &FailedSaveSeen::surveyStatement};
+const SaveRoad floorPlanDraft{"FloorPlanDraft", "saveDraftsu", "Selesai", &FailedSaveSeen::floorPlanDraft};
+const SaveRoad floorPlanStatement{"FloorPlanStatement", "savekesesuaiansu", "Simpan", &FailedSaveSeen::floorPlanStatement};
+
+const QString bookDraftFailed = QStringLiteral("Buku tanah tidak berhasil disimpan ");
+const QString statementFailed = QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan ");
+
+const FailedSaveRow failedSaves[] = {
+    {&landBookDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"},
+    {&landBookDraft, Fault::Status409, Told::Notice, bookDraftFailed + "(409)"},
+    {&landBookDraft, Fault::Dropped, Told::Notice, bookDraftFailed + unanswered},
+    {&landBookStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
+    {&landBookStatement, Fault::Status409, Told::Notice, statementFailed + "409"},
+    {&landBookStatement, Fault::Dropped, Told::Notice, statementFailed + unanswered},
+    {&strataDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"},
+    {&strataDraft, Fault::Status409, Told::Notice, bookDraftFailed + "(409)"},
+    {&strataDraft, Fault::Dropped, Told::Notice, bookDraftFailed + unanswered},
+    {&strataStatement, Fault::Status500, Told::Notice, statementFailed + "(500)"},
+    {&strataStatement, Fault::Status409, Told::Notice, statementFailed + "(409)"},
+    {&strataStatement, Fault::Dropped, Told::Notice, statementFailed + unanswered},
+    {&mortgageDraft, Fault::Status500, Told::Notice, "Buku tanah tidak dapat disimpan (500)"},
+    {&mortgageDraft, Fault::Status409, Told::Notice, "Buku tanah tidak dapat disimpan (409)"},
+    {&mortgageDraft, Fault::Dropped, Told::Notice, "Buku tanah tidak dapat disimpan " + unanswered},
+    {&mortgageStatement, Fault::Status500, Told::Notice, statementFailed + "(500)"},
+    {&mortgageStatement, Fault::Status409, Told::Notice, statementFailed + "(409)"},
+    {&mortgageStatement, Fault::Dropped, Told::Notice, statementFailed + unanswered},
+    {&surveyDraft, Fault::Status500, Told::Notice, "Surat ukur tidak berhasil disimpan 500"},
+    {&surveyDraft, Fault::Status409, Told::Dialog, conflictText},
+    {&surveyDraft, Fault::Dropped, Told::Notice, "Surat ukur tidak berhasil disimpan " + unanswered},
+    {&surveyStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
+    {&surveyStatement, Fault::Status409, Told::Dialog, conflictText},
+    {&surveyStatement, Fault::Dropped, Told::Notice, statementFailed + unanswered},
+    {&floorPlanDraft, Fault::Status500, Told::Notice, "Gambar denah tidak berhasil disimpan (500)"},
+    {&floorPlanDraft, Fault::Status409, Told::Notice, "Gambar denah tidak berhasil disimpan (409)"},
+    {&floorPlanDraft, Fault::Dropped, Told::Notice, "Gambar denah tidak berhasil disimpan " + unanswered},
+    {&floorPlanStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
+    {&floorPlanStatement, Fault::Status409, Told::Notice, statementFailed + "409"},
+    {&floorPlanStatement, Fault::Dropped, Told::Notice, statementFailed + unanswered},
+};
+
+QJsonObject faultRule(const char* operation, Fault fault)
+{
+    QJsonObject rule{{"op", QString::fromLatin1(operation)}};
+    switch (fault) {
+    case Fault::Status500:
+        rule.insert("status", 500);
+        rule.insert("body", "{\"message\":\"kesalahan server\"}");
+        break;
+    case Fault::Status409:
+        rule.insert("status", 409);
+        rule.insert("body", conflictText);
+        rule.insert("content_type", "text/plain; charset=utf-8");
+        break;
+    case Fault::Dropped:
+        rule.insert("drop", true);
+        break;
+    }
+    return rule;
+}
+
+TEST_P(FailedSaveSeen, TheFailureStaysOnScreenForItsTimeWithNoSuccessBesideIt)
+{
+    const FailedSaveRow& row = GetParam();
+    const bool dialog = row.told == Told::Dialog;
+    ASSERT_NO_FATAL_FAILURE((this->*row.road->reach)());
+    QJsonArray rules = roadRules;
+    rules.prepend(faultRule(row.road->operation, row.fault));
+    standIn->setRules(rules);
+    QAbstractButton* save = buttonCalled(view(), QString::fromLatin1(row.road->button));
+    ASSERT_TRUE(save);
+
+    const auto isTheFailure = [&](const ShownAt& s) {
+        return dialog ? s.refusal == row.failure : s.card == QStringList{"Gagal", row.failure};
+    };
+    const auto alone = [&](const ShownAt& s) { return dialog ? s.card.isEmpty() : !s.refusal; };
+    ShownOverTime shown(page.get());
+    ASSERT_NO_FATAL_FAILURE(clickOn(save));
+    const std::optional<ShownAt> first = shown.waitFor(isTheFailure);
+    ASSERT_TRUE(first) << "the failure never showed:\n" << shown.timeline();
+    // Read on past its time, and past the card's end however late its timer: a notice held
+    // back behind it shows the moment it goes.
+    if (!dialog)
+        ASSERT_TRUE(shown.waitFor([&](const ShownAt& s) { return !isTheFailure(s); }, first->index))
+            << "the failure never went:\n" << shown.timeline();
+    shown.runUntil(first->ms + NoticeOverlay::durationMs + kPastItsTimeMs);
+
+    // Within its time the failure alone is on screen; then nothing else comes.
+    QList<ShownAt> within, after;
+    for (const ShownAt& s : shown.from(*first)) {
+        if (s.ms < first->ms + NoticeOverlay::durationMs - kEarlyEndMs && !(isTheFailure(s) && alone(s)))
+            within << s;
+        else if (!(isTheFailure(s) && alone(s)) && (!s.card.isEmpty() || s.refusal))
+            after << s;
+    }
+    EXPECT_TRUE(within.isEmpty()) << "within the failure's time (from " << first->ms << " ms) the window showed\n"
+                                  << ShownOverTime::timeline(within) << "\nall along:\n" << shown.timeline();
+    EXPECT_TRUE(after.isEmpty()) << "after the failure's time the window showed\n"
+                                 << ShownOverTime::timeline(after) << "\nall along:\n" << shown.timeline();
+
+    if (dialog) {
+        // Nothing held back behind the refusal shows once it is closed.
+        QMessageBox* box = page->findChild<QMessageBox*>("MeasurementMessageDialog");
+        ASSERT_TRUE(box && box->isVisible());
+        const QPointer<QMessageBox> open(box);
+        ASSERT_NO_FATAL_FAILURE(clickOn(box->buttons().value(0)));
+        ASSERT_TRUE(waitUntil([&] { return !open || !open->isVisible(); })) << "Ok closes it";
+        // Gone once the click's handling is over, as the program's own loop deletes it (the
+        // test's nested loops keep a deletion asked for outside them).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(open) << "the closed dialog is deleted";
+        const ShownAt closed = ShownOverTime::read(page.get(), shown.elapsed());
+        EXPECT_EQ(closed.sight(), QStringLiteral("nothing")) << "once the dialog closed";
+    }
+}
+
+std::string rowName(const ::testing::TestParamInfo<FailedSaveRow>& info)
+{
+    const char* fault = info.param.fault == Fault::Status500 ? "500" : info.param.fault == Fault::Status409 ? "409" : "Dropped";
+    return std::string(info.param.road->name) + "_" + fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FailedSaveSeen, ::testing::ValuesIn(failedSaves), rowName);
+
+} // namespace

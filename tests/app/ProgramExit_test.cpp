@@ -47,9 +47,7 @@ public:
     ~WindowManager()
     {
         m_manager.terminate();
-        if (!m_manager.waitForFinished(5000))
-            m_manager.kill();
-        m_manager.waitForFinished(5000);
+        awaitEnd(m_manager);
     }
 
 private:

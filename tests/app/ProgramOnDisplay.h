@@ -24,6 +24,26 @@
 // The program of this build run on a virtual X display of the test's own, for the tests that
 // drive its window from outside as a window manager, a keyboard and a mouse do.
 
+// What a started helper process writes until its output holds `mark`, it ends or the hang
+// guard passes.
+inline QByteArray outputUntil(QProcess& process, const QByteArray& mark)
+{
+    QByteArray output;
+    const QDeadlineTimer deadline(kHangGuardMs);
+    while (!output.contains(mark) && !deadline.hasExpired() && process.state() != QProcess::NotRunning)
+        if (process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            output += process.readAllStandardOutput();
+    return output;
+}
+
+// Waits for a helper process told to end, and kills it when it does not.
+inline void awaitEnd(QProcess& process)
+{
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
 // A virtual X display of the test's own (a screen of the given size), gone with the object.
 class VirtualDisplay {
 public:
@@ -35,11 +55,7 @@ public:
                        {QStringLiteral("-c"),
                         QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1x24 -nolisten tcp -noreset 3>&1 2>/dev/null")
                             .arg(QString::fromLatin1(screen))});
-        QByteArray line;
-        const QDeadlineTimer deadline(kHangGuardMs);
-        while (!line.contains('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning)
-            if (m_server.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-                line += m_server.readAllStandardOutput();
+        const QByteArray line = outputUntil(m_server, "\n");
         if (!line.contains('\n'))
             throw std::runtime_error("Xvfb did not start");
         m_name = ':' + line.trimmed();
@@ -47,9 +63,7 @@ public:
     ~VirtualDisplay()
     {
         m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
-        m_server.waitForFinished(5000);
+        awaitEnd(m_server);
     }
     const QByteArray& name() const { return m_name; }
 

@@ -30,10 +30,7 @@ public:
             throw std::runtime_error("no folder for the bus");
         m_process.start(QStringLiteral("python3"),
                         {QStringLiteral(LUMORA_TEST_DIR "/app/silent_session_bus.py"), socketPath(), mode});
-        const QDeadlineTimer deadline(kHangGuardMs);
-        while (!m_output.contains("ready\n") && !deadline.hasExpired() && m_process.state() != QProcess::NotRunning)
-            if (m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-                m_output += m_process.readAllStandardOutput();
+        m_output = outputUntil(m_process, "ready\n");
         if (!m_output.contains("ready\n"))
             throw std::runtime_error("the silent bus did not start");
     }
@@ -41,9 +38,7 @@ public:
     {
         // It ends when its input closes.
         m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
+        awaitEnd(m_process);
     }
     QString address() const { return QStringLiteral("unix:path=") + socketPath(); }
 

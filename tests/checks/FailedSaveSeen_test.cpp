@@ -5,6 +5,7 @@
 #include "support/ShownOverTime.h"
 #include "support/StandInSuite.h"
 #include "support/WindowWalk.h"
+#include "support/OfficeSettings.h"
 
 #include "checks/CheckListModels.h"
 #include "checks/book/BookCheckState.h"
@@ -151,17 +152,14 @@ protected:
     void SetUp() override
     {
         standIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+        ASSERT_TRUE(settings.use());
     }
     void TearDown() override
     {
         EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the test was still on its way";
         page.reset();
         EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the closed page was still on its way";
-        QSettings().clear();
+        OfficeSettings::clear();
     }
 
     BookCheckState& state() const { return *page->findChild<BookCheckState*>(); }
@@ -276,7 +274,7 @@ protected:
     }
 
     RequestsOnTheirWay requests;
-    QTemporaryDir prefs;
+    OfficeSettings settings;
     std::unique_ptr<BookCheckPage> page;
     QJsonArray roadRules;
 };

@@ -5,6 +5,7 @@
 #include "support/ListViewDriving.h"
 #include "support/RequestsOnTheirWay.h"
 #include "support/StandInSuite.h"
+#include "support/OfficeSettings.h"
 
 #include "search/ui/SearchDialog.h"
 #include "session/IdCipher.h"
@@ -33,10 +34,7 @@ protected:
     void SetUp() override
     {
         standIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+        ASSERT_TRUE(settings.use());
         page = std::make_unique<Page>();
         page->resize(1280, 800);
         page->show();
@@ -48,7 +46,7 @@ protected:
         page.reset();
         // A save outlives its page.
         EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the closed page was still on its way";
-        QSettings().clear();
+        OfficeSettings::clear();
     }
 
     // The page's current step view, its notice, and its buttons and list rows as an officer uses them.
@@ -154,6 +152,6 @@ protected:
     }
 
     RequestsOnTheirWay requests;
-    QTemporaryDir prefs;
+    OfficeSettings settings;
     std::unique_ptr<Page> page;
 };

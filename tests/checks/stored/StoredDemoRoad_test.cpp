@@ -3,6 +3,7 @@
 #include "support/Await.h"
 #include "support/StandIn.h"
 #include "support/StoredSample.h"
+#include "support/OfficeSettings.h"
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "checks/landbook/ui/LandBookCheckPage.h"
@@ -45,10 +46,7 @@ protected:
     void SetUp() override
     {
         storedStandIn->reset();
-        ASSERT_TRUE(prefs.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prefs.path());
-        QSettings().setValue("kantorid", IdCipher::encryptOfficeId("3201"));
+        ASSERT_TRUE(settings.use());
         page = std::make_unique<LandBookCheckPage>();
         page->setWindowTitle("Lumora");
         page->resize(1280, 800);
@@ -59,7 +57,7 @@ protected:
     void TearDown() override
     {
         page.reset();
-        QSettings().clear();
+        OfficeSettings::clear();
     }
 
     LandBookCheckState& state() const { return page->state(); }
@@ -92,7 +90,7 @@ protected:
     }
 
     static StandIn* storedStandIn;
-    QTemporaryDir prefs;
+    OfficeSettings settings;
     std::unique_ptr<LandBookCheckPage> page;
 };
 

@@ -1972,7 +1972,7 @@ TEST_F(LandBookApprovalTest, Screenshot)
     }
     click("Pengesahan");
     ASSERT_TRUE(waitUntil([&] { return showsPdf("StatementPdf"); }));
-    spin(4500); // the notice of the made statement goes first
+    ASSERT_TRUE(waitUntil([&] { return !notice(); })); // the notice of the made statement goes first
     QProcess import;
     import.start("import", {"-window", "root",
                             QDir(qEnvironmentVariable("LUMORA_SCREENSHOT_DIR")).filePath("landbook-statement.png")});

@@ -519,8 +519,7 @@ TEST_F(SurveyDocumentRoadTest, DocumentWithoutItsDrawingIsPrintedFromItsMap)
     ASSERT_TRUE(step->printTick());
     EXPECT_EQ(step->printTick()->text(), "Menggunakan OSM");
     EXPECT_TRUE(step->printTick()->isChecked());
-    step->printTick()->click();
-    spin(20);
+    clickOn(step->printTick());
     step = qobject_cast<MeasurementMapStep*>(view());
     ASSERT_TRUE(step);
     EXPECT_FALSE(step->printTick()->isChecked());

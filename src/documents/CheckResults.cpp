@@ -301,7 +301,8 @@ void CheckResults::clearFailedSave(const SaveRequest& what)
     else
         Q_EMIT changed();
     // The redraw queued its request of the draft before this: a later one is the officer's.
-    QMetaObject::invokeMethod(this, [this] { m_draftAskedAgain = false; }, Qt::QueuedConnection);
+    if (m_draftAskedAgain)
+        QMetaObject::invokeMethod(this, [this] { m_draftAskedAgain = false; }, Qt::QueuedConnection);
 }
 
 void CheckResults::tell(const QPointer<CheckResults>& results, const SaveTeller& teller, const NoticeText& text)

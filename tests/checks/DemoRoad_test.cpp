@@ -1,5 +1,4 @@
 #include "DemoSignIn.h"
-#include "support/CheckSettled.h"
 #include "support/ListViewDriving.h"
 #include "support/RequestsOnTheirWay.h"
 #include "SearchDriver.h"
@@ -32,7 +31,7 @@ struct DemoOfficer {
 
     void settle()
     {
-        ASSERT_TRUE(requests.waitUntilQuiet([&] { return checkSettled(page); })) << "the page did not settle";
+        ASSERT_TRUE(requests.waitUntilSettled(page)) << "the page did not settle";
     }
     void press(QWidget* control)
     {

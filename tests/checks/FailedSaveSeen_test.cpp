@@ -1,5 +1,4 @@
 #include "checks/SearchDriver.h"
-#include "support/CheckSettled.h"
 #include "support/ListViewDriving.h"
 #include "support/RequestsOnTheirWay.h"
 #include "support/ShownOverTime.h"
@@ -156,9 +155,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the test was still on its way";
-        page.reset();
-        EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the closed page was still on its way";
+        requests.closeWhenQuiet(page);
         OfficeSettings::clear();
     }
 
@@ -167,7 +164,7 @@ protected:
     // The page has answered everything it asked and its check is settled.
     void settle()
     {
-        ASSERT_TRUE(requests.waitUntilQuiet([&] { return checkSettled(page.get()); })) << "the page did not settle";
+        ASSERT_TRUE(requests.waitUntilSettled(page.get())) << "the page did not settle";
     }
     void press(const QString& button)
     {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "support/Await.h"
-#include "support/CheckSettled.h"
 #include "support/ListViewDriving.h"
 #include "support/RequestsOnTheirWay.h"
 #include "support/StandInSuite.h"
@@ -42,10 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the test was still on its way";
-        page.reset();
-        // A save outlives its page.
-        EXPECT_TRUE(requests.waitUntilQuiet()) << "a request of the closed page was still on its way";
+        requests.closeWhenQuiet(page);
         OfficeSettings::clear();
     }
 
@@ -93,8 +89,7 @@ protected:
     // what it started in the loop done.
     void settle()
     {
-        ASSERT_TRUE(requests.waitUntilQuiet([&] { return checkSettled(page.get()); }))
-            << "the page did not settle";
+        ASSERT_TRUE(requests.waitUntilSettled(page.get())) << "the page did not settle";
     }
     // The named list of the step view and the texts its rows show.
     QAbstractItemView* list(const char* name) const { return listViewNamed(view(), name); }

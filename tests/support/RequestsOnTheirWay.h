@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Await.h"
+#include "support/CheckSettled.h"
 
 #include "base/OnWorker.h"
 #include "session/ApiClient.h"
@@ -8,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QThreadPool>
+
+#include <memory>
+#include <gtest/gtest.h>
 
 // Installed as the current document service for a test, it sends through the real client and
 // counts the requests on their way, so that a test can wait until a press's work is done
@@ -51,6 +55,21 @@ public:
     bool waitUntilQuiet(const std::function<bool()>& alsoDone = {}, int timeoutMs = kHangGuardMs) const
     {
         return waitUntil([&] { return quiet(alsoDone); }, timeoutMs);
+    }
+
+    // Quiet, and the check page's check settled (`checkSettled`).
+    bool waitUntilSettled(const QObject* page, int timeoutMs = kHangGuardMs) const
+    {
+        return waitUntilQuiet([page] { return checkSettled(page); }, timeoutMs);
+    }
+    // A test's end: its requests answered, its page closed, and what outlives the page (a save)
+    // answered too, so that no answer lands in the next test.
+    template <class Page>
+    void closeWhenQuiet(std::unique_ptr<Page>& page) const
+    {
+        EXPECT_TRUE(waitUntilQuiet()) << "a request of the test was still on its way";
+        page.reset();
+        EXPECT_TRUE(waitUntilQuiet()) << "a request of the closed page was still on its way";
     }
 
 private:

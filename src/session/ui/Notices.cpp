@@ -106,8 +106,8 @@ NoticeOverlay::NoticeOverlay(QWidget* window)
         hide();
         release();
     });
-    window->installEventFilter(this);
-    // The officer's presses anywhere in the window, whichever of its widgets takes them.
+    // The window's resizes, and the officer's presses anywhere in it, whichever of its widgets
+    // takes them.
     qApp->installEventFilter(this);
     hide();
 }

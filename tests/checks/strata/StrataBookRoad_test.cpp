@@ -77,7 +77,7 @@ protected:
     void chooseTheRow(int timeoutMs = kHangGuardMs)
     {
         ASSERT_NO_FATAL_FAILURE(clickListRow(page->rowList(), 0));
-        ASSERT_TRUE(requests.waitUntilQuiet([&] { return checkSettled(page.get()); }, timeoutMs));
+        ASSERT_TRUE(requests.waitUntilSettled(page.get(), timeoutMs));
         ASSERT_EQ(state().step, StrataBookStep::Evaluation) << (notice() ? notice()->message.toStdString() : "");
     }
 

@@ -9,7 +9,6 @@
 #include "maps/ui/PrintMapView.h"
 #include "recordpages/ui/RecordPageView.h"
 #include "support/BookPageTest.h"
-#include "support/CheckSettled.h"
 #include "support/CutAnswers.h"
 
 #include <QAbstractButton>

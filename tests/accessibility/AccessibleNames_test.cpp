@@ -715,7 +715,7 @@ TEST_F(AccessiblePages, EveryNoticeIsANotificationHeardAsItShows)
         EXPECT_EQ(iface->text(QAccessible::Description), QString());
         EXPECT_FALSE(iface->state().invisible);
         // The officer's next press lets the next notice take the place of a failure or warning.
-        QTest::keyClick(host.get(), Qt::Key_Shift);
+        QTest::keyClick(host.get(), Qt::Key_Space);
     }
     // Each notice shows anew, its texts in place when it does; a reader says its labels then.
     EXPECT_EQ(log.notificationsShown(), heard);

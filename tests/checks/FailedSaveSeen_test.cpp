@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/Keyboard.h"
 #include "support/ListViewDriving.h"
 #include "support/RequestsOnTheirWay.h"
 #include "support/ShownOverTime.h"
@@ -397,6 +398,159 @@ TEST_P(FailedSaveSeen, TheFailureStaysOnScreenForItsTimeWithNoSuccessBesideIt)
         EXPECT_EQ(closed.sight(), QStringLiteral("nothing")) << "once the dialog closed";
     }
 }
+
+// Outcomes that a slow service lines up close together, as the officer sees them: the score and
+// the report asked on the way to the draft and the draft's save answered one after the other,
+// each told in its turn for its full time, in the order it came, none dropped.
+class OutcomesCloseTogether : public FailedSaveSeen {
+protected:
+    // One answer the stand-in holds until it is let go, then gives.
+    static QJsonObject held(const char* operation, int status, const QString& hold)
+    {
+        return QJsonObject{{"op", QString::fromLatin1(operation)},
+                           {"hold", hold},
+                           {"times", 1},
+                           {"status", status},
+                           {"body", status == 200 ? "{}" : "{\"message\":\"kesalahan server\"}"}};
+    }
+    // Lets go one held answer and waits until the page has taken it.
+    void letGo(const QString& hold, const std::function<bool()>& taken)
+    {
+        standIn->releaseUnawaited(hold);
+        ASSERT_TRUE(waitUntil(taken)) << hold.toStdString() << " was not taken";
+    }
+    CheckResults& results() const { return state().results(); }
+    // The draft's "Selesai" on screen, the stand-in answering as `first` says ahead of the road's
+    // rules.
+    QAbstractButton* draftSaveWith(const QList<QJsonObject>& first)
+    {
+        EXPECT_NO_FATAL_FAILURE((this->*GetParam().road->reach)());
+        QJsonArray rules = roadRules;
+        for (qsizetype i = first.size() - 1; i >= 0; --i)
+            rules.prepend(first[i]);
+        standIn->setRules(rules);
+        QAbstractButton* save = buttonCalled(view(), QStringLiteral("Selesai"));
+        EXPECT_TRUE(save);
+        return save;
+    }
+
+    // From the first notice on: the card's sights in order, each with how long it stood, up to
+    // the end of the last one's time.
+    struct Sight {
+        QStringList card;
+        qint64 fromMs;
+        qint64 toMs;
+    };
+    QList<Sight> sightsFrom(ShownOverTime& shown, const ShownAt& first, int expected)
+    {
+        QList<Sight> sights;
+        const auto collect = [&] {
+            sights.clear();
+            for (const ShownAt& s : shown.from(first)) {
+                if (!sights.isEmpty() && sights.last().card == s.card) {
+                    sights.last().toMs = s.ms;
+                    continue;
+                }
+                if (!sights.isEmpty())
+                    sights.last().toMs = s.ms;
+                sights << Sight{s.card, s.ms, s.ms};
+            }
+            sights.removeIf([](const Sight& s) { return s.card.isEmpty(); });
+        };
+        // Until the card has shown them all and the last has gone.
+        EXPECT_TRUE(waitUntil([&] {
+            collect();
+            return sights.size() >= expected && !NoticeOverlay::shownIn(page.get());
+        })) << shown.timeline();
+        return sights;
+    }
+    void expectEachInTurn(const QList<Sight>& sights, const QList<QStringList>& expected, const ShownOverTime& shown)
+    {
+        QList<QStringList> cards;
+        for (const Sight& s : sights)
+            cards << s.card;
+        EXPECT_EQ(cards, expected) << shown.timeline();
+        for (const Sight& s : sights)
+            EXPECT_GE(s.toMs - s.fromMs, NoticeOverlay::durationMs - kEarlyEndMs)
+                << s.card.join(" | ").toStdString() << " did not stand its time:\n" << shown.timeline();
+    }
+};
+
+const QStringList draftSaveFailed{"Gagal", bookDraftFailed + "(500)"};
+const QStringList reportFailed{"Gagal", "Laporan validasi tidak dapat dibuat (500)"};
+const QStringList scoreFailed{"Gagal", "Skor validasi gagal didimpan telah disimpan"};
+const QStringList scoreSaved{"Sukses", "Skor validasi telah disimpan"};
+
+// The draft's save answered first, the report's then, the score's last: three failures, or the
+// score saved; keys that only move or read, pressed while the first failure shows (Tab, Shift+Tab
+// and Control alone: a reader's "stop speech"), end nothing.
+TEST_P(OutcomesCloseTogether, EachAnswerIsToldInItsTurnForItsFullTime)
+{
+    for (const int scoreStatus : {500, 200}) {
+        SCOPED_TRACE(scoreStatus == 200 ? "the score saved" : "the score failed");
+        if (scoreStatus == 200) {
+            requests.closeWhenQuiet(page);
+            standIn->reset();
+        }
+        QAbstractButton* save = draftSaveWith({held("saveDraft", 500, "draft"), held("createkelengkapanbt", 500, "report"),
+                                               held("savekelengkapanbt", scoreStatus, "score")});
+        ASSERT_TRUE(save && !HasFatalFailure());
+
+        // The score and the report, asked for the officer on the way here and still on their
+        // way; then "Selesai".
+        results().saveValidationScore();
+        results().createValidationReport();
+        ShownOverTime shown(page.get());
+        QTest::mouseClick(save, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return requests.onTheirWay() == 3; })) << "the three asked";
+
+        ASSERT_NO_FATAL_FAILURE(letGo("draft", [&] { return !results().approvalSaving; }));
+        const std::optional<ShownAt> first = shown.waitFor([](const ShownAt& s) { return s.card == draftSaveFailed; });
+        ASSERT_TRUE(first) << shown.timeline();
+        ASSERT_NO_FATAL_FAILURE(letGo("report", [&] { return !results().reportBusy; }));
+        ASSERT_NO_FATAL_FAILURE(letGo("score", [&] { return !results().scoreBusy; }));
+        if (scoreStatus == 200) {
+            ASSERT_TRUE(madeActive(page.get()));
+            ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == page->windowHandle(); }))
+                << "the window takes the keyboard";
+            Keyboard keys;
+            keys.press(KeyboardKeys::tab);
+            keys.shiftTab();
+            keys.press(KeyboardKeys::control);
+        }
+        const QList<Sight> sights = sightsFrom(shown, *first, 3);
+        expectEachInTurn(sights, {draftSaveFailed, reportFailed, scoreStatus == 200 ? scoreSaved : scoreFailed}, shown);
+        settle();
+    }
+}
+
+// The score's failure on screen, the draft save's failure waiting, and the score asked again for
+// the officer (no key or mouse reaches the window): the draft's failure still has its turn.
+TEST_P(OutcomesCloseTogether, AFailureThatWaitsKeepsItsTurnBehindAPressMadeForTheOfficer)
+{
+    QAbstractButton* save = draftSaveWith({held("saveDraft", 500, "draft"), held("savekelengkapanbt", 500, "score"),
+                                           QJsonObject{{"op", "savekelengkapanbt"}, {"status", 500}, {"body", "{}"}}});
+    ASSERT_TRUE(save && !HasFatalFailure());
+
+    results().saveValidationScore();
+    ShownOverTime shown(page.get());
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return requests.onTheirWay() == 2; })) << "the two asked";
+    ASSERT_NO_FATAL_FAILURE(letGo("score", [&] { return !results().scoreBusy; }));
+    const std::optional<ShownAt> first = shown.waitFor([](const ShownAt& s) { return s.card == scoreFailed; });
+    ASSERT_TRUE(first) << shown.timeline();
+    ASSERT_NO_FATAL_FAILURE(letGo("draft", [&] { return !results().approvalSaving; }));
+    results().saveValidationScore();
+    ASSERT_TRUE(waitUntil([&] { return !results().scoreBusy; }));
+
+    const QList<Sight> sights = sightsFrom(shown, *first, 3);
+    expectEachInTurn(sights, {scoreFailed, draftSaveFailed, scoreFailed}, shown);
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Strata, OutcomesCloseTogether,
+                         ::testing::Values(FailedSaveRow{&strataDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"}),
+                         [](const ::testing::TestParamInfo<FailedSaveRow>& info) { return std::string(info.param.road->name); });
 
 std::string rowName(const ::testing::TestParamInfo<FailedSaveRow>& info)
 {

@@ -1,64 +1,20 @@
 #include "app/ui/AppRoot.h"
 
 #include "app/ui/SignedInApp.h"
-#include "base/ModifierKeys.h"
 #include "base/WorkToFinish.h"
 #include "session/ui/LoginPage.h"
 #include "widgets/Accessibility.h"
+#include "widgets/ActingPress.h"
 #include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
 #include "widgets/Theme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-
-// A key that only moves (the focus, the caret, a list's row) or reads: the officer finds his
-// way, or a screen reader reads the window to him (Insert is a reader's key).
-bool onlyMovesOrReads(int key)
-{
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Insert:
-        return true;
-    default:
-        // The Alt of Alt+F4, the second close, as well.
-        return isModifierKey(key);
-    }
-}
-
-// The keys a screen reader takes as its own modifier: what is pressed with them is the reader's.
-bool isReaderModifier(int key)
-{
-    return key == Qt::Key_Insert || key == Qt::Key_CapsLock;
-}
-
-// The widget an event went to: itself, or the widget a shortcut or action belongs to.
-const QWidget* widgetOf(const QObject* object)
-{
-    for (; object; object = object->parent())
-        if (object->isWidgetType())
-            return static_cast<const QWidget*>(object);
-    return nullptr;
-}
-
-} // namespace
 
 AppRoot::AppRoot(QWidget* parent)
     : QWidget(parent)
@@ -134,8 +90,10 @@ void AppRoot::workEnded(quint64 id, bool failed)
 
 bool AppRoot::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_closing.waits() && goesOn(watched, event)) {
-        const QWidget* widget = widgetOf(watched);
+    // The note itself is no control: a click on it only reads it. The note does not take the
+    // click, which comes on to the window under it.
+    if (m_closing.waits() && ActingPress::acts(watched, event, m_closeNote)) {
+        const QWidget* widget = ActingPress::widgetOf(watched);
         // Within this window, or a dialog or pop-up it opened.
         for (const QWidget* w = widget; w; w = w->parentWidget()) {
             if (w == this) {
@@ -148,39 +106,6 @@ bool AppRoot::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-bool AppRoot::goesOn(const QObject* watched, const QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        // The note itself is no control: a click on it only reads it. The note does not take
-        // the click, which comes on to the window under it.
-        const QWidget* widget = widgetOf(watched);
-        const QWidget* at = widget ? widget->childAt(static_cast<const QMouseEvent*>(event)->position().toPoint())
-                                   : nullptr;
-        const QWidget* clicked = at ? at : widget;
-        return !(clicked && (clicked == m_closeNote || m_closeNote->isAncestorOf(clicked)));
-    }
-    case QEvent::TouchBegin:
-    case QEvent::Shortcut:
-        return true;
-    case QEvent::InputMethod:
-        return !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
-    case QEvent::KeyRelease:
-        if (isReaderModifier(static_cast<const QKeyEvent*>(event)->key()))
-            m_readerKeysHeld.remove(static_cast<const QKeyEvent*>(event)->key());
-        return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<const QKeyEvent*>(event)->key();
-        if (isReaderModifier(key))
-            m_readerKeysHeld.insert(key);
-        return m_readerKeysHeld.isEmpty() && !onlyMovesOrReads(key);
-    }
-    default:
-        return false;
-    }
 }
 
 void AppRoot::showWaiting()
@@ -197,7 +122,6 @@ void AppRoot::showWaiting()
 void AppRoot::stopWaiting()
 {
     m_closing.end();
-    m_readerKeysHeld.clear();
     m_closeNote->hide();
     if (!m_watching)
         return;

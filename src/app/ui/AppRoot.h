@@ -2,7 +2,6 @@
 
 #include "app/WaitingClose.h"
 
-#include <QSet>
 #include <QWidget>
 
 class PageStack;
@@ -33,16 +32,10 @@ private:
     void workEnded(quint64 id, bool failed);
     void stopWaiting();
     void showWaiting();
-    // The officer going on in the window: a click (but on the note), a shortcut, text entered or
-    // a key that acts. Keys that only move or read, a screen reader's among them, do not.
-    bool goesOn(const QObject* watched, const QEvent* event);
 
     PageStack* m_stack;
     QLabel* m_closeNote;
     WaitingClose m_closing;
     bool m_watching = false;
     bool m_closesNow = false;
-    // Insert or Caps Lock held down while the close waits: the keys pressed with them are a
-    // screen reader's.
-    QSet<int> m_readerKeysHeld;
 };

@@ -1,5 +1,7 @@
 #include "documents/ui/PdfFileDialog.h"
 
+#include "session/ui/Notices.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -66,6 +68,9 @@ QFileDialog* makePdfFileDialog(QWidget* parent)
 QStringList pickPdfFile(QWidget* parent)
 {
     QFileDialog* dialog = makePdfFileDialog(parent);
+    // What becomes of the window's work meanwhile is told once the officer is back in it.
+    if (parent)
+        holdNoticesWhile(dialog);
     QStringList files;
     if (dialog->exec() == QDialog::Accepted)
         files = dialog->selectedFiles().mid(0, 1);

@@ -1,5 +1,7 @@
 #include "documents/ui/PdfPrinting.h"
 
+#include "session/ui/Notices.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
@@ -48,6 +50,9 @@ void printPdfWithDialog(QWidget* parent, const QByteArray& pdf)
     QPrinter printer(QPrinter::HighResolution);
     setUpDocumentPrinter(printer);
     QPrintDialog dialog(&printer, parent);
+    // What becomes of the window's work meanwhile is told once the officer is back in it.
+    if (parent)
+        holdNoticesWhile(&dialog);
     if (dialog.exec() == QDialog::Accepted)
         printPdfBytes(printer, pdf);
 }

@@ -1,6 +1,7 @@
 #include "session/ui/Notices.h"
 
 #include "widgets/Accessibility.h"
+#include "widgets/ActingPress.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,7 +61,7 @@ void showNotice(QWidget* page, NoticeKind kind, const QString& title, const QStr
     if (!page || !page->isVisible())
         return;
     QWidget* window = page->window();
-    overlayOf(window, true)->present(Notice{kind, title, message});
+    overlayOf(window, true)->present(Notice{kind, title, message}, page);
 }
 
 void holdNoticesWhile(QWidget* dialog)
@@ -104,6 +105,7 @@ NoticeOverlay::NoticeOverlay(QWidget* window)
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, [this] {
         hide();
+        m_pressedPast = false;
         release();
     });
     // The window's resizes, and the officer's presses anywhere in it, whichever of its widgets
@@ -114,31 +116,37 @@ NoticeOverlay::NoticeOverlay(QWidget* window)
 
 bool NoticeOverlay::held() const
 {
-    return m_dialogsOpen > 0 || (m_pressAwaited && isVisible());
+    return m_dialogsOpen > 0 || (isVisible() && m_timer->isActive() && !m_pressedPast);
 }
 
-void NoticeOverlay::present(const Notice& notice)
+void NoticeOverlay::present(const Notice& notice, QWidget* page)
 {
-    if (held()) {
-        const bool waitingMatters = m_waiting && m_waiting->kind != NoticeKind::Success;
-        if (!waitingMatters || notice.kind != NoticeKind::Success)
-            m_waiting = notice;
+    if (!held()) {
+        display(notice);
         return;
     }
-    display(notice);
+    // Told again before its turn, or while it is on screen: once is enough.
+    const Notice* last = !m_waiting.empty() ? &m_waiting.back().notice : isVisible() ? &m_notice : nullptr;
+    if (last && *last == notice)
+        return;
+    m_waiting.push_back(Waiting{notice, page});
 }
 
 void NoticeOverlay::holdWhile(QWidget* dialog)
 {
     ++m_dialogsOpen;
+    m_holders.append(dialog);
     if (isVisible() && m_notice.kind == NoticeKind::Success)
         hide();
     // Ended as the dialog is answered, not only once it is deleted, which a nested loop defers.
     auto ended = std::make_shared<bool>(false);
-    const auto end = [this, ended] {
+    const QPointer<QWidget> held(dialog);
+    const auto end = [this, ended, held] {
         if (std::exchange(*ended, true))
             return;
         --m_dialogsOpen;
+        m_holders.removeAll(held);
+        m_holders.removeAll(nullptr);
         release();
     };
     if (auto* asked = qobject_cast<QDialog*>(dialog))
@@ -148,18 +156,21 @@ void NoticeOverlay::holdWhile(QWidget* dialog)
 
 void NoticeOverlay::release()
 {
-    if (held())
-        return;
-    m_pressAwaited = false;
-    if (std::optional<Notice> next = std::exchange(m_waiting, std::nullopt))
-        display(*next);
+    while (!held() && !m_waiting.empty()) {
+        const Waiting next = m_waiting.front();
+        m_waiting.pop_front();
+        // A page's own word is not said over the page that took its place; a word for the
+        // window (a save's outcome) is said wherever the officer is.
+        if (next.page && next.page->isVisible())
+            display(next.notice);
+    }
 }
 
 void NoticeOverlay::display(const Notice& notice)
 {
     // The one on screen goes at once; the new one gets its full time.
     hide();
-    m_pressAwaited = notice.kind != NoticeKind::Success;
+    m_pressedPast = false;
     m_notice = notice;
     m_title->setText(notice.title);
     m_message->setText(notice.message);
@@ -186,21 +197,45 @@ bool NoticeOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && event->type() == QEvent::Resize && isVisible())
         place();
-    const QEvent::Type type = event->type();
-    if (m_pressAwaited && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && watched->isWidgetType()
-        && pressedWithin(static_cast<QWidget*>(watched))) {
-        m_pressAwaited = false;
-        release();
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ApplicationDeactivate:
+        m_pressCounted = false;
+        break;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+        // A press that no widget takes goes on to the widgets around it: one press, once.
+        if (!m_pressCounted && isVisible() && !m_pressedPast && ActingPress::acts(watched, event, this)
+            && pressedWithin(ActingPress::widgetOf(watched))) {
+            m_pressCounted = event->type() != QEvent::Shortcut && event->type() != QEvent::InputMethod;
+            m_pressedPast = true;
+            release();
+        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 bool NoticeOverlay::pressedWithin(const QWidget* pressed) const
 {
-    // The notice's window, or a dialog over it.
-    for (const QWidget* w = pressed->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+    if (!pressed)
+        return false;
+    // The notice's window, or a dialog over it; not a dialog that holds the notices (a file
+    // chooser's typing is not the officer going on in the window behind it).
+    for (const QWidget* w = pressed->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        for (const QPointer<QWidget>& holder : m_holders)
+            if (holder == w)
+                return false;
         if (w == parentWidget())
             return true;
+    }
     return false;
 }
 

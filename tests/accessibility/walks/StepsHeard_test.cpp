@@ -496,7 +496,7 @@ TEST(NoticesHeard, EachWordOfANoticeIsSaidOnce)
         EXPECT_EQ(timesSaid(log, n.title), 1);
         EXPECT_EQ(timesSaid(log, n.message), 1);
         // The officer's next press lets the next notice take the place of a failure or warning.
-        QTest::keyClick(&window, Qt::Key_Shift);
+        QTest::keyClick(&window, Qt::Key_Space);
     }
     auto* page = new QWidget(&window);
     Accessibility::namePage(page, QStringLiteral("1. VALIDASI"));

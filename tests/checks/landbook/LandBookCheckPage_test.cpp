@@ -1,5 +1,6 @@
 #include "checks/SearchDriver.h"
 #include "checks/CheckListModels.h"
+#include "support/WindowWalk.h"
 #include "support/ListViewDriving.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
@@ -1831,7 +1832,7 @@ TEST_F(LandBookApprovalTest, AnswersCutHalfwayFailAsDroppedConnections)
     using namespace cutAnswerNotices;
     CutAnswerTable cut(*standIn, page.get());
     const auto noticed = cut.anyNotice();
-    const auto chooseRow = [&](int row) { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(row)); };
+    const auto chooseRow = [&](int row) { clickRowOf(page->rowList(), row); };
     const auto runEnded = [&] { return !state().runPending(); };
 
     // The searches, by number and by NIB: the rows found before stay.

@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/WindowWalk.h"
 #include "support/Screenshots.h"
 #include "support/BookPageTest.h"
 #include "support/Await.h"
@@ -292,7 +293,7 @@ void MortgageBookRoadTest::cutEveryOperation(CutAnswerTable& cut)
 {
     using namespace cutAnswerNotices;
     const auto noticed = cut.anyNotice();
-    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto chooseRow = [&] { clickRowOf(page->rowList(), 0); };
     const auto runEnded = [&] { return !state().runPending(); };
 
     ASSERT_NO_FATAL_FAILURE(searchAndChoose("00124"));

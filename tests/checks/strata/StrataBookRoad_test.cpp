@@ -1,5 +1,6 @@
 #include "checks/SearchDriver.h"
 #include "checks/CheckListModels.h"
+#include "support/WindowWalk.h"
 #include "support/Screenshots.h"
 #include "support/Await.h"
 #include "support/BookPageTest.h"
@@ -302,7 +303,7 @@ TEST_F(StrataBookRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
     using namespace cutAnswerNotices;
     CutAnswerTable cut(*standIn, page.get());
     const auto noticed = cut.anyNotice();
-    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto chooseRow = [&] { clickRowOf(page->rowList(), 0); };
     const auto runEnded = [&] { return !state().runPending(); };
 
     ASSERT_NO_FATAL_FAILURE(searchFor("00001/1"));
@@ -356,7 +357,7 @@ TEST_F(StrataBookRoadTest, SignedBookAnswersCutHalfwayFailAsDroppedConnections)
     using namespace cutAnswerNotices;
     CutAnswerTable cut(*standIn, page.get());
     const auto noticed = cut.anyNotice();
-    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto chooseRow = [&] { clickRowOf(page->rowList(), 0); };
     const auto runEnded = [&] { return !state().runPending(); };
 
     ASSERT_NO_FATAL_FAILURE(searchFor("00003/1"));

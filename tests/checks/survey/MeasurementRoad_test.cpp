@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/WindowWalk.h"
 #include "support/ListViewDriving.h"
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/FloorPlanCheckPage.h"
@@ -314,7 +315,7 @@ TEST_F(SurveyDocumentRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
     using namespace cutAnswerNotices;
     CutAnswerTable cut(*standIn, page.get());
     const auto noticed = cut.anyNotice();
-    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto chooseRow = [&] { clickRowOf(page->rowList(), 0); };
     const auto loaded = [&] { return !check().loading; };
 
     searchByNibAndChoose(QStringLiteral("10010101000001"));
@@ -409,7 +410,7 @@ TEST_F(FloorPlanRoadTest, AnswersCutHalfwayFailAsDroppedConnections)
     using namespace cutAnswerNotices;
     CutAnswerTable cut(*standIn, page.get());
     const auto noticed = cut.anyNotice();
-    const auto chooseRow = [&] { Q_EMIT page->rowList()->itemClicked(page->rowList()->item(0)); };
+    const auto chooseRow = [&] { clickRowOf(page->rowList(), 0); };
     const auto loaded = [&] { return !check().loading; };
 
     searchByNibAndChoose(QStringLiteral("10010102100001"));

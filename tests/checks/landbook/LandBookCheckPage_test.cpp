@@ -1395,10 +1395,17 @@ TEST_F(LandBookApprovalTest, ADraftThatArrivesAfterTheOfficerMovedOnWaitsBehindT
     ASSERT_TRUE(first) << shown.timeline();
     standIn->releaseUnawaited("draft");
     ASSERT_TRUE(waitUntil([&] { return state().results().draftPdf.has_value(); })) << "the draft arrived";
+    // A Tab to the next control, and Control alone (a reader's "stop speech"), end nothing.
+    QTest::keyClick(view(), Qt::Key_Tab);
+    QTest::keyClick(view(), Qt::Key_Control);
     const qint64 end = first->ms + NoticeOverlay::durationMs - 250;
     shown.runUntil(end);
     const QList<ShownAt> during = shown.from(*first, end);
     EXPECT_TRUE(std::all_of(during.begin(), during.end(), [&](const ShownAt& s) { return s.card == QStringList{"Perhatian", warning}; }))
+        << shown.timeline();
+    // The draft's own word comes after the warning, not in its place, nor never.
+    EXPECT_TRUE(shown.waitFor([](const ShownAt& s) { return s.card == QStringList{"Sukses", "Buku tanah berhasil dibuat"}; },
+                              first->index))
         << shown.timeline();
     settle();
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -18,6 +19,19 @@ QPointer<QObject> lastFocused;
 bool focusSentAhead = false;
 // The object whose name and description change untold (renameUntold).
 QObject* renamedUntold = nullptr;
+// The page whose focus is kept from assistive technology (holdFocus), and the last focus on it
+// or inside it that came meanwhile (its object and child).
+QPointer<QObject> focusHeldFor;
+QPointer<QObject> heldFocus;
+int heldFocusChild = -1;
+
+bool isOrIsInside(const QObject* object, const QObject* ancestor)
+{
+    for (; object; object = object->parent())
+        if (object == ancestor)
+            return true;
+    return false;
+}
 
 void guardEvent(QAccessibleEvent* event);
 
@@ -93,6 +107,18 @@ void guardEvent(QAccessibleEvent* event)
     if ((type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) && object
         && object == renamedUntold)
         return;
+    if (type == QAccessible::Focus && focusHeldFor) {
+        // A page that shows takes the focus, or hands it to a control inside it, before its
+        // words are there.
+        if (isOrIsInside(object, focusHeldFor)) {
+            heldFocus = object;
+            heldFocusChild = event->child();
+            return;
+        }
+        // The focus moved on out of the page: it is told where it lies now, the hold ends.
+        focusHeldFor = nullptr;
+        heldFocus = nullptr;
+    }
     if (type == QAccessible::Focus) {
         // Qt's own event for a focus the guard already reported.
         const bool sentAhead = focusSentAhead && object == lastFocused;
@@ -108,6 +134,9 @@ void guardEvent(QAccessibleEvent* event)
     // not told at all: a reader follows carets only where the focus is.
     const bool caret = type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged;
     if (caret && object && object->isWidgetType() && object != QApplication::focusWidget())
+        return;
+    // Nor inside a page whose focus is held: a reader is not there yet.
+    if (caret && focusHeldFor && isOrIsInside(object, focusHeldFor))
         return;
     if (caret && object && object == QApplication::focusWidget() && object != lastFocused) {
         QAccessibleEvent focus(object, QAccessible::Focus);
@@ -164,6 +193,34 @@ void renameUntold(QObject* object, const std::function<void()>& rename)
     renamedUntold = object;
     rename();
     renamedUntold = outer;
+}
+
+void holdFocus(QObject* object, int limitMs)
+{
+    focusHeldFor = object;
+    heldFocus = nullptr;
+    QTimer::singleShot(limitMs, object, [object] { tellHeldFocus(object); });
+}
+
+void tellHeldFocus(QObject* object)
+{
+    if (!object || focusHeldFor != object)
+        return;
+    QObject* const focused = heldFocus;
+    const int child = heldFocusChild;
+    focusHeldFor = nullptr;
+    heldFocus = nullptr;
+    // Told where it still lies: a focus that went out of the page was told as it went.
+    if (!focused || focused != QApplication::focusWidget())
+        return;
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    focus.setChild(child);
+    QAccessible::updateAccessibility(&focus);
+}
+
+bool focusHeld(const QObject* object)
+{
+    return object && focusHeldFor == object;
 }
 
 void pressButtonsOnReturn()

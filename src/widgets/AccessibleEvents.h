@@ -18,6 +18,20 @@ void guardEvents();
 // page would otherwise hear again as the changes of what it is on.
 void renameUntold(QObject* object, const std::function<void()>& rename);
 
+// Keeps a focus on the object (a page) or inside it from assistive technology until
+// tellHeldFocus(object), at most `limitMs`: for a page that takes the focus as it shows while
+// its words are still on their way (read from a store), so that a screen reader, which reads
+// what it is told of when it gets to it, reads the page once and with them. A focus that goes
+// out of the page meanwhile is told where it lands, and the hold ends. One page at a time: a
+// new hold replaces an earlier one.
+void holdFocus(QObject* object, int limitMs);
+
+// Tells the last focus held for the object (where it still lies) and holds it no more.
+void tellHeldFocus(QObject* object);
+
+// Whether a focus on the object is held from assistive technology (holdFocus).
+bool focusHeld(const QObject* object);
+
 // Return or Enter on a focused button presses it, as Space does; text fields keep their
 // Return. Installed once on the application.
 void pressButtonsOnReturn();

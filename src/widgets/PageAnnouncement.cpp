@@ -83,14 +83,23 @@ QString pageWords(QWidget* page)
     return QString();
 }
 
-void renamePage(QWidget* page, const QString& title, const QStringList& lines)
+void awaitPageWords(QWidget* page, int limitMs)
 {
-    if (!page->isVisible()) {
-        namePage(page, title, lines);
+    holdFocus(page, limitMs);
+}
+
+void renamePage(QWidget* page, const QString& title, const QStringList& shown)
+{
+    if (!page->isVisible() || focusHeld(page)) {
+        namePage(page, title);
+        tellHeldFocus(page);
         return;
     }
-    renameUntold(page, [&] { namePage(page, title, lines); });
-    announcePage(page);
+    renameUntold(page, [&] { namePage(page, title); });
+    QStringList words{title};
+    words += shown;
+    words.removeAll(QString());
+    announce(page->window(), words.join(u'\n'));
 }
 
 bool announcePage(QWidget* page)

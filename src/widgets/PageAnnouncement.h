@@ -18,10 +18,19 @@ void namePage(QWidget* page, const QString& title, const QStringList& lines = {}
 // nothing was said (the page is not on screen, or shows no words).
 bool announcePage(QWidget* page);
 
-// Names the page anew where it may be on screen already (its words arrived after it showed):
-// there the announcer says its new name and lines, once; their change is not told besides,
-// which a reader on the page would say as well.
-void renamePage(QWidget* page, const QString& title, const QStringList& lines = {});
+// A page that takes the focus as it shows, before its words are known (read from a store): the
+// focus on it is told to assistive technology once renamePage gives them, or after `limitMs`
+// with what it shows then. A screen reader reads a page as it gets to the focus, often after
+// the words came: told before them, the page would be read with them and then announced too.
+void awaitPageWords(QWidget* page, int limitMs);
+
+// Names the page anew where it may be on screen already (its words arrived after it showed).
+// `shown`: what its labels show besides the title, which a reader says with the page as it
+// takes the focus (they are not its description, which it would say as well). Where the focus
+// on the page waits for these words (awaitPageWords), it is told now. Where the page was on
+// screen without them, the announcer says the title and `shown`, once; the name's change is
+// not told besides, which a reader on the page would say as well.
+void renamePage(QWidget* page, const QString& title, const QStringList& shown = {});
 
 // What announcePage says for the page.
 QString pageWords(QWidget* page);

@@ -24,13 +24,6 @@ double themeLuminance(const QColor& colour)
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
-double themeContrast(const QColor& a, const QColor& b)
-{
-    const double la = themeLuminance(a);
-    const double lb = themeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The first shade from `from` towards `to` that stands `ratio` apart from `from`.
 QColor themeShadeApart(const QColor& from, const QColor& to, double ratio)
 {
@@ -41,7 +34,7 @@ QColor themeShadeApart(const QColor& from, const QColor& to, double ratio)
         const QColor shade = QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
                                               float(a.greenF() + (b.greenF() - a.greenF()) * t),
                                               float(a.blueF() + (b.blueF() - a.blueF()) * t));
-        if (themeContrast(shade, from) >= ratio)
+        if (Theme::contrast(shade, from) >= ratio)
             return shade;
     }
     return b;
@@ -90,6 +83,13 @@ public:
 } // namespace
 
 namespace Theme {
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = themeLuminance(a);
+    const double lb = themeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 bool systemPrefersDark()
 {

@@ -7,6 +7,10 @@ class QWidget;
 
 // Grey themes with an accent colour; light or dark follows the system's setting.
 namespace Theme {
+// The contrast of two colours as the accessibility guidelines define it, from 1 (the same) to 21
+// (black on white); a mark that is no text (a focus frame, a scroll bar's handle) wants 3.
+double contrast(const QColor& a, const QColor& b);
+
 bool systemPrefersDark();
 QPalette palette(QColor accent, bool dark);
 // The shell's palette; for the whole application, the platform's style with every scroll bar's

@@ -1,4 +1,5 @@
 #include "app/ProgramOnDisplay.h"
+#include "app/ui/ScreenReaderStatus.h"
 #include "support/Await.h"
 #include "support/StandIn.h"
 
@@ -15,8 +16,16 @@
 
 namespace {
 
-// D-Bus's own limit for an answer (libdbus's default): what each call to a silent bus waited.
+// D-Bus's own limit for an answer (libdbus's default): what each call to a silent bus waited
+// before the program set a limit of its own on its reads.
 constexpr qint64 dbusOwnAnswerLimitMs = 25000;
+// What the start takes on top of the program's last read giving up, on a busy machine with the
+// sanitizers' build: the window and its login page made, the version asked. Measured here: 0.3 s,
+// under 1 s with a busy loop on every core; without the program's limit the read alone waits
+// D-Bus's.
+constexpr qint64 startAfterTheLastReadMs = 4000;
+static_assert(ScreenReaderStatus::busAnswerLimitMs + startAfterTheLastReadMs < dbusOwnAnswerLimitMs / 2,
+              "the bound tells the program's limit from D-Bus's own");
 
 // A session bus of the test's own (tests/app/silent_session_bus.py) that takes the program's
 // connection, lets it log in and then answers only what its mode says: "hello" nothing more,
@@ -91,8 +100,9 @@ bool versionAsked(StandIn& standIn)
 
 // The program started on a session bus that took its connection and then stays silent: its own
 // reads of the reader's status (is the accessibility bus there, is a reader on) give up after
-// their short limit, and the login page shows (it asks for the latest version) well before a
-// wait of D-Bus's own limit could have passed since the program's last read reached the bus.
+// their short limit, and the login page shows (it asks for the latest version) within a few
+// seconds of that limit from the program's last read reaching the bus, where a read that waited
+// D-Bus's own limit would hold it over 25 s.
 // On the offscreen platform, which has no accessibility bridge: Qt's own calls to the bus, which
 // wait D-Bus's limit, are not made there.
 TEST(ProgramStart, ASilentSessionBusHoldsTheStartNoLongerThanTheStatusReadsLimit)
@@ -139,7 +149,8 @@ TEST(ProgramStart, ASilentSessionBusHoldsTheStartNoLongerThanTheStatusReadsLimit
         const std::optional<qint64> readAt = bus.cameAt(QString::fromLatin1(c.lastRead));
         ASSERT_TRUE(readAt) << "the program's read never reached the bus; it received:\n"
                             << bus.received().toStdString();
-        EXPECT_LT(shownAt - *readAt, dbusOwnAnswerLimitMs)
-            << "the login page showed " << (shownAt - *readAt) << " ms after the program's read reached the bus";
+        EXPECT_LT(shownAt - *readAt, ScreenReaderStatus::busAnswerLimitMs + startAfterTheLastReadMs)
+            << "the login page showed " << (shownAt - *readAt) << " ms after the program's read reached the bus, "
+            << "whose answer it waits for at most " << ScreenReaderStatus::busAnswerLimitMs << " ms";
     }
 }

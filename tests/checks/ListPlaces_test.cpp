@@ -15,20 +15,6 @@
 
 namespace {
 
-// The relative luminance of a colour and the contrast of two, as the accessibility guidelines
-// define them (non-text contrast: at least 3:1).
-double luminance(const QColor& colour)
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The bar as drawn, read down the middle of its groove: the empty groove is what the end the
 // list is not at shows; the handle is the run of pixels that stands 3:1 apart from it, and it
 // lies at the groove's top when the list shows its first rows, at its end when its last.
@@ -43,7 +29,7 @@ void expectHandleAtThePlace(QScrollBar* bar, bool atEnd)
     QList<int> handle;
     double strongest = 1.0;
     for (int y = groove.top(); y <= groove.bottom(); ++y) {
-        const double apart = contrast(drawn.pixelColor(x, y), empty);
+        const double apart = Theme::contrast(drawn.pixelColor(x, y), empty);
         strongest = std::max(strongest, apart);
         if (apart >= 3.0)
             handle.append(y);

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 // What assistive technology is handed, event by event, as the application's accessibility
@@ -40,6 +42,15 @@ struct HeardEvent {
     QAccessible::State state;
     // Inserted and removed texts of a text event, the field's whole text, the labels inside.
     QStringList texts;
+    // The child the event is about (an item of a list), -1 for the object itself.
+    int child = -1;
+    // For a focus: where the focus was told to be before.
+    QPointer<QObject> priorFocus;
+    int priorChild = -1;
+    // What a screen reader says as it gets to the event (AccessibleEventLog::heard()).
+    QStringList said;
+    // For a focus: the turn of the event loop that told it.
+    int turn = -1;
 };
 
 class AccessibleEventLog {
@@ -48,6 +59,7 @@ public:
     // test platform keeps Qt's own accessibility object, the one QAccessible asks.
     AccessibleEventLog()
         : m_wasActive(QAccessible::isActive())
+        , m_focus(QApplication::focusWidget())
     {
         if (QGuiApplicationPrivate::platform_integration)
             if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platform_integration->QPlatformIntegration::accessibility())
@@ -101,6 +113,131 @@ public:
                 return events.at(i).object && events.at(i).object == QApplication::focusWidget();
         return false;
     }
+    // What a screen reader says of the events, in their order, getting to each once the program
+    // is done with the turn of its event loop that told it (a reader reads over the bus, after
+    // the program): it passes over a focus that moved on within that turn, as Debian's reader
+    // passes over a focus event whose object has no focus by the time it gets to it.
+    QStringList heard() const
+    {
+        QStringList out;
+        for (const HeardEvent& e : events)
+            out += e.said;
+        return out;
+    }
+    // What it says getting to the events only once all of them have happened (a reader behind
+    // the program, as one is while a page shows): it passes over every focus that moved on since,
+    // reads a focus from the objects as they are now, and a change of what the focus is on and
+    // a notification as they were told.
+    QStringList heardLate() const
+    {
+        QStringList out;
+        QPointer<QObject> presented = m_firstFocus;
+        int presentedChild = m_firstFocusChild;
+        for (const HeardEvent& e : events) {
+            const bool focusedNow = e.object && e.object == QApplication::focusWidget();
+            if (e.type == QAccessible::Focus) {
+                if (!focusedNow)
+                    continue;
+                out += readerSays(e.type, interfaceOf(e.object, e.child), interfaceOf(presented, presentedChild));
+                presented = e.object;
+                presentedChild = e.child;
+            } else if (e.type != QAccessible::NameChanged && e.type != QAccessible::DescriptionChanged) {
+                out += e.said;
+            } else if (focusedNow) {
+                out += e.said;
+            }
+        }
+        return out;
+    }
+    // How often the words are said in heard(), or in heardLate().
+    int timesHeard(const QString& words, bool late = false) const
+    {
+        int times = 0;
+        for (const QString& said : late ? heardLate() : heard())
+            times += int(said.count(words));
+        return times;
+    }
+
+    // What Debian's screen reader (Orca) says as it presents an event, read from the objects as
+    // they are when it reads them:
+    // - a focus on an object: each named panel the focus came into (around the object and not
+    //   around the focus before it, `prior`; none without one, none where the focus stays on the
+    //   same object), by its name and its labels; then the object, by the labels that
+    //   label it and its name (unless the labels hold its words), by its labels where it is a
+    //   panel itself, and by its description where its name and the labels that label it do
+    //   not hold it already;
+    // - a notification that shows: its name, its description and its labels;
+    // - a change of the name or the description of the object the focus is on: the new one.
+    // A panel's labels: those on screen inside it that label no control, outside the lists,
+    // choosers, tables and menus inside it, each text once, none that its own name holds.
+    static QStringList readerSays(QAccessible::Event type, QAccessibleInterface* iface, QAccessibleInterface* prior)
+    {
+        QStringList said;
+        if (!iface)
+            return said;
+        const auto add = [&said](const QString& text) {
+            if (!text.isEmpty())
+                said.append(text);
+        };
+        switch (type) {
+        case QAccessible::NameChanged:
+            add(iface->text(QAccessible::Name));
+            return said;
+        case QAccessible::DescriptionChanged:
+            add(iface->text(QAccessible::Description));
+            return said;
+        case QAccessible::ObjectShow: {
+            if (iface->role() != QAccessible::Notification)
+                return said;
+            add(iface->text(QAccessible::Name));
+            add(iface->text(QAccessible::Description));
+            QStringList labels;
+            labelTexts(iface, labels);
+            for (const QString& label : labels)
+                add(label);
+            return said;
+        }
+        case QAccessible::Focus:
+            break;
+        default:
+            return said;
+        }
+        if (prior && sameObject(prior, iface))
+            return said;
+        if (prior) {
+            QList<QAccessibleInterface*> aroundPrior;
+            for (QAccessibleInterface* up = prior; up; up = up->parent())
+                aroundPrior.append(up);
+            QList<QAccessibleInterface*> entered;
+            for (QAccessibleInterface* up = iface->parent(); up && !containsObject(aroundPrior, up); up = up->parent())
+                entered.prepend(up);
+            for (QAccessibleInterface* panel : entered)
+                if (isPanel(panel) && !panel->text(QAccessible::Name).isEmpty()) {
+                    add(panel->text(QAccessible::Name));
+                    for (const QString& label : panelLabels(panel))
+                        add(label);
+                }
+        }
+        QStringList labelledBy;
+        for (const auto& relation : iface->relations(QAccessible::Label))
+            if (relation.first)
+                labelledBy.append(relation.first->text(QAccessible::Name));
+        for (const QString& label : labelledBy)
+            add(label);
+        const QString name = iface->text(QAccessible::Name);
+        if (!wordsWithin(name, labelledBy.join(u' ')))
+            add(name);
+        if (isPanel(iface))
+            for (const QString& label : panelLabels(iface))
+                add(label);
+        // Left out only where its name or a label of it holds it: a label inside that says it
+        // does not keep it from being said.
+        const QString description = iface->text(QAccessible::Description);
+        if (!(name + u'\n' + labelledBy.join(u'\n')).contains(description, Qt::CaseInsensitive))
+            add(description);
+        return said;
+    }
+
     // The notifications that showed, each as the words of its labels.
     QStringList notificationsShown() const
     {
@@ -113,6 +250,97 @@ public:
 
 private:
     bool m_wasActive;
+    // Where the focus was when the log began, then where the last focus event told it is.
+    QPointer<QObject> m_focus;
+    int m_focusChild = -1;
+    QPointer<QObject> m_firstFocus = m_focus;
+    int m_firstFocusChild = -1;
+    // The last focus event's place in the log, -1 for none, and how many events the log held
+    // after its last one.
+    qsizetype m_lastFocus = -1;
+    qsizetype m_logged = 0;
+
+    // The turn of the event loop: the count of turns the log has seen end.
+    static int currentTurn()
+    {
+        static int turn = 0;
+        static bool counting = false;
+        if (!counting) {
+            counting = true;
+            QTimer::singleShot(0, qApp, [] {
+                ++turn;
+                counting = false;
+            });
+        }
+        return turn;
+    }
+
+    static QAccessibleInterface* interfaceOf(QObject* object, int child)
+    {
+        QAccessibleInterface* iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+        return iface && child >= 0 ? iface->child(child) : iface;
+    }
+    static bool sameObject(QAccessibleInterface* a, QAccessibleInterface* b)
+    {
+        return a == b || (a->object() && a->object() == b->object() && a->role() == b->role());
+    }
+    static bool containsObject(const QList<QAccessibleInterface*>& list, QAccessibleInterface* iface)
+    {
+        for (QAccessibleInterface* other : list)
+            if (sameObject(other, iface))
+                return true;
+        return false;
+    }
+    static bool isPanel(QAccessibleInterface* iface)
+    {
+        return iface->role() == QAccessible::Pane || iface->role() == QAccessible::Grouping;
+    }
+    // Whether every word of the text is among the other's (a name the label says already).
+    static bool wordsWithin(const QString& text, const QString& other)
+    {
+        static const QRegularExpression nonWord(QStringLiteral("[\\W_]+"));
+        const QStringList words = text.split(nonWord, Qt::SkipEmptyParts);
+        const QStringList otherWords = other.split(nonWord, Qt::SkipEmptyParts);
+        for (const QString& word : words)
+            if (!otherWords.contains(word))
+                return false;
+        return true;
+    }
+    static void unrelatedLabelTexts(QAccessibleInterface* iface, QStringList& texts, int depth = 0)
+    {
+        for (int i = 0; iface && depth < 12 && i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            switch (child->role()) {
+            case QAccessible::ComboBox:
+            case QAccessible::List:
+            case QAccessible::Table:
+            case QAccessible::Tree:
+            case QAccessible::PopupMenu:
+            case QAccessible::MenuBar:
+                continue;
+            case QAccessible::StaticText:
+                if (child->relations().isEmpty())
+                    texts.append(child->text(QAccessible::Name));
+                break;
+            default:
+                break;
+            }
+            unrelatedLabelTexts(child, texts, depth + 1);
+        }
+    }
+    static QStringList panelLabels(QAccessibleInterface* panel)
+    {
+        QStringList texts;
+        unrelatedLabelTexts(panel, texts);
+        const QString name = panel->text(QAccessible::Name);
+        QStringList labels;
+        for (const QString& text : texts)
+            if (!text.trimmed().isEmpty() && !labels.contains(text) && !name.contains(text))
+                labels.append(text);
+        return labels;
+    }
 
     static AccessibleEventLog*& current()
     {
@@ -137,7 +365,11 @@ private:
         AccessibleEventLog* log = current();
         if (!log)
             return;
+        // The test changed the events (cleared them): their last focus is gone from the log.
+        if (log->events.size() != log->m_logged)
+            log->m_lastFocus = -1;
         HeardEvent heard{event->type(), event->object()};
+        heard.child = event->child();
         if (event->type() != QAccessible::ObjectDestroyed) {
             if (QAccessibleInterface* iface = event->accessibleInterface()) {
                 heard.role = iface->role();
@@ -168,6 +400,33 @@ private:
         default:
             break;
         }
+        if (event->type() != QAccessible::ObjectDestroyed) {
+            QAccessibleInterface* iface = event->accessibleInterface();
+            if (event->type() == QAccessible::Focus) {
+                heard.turn = currentTurn();
+                heard.priorFocus = log->m_focus;
+                heard.priorChild = log->m_focusChild;
+                // The focus told before in this turn has moved on when a reader gets to it.
+                if (log->m_lastFocus >= 0) {
+                    HeardEvent& before = log->events[log->m_lastFocus];
+                    if (before.turn == heard.turn && before.object != heard.object) {
+                        before.said.clear();
+                        heard.priorFocus = before.priorFocus;
+                        heard.priorChild = before.priorChild;
+                    }
+                }
+                heard.said = readerSays(event->type(), iface, interfaceOf(heard.priorFocus, heard.priorChild));
+                log->m_focus = event->object();
+                log->m_focusChild = event->child();
+                log->m_lastFocus = log->events.size();
+            } else if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
+                       && event->object() && event->object() == log->m_focus) {
+                heard.said = readerSays(event->type(), iface, nullptr);
+            } else if (event->type() == QAccessible::ObjectShow) {
+                heard.said = readerSays(event->type(), iface, nullptr);
+            }
+        }
         log->events.append(heard);
+        log->m_logged = log->events.size();
     }
 };

@@ -14,9 +14,6 @@ const QString busPath = QStringLiteral("/org/a11y/bus");
 const QString statusInterface = QStringLiteral("org.a11y.Status");
 const QString readerProperty = QStringLiteral("ScreenReaderEnabled");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-// A working session bus answers within a millisecond. One that took the connection and then
-// stays silent held the start for D-Bus's own limit (25 s) per call.
-constexpr int busAnswerLimitMs = 1000;
 
 QPlatformAccessibility* platformAccessibility()
 {

@@ -17,6 +17,11 @@ public:
     static std::unique_ptr<ScreenReaderStatus> follow();
     ~ScreenReaderStatus() override;
 
+    // How long each read of the status waits for the session bus's answer. A working session bus
+    // answers within a millisecond; one that took the connection and then stays silent held the
+    // start for D-Bus's own limit (25 s) per call.
+    static constexpr int busAnswerLimitMs = 1000;
+
     void accessibilityActiveChanged(bool active) override;
 
 private slots:

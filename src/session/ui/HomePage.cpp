@@ -20,6 +20,11 @@ struct TileEntry {
     QStyle::StandardPixmap icon;
 };
 
+// How long a screen reader's focus on the page waits for its profile: the credential store
+// answers within tens of milliseconds; past this the page is told without it, and the announcer
+// says the greeting and the office when they come.
+constexpr int profileWaitMs = 1000;
+
 // In the order the home page shows them.
 constexpr TileEntry tileEntries[] = {
     {DocumentKind::LandBook, "Buku Tanah", QStyle::SP_FileDialogDetailedView},
@@ -141,6 +146,9 @@ HomePage::HomePage(QWidget* parent)
     column->addLayout(m_tileLayout);
 
     redraw();
+    // The page takes the focus as it shows, before its profile is read: a reader is told that
+    // focus once the greeting and the office are there.
+    Accessibility::awaitPageWords(this, profileWaitMs);
     startHomePage();
 }
 
@@ -169,8 +177,8 @@ void HomePage::redraw()
 {
     m_office->setText(m_profile.officeName);
     m_greeting->setText(QStringLiteral("Selamat datang, ") + m_profile.employeeName);
-    // The page took the focus before its profile arrived: the announcer says the greeting and
-    // the office once.
+    // Named by its greeting. The office is its label's alone: a reader says the labels of the
+    // page that takes the focus, and would say a description of the same words again.
     Accessibility::renamePage(this, m_greeting->text(), {m_office->text()});
 }
 

@@ -54,7 +54,11 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     m_pdfView->setPageMode(QPdfView::PageMode::MultiPage);
     m_pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_pdfView->setDocument(m_pdf);
-    m_pdfView->setAccessibleName(QStringLiteral("Perjanjian Penggunaan Aplikasi"));
+    // The opening line labels the document it opens, and names it: a reader says it as the
+    // document takes the focus. A line of the page's own would be said each time the focus comes
+    // into the page, as the page opens and again as it comes back from the office list, a window
+    // of its own.
+    intro->setBuddy(m_pdfView);
     agreementLayout->addWidget(m_pdfView, 1);
     auto* tickRow = new QHBoxLayout;
     tickRow->addStretch();
@@ -96,8 +100,7 @@ OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
     const bool agreementFirst = m_flow->sa();
     LoginForm::layOut(this, m_left, agreementFirst ? 2 : 1, column, 1);
     Accessibility::setRole(m_left, QAccessible::Client);
-    // The agreement's opening line is its own label's: the page's description as well would
-    // have it said twice in a row.
+    // The agreement's opening line is its label's alone (no description of the page's).
     Accessibility::namePage(this, QStringLiteral("Login tahap kedua: pilih kantor dan isi OTP-Authenticator"));
     // The page hands its keys to the office chooser, its first control, as it opens.
     setFocusProxy(m_offices);

@@ -62,22 +62,6 @@ QList<HeardEvent> focusesIn(const AccessibleEventLog& log)
     return out;
 }
 
-// How often a reader would say the words: a notification says its name, its description and
-// its labels as it shows; a focus says the name and description of what takes it.
-int timesSaid(const AccessibleEventLog& log, const QString& words)
-{
-    int times = 0;
-    for (const HeardEvent& e : log.events) {
-        QStringList said;
-        if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
-            said << e.name << e.description << e.texts;
-        else if (e.type == QAccessible::Focus)
-            said << e.name << e.description;
-        times += int(said.count(words));
-    }
-    return times;
-}
-
 // A PDF with a page for each line; an empty line gives a page of a picture without text.
 QByteArray pdfOfPages(const QStringList& lines)
 {
@@ -262,8 +246,8 @@ TEST_F(StepsHeard, CaptchaStepOpensOnItsFieldAndItsSaveIsSaidOnce)
     for (const HeardEvent& e : focuses)
         EXPECT_NE(e.object, picture) << "the captcha picture took the focus";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description), QString());
-    EXPECT_EQ(timesSaid(log, "Skor validasi telah disimpan"), 1);
-    EXPECT_EQ(timesSaid(log, "Sukses"), 1);
+    EXPECT_EQ(log.timesHeard("Skor validasi telah disimpan"), 1);
+    EXPECT_EQ(log.timesHeard("Sukses"), 1);
     // The step, finished and drawn again in place, is not said again.
     for (const QString& said : log.notificationsShown())
         EXPECT_FALSE(said.contains("3. Pengesahan")) << "said again: " << said.toStdString();
@@ -493,8 +477,8 @@ TEST(NoticesHeard, EachWordOfANoticeIsSaidOnce)
         SCOPED_TRACE(n.message.toStdString());
         log.events.clear();
         showNotice(&window, n.kind, n.title, n.message);
-        EXPECT_EQ(timesSaid(log, n.title), 1);
-        EXPECT_EQ(timesSaid(log, n.message), 1);
+        EXPECT_EQ(log.timesHeard(n.title), 1);
+        EXPECT_EQ(log.timesHeard(n.message), 1);
         // The officer's next press lets the next notice take the place of a failure or warning.
         QTest::keyClick(&window, Qt::Key_Space);
     }
@@ -503,7 +487,7 @@ TEST(NoticesHeard, EachWordOfANoticeIsSaidOnce)
     page->show();
     log.events.clear();
     Accessibility::announcePage(page);
-    EXPECT_EQ(timesSaid(log, "1. VALIDASI"), 1);
+    EXPECT_EQ(log.timesHeard("1. VALIDASI"), 1);
 }
 
 } // namespace

@@ -433,7 +433,8 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                ASSERT_TRUE(
                    waitUntil([&] { return otpPage()->leftPanel() == 2 && otpPage()->agreementBox()->isVisible(); }));
            },
-           {"Pilih Sebuah Kantor", "OTP-Authenticator", "Perjanjian Penggunaan Aplikasi",
+           {"Pilih Sebuah Kantor", "OTP-Authenticator",
+            "Harap dibaca dengan seksama Perjanjian Penggunaan Aplikasi berikut ini:",
             "Saya telah membaca isi perjanjian diatas dan setuju", "Login"}}}},
         bookWalk<LandBookCheckPage>(
             "land book 00008", "land-book", "Buku Tanah", "Desa Sukamaju", "8", "00008",

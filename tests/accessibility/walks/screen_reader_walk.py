@@ -35,6 +35,8 @@ PASSWORD = "Uji-Petugas-1"
 WRONG_PASSWORD = "Uji-Petugas-9"
 OTP = "246810"
 WRONG_OTP = "135790"
+# The office chosen, which the home page shows (its label, said once as the page opens).
+OFFICE = "Kantor Pertanahan Kota Arunika"
 
 # The captcha is a picture to copy, which the walk cannot read: the program runs with the C++
 # library's random device fixed, and the walk types the code that seed draws (the same draws as
@@ -257,7 +259,7 @@ class Walk:
         self.key("ctrl+a")
         self.key("BackSpace")
         self.typed(OTP)
-        self.step("", "Return: the home page")
+        self.step("said-once:" + OFFICE, "Return: the home page")
         self.need(self.key_for("Selamat datang,", 20, "home page", "Return"))
 
     def open_tile(self, tile):
@@ -342,10 +344,10 @@ class Walk:
         """The way home from any step: Alt+Left, as the app bar's arrow."""
         home = focused(r"\[(panel \| Selamat datang|push button \| "
                        r"(Buku Tanah|Satuan Rumah Susun|Hak Tanggungan|Surat Ukur|Gambar Denah)\])")
-        self.step("", "Alt+Left: the home page")
+        self.step("said-once:" + OFFICE, "Alt+Left: the home page")
         if self.key_for(home, 20, "home page", "alt+Left"):
             return
-        self.step("", "Escape, Alt+Left: the home page")
+        self.step("said-once:" + OFFICE, "Escape, Alt+Left: the home page")
         self.key_for(home, 20, "home page", "Escape", "alt+Left")
 
     # --- the five walks ---
@@ -625,6 +627,9 @@ def check(paths, reader, program, seconds):
             elif what == "once":
                 n = text.count(arg)
                 result('the notice "%s" said once' % arg, i, n == 1, "said %d times" % n)
+            elif what == "said-once":
+                n = text.count(arg)
+                result('"%s" said once as the home page opens' % arg, i, n == 1, "said %d times" % n)
             elif what == "end":
                 result("the walk reached its saved result (%s)" % arg, i, arg in text, "heard " + quote(heard))
             elif what == "tick":

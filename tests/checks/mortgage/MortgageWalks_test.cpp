@@ -1,3 +1,4 @@
+#include "support/FocusShown.h"
 #include "support/Keyboard.h"
 #include "support/MortgageSurveyWalk.h"
 #include "support/Screenshots.h"
@@ -111,6 +112,36 @@ TEST_F(MortgageWalks, KembaliOfTheDraftLeadsToAStatementThatSelesaiSaves)
     EXPECT_EQ(requestCount("savekesesuaianbt"), 1);
     EXPECT_EQ(requestCount("saveDraftBTHT"), 0) << "the draft was not saved";
     EXPECT_TRUE(rowTitles().isEmpty()) << "the book left the list";
+}
+
+// The report, the draft and the conformity statement of 00123, each with the keys on it, as the
+// screen draws them: a frame runs round the document's edge, standing 3:1 apart from what is
+// drawn there while the keys are on the step's button beside it.
+TEST_F(MortgageWalks, EachDocumentShowsTheFocusAsItHasTheKeys)
+{
+    const auto expectFocusShownOn = [&](const char* name, const QString& beside) {
+        SCOPED_TRACE(name);
+        auto* document = view() ? view()->findChild<QPdfView*>(name) : nullptr;
+        ASSERT_TRUE(document);
+        QWidget* button = buttonCalled(view(), beside);
+        ASSERT_TRUE(button) << beside.toStdString();
+        const FocusShown::Drawn drawn = FocusShown::drawnWithAndWithoutTheFocus(document, button);
+        ASSERT_TRUE(document->hasFocus());
+        EXPECT_GE(FocusShown::weakestChangeAt(drawn, FocusShown::edgePoints(document->viewport()->geometry(), 1)), 3.0)
+            << "no frame all round the document";
+    };
+    ASSERT_NO_FATAL_FAILURE(openBook("00123"));
+    press("Laporan");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("ReportPdf") != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(expectFocusShownOn("ReportPdf", QStringLiteral("Kembali")));
+    press("Kembali");
+    press("Lanjut Cek Kesesuaian");
+    press("Lanjut Konfirmasi");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("DraftPdf") != nullptr; })) << noticeText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectFocusShownOn("DraftPdf", QStringLiteral("Selesai")));
+    press("Kembali");
+    ASSERT_TRUE(waitUntil([&] { return view()->findChild<QPdfView*>("StatementPdf") != nullptr; })) << noticeText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectFocusShownOn("StatementPdf", QStringLiteral("Selesai")));
 }
 
 // 00124: a defect for every rule, the findings on their list, the report; the verification

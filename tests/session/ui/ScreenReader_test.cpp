@@ -1,6 +1,7 @@
 #include "LoginHarness.h"
 #include "support/AccessibleEventLog.h"
 #include "support/KeyWalk.h"
+#include "widgets/ReadablePdfView.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -36,6 +37,38 @@ protected:
         return app.otpPage();
     }
 
+    // On the second step by keys: Space opens the chooser's list, Down leads into it, Return
+    // chooses the first office; Tab leads to the code, typed.
+    static void officeAndCodeByKeys(OtpPage* otp)
+    {
+        OfficeSelector* selector = otp->officeSelector();
+        ASSERT_EQ(keyFocus(), selector);
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+        ASSERT_TRUE(waitUntil([&] { return keyFocus() == selector->searchBox(); }));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+        ASSERT_TRUE(waitUntil([&] { return keyFocus() == selector; }));
+        ASSERT_EQ(selector->shownText(), "Kantor Pertanahan Kota Arunika");
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+        ASSERT_EQ(keyFocus(), otp->otpField());
+        ASSERT_NO_FATAL_FAILURE(typeKeys(TestUsers::otp));
+    }
+
+    // Return in the code's field: the home page, once it has the keys.
+    HomePage* signInWithReturn()
+    {
+        HomePage* home = nullptr;
+        [&] {
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+            ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr || app.notice().has_value(); }));
+            ASSERT_TRUE(app.signedIn()) << app.notice()->message.toStdString();
+            home = qobject_cast<HomePage*>(app.signedIn()->stack()->top());
+            ASSERT_TRUE(home);
+            ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == home; }));
+        }();
+        return ::testing::Test::HasFatalFailure() ? nullptr : home;
+    }
+
     // Space opens the office chooser, Down leads into its list, Return chooses the first office.
     static void chooseFirstOfficeByKeys(OtpPage* otp)
     {
@@ -60,13 +93,18 @@ QString namedPaneAround(QObject* object)
     return QString();
 }
 
-// What a reader reads of the objects on screen, in their order: each one's name and description.
+// What a reader reads of the objects on screen, in their order: each one's name and description;
+// a control's name once, where the label tied to it says it (and is read as the label).
 void readInOrder(QAccessibleInterface* iface, QStringList& said)
 {
     if (!iface || iface->state().invisible)
         return;
+    QStringList labels;
+    for (const auto& relation : iface->relations(QAccessible::Label))
+        if (relation.first && !relation.first->state().invisible)
+            labels << relation.first->text(QAccessible::Name);
     for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
-        if (const QString text = iface->text(t); !text.isEmpty())
+        if (const QString text = iface->text(t); !text.isEmpty() && !(t == QAccessible::Name && labels.contains(text)))
             said << text;
     for (int i = 0; i < iface->childCount(); ++i)
         readInOrder(iface->child(i), said);
@@ -102,28 +140,10 @@ private:
     QTimer m_gate;
 };
 
-// How often a reader says the words as it is handed the events: what takes the focus, by its
-// name and description; a change of the name or the description of what has the focus, by
-// that name or description as the reader reads it, after the window has moved on; a
-// notification as it shows, by its name, description and labels.
-int timesHeard(const AccessibleEventLog& log, const QString& words)
+// What a screen reader said, one utterance a line, for a failure's message.
+std::string saidLines(const QStringList& said)
 {
-    int times = 0;
-    for (const HeardEvent& e : log.events) {
-        QStringList said;
-        QAccessibleInterface* now = e.object ? QAccessible::queryAccessibleInterface(e.object) : nullptr;
-        if (e.type == QAccessible::Focus)
-            said << e.name << e.description;
-        else if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
-            said << e.name << e.description << e.texts;
-        else if (e.type == QAccessible::NameChanged && e.state.focused && now)
-            said << now->text(QAccessible::Name);
-        else if (e.type == QAccessible::DescriptionChanged && e.state.focused && now)
-            said << now->text(QAccessible::Description);
-        for (const QString& text : said)
-            times += int(text.count(words));
-    }
-    return times;
+    return ("said:\n  " + said.join(QStringLiteral("\n  "))).toStdString();
 }
 
 } // namespace
@@ -277,12 +297,15 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
 }
 
 
-// The second step of an officer who still has to accept the agreement: its opening line is said
-// once, where it shows above the document, whether the focus arrives or the page is read.
+// The second step of an officer who still has to accept the agreement, walked by keys: the
+// office chosen from its list (a window of its own, from which the focus comes back into the
+// page), the code, the agreement's document, its tick and Login. The agreement's opening line is
+// said once: it labels the document and is said as the document takes the focus; a review of the
+// page reads it once.
 TEST_F(ScreenReaderLogin, TheAgreementsOpeningLineIsSaidOnce)
 {
     const QString line = QStringLiteral("Harap dibaca dengan seksama Perjanjian Penggunaan Aplikasi berikut ini:");
-    AccessibleEventLog arrival;
+    AccessibleEventLog log;
     LoginPage* page = openFocused();
     QTest::keyClicks(page->userNameField(), TestUsers::newOfficer);
     QTest::keyClicks(page->passwordField(), TestUsers::newOfficerPassword);
@@ -291,57 +314,101 @@ TEST_F(ScreenReaderLogin, TheAgreementsOpeningLineIsSaidOnce)
     OtpPage* otp = app.otpPage();
     ASSERT_NE(otp, nullptr);
     ASSERT_TRUE(waitUntil([&] { return otp->leftPanel() == 2; })) << "the agreement is shown";
+    ASSERT_NO_FATAL_FAILURE(officeAndCodeByKeys(otp));
+    auto* document = otp->findChild<ReadablePdfView*>();
+    ASSERT_TRUE(document);
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+    ASSERT_EQ(keyFocus(), document);
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+    ASSERT_EQ(keyFocus(), otp->agreementBox());
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
+    ASSERT_TRUE(otp->agreementBox()->isChecked());
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+    ASSERT_EQ(keyFocus(), otp->loginButton());
 
-    int heard = 0;
-    for (const HeardEvent& e : arrival.events)
-        if (e.type == QAccessible::Focus || e.type == QAccessible::ObjectShow)
-            heard += int(QStringList({e.name, e.description}).count(line));
-    EXPECT_LE(heard, 1) << "said as the focus came and the page showed";
+    EXPECT_EQ(log.timesHeard(line), 1) << saidLines(log.heard());
+    const int onTheDocument = log.last(document, QAccessible::Focus);
+    ASSERT_GE(onTheDocument, 0);
+    EXPECT_TRUE(log.events.at(onTheDocument).said.contains(line)) << "said as the document takes the focus";
 
     QStringList said;
     readInOrder(QAccessible::queryAccessibleInterface(otp), said);
     EXPECT_EQ(said.count(line), 1) << said.join(" | ").toStdString();
 }
 
-// The home page as it opens after the second step, whether the token is read before the page
-// takes the focus or only after (as from the platform's keychain): the office and the
-// officer's name are each said once.
+// The home page as it opens after the second step, the token read at once, read after the page
+// took the keys (as from the platform's keychain, a little later), or read only after the page
+// was told without it: the office and the officer's name are each said once. A reader says a
+// focused page by its name, the labels inside it and its description, and reads them as it gets
+// to the focus, which may be after the token came: the page is told once its words are there,
+// and a reader that gets to it late hears them once too. Only a page told before its token came
+// has the announcer say them.
 TEST_F(ScreenReaderLogin, TheHomePageSaysTheOfficeOnceAsItOpens)
 {
-    for (const bool late : {false, true}) {
-        SCOPED_TRACE(late ? "the token read after the page took the focus" : "the token read at once");
-        HeldReadsStore tokens(late);
+    const QString office = QStringLiteral("Kantor Pertanahan Kota Arunika");
+    enum class Token { AtOnce, AfterTheKeys, AfterThePageWasTold };
+    for (const Token token : {Token::AtOnce, Token::AfterTheKeys, Token::AfterThePageWasTold}) {
+        SCOPED_TRACE(token == Token::AtOnce         ? "the token read at once"
+                     : token == Token::AfterTheKeys ? "the token read after the page took the keys"
+                                                    : "the token read after the page was told");
+        HeldReadsStore tokens(token != Token::AtOnce);
         OtpPage* otp = secondStep();
         ASSERT_TRUE(otp);
-        // By keys: Space opens the chooser's list, Down leads into it, Return chooses the first
-        // office; Tab, the OTP and Return sign in.
-        OfficeSelector* selector = otp->officeSelector();
-        ASSERT_EQ(keyFocus(), selector);
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Space));
-        ASSERT_TRUE(waitUntil([&] { return keyFocus() == selector->searchBox(); }));
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
-        ASSERT_TRUE(waitUntil([&] { return keyFocus() == selector; }));
-        ASSERT_EQ(selector->shownText(), "Kantor Pertanahan Kota Arunika");
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
-        ASSERT_EQ(keyFocus(), otp->otpField());
-        ASSERT_NO_FATAL_FAILURE(typeKeys(TestUsers::otp));
+        ASSERT_NO_FATAL_FAILURE(officeAndCodeByKeys(otp));
         AccessibleEventLog log;
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
-        ASSERT_TRUE(waitUntil([&] { return app.signedIn() != nullptr || app.notice().has_value(); }));
-        ASSERT_TRUE(app.signedIn()) << app.notice()->message.toStdString();
-        auto* home = qobject_cast<HomePage*>(app.signedIn()->stack()->top());
+        HomePage* home = signInWithReturn();
         ASSERT_TRUE(home);
-        ASSERT_TRUE(waitUntil([&] { return log.focusTold() && QApplication::focusWidget() == home; }));
-        if (late) {
+        switch (token) {
+        case Token::AtOnce:
+            ASSERT_TRUE(waitUntil([&] { return log.focusTold(); }));
+            break;
+        case Token::AfterTheKeys:
+            ASSERT_FALSE(home->profileLoaded());
+            EXPECT_FALSE(log.focusTold()) << "the page is told before its words";
+            tokens.letGo();
+            ASSERT_TRUE(waitUntil([&] { return home->profileLoaded() && log.focusTold(); }));
+            break;
+        case Token::AfterThePageWasTold:
+            // Past the wait the page is told as it is.
+            ASSERT_TRUE(waitUntil([&] { return log.focusTold(); }));
             ASSERT_FALSE(home->profileLoaded());
             tokens.letGo();
             // The greeting arrives after the page was said: the announcer says it.
             ASSERT_TRUE(waitUntil([&] { return !log.notificationsShown().isEmpty(); }));
+            break;
         }
         ASSERT_TRUE(home->profileLoaded());
-        EXPECT_EQ(home->officeText(), "Kantor Pertanahan Kota Arunika");
-        EXPECT_EQ(timesHeard(log, "Kantor Pertanahan Kota Arunika"), 1);
-        EXPECT_EQ(timesHeard(log, "Sri Wahyuni"), 1);
+        EXPECT_EQ(home->officeText(), office);
+        EXPECT_EQ(log.timesHeard(office), 1) << saidLines(log.heard());
+        EXPECT_EQ(log.timesHeard(QStringLiteral("Sri Wahyuni")), 1) << saidLines(log.heard());
+        // A reader that got to the focus before the token came heard it without the words.
+        if (token != Token::AfterThePageWasTold) {
+            EXPECT_TRUE(log.notificationsShown().isEmpty()) << "announced besides";
+            EXPECT_EQ(log.timesHeard(office, true), 1) << "read late, " << saidLines(log.heardLate());
+            EXPECT_EQ(log.timesHeard(QStringLiteral("Sri Wahyuni"), true), 1) << "read late, " << saidLines(log.heardLate());
+        }
     }
+}
+
+// Back on the home page by keys, from a check page that opened with its search card: the page
+// says the office once, as its label.
+TEST_F(ScreenReaderLogin, TheHomePageSaysTheOfficeOnceAsTheKeysComeBack)
+{
+    const QString office = QStringLiteral("Kantor Pertanahan Kota Arunika");
+    OtpPage* otp = secondStep();
+    ASSERT_TRUE(otp);
+    ASSERT_NO_FATAL_FAILURE(officeAndCodeByKeys(otp));
+    HomePage* home = signInWithReturn();
+    ASSERT_TRUE(home && waitUntil([&] { return home->profileLoaded(); }));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == home->tiles().first(); }, "the first tile"));
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Return));
+    QWidget* page = app.signedIn()->stack()->top();
+    ASSERT_NE(page, home);
+    ASSERT_TRUE(waitUntil([&] { return page->isAncestorOf(keyFocus()); })) << "the check page has the keys";
+    AccessibleEventLog log;
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Left, Qt::AltModifier));
+    ASSERT_EQ(app.signedIn()->stack()->top(), home) << "Back leads home";
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == home && log.focusTold(); }));
+    EXPECT_EQ(log.timesHeard(office), 1) << saidLines(log.heard());
+    EXPECT_EQ(log.timesHeard(office, true), 1) << "read late, " << saidLines(log.heardLate());
 }

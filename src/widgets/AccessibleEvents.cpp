@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -18,6 +20,10 @@ QPointer<QObject> lastFocused;
 bool focusSentAhead = false;
 // The object whose name and description change untold (renameUntold).
 QObject* renamedUntold = nullptr;
+// The widget that let the focus go untold (letFocusGoUntold), until the focus lands elsewhere,
+// and whether it is letting it go now.
+QPointer<QObject> letFocusGo;
+bool lettingFocusGo = false;
 
 void guardEvent(QAccessibleEvent* event);
 
@@ -94,6 +100,14 @@ void guardEvent(QAccessibleEvent* event)
         && object == renamedUntold)
         return;
     if (type == QAccessible::Focus) {
+        // Qt tells a widget that lets the focus go as focused; given back to it, the focus is
+        // where the reader still is.
+        if (object && object == letFocusGo) {
+            if (!lettingFocusGo)
+                letFocusGo = nullptr;
+            return;
+        }
+        letFocusGo = nullptr;
         // Qt's own event for a focus the guard already reported.
         const bool sentAhead = focusSentAhead && object == lastFocused;
         focusSentAhead = false;
@@ -164,6 +178,23 @@ void renameUntold(QObject* object, const std::function<void()>& rename)
     renamedUntold = object;
     rename();
     renamedUntold = outer;
+}
+
+void letFocusGoUntold(QWidget* widget)
+{
+    if (!widget->hasFocus()) {
+        widget->clearFocus();
+        return;
+    }
+    letFocusGo = widget;
+    lettingFocusGo = true;
+    widget->clearFocus();
+    lettingFocusGo = false;
+    // Given back within the turn of the event loop, or told as any focus is.
+    QTimer::singleShot(0, widget, [w = QPointer<QObject>(widget)] {
+        if (letFocusGo == w)
+            letFocusGo = nullptr;
+    });
 }
 
 void pressButtonsOnReturn()

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace Accessibility {
 
@@ -17,6 +18,12 @@ void guardEvents();
 // technology: for a page whose new words the window's announcer says, which a reader on the
 // page would otherwise hear again as the changes of what it is on.
 void renameUntold(QObject* object, const std::function<void()>& rename);
+
+// Clears the widget's focus with nothing told: Qt tells a widget that lets the focus go as
+// focused. Given back to that widget within the same turn of the event loop, before it lands
+// anywhere else (a view a step view takes over from the one on screen, with the keys on it),
+// the focus is not told again either: the reader is still there.
+void letFocusGoUntold(QWidget* widget);
 
 // Return or Enter on a focused button presses it, as Space does; text fields keep their
 // Return. Installed once on the application.

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -32,6 +33,11 @@ bool isOrIsInside(const QObject* object, const QObject* ancestor)
             return true;
     return false;
 }
+
+// The widget that let the focus go untold (letFocusGoUntold), until the focus lands elsewhere,
+// and whether it is letting it go now.
+QPointer<QObject> letFocusGo;
+bool lettingFocusGo = false;
 
 void guardEvent(QAccessibleEvent* event);
 
@@ -120,6 +126,14 @@ void guardEvent(QAccessibleEvent* event)
         heldFocus = nullptr;
     }
     if (type == QAccessible::Focus) {
+        // Qt tells a widget that lets the focus go as focused; given back to it, the focus is
+        // where the reader still is.
+        if (object && object == letFocusGo) {
+            if (!lettingFocusGo)
+                letFocusGo = nullptr;
+            return;
+        }
+        letFocusGo = nullptr;
         // Qt's own event for a focus the guard already reported.
         const bool sentAhead = focusSentAhead && object == lastFocused;
         focusSentAhead = false;
@@ -221,6 +235,23 @@ void tellHeldFocus(QObject* object)
 bool focusHeld(const QObject* object)
 {
     return object && focusHeldFor == object;
+}
+
+void letFocusGoUntold(QWidget* widget)
+{
+    if (!widget->hasFocus()) {
+        widget->clearFocus();
+        return;
+    }
+    letFocusGo = widget;
+    lettingFocusGo = true;
+    widget->clearFocus();
+    lettingFocusGo = false;
+    // Given back within the turn of the event loop, or told as any focus is.
+    QTimer::singleShot(0, widget, [w = QPointer<QObject>(widget)] {
+        if (letFocusGo == w)
+            letFocusGo = nullptr;
+    });
 }
 
 void pressButtonsOnReturn()

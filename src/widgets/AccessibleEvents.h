@@ -3,6 +3,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace Accessibility {
 
@@ -31,6 +32,12 @@ void tellHeldFocus(QObject* object);
 
 // Whether a focus on the object is held from assistive technology (holdFocus).
 bool focusHeld(const QObject* object);
+
+// Clears the widget's focus with nothing told: Qt tells a widget that lets the focus go as
+// focused. Given back to that widget within the same turn of the event loop, before it lands
+// anywhere else (a view a step view takes over from the one on screen, with the keys on it),
+// the focus is not told again either: the reader is still there.
+void letFocusGoUntold(QWidget* widget);
 
 // Return or Enter on a focused button presses it, as Space does; text fields keep their
 // Return. Installed once on the application.

@@ -561,3 +561,247 @@ std::string rowName(const ::testing::TestParamInfo<FailedSaveRow>& info)
 INSTANTIATE_TEST_SUITE_P(Rows, FailedSaveSeen, ::testing::ValuesIn(failedSaves), rowName);
 
 } // namespace
+
+// The keys stay where the officer pressed: Space on the save button of each draft and statement
+// step, as an officer presses it, and the save fails; the keys are on the step's save button
+// again (after the refusal's "Ok" where the page shows one), and the same key sends the save
+// again. Nothing the focus passes on the way is a control that leaves with the view it was in:
+// a screen reader says such a one as a push button with no name.
+
+#include "support/AccessibleEventLog.h"
+#include "support/Keyboard.h"
+
+#include "checks/book/BookCheckKind.h"
+
+#include <QTimer>
+
+namespace {
+
+// The books' statements go back to the verification list when their save fails (Parts 1, 10 and
+// 14: step 3): the list takes the keys as the step opens, and the save is one road away again,
+// by the button that leads to the statement.
+struct StatementBackToEntries {
+    const SaveRoad* road;
+    const char* approve;
+};
+const StatementBackToEntries statementsBackToEntries[] = {
+    {&landBookStatement, "Pengesahan"},
+    {&strataStatement, "Pengesahan"},
+    {&mortgageStatement, "Lanjut Konfirmasi"},
+};
+
+// Each control the focus lands on, with the turn of the event loop it landed in.
+class FocusLandings {
+public:
+    FocusLandings()
+    {
+        m_turns.setInterval(0);
+        QObject::connect(&m_turns, &QTimer::timeout, [this] { ++m_turn; });
+        m_turns.start();
+        m_watch = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+            m_landings.append({now, now ? QString::fromStdString(widgetName(now)) : QString(), m_turn});
+        });
+    }
+    ~FocusLandings() { QObject::disconnect(m_watch); }
+    FocusLandings(const FocusLandings&) = delete;
+    FocusLandings& operator=(const FocusLandings&) = delete;
+
+    // The controls the focus only passed through: it left them again before the loop turned, so
+    // a screen reader, which reads a control after its focus event, found it gone or hidden.
+    QStringList passedThrough() const
+    {
+        QStringList passed;
+        for (qsizetype i = 0; i + 1 < m_landings.size(); ++i)
+            if (m_landings.at(i).widget && m_landings.at(i + 1).turn == m_landings.at(i).turn)
+                passed << m_landings.at(i).name + QStringLiteral(" before ") + m_landings.at(i + 1).name;
+        return passed;
+    }
+
+private:
+    struct Landing {
+        QPointer<QWidget> widget;
+        QString name;
+        int turn;
+    };
+    QTimer m_turns;
+    int m_turn = 0;
+    QMetaObject::Connection m_watch;
+    QList<Landing> m_landings;
+};
+
+class SaveKeysKept : public FailedSaveSeen {
+protected:
+    QAbstractButton* saveButton() const { return buttonCalled(view(), QString::fromLatin1(GetParam().road->button)); }
+    // The saves the stand-in received.
+    int savesSent() const
+    {
+        int sent = 0;
+        for (const StandInRequest& r : standIn->requests())
+            sent += r.op == QLatin1String(GetParam().road->operation);
+        return sent;
+    }
+    const char* backTo() const
+    {
+        for (const StatementBackToEntries& s : statementsBackToEntries)
+            if (s.road == GetParam().road)
+                return s.approve;
+        return nullptr;
+    }
+    QMessageBox* refusalShown() const
+    {
+        for (QMessageBox* box : page->findChildren<QMessageBox*>("MeasurementMessageDialog"))
+            if (box->isVisible())
+                return box;
+        return nullptr;
+    }
+    // Waits until the keys are where `is` says, the page settled.
+    void keysOn(const std::function<bool(QWidget*)>& is, const char* what)
+    {
+        ASSERT_NO_FATAL_FAILURE(settle());
+        EXPECT_TRUE(waitUntil([&] { return keyFocus() && is(keyFocus()); }, 10000))
+            << "the keys are on " << widgetName(keyFocus()) << ", not on " << what;
+    }
+    // Space on the focused save button: the save sent once more, its failure told; where the
+    // page refuses it in a dialog, that dialog has the keys and Space on its "Ok" closes it.
+    void pressSave(int sentBefore)
+    {
+        const FailedSaveRow& row = GetParam();
+        ASSERT_EQ(keyFocus(), saveButton()) << "the keys are on " << widgetName(keyFocus());
+        ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::space));
+        ASSERT_TRUE(waitUntil([&] { return savesSent() == sentBefore + 1; })) << "Space sent no save";
+        ASSERT_NO_FATAL_FAILURE(settle());
+        EXPECT_EQ(savesSent(), sentBefore + 1) << "one press, one save";
+        if (row.told == Told::Notice) {
+            EXPECT_EQ(notice(), (Notice{NoticeKind::Failure, "Gagal", row.failure}));
+            EXPECT_FALSE(refusalShown());
+            return;
+        }
+        ASSERT_TRUE(waitUntil([&] { return refusalShown() != nullptr; })) << "no refusal";
+        const QPointer<QMessageBox> box(refusalShown());
+        EXPECT_EQ(box->text(), row.failure);
+        ASSERT_TRUE(waitUntil([&] { return keyFocus() == box->buttons().value(0); }))
+            << "the refusal's Ok has no keys; they are on " << widgetName(keyFocus());
+        ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::space));
+        ASSERT_TRUE(waitUntil([&] { return !box || !box->isVisible(); })) << "Ok closes it";
+        // Deleted as the program's own loop deletes it (the test's nested loops keep a deletion
+        // asked for outside them).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // After the failure: the keys on the save button of the step drawn again, or, for a book's
+    // statement, on the verification list, from which the officer goes to the statement again.
+    void keysBackOnSave()
+    {
+        const char* approve = backTo();
+        if (!approve) {
+            ASSERT_NO_FATAL_FAILURE(keysOn([&](QWidget* w) { return w == saveButton(); }, GetParam().road->button));
+            return;
+        }
+        ASSERT_EQ(state().step, BookStep::Verification);
+        ASSERT_NO_FATAL_FAILURE(
+            keysOn([&](QWidget* w) { return w == listViewNamed(view(), "Entries"); }, "the verification list"));
+        ASSERT_NO_FATAL_FAILURE(pressButton(QString::fromLatin1(approve)));
+        ASSERT_NO_FATAL_FAILURE(settle());
+        ASSERT_NO_FATAL_FAILURE(documentShown("StatementPdf", GetParam().road->button));
+        ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == saveButton(); }, "the save button"));
+    }
+
+    Keyboard keyboard;
+};
+
+TEST_P(SaveKeysKept, SpaceOnTheSaveButtonAfterItsSaveFailedSendsItAgain)
+{
+    const FailedSaveRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE((this->*row.road->reach)());
+    QJsonArray rules = roadRules;
+    rules.prepend(faultRule(row.road->operation, row.fault));
+    standIn->setRules(rules);
+    ASSERT_TRUE(madeActive(page.get()));
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == saveButton(); }, "the save button"));
+    // As under a screen reader: what takes the focus is told.
+    AccessibleEventLog heard;
+    const FocusLandings landings;
+    const int sent = savesSent();
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press == 1 ? "the first press" : "the same key again");
+        ASSERT_NO_FATAL_FAILURE(pressSave(sent + press - 1));
+        ASSERT_NO_FATAL_FAILURE(keysBackOnSave());
+    }
+    EXPECT_EQ(landings.passedThrough(), QStringList()) << "the focus passed through controls";
+    for (const HeardEvent& e : heard.events)
+        if (e.type == QAccessible::Focus)
+            EXPECT_FALSE(e.name.trimmed().isEmpty()) << "a control of role " << e.role << " told focused with no name";
+}
+
+const FailedSaveRow keysKeptRows[] = {
+    {&landBookDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"},
+    {&landBookDraft, Fault::Status409, Told::Notice, bookDraftFailed + "(409)"},
+    {&landBookStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
+    {&landBookStatement, Fault::Status409, Told::Notice, statementFailed + "409"},
+    {&strataDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"},
+    {&strataDraft, Fault::Status409, Told::Notice, bookDraftFailed + "(409)"},
+    {&strataStatement, Fault::Status500, Told::Notice, statementFailed + "(500)"},
+    {&strataStatement, Fault::Status409, Told::Notice, statementFailed + "(409)"},
+    {&mortgageDraft, Fault::Status500, Told::Notice, "Buku tanah tidak dapat disimpan (500)"},
+    {&mortgageDraft, Fault::Status409, Told::Notice, "Buku tanah tidak dapat disimpan (409)"},
+    {&mortgageStatement, Fault::Status500, Told::Notice, statementFailed + "(500)"},
+    {&mortgageStatement, Fault::Status409, Told::Notice, statementFailed + "(409)"},
+    {&surveyDraft, Fault::Status500, Told::Notice, "Surat ukur tidak berhasil disimpan 500"},
+    {&surveyDraft, Fault::Status409, Told::Dialog, conflictText},
+    {&surveyStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
+    {&surveyStatement, Fault::Status409, Told::Dialog, conflictText},
+    {&floorPlanDraft, Fault::Status500, Told::Notice, "Gambar denah tidak berhasil disimpan (500)"},
+    {&floorPlanDraft, Fault::Status409, Told::Notice, "Gambar denah tidak berhasil disimpan (409)"},
+    {&floorPlanStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
+    {&floorPlanStatement, Fault::Status409, Told::Notice, statementFailed + "409"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveKeysKept, ::testing::ValuesIn(keysKeptRows), rowName);
+
+// The approval step drawn again while the officer reads its document (an answer that redraws the
+// page, the draft asked for again): the keys stay on the document, which is not told again, and
+// pass through no control of the drawing that leaves.
+class DocumentKeysKept : public SaveKeysKept {};
+
+TEST_P(DocumentKeysKept, TheDocumentKeepsTheKeysAsItsStepIsDrawnAgain)
+{
+    ASSERT_NO_FATAL_FAILURE((this->*GetParam().road->reach)());
+    ASSERT_TRUE(madeActive(page.get()));
+    QWidget* document = nullptr;
+    for (const char* name : {"DraftPdf", "StatementPdf"})
+        if (!document)
+            document = view()->findChild<QPdfView*>(name);
+    ASSERT_TRUE(document);
+    ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == document; }, "the document"));
+    // A reader on, the document's text is taken and its focus told as its caret comes.
+    AccessibleEventLog heard;
+    ASSERT_TRUE(waitUntil([&] { return heard.focusTold(); }, 10000)) << "the document's focus is never told";
+    heard.events.clear();
+    const FocusLandings landings;
+    QWidget* drawn = view();
+    Q_EMIT state().changed();
+    ASSERT_NE(view(), drawn) << "the step is drawn anew";
+    ASSERT_TRUE(view()->isAncestorOf(document));
+    EXPECT_EQ(keyFocus(), document) << "the keys are on " << widgetName(keyFocus());
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(keyFocus(), document) << "the keys are on " << widgetName(keyFocus());
+    EXPECT_EQ(landings.passedThrough(), QStringList()) << "the focus passed through controls";
+    for (const HeardEvent& e : heard.events)
+        EXPECT_NE(e.type, QAccessible::Focus) << "told focused: " << e.name.toStdString();
+}
+
+// The roads to the approval documents (no save is pressed: the fault plays no part).
+const FailedSaveRow documentRows[] = {
+    {&landBookDraft, Fault::Status500, Told::Notice, {}},   {&landBookStatement, Fault::Status500, Told::Notice, {}},
+    {&strataDraft, Fault::Status500, Told::Notice, {}},     {&mortgageDraft, Fault::Status500, Told::Notice, {}},
+    {&surveyDraft, Fault::Status500, Told::Notice, {}},     {&surveyStatement, Fault::Status500, Told::Notice, {}},
+    {&floorPlanDraft, Fault::Status500, Told::Notice, {}},
+};
+
+std::string roadName(const ::testing::TestParamInfo<FailedSaveRow>& info)
+{
+    return info.param.road->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DocumentKeysKept, ::testing::ValuesIn(documentRows), roadName);
+
+} // namespace

@@ -149,12 +149,15 @@ QWidget* buildDraftApprovalView(BookCheckState& state, ApprovalDocument document
     else
         buttons->addWidget(stepButton(QStringLiteral("Kembali"), view, [s] { s->leaveStatement(); }));
     buttons->addStretch();
+    const QString save = draft ? kind.draftSaveButton : kind.statementSaveButton;
+    // While the save is on its way its spinner stands in for the button, which the keys go back
+    // to when the save fails.
     if (results.approvalSaving)
-        buttons->addWidget(smallStepSpinner(QStringLiteral("SaveSpinner"), view));
-    else if (document == ApprovalDocument::Draft)
-        buttons->addWidget(stepButton(state.kind().draftSaveButton, view, [r] { r->finishDraft(); }));
+        buttons->addWidget(smallStepSpinner(QStringLiteral("SaveSpinner"), view, save));
+    else if (draft)
+        buttons->addWidget(stepButton(save, view, [r] { r->finishDraft(); }));
     else
-        buttons->addWidget(stepButton(state.kind().statementSaveButton, view, [r] { r->finishStatement(); }));
+        buttons->addWidget(stepButton(save, view, [r] { r->finishStatement(); }));
     layout->addLayout(buttons);
     return view;
 }

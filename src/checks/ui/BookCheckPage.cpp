@@ -2,6 +2,7 @@
 
 #include "checks/book/BookCheckState.h"
 #include "checks/ui/BookApprovalViews.h"
+#include "checks/ui/StepWidgets.h"
 #include "documents/CheckResults.h"
 #include "documents/ui/PdfFileDialog.h"
 #include "documents/ui/PdfPrinting.h"
@@ -24,6 +25,14 @@ void showSaveRefusal(QWidget* over, const QString& text)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     holdNoticesWhile(dialog);
+    // "Ok" gives the keys back to the window, where the page keeps them on the control that
+    // opened the dialog (the step's save button, drawn again meanwhile): a window manager that
+    // activates no window as a dialog goes left them nowhere.
+    const QPointer<QWidget> window(over->window());
+    QObject::connect(dialog, &QDialog::finished, [window] {
+        if (window && window->isVisible())
+            window->activateWindow();
+    });
     dialog->open();
 }
 
@@ -94,14 +103,19 @@ QList<SearchRowTile> BookCheckPage::rowTiles() const
 
 void BookCheckPage::redraw()
 {
+    setBusy(m_bookState->loading);
+    // Where the keys are before the build, which takes the page's widgets (the document, the
+    // captcha box) out of the view on screen with them.
+    const QPointer<QWidget> focused = keysOnPage();
     // The captcha box outlives the view it sits in.
     if (m_captcha && m_captcha->parentWidget() != this) {
+        releaseKeysQuietly(m_captcha);
         m_captcha->hide();
         m_captcha->setParent(this);
     }
-    setBusy(m_bookState->loading);
-    setStepView(buildCheckStep(),
-                StepSubject{m_bookState->step, m_bookState->generation(), m_bookState->selectedEntryId});
+    QWidget* view = buildCheckStep();
+    setStepView(view, StepSubject{m_bookState->step, m_bookState->generation(), m_bookState->selectedEntryId},
+                focused);
     m_stepPdf.parkOutside(stepView());
 }
 

@@ -119,6 +119,7 @@ QWidget* buildEvaluationView(BookCheckState& state, const QString& nextText, std
         if (state.revisionBusy) {
             auto* spinner = new BusySpinner(view);
             spinner->setObjectName(QStringLiteral("RevisionSpinner"));
+            markStandIn(spinner, QStringLiteral("Revisi"));
             spinner->setFixedSize(24, 24);
             buttons->addWidget(spinner);
         } else {

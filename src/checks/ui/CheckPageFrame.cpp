@@ -1,6 +1,7 @@
 #include "checks/ui/CheckPageFrame.h"
 
 #include "base/InstallationSettings.h"
+#include "checks/ui/StepWidgets.h"
 #include "search/SearchQuery.h"
 #include "search/ui/CoverPicture.h"
 #include "search/ui/SearchDialog.h"
@@ -104,6 +105,18 @@ bool focusStepView(QWidget* view)
         }
     }
     return false;
+}
+
+// The control of that name in a step view drawn again, where it takes the keys: the same action
+// as the one pressed in the view it replaces (a button is named after its text).
+QWidget* sameControlIn(QWidget* view, const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (QWidget* w : view->findChildren<QWidget*>(name))
+        if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(view))
+            return w;
+    return nullptr;
 }
 
 // Whether Tab stops on the widget: on screen, inside the scope, taking keys of its own. A
@@ -406,7 +419,22 @@ void CheckPageFrame::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+QWidget* CheckPageFrame::keysOnPage() const
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window() == window())
+        return focused;
+    // A dialog over the page has them (the refusal's "Perhatian"): the window gives them back to
+    // its own focus widget as it is active again.
+    return window()->focusWidget();
+}
+
 void CheckPageFrame::setStepView(QWidget* view, const StepSubject& subject)
+{
+    setStepView(view, subject, keysOnPage());
+}
+
+void CheckPageFrame::setStepView(QWidget* view, const StepSubject& subject, QWidget* focused)
 {
     // The same subject drawn again (a tick ticked): the view on screen takes its new state.
     auto* shown = dynamic_cast<RedrawnInPlace*>(m_stepView);
@@ -416,11 +444,20 @@ void CheckPageFrame::setStepView(QWidget* view, const StepSubject& subject)
     }
     QLayout* layout = m_stepView->parentWidget()->layout();
     // The keyboard goes on in the new view where it was in the old one (a list or a tick box
-    // the view hands its focus to, else its first control), or where it waited for a step.
-    QWidget* focused = QApplication::focusWidget();
-    const bool keepFocus = (focused && (focused == m_stepView || m_stepView->isAncestorOf(focused)))
-                           || (m_stepKeysWaiting && focused == m_layer);
+    // the view hands its focus to, else its first control), or where it waited for a step. A
+    // widget the new view took over with the keys on it (its document) had them too.
+    const bool inView = focused
+                        && (focused == m_stepView || m_stepView->isAncestorOf(focused) || view->isAncestorOf(focused));
+    const bool waiting = m_stepKeysWaiting && focused == m_layer;
+    const bool keepFocus = inView || waiting;
+    // The step drawn again after a press (a save under way, failed, a document come again): the
+    // keys go back to the control pressed, the same action of the new view, or wait for it
+    // while a spinner stands in its place.
+    const bool sameStep = m_stepShown == subject;
+    const QString pressed = !sameStep ? QString() : inView ? focused->objectName() : waiting ? m_keysWaitFor : QString();
     m_stepKeysWaiting = false;
+    m_keysWaitFor.clear();
+    m_stepShown = subject;
     view->setObjectName(QStringLiteral("StepView"));
     // The item that held the old view is ours to free; the view itself goes below.
     delete layout->replaceWidget(m_stepView, view);
@@ -432,9 +469,17 @@ void CheckPageFrame::setStepView(QWidget* view, const StepSubject& subject)
         // On screen before it takes the focus: a screen reader passes over a control told
         // focused while hidden (the layout would show the view only at the next turn).
         view->show();
-        // A view with nothing to take the keys (a spinner until its document comes, the help
-        // after a save): the page holds them, named by its title, until a step takes them.
-        if (!focusStepView(view)) {
+        // With a dialog over the page the window only keeps the place, for when it is active
+        // again. A view with nothing to take the keys (a spinner until its document comes, the
+        // help after a save), or a step whose pressed control is under way: the page holds them,
+        // named by its title, until a step takes them.
+        if (QWidget* again = sameControlIn(view, pressed)) {
+            again->setFocus(Qt::OtherFocusReason);
+        } else if (standInFor(view, pressed)) {
+            m_layer->setFocus(Qt::OtherFocusReason);
+            m_stepKeysWaiting = true;
+            m_keysWaitFor = pressed;
+        } else if (!focusStepView(view)) {
             m_layer->setFocus(Qt::OtherFocusReason);
             m_stepKeysWaiting = true;
         }

@@ -81,8 +81,13 @@ protected:
     void openOnStart(std::function<void()> open);
     // Puts a new step view beside the result list in place of the one shown. A step that
     // opens where the focus does not follow is said to a screen reader; a step redrawn in place
-    // is not said again.
+    // is not said again. `focused`: where the keys were on the page before the view was built
+    // (keysOnPage()); a build may take a widget out of the view on screen.
     void setStepView(QWidget* view, const StepSubject& subject);
+    void setStepView(QWidget* view, const StepSubject& subject, QWidget* focused);
+    // The widget of this page's window that has the keys, or gets them back when the window is
+    // active again (a dialog over it, another window in front); none when neither is on the page.
+    QWidget* keysOnPage() const;
     // A busy page shows the spinner in place of the result list and the step view.
     void setBusy(bool busy);
     void keyPressEvent(QKeyEvent* event) override;
@@ -110,6 +115,11 @@ private:
     bool m_busy = false;
     // The keys left a step view that had them and wait for the next one.
     bool m_stepKeysWaiting = false;
+    // The control of the step on screen whose keys the page holds while its work is under way
+    // (a spinner in its place): the step drawn again with it gives them back.
+    QString m_keysWaitFor;
+    // The step on screen.
+    std::optional<StepSubject> m_stepShown;
     // The step a screen reader was last told of, as it opened or as the focus went into it.
     std::optional<StepSubject> m_stepHeard;
 

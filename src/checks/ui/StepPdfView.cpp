@@ -1,5 +1,6 @@
 #include "checks/ui/StepPdfView.h"
 
+#include "checks/ui/StepWidgets.h"
 #include "widgets/ReadablePdfView.h"
 
 #include <QBuffer>
@@ -26,6 +27,7 @@ QPdfView* StepPdfView::showIn(QWidget* parent, const QByteArray& pdf, const QStr
         m_view->setPageMode(QPdfView::PageMode::MultiPage);
         m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     } else if (m_view->parentWidget() != parent) {
+        releaseKeysQuietly(m_view);
         m_view->setParent(parent);
     }
     m_view->setObjectName(name);

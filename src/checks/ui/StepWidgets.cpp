@@ -1,9 +1,16 @@
 #include "checks/ui/StepWidgets.h"
 
 #include "session/ui/BusySpinner.h"
+#include "widgets/AccessibleEvents.h"
 
 #include <QPushButton>
+#include <QVariant>
 #include <QVBoxLayout>
+
+namespace {
+// The name of the control a widget stands in for.
+const char* const standsInForProperty = "standsInFor";
+} // namespace
 
 QPushButton* stepButton(const QString& text, QWidget* parent, std::function<void()> action)
 {
@@ -24,10 +31,34 @@ QWidget* stepSpinnerView()
     return view;
 }
 
-QWidget* smallStepSpinner(const QString& name, QWidget* parent)
+QWidget* smallStepSpinner(const QString& name, QWidget* parent, const QString& button)
 {
     auto* spinner = new BusySpinner(parent);
     spinner->setObjectName(name);
     spinner->setFixedSize(30, 30);
+    markStandIn(spinner, button);
     return spinner;
+}
+
+void markStandIn(QWidget* standIn, const QString& control)
+{
+    if (!control.isEmpty())
+        standIn->setProperty(standsInForProperty, control);
+}
+
+QWidget* standInFor(const QWidget* view, const QString& control)
+{
+    if (control.isEmpty())
+        return nullptr;
+    for (QWidget* w : view->findChildren<QWidget*>())
+        if (w->property(standsInForProperty).toString() == control)
+            return w;
+    return nullptr;
+}
+
+void releaseKeysQuietly(QWidget* moving)
+{
+    QWidget* focused = moving->window()->focusWidget();
+    if (focused && (focused == moving || moving->isAncestorOf(focused)))
+        Accessibility::letFocusGoUntold(focused);
 }

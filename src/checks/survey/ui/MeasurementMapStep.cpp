@@ -85,7 +85,8 @@ MeasurementMapStep::MeasurementMapStep(MeasurementMap& map, QWidget* parent)
         connect(m_tick, &QCheckBox::toggled, this, [m](bool on) { m->setUseOsm(on); });
     }
     if (map.isPrinting) {
-        m_view->controlsAfterChoices()->addWidget(smallStepSpinner(QStringLiteral("MapPrintBusy"), this));
+        m_view->controlsAfterChoices()->addWidget(
+            smallStepSpinner(QStringLiteral("MapPrintBusy"), this, QStringLiteral("Pratinjau")));
     } else {
         PrintMapView* view = m_view;
         m_view->controlsAfterChoices()->addWidget(stepButton(QStringLiteral("Pratinjau"), this, [m, view] {

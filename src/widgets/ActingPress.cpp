@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -43,14 +44,14 @@ class ReaderKeys : public QObject {
 public:
     static ReaderKeys& instance()
     {
-        // Made without a parent: adopting it would send an event through the filters that ask
-        // for it while it is being made.
-        static ReaderKeys* keys = [] {
-            auto* k = new ReaderKeys;
-            qApp->installEventFilter(k);
-            QObject::connect(qApp, &QObject::destroyed, [k] { delete k; });
-            return k;
-        }();
+        // Made without a parent, and gone with the application: adopting it would send an event
+        // through the filters that ask for it while it is being made.
+        static QPointer<ReaderKeys> keys;
+        if (!keys) {
+            keys = new ReaderKeys;
+            qApp->installEventFilter(keys);
+            QObject::connect(qApp, &QObject::destroyed, [k = keys.data()] { delete k; });
+        }
         return *keys;
     }
     void follow(const QEvent* event)

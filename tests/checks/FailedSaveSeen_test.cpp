@@ -1,4 +1,5 @@
 #include "checks/SearchDriver.h"
+#include "support/AccessibleEventLog.h"
 #include "support/Keyboard.h"
 #include "support/ListViewDriving.h"
 #include "support/RequestsOnTheirWay.h"
@@ -32,6 +33,7 @@
 #include <QPdfView>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 #include <gtest/gtest.h>
@@ -399,6 +401,11 @@ TEST_P(FailedSaveSeen, TheFailureStaysOnScreenForItsTimeWithNoSuccessBesideIt)
     }
 }
 
+std::string roadName(const ::testing::TestParamInfo<FailedSaveRow>& info)
+{
+    return info.param.road->name;
+}
+
 // Outcomes that a slow service lines up close together, as the officer sees them: the score and
 // the report asked on the way to the draft and the draft's save answered one after the other,
 // each told in its turn for its full time, in the order it came, none dropped.
@@ -550,7 +557,7 @@ TEST_P(OutcomesCloseTogether, AFailureThatWaitsKeepsItsTurnBehindAPressMadeForTh
 
 INSTANTIATE_TEST_SUITE_P(Strata, OutcomesCloseTogether,
                          ::testing::Values(FailedSaveRow{&strataDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"}),
-                         [](const ::testing::TestParamInfo<FailedSaveRow>& info) { return std::string(info.param.road->name); });
+                         roadName);
 
 std::string rowName(const ::testing::TestParamInfo<FailedSaveRow>& info)
 {
@@ -560,26 +567,15 @@ std::string rowName(const ::testing::TestParamInfo<FailedSaveRow>& info)
 
 INSTANTIATE_TEST_SUITE_P(Rows, FailedSaveSeen, ::testing::ValuesIn(failedSaves), rowName);
 
-} // namespace
-
 // The keys stay where the officer pressed: Space on the save button of each draft and statement
 // step, as an officer presses it, and the save fails; the keys are on the step's save button
 // again (after the refusal's "Ok" where the page shows one), and the same key sends the save
 // again. Nothing the focus passes on the way is a control that leaves with the view it was in:
 // a screen reader says such a one as a push button with no name.
 
-#include "support/AccessibleEventLog.h"
-#include "support/Keyboard.h"
-
-#include "checks/book/BookCheckKind.h"
-
-#include <QTimer>
-
-namespace {
-
-// The books' statements go back to the verification list when their save fails (Parts 1, 10 and
-// 14: step 3): the list takes the keys as the step opens, and the save is one road away again,
-// by the button that leads to the statement.
+// The books' statements go back to the verification list when their save fails: the list takes
+// the keys as the step opens, and the save is one road away again, by the button that leads to
+// the statement.
 struct StatementBackToEntries {
     const SaveRoad* road;
     const char* approve;
@@ -658,7 +654,7 @@ protected:
     void keysOn(const std::function<bool(QWidget*)>& is, const char* what)
     {
         ASSERT_NO_FATAL_FAILURE(settle());
-        EXPECT_TRUE(waitUntil([&] { return keyFocus() && is(keyFocus()); }, 10000))
+        EXPECT_TRUE(waitUntil([&] { return keyFocus() && is(keyFocus()); }))
             << "the keys are on " << widgetName(keyFocus()) << ", not on " << what;
     }
     // Space on the focused save button: the save sent once more, its failure told; where the
@@ -732,30 +728,17 @@ TEST_P(SaveKeysKept, SpaceOnTheSaveButtonAfterItsSaveFailedSendsItAgain)
             EXPECT_FALSE(e.name.trimmed().isEmpty()) << "a control of role " << e.role << " told focused with no name";
 }
 
-const FailedSaveRow keysKeptRows[] = {
-    {&landBookDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"},
-    {&landBookDraft, Fault::Status409, Told::Notice, bookDraftFailed + "(409)"},
-    {&landBookStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
-    {&landBookStatement, Fault::Status409, Told::Notice, statementFailed + "409"},
-    {&strataDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"},
-    {&strataDraft, Fault::Status409, Told::Notice, bookDraftFailed + "(409)"},
-    {&strataStatement, Fault::Status500, Told::Notice, statementFailed + "(500)"},
-    {&strataStatement, Fault::Status409, Told::Notice, statementFailed + "(409)"},
-    {&mortgageDraft, Fault::Status500, Told::Notice, "Buku tanah tidak dapat disimpan (500)"},
-    {&mortgageDraft, Fault::Status409, Told::Notice, "Buku tanah tidak dapat disimpan (409)"},
-    {&mortgageStatement, Fault::Status500, Told::Notice, statementFailed + "(500)"},
-    {&mortgageStatement, Fault::Status409, Told::Notice, statementFailed + "(409)"},
-    {&surveyDraft, Fault::Status500, Told::Notice, "Surat ukur tidak berhasil disimpan 500"},
-    {&surveyDraft, Fault::Status409, Told::Dialog, conflictText},
-    {&surveyStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
-    {&surveyStatement, Fault::Status409, Told::Dialog, conflictText},
-    {&floorPlanDraft, Fault::Status500, Told::Notice, "Gambar denah tidak berhasil disimpan (500)"},
-    {&floorPlanDraft, Fault::Status409, Told::Notice, "Gambar denah tidak berhasil disimpan (409)"},
-    {&floorPlanStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
-    {&floorPlanStatement, Fault::Status409, Told::Notice, statementFailed + "409"},
-};
+// The failed saves the service answered (500, 409): a dropped one has no answer to press past.
+std::vector<FailedSaveRow> answeredFailedSaves()
+{
+    std::vector<FailedSaveRow> rows;
+    for (const FailedSaveRow& row : failedSaves)
+        if (row.fault != Fault::Dropped)
+            rows.push_back(row);
+    return rows;
+}
 
-INSTANTIATE_TEST_SUITE_P(Rows, SaveKeysKept, ::testing::ValuesIn(keysKeptRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SaveKeysKept, ::testing::ValuesIn(answeredFailedSaves()), rowName);
 
 // The approval step drawn again while the officer reads its document (an answer that redraws the
 // page, the draft asked for again): the keys stay on the document, which is not told again, and
@@ -774,7 +757,7 @@ TEST_P(DocumentKeysKept, TheDocumentKeepsTheKeysAsItsStepIsDrawnAgain)
     ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == document; }, "the document"));
     // A reader on, the document's text is taken and its focus told as its caret comes.
     AccessibleEventLog heard;
-    ASSERT_TRUE(waitUntil([&] { return heard.focusTold(); }, 10000)) << "the document's focus is never told";
+    ASSERT_TRUE(waitUntil([&] { return heard.focusTold(); })) << "the document's focus is never told";
     heard.events.clear();
     const FocusLandings landings;
     QWidget* drawn = view();
@@ -796,11 +779,6 @@ const FailedSaveRow documentRows[] = {
     {&surveyDraft, Fault::Status500, Told::Notice, {}},     {&surveyStatement, Fault::Status500, Told::Notice, {}},
     {&floorPlanDraft, Fault::Status500, Told::Notice, {}},
 };
-
-std::string roadName(const ::testing::TestParamInfo<FailedSaveRow>& info)
-{
-    return info.param.road->name;
-}
 
 INSTANTIATE_TEST_SUITE_P(Roads, DocumentKeysKept, ::testing::ValuesIn(documentRows), roadName);
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 // What a control draws to show that it has the focus, read from its pixels as drawn: the
 // control grabbed while another control has the focus, then while it has it. A mark of the focus
@@ -19,8 +20,8 @@
 
 namespace FocusShown {
 
-// The control as drawn without the focus (handed to `elsewhere`) and with it, after the loop has
-// run so that both are drawn as the screen shows them.
+// The control as drawn without the focus (handed to `elsewhere`) and with it, each once the focus
+// is there (a grab draws the control anew, as the screen shows it).
 struct Drawn {
     QImage plain;
     QImage focused;
@@ -29,13 +30,11 @@ struct Drawn {
 inline Drawn drawnWithAndWithoutTheFocus(QWidget* control, QWidget* elsewhere)
 {
     elsewhere->setFocus(Qt::TabFocusReason);
-    waitUntil([&] { return elsewhere->hasFocus(); }, 2000);
-    spin(5);
+    EXPECT_TRUE(waitUntil([&] { return elsewhere->hasFocus(); })) << "the focus did not leave the control";
     Drawn drawn;
     drawn.plain = control->grab().toImage();
     control->setFocus(Qt::TabFocusReason);
-    waitUntil([&] { return control->hasFocus(); }, 2000);
-    spin(5);
+    EXPECT_TRUE(waitUntil([&] { return control->hasFocus(); })) << "the control took no focus";
     drawn.focused = control->grab().toImage();
     return drawn;
 }

@@ -37,10 +37,6 @@ void GradientButton::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(area, 6, 6);
     p.fillPath(path, gradient);
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(255, 255, 255, 140), 1, Qt::DotLine));
-        p.drawRoundedRect(area.adjusted(3, 3, -3, -3), 4, 4);
-    }
     p.setPen(Qt::white);
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter, text());

@@ -6,15 +6,11 @@
 #include <QAccessibleWidget>
 #include <QBuffer>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
 
 namespace {
-
-// How wide the frame that shows the focus is drawn, in pixels.
-constexpr int pdfFocusFrameWidth = 3;
 
 // The text of every page, read from a document of the worker's own (a document is not shared
 // between threads); empty when the bytes are no PDF or the reading was stopped.
@@ -210,30 +206,6 @@ void ReadablePdfView::setCaret(int offset)
         pageNavigator()->jump(page, QPointF(), pageNavigator()->currentZoom());
     QAccessibleTextCursorEvent caretMoved(this, offset);
     QAccessible::updateAccessibility(&caretMoved);
-}
-
-void ReadablePdfView::paintEvent(QPaintEvent* event)
-{
-    QPdfView::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Over the viewport's edge, which every repaint covers (a scroll repaints it whole).
-    QPainter painter(viewport());
-    const qreal half = pdfFocusFrameWidth / 2.0;
-    painter.setPen(QPen(palette().color(QPalette::Text), pdfFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(viewport()->rect()).adjusted(half, half, -half, -half));
-}
-
-void ReadablePdfView::focusInEvent(QFocusEvent* event)
-{
-    QPdfView::focusInEvent(event);
-    viewport()->update();
-}
-
-void ReadablePdfView::focusOutEvent(QFocusEvent* event)
-{
-    QPdfView::focusOutEvent(event);
-    viewport()->update();
 }
 
 void ReadablePdfView::keyPressEvent(QKeyEvent* event)

@@ -16,9 +16,8 @@
 // previous and next page, Control+Home and Control+End to the document's ends; the view follows
 // the caret's page. The text is taken from the PDF on a worker thread, so that a long document
 // holds neither the UI thread nor the drawing of its pages, and only while assistive technology
-// is active, or once it asks for the text: without a reader nothing reads it. While it has the
-// focus, a frame in the text colour runs round its edge, plainly apart from the grey around the
-// pages and from their white.
+// is active, or once it asks for the text: without a reader nothing reads it. Its focus shows
+// by the program's one mark, round its edge.
 class ReadablePdfView : public QPdfView, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
@@ -40,9 +39,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void accessibilityActiveChanged(bool active) override;

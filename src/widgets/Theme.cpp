@@ -1,12 +1,15 @@
 #include "widgets/Theme.h"
 
 #include "base/AppConfig.h"
+#include "widgets/FocusMark.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleHints>
 #include <QStyleOptionSlider>
+#include <QStyleHintReturnMask>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,10 +45,55 @@ QColor themeShadeApart(const QColor& from, const QColor& to, double ratio)
 
 // The platform's style, but for the scroll bar's groove and handle: Fusion draws both from one
 // palette colour, about 1.2:1 apart, so the empty groove read as the handle. Here the handle is
-// a shade of the text colour that stands well over 3:1 from its groove, in any palette.
+// a shade of the text colour that stands well over 3:1 from its groove, in any palette. And the
+// focus: Fusion marks it in the accent, 1.4:1 on a grey button and less on a list's amber row;
+// here every control and a list's current row carry the one focus mark.
 class ContrastingBarStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return FocusMark::width;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        switch (hint) {
+        case SH_FocusFrame_AboveWidget:
+            return 1;
+        case SH_FocusFrame_Mask:
+            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returned); mask && option)
+                mask->region = FocusMark::ring(option->rect);
+            return 1;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_FocusFrame) {
+            FocusMark::paint(painter, option->rect);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        // A list's current row, while the list has the keys.
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView*>(widget)) {
+            FocusMark::paint(painter, option->rect);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
@@ -133,6 +181,7 @@ void apply(QWidget* shell, QColor accent)
     // Every scroll bar of the program, a dialog's or a pop-up's too: once, for the application.
     if (!dynamic_cast<ContrastingBarStyle*>(QApplication::style()))
         QApplication::setStyle(new ContrastingBarStyle(QApplication::style()->name()));
+    FocusMark::follow();
 }
 
 QColor gradientStart()

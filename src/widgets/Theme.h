@@ -14,7 +14,7 @@ double contrast(const QColor& a, const QColor& b);
 bool systemPrefersDark();
 QPalette palette(QColor accent, bool dark);
 // The shell's palette; for the whole application, the platform's style with every scroll bar's
-// handle drawn plainly apart from its groove.
+// handle drawn plainly apart from its groove, and the focus mark on the control with the keys.
 void apply(QWidget* shell, QColor accent);
 
 inline QColor redAccent() { return QColor(0xc3, 0x01, 0x01); }

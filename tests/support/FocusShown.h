@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <gtest/gtest.h>
 
 // What a control draws to show that it has the focus, read from its pixels as drawn: the
@@ -27,27 +28,78 @@ struct Drawn {
     QImage focused;
 };
 
+// The window's pixels round the control, as the screen shows them: its rectangle and a few
+// pixels all round it, where a ring round it would lie; what lies over it (a mark of the focus
+// drawn above the control) is in them too.
+constexpr int pixelsRoundTheControl = 3;
+
+inline QRect placeRound(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+    return at.adjusted(-pixelsRoundTheControl, -pixelsRoundTheControl, pixelsRoundTheControl, pixelsRoundTheControl)
+        .intersected(window->rect());
+}
+
+inline QImage windowPixelsAt(QWidget* window, const QRect& place)
+{
+    return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage windowPixelsRound(QWidget* control)
+{
+    return windowPixelsAt(control->window(), placeRound(control));
+}
+
+// Without `elsewhere`, the control drawn without the focus is drawn with none in its window
+// (a dialog's one button).
 inline Drawn drawnWithAndWithoutTheFocus(QWidget* control, QWidget* elsewhere)
 {
-    elsewhere->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(waitUntil([&] { return elsewhere->hasFocus(); })) << "the focus did not leave the control";
+    if (elsewhere) {
+        elsewhere->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(waitUntil([&] { return elsewhere->hasFocus(); })) << "the focus did not leave the control";
+    } else {
+        control->clearFocus();
+        EXPECT_TRUE(waitUntil([&] { return !control->hasFocus(); })) << "the focus did not leave the control";
+    }
     Drawn drawn;
-    drawn.plain = control->grab().toImage();
+    drawn.plain = windowPixelsRound(control);
     control->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(waitUntil([&] { return control->hasFocus(); })) << "the control took no focus";
-    drawn.focused = control->grab().toImage();
+    drawn.focused = windowPixelsRound(control);
     return drawn;
+}
+
+// Where the control lies in the pixels drawn round it.
+inline QRect controlIn(const QWidget* control)
+{
+    const QRect round = placeRound(control);
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)) - round.topLeft(), control->size());
+}
+
+// Calls `each` with the contrast of every pixel that differs between the two drawings (only
+// those: most of a control looks the same with the focus and without).
+template <class Each>
+void eachChange(const Drawn& drawn, Each&& each)
+{
+    if (drawn.plain.size() != drawn.focused.size())
+        return;
+    const QImage plain = drawn.plain.convertToFormat(QImage::Format_RGB32);
+    const QImage focused = drawn.focused.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < plain.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(focused.constScanLine(y));
+        for (int x = 0; x < plain.width(); ++x)
+            if (a[x] != b[x])
+                each(Theme::contrast(QColor(a[x]), QColor(b[x])));
+    }
 }
 
 // The strongest contrast between a pixel drawn with the focus and the same pixel without it.
 inline double strongestChange(const Drawn& drawn)
 {
     double strongest = 1.0;
-    if (drawn.plain.size() != drawn.focused.size())
-        return strongest;
-    for (int y = 0; y < drawn.plain.height(); ++y)
-        for (int x = 0; x < drawn.plain.width(); ++x)
-            strongest = std::max(strongest, Theme::contrast(drawn.plain.pixelColor(x, y), drawn.focused.pixelColor(x, y)));
+    eachChange(drawn, [&](double change) { strongest = std::max(strongest, change); });
     return strongest;
 }
 
@@ -55,38 +107,44 @@ inline double strongestChange(const Drawn& drawn)
 inline int pixelsMarked(const Drawn& drawn, double ratio = 3.0)
 {
     int marked = 0;
-    if (drawn.plain.size() != drawn.focused.size())
-        return marked;
-    for (int y = 0; y < drawn.plain.height(); ++y)
-        for (int x = 0; x < drawn.plain.width(); ++x)
-            marked += Theme::contrast(drawn.plain.pixelColor(x, y), drawn.focused.pixelColor(x, y)) >= ratio;
+    eachChange(drawn, [&](double change) { marked += change >= ratio; });
     return marked;
 }
 
-// The weakest contrast, over the given points, between the pixel drawn with the focus and without
-// it: a frame round the control is marked all round where it stands apart at each side.
-inline double weakestChangeAt(const Drawn& drawn, const QList<QPoint>& points)
+// The focus shown as the accessibility guidelines ask of its mark, by the project's measure: a
+// tenth of the control's edge at least (a ring, a frame or a dotted line) changed 3:1 or more.
+inline int enoughPixelsMarked(const QWidget* control)
 {
-    double weakest = 1e9;
-    for (const QPoint& p : points) {
-        if (!drawn.plain.rect().contains(p) || !drawn.focused.rect().contains(p))
-            return 1.0;
-        weakest = std::min(weakest, Theme::contrast(drawn.plain.pixelColor(p), drawn.focused.pixelColor(p)));
-    }
-    return points.isEmpty() ? 1.0 : weakest;
+    return (control->width() + control->height()) / 5;
 }
 
-// Points just inside the rectangle's edge, at the middle and at a quarter of each side.
-inline QList<QPoint> edgePoints(const QRect& r, int inset)
+// Whether a frame runs all round the rectangle's edge: at the middle and a quarter along each
+// side, the strongest change across the edge (from the pixels round it to a few inside), and the
+// weakest of those. A frame just inside the edge or just outside it stands apart at each place.
+inline double weakestChangeAcrossTheEdge(const Drawn& drawn, const QRect& r)
 {
-    QList<QPoint> points;
+    if (drawn.plain.size() != drawn.focused.size())
+        return 1.0;
+    const auto changeAt = [&](const QPoint& p) {
+        return drawn.plain.rect().contains(p)
+                   ? Theme::contrast(drawn.plain.pixelColor(p), drawn.focused.pixelColor(p))
+                   : 1.0;
+    };
+    double weakest = 1e9;
     for (const double at : {0.25, 0.5, 0.75}) {
         const int x = r.left() + int(r.width() * at);
         const int y = r.top() + int(r.height() * at);
-        points << QPoint(x, r.top() + inset) << QPoint(x, r.bottom() - inset) << QPoint(r.left() + inset, y)
-               << QPoint(r.right() - inset, y);
+        // Each side's place, and the way into the rectangle from there.
+        const std::pair<QPoint, QPoint> places[] = {{{x, r.top()}, {0, 1}}, {{x, r.bottom()}, {0, -1}},
+                                                    {{r.left(), y}, {1, 0}}, {{r.right(), y}, {-1, 0}}};
+        for (const auto& [edge, inward] : places) {
+            double strongest = 1.0;
+            for (int step = -pixelsRoundTheControl; step <= pixelsRoundTheControl; ++step)
+                strongest = std::max(strongest, changeAt(edge + inward * step));
+            weakest = std::min(weakest, strongest);
+        }
     }
-    return points;
+    return weakest;
 }
 
 } // namespace FocusShown

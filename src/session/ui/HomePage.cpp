@@ -73,11 +73,6 @@ void HomeTile::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 20, 20);
     p.fillPath(path, card);
-    // The tile the keyboard is on carries a ring.
-    if (hasFocus()) {
-        p.setPen(QPen(card.darker(170), 3));
-        p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 19, 19);
-    }
     const QRect inner = rect().adjusted(12, 12, -12, -12);
     const QRect iconArea(inner.left() + (inner.width() - iconSize().width()) / 2, inner.top() + 4,
                          iconSize().width(), iconSize().height());

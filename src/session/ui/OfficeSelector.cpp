@@ -135,8 +135,7 @@ void OfficeSelector::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(box, 6, 6);
     p.fillPath(path, palette().color(QPalette::Base));
-    p.setPen(QPen(hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid),
-                  hasFocus() ? 2 : 1));
+    p.setPen(QPen(palette().color(QPalette::Mid), 1));
     p.drawPath(path);
     const QRect textArea = rect().adjusted(10, 0, -34, 0);
     if (m_chosen) {

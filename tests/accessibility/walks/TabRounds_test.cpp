@@ -1,3 +1,4 @@
+#include "support/FocusShown.h"
 #include "support/Keyboard.h"
 #include "support/MortgageSurveyWalk.h"
 
@@ -135,6 +136,40 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             press(QString::fromLatin1(button), [this] { return listViewNamed(view(), "Entries") != nullptr; }));
     }
+    // The entries' list takes the keys as its step opens, its top row current and marked as it
+    // is: the mark goes as Down moves it on to the next row (or, with one row, as Tab takes the
+    // keys on), and Up brings it back.
+    void entriesShowTheirCurrentRow()
+    {
+        QAbstractItemView* entries = listViewNamed(view(), "Entries");
+        ASSERT_TRUE(focusComes([&](QWidget* w) { return w == entries; })) << "the keys are on " << widgetName(keyFocus());
+        ASSERT_EQ(entries->currentIndex().row(), 0);
+        const auto rowPixels = [&](int row) {
+            const QRect rect = entries->visualRect(entries->model()->index(row, 0));
+            const QRect place(entries->viewport()->mapTo(entries->window(), rect.topLeft()), rect.size());
+            return FocusShown::windowPixelsAt(entries->window(), place);
+        };
+        const auto marked = [&](const QImage& without, const QImage& with) {
+            return FocusShown::pixelsMarked(FocusShown::Drawn{without, with});
+        };
+        const QSize row = entries->visualRect(entries->model()->index(0, 0)).size();
+        const int enough = (row.width() + row.height()) / 5;
+        const QImage topCurrent = rowPixels(0);
+        if (entries->model()->rowCount() < 2) {
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+            EXPECT_GE(marked(rowPixels(0), topCurrent), enough) << "the top row showed no mark as it was current";
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Backtab, Qt::ShiftModifier));
+            ASSERT_EQ(keyFocus(), entries);
+            return;
+        }
+        const QImage secondPlain = rowPixels(1);
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Down));
+        EXPECT_EQ(entries->currentIndex().row(), 1) << "Down moves on from the top row";
+        EXPECT_GE(marked(rowPixels(0), topCurrent), enough) << "the top row showed no mark as it was current";
+        EXPECT_GE(marked(secondPlain, rowPixels(1)), enough) << "the second row shows no mark as it is current";
+        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Up));
+        EXPECT_EQ(entries->currentIndex().row(), 0);
+    }
     bool captchaShown() const
     {
         auto* page = qobject_cast<BookCheckPage*>(frame.data());
@@ -241,6 +276,7 @@ protected:
              [this] {
                  ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == BookStep::Evaluation; }));
                  ASSERT_NO_FATAL_FAILURE(toEntries());
+                 ASSERT_NO_FATAL_FAILURE(entriesShowTheirCurrentRow());
              },
              onPage({"Cek Peta", "Daftar catatan", "Kembali", "Pengesahan"})},
             {on + QStringLiteral(" record page"),
@@ -354,31 +390,62 @@ protected:
                   onPage({QString::fromLatin1(descriptionTick), "Kembali"})}}};
     }
 
+    // How a stop of Tab's round shows that it has the keys: the pixels round it that stand 3:1
+    // apart from what is drawn there once Tab has taken the keys on, and how many it needs.
+    struct FocusMarked {
+        QString control;
+        int marked = 0;
+        int enough = 0;
+        double strongest = 1.0;
+    };
+
     // What Tab (or Shift+Tab) reaches from `start` until it is back there, `start` first, each
     // control by what a reader calls it. A press that rests on what takes no keys, or on a control
-    // passed before, ends the round with that one marked "!".
-    static QStringList round(QWidget* start, bool backwards)
+    // passed before, ends the round with that one marked "!". With `marks`, each stop's pixels in
+    // the window round it are taken with the keys on it and again after the next press.
+    static QStringList round(QWidget* start, bool backwards, QList<FocusMarked>* marks = nullptr)
     {
         Keyboard keyboard;
         QList<QWidget*> passed{start};
         QStringList stops{calledBy(start)};
+        QPointer<QWidget> on;
+        QRect place;
+        QImage focused;
+        const auto keysOn = [&](QWidget* w) {
+            on = w;
+            place = FocusShown::placeRound(w);
+            if (marks)
+                focused = FocusShown::windowPixelsAt(w->window(), place);
+
+        };
+        const auto keysLeft = [&] {
+            if (!marks || !on)
+                return;
+            const FocusShown::Drawn drawn{FocusShown::windowPixelsAt(on->window(), place), focused};
+            marks->append({calledBy(on), FocusShown::pixelsMarked(drawn), FocusShown::enoughPixelsMarked(on),
+                           FocusShown::strongestChange(drawn)});
+        };
+        keysOn(start);
         for (int press = 0; press < 40; ++press) {
             if (backwards)
                 keyboard.shiftTab();
             else
                 keyboard.press(KeyboardKeys::tab);
             QWidget* now = keyFocus();
+            keysLeft();
             if (now == start)
                 return stops;
             if (!takesKeys(now) || passed.contains(now))
                 return stops << QStringLiteral("!") + calledBy(now);
             passed << now;
             stops << calledBy(now);
+            keysOn(now);
         }
         return stops << QStringLiteral("... never back");
     }
 
-    // Tab's round from where the focus is, then Shift+Tab's: each reaches the expected controls.
+    // Tab's round from where the focus is, then Shift+Tab's: each reaches the expected controls,
+    // and every stop of Tab's round shows, as it has the keys, that it has them.
     void expectRounds(const QStringList& expected)
     {
         QWidget* start = keyFocus();
@@ -388,7 +455,8 @@ protected:
             Keyboard().press(KeyboardKeys::tab);
             start = keyFocus();
         }
-        const QStringList forward = round(start, false);
+        QList<FocusMarked> marks;
+        const QStringList forward = round(start, false, &marks);
         const QStringList backward = round(start, true);
         const auto sorted = [](QStringList names) {
             std::sort(names.begin(), names.end());
@@ -396,6 +464,10 @@ protected:
         };
         EXPECT_EQ(sorted(forward), sorted(expected)) << "Tab: " << forward.join(" | ").toStdString();
         EXPECT_EQ(sorted(backward), sorted(expected)) << "Shift+Tab: " << backward.join(" | ").toStdString();
+        for (const FocusMarked& mark : marks)
+            EXPECT_GE(mark.marked, mark.enough) << mark.control.toStdString() << " shows no mark of the focus: "
+                                                << mark.marked << " pixels changed 3:1, the strongest change "
+                                                << mark.strongest << ":1";
     }
 };
 
@@ -524,6 +596,7 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
            [this] {
                ASSERT_NO_FATAL_FAILURE(escapeTo([this] { return step() == MortgageBookStep::Evaluation; }));
                ASSERT_NO_FATAL_FAILURE(toEntries("Lanjut Cek Kesesuaian"));
+               ASSERT_NO_FATAL_FAILURE(entriesShowTheirCurrentRow());
            },
            onPage({"Daftar catatan", "Kembali", "Simpan", "Lanjut Konfirmasi"})},
           {"mortgage-book record page",

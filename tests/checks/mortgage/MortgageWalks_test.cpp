@@ -127,7 +127,7 @@ TEST_F(MortgageWalks, EachDocumentShowsTheFocusAsItHasTheKeys)
         ASSERT_TRUE(button) << beside.toStdString();
         const FocusShown::Drawn drawn = FocusShown::drawnWithAndWithoutTheFocus(document, button);
         ASSERT_TRUE(document->hasFocus());
-        EXPECT_GE(FocusShown::weakestChangeAt(drawn, FocusShown::edgePoints(document->viewport()->geometry(), 1)), 3.0)
+        EXPECT_GE(FocusShown::weakestChangeAcrossTheEdge(drawn, FocusShown::controlIn(document)), 3.0)
             << "no frame all round the document";
     };
     ASSERT_NO_FATAL_FAILURE(openBook("00123"));

@@ -1,4 +1,6 @@
+#include "support/FocusShown.h"
 #include "support/MortgageSurveyWalk.h"
+
 
 #include "checks/survey/MeasurementCheck.h"
 #include "checks/survey/ui/FloorPlanCheckPage.h"
@@ -263,6 +265,12 @@ TEST_F(SurveyWalks, RefusedSaveShowsTheServiceTextInPerhatian)
     ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<QMessageBox*>()) != nullptr && dialog->isVisible(); }));
     EXPECT_EQ(dialog->windowTitle(), "Perhatian");
     EXPECT_EQ(dialog->text(), "Dokumen ini sedang disimpan oleh pengguna lain. Silahkan coba beberapa saat lagi");
+    // Its "Ok" shows that it has the keys, as every control does.
+    QWidget* ok = buttonCalled(dialog, "Ok");
+    ASSERT_TRUE(ok);
+    const FocusShown::Drawn drawn = FocusShown::drawnWithAndWithoutTheFocus(ok, nullptr);
+    EXPECT_GE(FocusShown::pixelsMarked(drawn), FocusShown::enoughPixelsMarked(ok))
+        << "the strongest change drawn is " << FocusShown::strongestChange(drawn) << ":1";
     const QPointer<QMessageBox> open(dialog);
     ASSERT_NO_FATAL_FAILURE(clickOn(buttonCalled(dialog, "Ok")));
     EXPECT_TRUE(waitUntil([&] { return !open || !open->isVisible(); }));

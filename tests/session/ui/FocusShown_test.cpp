@@ -31,11 +31,11 @@ TEST_F(SecondStepFocusShown, EachControlOfTheRoundShowsTheFocus)
         SCOPED_TRACE(widgetName(control));
         const FocusShown::Drawn drawn = FocusShown::drawnWithAndWithoutTheFocus(control, round.at((i + 1) % round.size()));
         ASSERT_TRUE(control->hasFocus());
-        // A tenth of the control's edge at least: a ring, a frame or a dotted line inside.
-        EXPECT_GE(FocusShown::pixelsMarked(drawn), (control->width() + control->height()) / 5)
+        // A tenth of the control's edge at least: a ring, a frame or a dotted line, round it or inside.
+        EXPECT_GE(FocusShown::pixelsMarked(drawn), FocusShown::enoughPixelsMarked(control))
             << "the strongest change drawn is " << FocusShown::strongestChange(drawn) << ":1";
         if (auto* document = qobject_cast<ReadablePdfView*>(control))
-            EXPECT_GE(FocusShown::weakestChangeAt(drawn, FocusShown::edgePoints(document->viewport()->geometry(), 1)), 3.0)
+            EXPECT_GE(FocusShown::weakestChangeAcrossTheEdge(drawn, FocusShown::controlIn(document)), 3.0)
                 << "no frame all round the document";
     }
 }

@@ -4,11 +4,11 @@
 #include "session/ui/CentredFlowLayout.h"
 #include "session/ui/HomePage.h"
 #include "support/Await.h"
+#include "support/FocusShown.h"
 #include "support/ListViewDriving.h"
 #include "widgets/PageStack.h"
 
 #include <QApplication>
-#include <cstdlib>
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -81,13 +81,13 @@ TEST_F(HomePageTest, TilesShowTheFocusAndOpenOnReturnEnterOrSpace)
     shell.activateWindow();
     ASSERT_TRUE(waitUntil([&] { return shell.isActiveWindow(); }));
     HomeTile* first = home->tiles().first();
-    const QImage plain = first->grab().toImage();
+    const QImage plain = FocusShown::windowPixelsRound(first);
     home->setFocus();
     pressKey(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), first);
-    const QImage focused = first->grab().toImage();
-    const QPoint edge(3, first->height() / 2);
-    EXPECT_GT(std::abs(qGray(plain.pixel(edge)) - qGray(focused.pixel(edge))), 40) << "the focus shows as a ring";
+    const FocusShown::Drawn drawn{plain, FocusShown::windowPixelsRound(first)};
+    EXPECT_GE(FocusShown::weakestChangeAcrossTheEdge(drawn, FocusShown::controlIn(first)), 3.0)
+        << "the focus shows as a ring all round the tile";
 
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         SCOPED_TRACE(key);

@@ -1,0 +1,102 @@
+#include "widgets/FocusMark.h"
+
+#include "widgets/Theme.h"
+
+#include <QApplication>
+#include <QFocusFrame>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Whether the widget holds the keys for the controls inside it (a page, a search card), rather
+// than being a control itself: the control the officer goes to shows the mark, not the page.
+bool holdsKeysForControls(const QWidget* widget)
+{
+    const QList<QWidget*> inside = widget->findChildren<QWidget*>();
+    // Not a field that hands its focus to the control around it, nor the list of a drop-down,
+    // which is a window of its own.
+    return std::any_of(inside.begin(), inside.end(), [widget](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->focusProxy() && w->isVisibleTo(widget)
+               && w->window() == widget->window();
+    });
+}
+
+bool marksFocusOf(const QWidget* widget)
+{
+    return widget && !widget->isWindow() && !holdsKeysForControls(widget);
+}
+
+// Moves Qt's focus frame onto each control that takes the focus. The frame is a child of the
+// control's window (or of the scroll area it is in), so it goes with a page that goes; a new one
+// is made for the next control then.
+class FocusFollower : public QObject {
+public:
+    explicit FocusFollower(QObject* parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { markOn(now); });
+        markOn(QApplication::focusWidget());
+    }
+
+private:
+    void markOn(QWidget* widget)
+    {
+        if (!marksFocusOf(widget)) {
+            if (m_frame)
+                m_frame->setWidget(nullptr);
+            return;
+        }
+        if (!m_frame)
+            m_frame = new QFocusFrame(widget);
+        m_frame->setWidget(widget);
+    }
+
+    QPointer<QFocusFrame> m_frame;
+};
+
+QColor focusInk()
+{
+    return Theme::palette(Theme::redAccent(), Theme::systemPrefersDark()).color(QPalette::Text);
+}
+
+QColor focusHalo()
+{
+    return Theme::palette(Theme::redAccent(), Theme::systemPrefersDark()).color(QPalette::Base);
+}
+
+} // namespace
+
+namespace FocusMark {
+
+QRegion ring(const QRect& rect)
+{
+    return QRegion(rect).subtracted(QRegion(rect.adjusted(width, width, -width, -width)));
+}
+
+void paint(QPainter* painter, const QRect& rect)
+{
+    if (rect.width() <= 2 * width || rect.height() <= 2 * width)
+        return;
+    const auto band = [](const QRect& outer, int across) {
+        return QRegion(outer).subtracted(QRegion(outer.adjusted(across, across, -across, -across)));
+    };
+    painter->save();
+    for (const QRect& part : band(rect, inkWidth))
+        painter->fillRect(part, focusInk());
+    for (const QRect& part : band(rect.adjusted(inkWidth, inkWidth, -inkWidth, -inkWidth), haloWidth))
+        painter->fillRect(part, focusHalo());
+    painter->restore();
+}
+
+void follow()
+{
+    static QPointer<QObject> follower;
+    if (follower || !qApp)
+        return;
+    follower = new FocusFollower(qApp);
+}
+
+} // namespace FocusMark

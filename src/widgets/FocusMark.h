@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+
+class QPainter;
+
+// The one mark of the keyboard's focus, for every control of the program: a ring round the
+// control, just outside its edge (over none of what it shows, a small glyph button's glyph or a
+// list's current row, which carries the same ring inside), a line of the theme's text colour
+// with a line of its page colour inside it. One of the two stands at least 3:1 apart from
+// whatever is drawn there without it, dark or light, amber or red.
+namespace FocusMark {
+
+// How wide the ring is, in pixels: the ink, then the halo inside it.
+constexpr int inkWidth = 2;
+constexpr int haloWidth = 1;
+constexpr int width = inkWidth + haloWidth;
+
+// The pixels of the ring inside the rectangle.
+QRegion ring(const QRect& rect);
+
+// Draws the ring inside the rectangle (a focus frame's, which reaches `width` out of its
+// control; a list row's own).
+void paint(QPainter* painter, const QRect& rect);
+
+// The ring follows the application's focus from now on, round the control that has the keys
+// (not round a page or card that holds them for its controls). Once per application; the style
+// draws it.
+void follow();
+
+} // namespace FocusMark

@@ -265,7 +265,8 @@ TEST(Notices, TheReadersKeysAreFollowedFromTheApplicationsStart)
 
 TEST(Notices, DISABLED_InsertHeldBeforeTheFirstNotice)
 {
-    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshApplication)) << "started by TheReadersKeysAreFollowedFromTheApplicationsStart only";
+    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshApplication))
+        << "started by TheReadersKeysAreFollowedFromTheApplicationsStart only";
     Window w;
     ASSERT_TRUE(w.hasTheKeyboard());
     Keyboard keyboard;
@@ -279,7 +280,8 @@ TEST(Notices, DISABLED_InsertHeldBeforeTheFirstNotice)
 
 TEST(Notices, DISABLED_AShortcutFirstOfAll)
 {
-    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshApplication)) << "started by TheReadersKeysAreFollowedFromTheApplicationsStart only";
+    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshApplication))
+        << "started by TheReadersKeysAreFollowedFromTheApplicationsStart only";
     Window w;
     QShortcut shortcut(QKeySequence(Qt::Key_F5), &w.window);
     int fired = 0;

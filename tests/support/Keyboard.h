@@ -43,7 +43,8 @@ inline const KeyboardKey escape{9, Qt::Key_Escape, Qt::Key_Escape, QStringLitera
 inline const KeyboardKey l{46, Qt::Key_L, Qt::Key_L, QStringLiteral("l"), QStringLiteral("L")};
 inline const KeyboardKey b{56, Qt::Key_B, Qt::Key_B, QStringLiteral("b"), QStringLiteral("B")};
 inline const KeyboardKey t{28, Qt::Key_T, Qt::Key_T, QStringLiteral("t"), QStringLiteral("T")};
-inline const KeyboardKey backspace{22, Qt::Key_Backspace, Qt::Key_Backspace, QStringLiteral("\b"), QStringLiteral("\b")};
+inline const KeyboardKey backspace{22, Qt::Key_Backspace, Qt::Key_Backspace, QStringLiteral("\b"),
+                                   QStringLiteral("\b")};
 inline const KeyboardKey insert{118, Qt::Key_Insert, Qt::Key_Insert, {}, {}};
 inline const KeyboardKey f5{71, Qt::Key_F5, Qt::Key_F5, {}, {}};
 } // namespace KeyboardKeys

@@ -2,12 +2,13 @@
 
 #include "base/ModifierKeys.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
+#include <QWidget>
 
 namespace {
 
@@ -38,41 +39,53 @@ bool isReaderModifier(int key)
     return key == Qt::Key_Insert || key == Qt::Key_CapsLock;
 }
 
-// The reader's modifiers held down, followed for the whole program: whoever asks, and whenever,
-// the keys pressed before it asked count.
-class ReaderKeys : public QObject {
+// The keys held down, followed for the whole program from the application's start, before
+// anything asks: the reader's modifiers (whoever asks, and whenever, the keys pressed before it
+// asked count), and whether the key under way is a held key's repeat. Made as the application
+// is, not on a first ask: an application event filter installed while the application's
+// filters run makes Qt call the running one again for the same event.
+class HeldKeys : public QObject {
 public:
-    static ReaderKeys& instance()
+    static HeldKeys* instance() { return s_keys; }
+    // Made without a parent, as the application is still being made, and gone with it.
+    static void followForTheApplication()
     {
-        // Made without a parent, and gone with the application: adopting it would send an event
-        // through the filters that ask for it while it is being made.
-        static QPointer<ReaderKeys> keys;
-        if (!keys) {
-            keys = new ReaderKeys;
-            qApp->installEventFilter(keys);
-            QObject::connect(qApp, &QObject::destroyed, [k = keys.data()] { delete k; });
-        }
-        return *keys;
+        auto* keys = new HeldKeys;
+        s_keys = keys;
+        QCoreApplication::instance()->installEventFilter(keys);
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [keys] { delete keys; });
     }
     void follow(const QEvent* event)
     {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (const int key = static_cast<const QKeyEvent*>(event)->key(); isReaderModifier(key))
-                m_held.insert(key);
+        case QEvent::ShortcutOverride:
+            // Sent ahead of a shortcut's own event, which says nothing of a repeat.
+            m_repeating = static_cast<const QKeyEvent*>(event)->isAutoRepeat();
             break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            m_repeating = key->isAutoRepeat();
+            if (isReaderModifier(key->key()))
+                m_held.insert(key->key());
+            break;
+        }
         case QEvent::KeyRelease:
-            m_held.remove(static_cast<const QKeyEvent*>(event)->key());
+            if (!static_cast<const QKeyEvent*>(event)->isAutoRepeat()) {
+                m_held.remove(static_cast<const QKeyEvent*>(event)->key());
+                m_repeating = false;
+            }
             break;
         case QEvent::ApplicationDeactivate:
             // Its release goes to another program.
             m_held.clear();
+            m_repeating = false;
             break;
         default:
             break;
         }
     }
-    bool held() const { return !m_held.isEmpty(); }
+    bool readerHeld() const { return !m_held.isEmpty(); }
+    bool repeating() const { return m_repeating; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -82,10 +95,19 @@ protected:
     }
 
 private:
+    static inline QPointer<HeldKeys> s_keys;
     QSet<int> m_held;
+    bool m_repeating = false;
 };
 
+void followHeldKeysFromTheStart()
+{
+    HeldKeys::followForTheApplication();
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(followHeldKeysFromTheStart)
 
 namespace ActingPress {
 
@@ -99,7 +121,7 @@ const QWidget* widgetOf(const QObject* object)
 
 bool acts(const QObject* watched, const QEvent* event, const QWidget* readsOnly)
 {
-    ReaderKeys& reader = ReaderKeys::instance();
+    HeldKeys* keys = HeldKeys::instance();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -112,14 +134,20 @@ bool acts(const QObject* watched, const QEvent* event, const QWidget* readsOnly)
         return !(clicked && (clicked == readsOnly || readsOnly->isAncestorOf(clicked)));
     }
     case QEvent::TouchBegin:
-    case QEvent::Shortcut:
         return true;
+    case QEvent::Shortcut:
+        // A held key fires its shortcut again at each repeat: one press, once.
+        return !(keys && keys->repeating());
     case QEvent::InputMethod:
         return !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
         // Whichever filter sees the key first: the reader's modifier counts from its own press.
-        reader.follow(event);
-        return !reader.held() && !onlyMovesOrReads(static_cast<const QKeyEvent*>(event)->key());
+        if (keys)
+            keys->follow(event);
+        // A key held down comes again and again, as repeats: it was pressed once.
+        return !key->isAutoRepeat() && !(keys && keys->readerHeld()) && !onlyMovesOrReads(key->key());
+    }
     default:
         return false;
     }

@@ -1,6 +1,7 @@
 #include "NetworkThreads.h"
 #include "support/AccessibleEventLog.h"
 #include "support/HeldWorkers.h"
+#include "support/Keyboard.h"
 #include "support/OfficerWalk.h"
 
 #include "app/ProgramEnd.h"
@@ -310,17 +311,26 @@ TEST_F(ProgramEnd, TheWaitingCloseIsHeardAsItShowsAndAgainWhenItsWordsChange)
 }
 
 // Through the login page's real widgets while the close waits for a score (held by the test):
-// Tab and Shift+Tab round the window, the arrows, Home, End, Page Up and Down, a screen reader's
-// own keys (with Insert or Caps Lock held) and a click on the note leave the wait, and the
-// second close still closes at once.
+// the repeats of a key held down since before the close, Tab and Shift+Tab round the window, the
+// arrows, Home, End, Page Up and Down, a screen reader's own keys (with Insert or Caps Lock held)
+// and a click on the note leave the wait, and the second close still closes at once.
 TEST_F(ProgramEnd, KeysThatOnlyMoveOrReadLeaveTheWaitingClose)
 {
     LoginPage* page = app().open();
     ASSERT_TRUE(page);
     AccessibleEventLog log;
     auto score = std::make_unique<WorkToFinish>(QStringLiteral("penyimpanan skor validasi"));
+    ASSERT_TRUE(madeActive(window()));
+    ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == window()->windowHandle(); }));
+    // Backspace, pressed in the user name before the close, is no new press as it repeats.
+    page->userNameField()->setFocus();
+    Keyboard keyboard;
+    ASSERT_NO_FATAL_FAILURE(keyboard.down(KeyboardKeys::backspace));
     closeAsTheWindowManagerDoes();
     ASSERT_EQ(closingNote(), waitingForTheScore);
+    ASSERT_NO_FATAL_FAILURE(keyboard.repeat(KeyboardKeys::backspace, 3));
+    ASSERT_NO_FATAL_FAILURE(keyboard.up(KeyboardKeys::backspace));
+    EXPECT_EQ(closingNote(), waitingForTheScore) << "a key held since before the close ended the wait";
     page->userNameField()->setFocus();
     ASSERT_TRUE(waitUntil([&] { return page->userNameField()->hasFocus(); }));
 

@@ -1,18 +1,26 @@
 #include "support/Await.h"
+#include "support/Keyboard.h"
 
 #include "session/ui/Notices.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
+
+// Set for the child run of a test that needs an application of its own.
+constexpr char kFreshApplication[] = "LUMORA_FRESH_APPLICATION";
 
 struct Window {
     Window()
@@ -36,6 +44,12 @@ struct Window {
     {
         const std::optional<Notice> n = NoticeOverlay::shownIn(&window);
         return n ? n->title + ": " + n->message : QStringLiteral("nothing");
+    }
+    // The window takes the keyboard's keys (offscreen a turn of the event loop later).
+    bool hasTheKeyboard()
+    {
+        QApplication::setActiveWindow(&window);
+        return waitUntil([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
     }
     // The notice on screen has had its time.
     void timeUp() const { QMetaObject::invokeMethod(timer(), "timeout", Qt::DirectConnection); }
@@ -152,6 +166,22 @@ TEST(Notices, OnlyAPressThatActsEndsANoticesTime)
             QTest::keyRelease(at, held);
         };
     };
+    // Held down through three repeats, as the platform hands a held key to the window in front;
+    // one that fires a shortcut fires it again at each repeat.
+    const auto heldDown = [](const KeyboardKey& k, bool firesAShortcut) {
+        return [k, firesAShortcut](QWidget* at) {
+            int fired = 0;
+            std::unique_ptr<QShortcut> shortcut;
+            if (firesAShortcut) {
+                shortcut = std::make_unique<QShortcut>(QKeySequence(k.key), at->window());
+                QObject::connect(shortcut.get(), &QShortcut::activated, [&] { ++fired; });
+            }
+            QApplication::setActiveWindow(at->window());
+            ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == at->window()->windowHandle(); }));
+            ASSERT_NO_FATAL_FAILURE(Keyboard().hold(k, 3));
+            EXPECT_EQ(fired, firesAShortcut ? 4 : 0);
+        };
+    };
     const Press presses[] = {
         {"Control alone", key(Qt::Key_Control), false},
         {"Shift alone", key(Qt::Key_Shift), false},
@@ -178,6 +208,8 @@ TEST(Notices, OnlyAPressThatActsEndsANoticesTime)
              QTest::keyClick(at, Qt::Key_A);
          }, true},
         {"a click", [](QWidget* at) { QTest::mouseClick(at, Qt::LeftButton); }, true},
+        {"Backspace held down", heldDown(KeyboardKeys::backspace, false), true},
+        {"a shortcut's key held down", heldDown(KeyboardKeys::f5, true), true},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.name);
@@ -203,6 +235,65 @@ TEST(Notices, OnlyAPressThatActsEndsANoticesTime)
     QTest::keyClick(&other, Qt::Key_Space);
     QTest::mouseClick(w.overlay(), Qt::LeftButton);
     EXPECT_EQ(w.shown(), "Gagal: tetap");
+}
+
+// The reader's keys count from the application's start, whatever asks and whenever: an Insert
+// held before the session's first notice keeps Insert+T the reader's; and the first thing that
+// asks, a shortcut, is counted once. Each in an application of its own, where nothing asked
+// before.
+TEST(Notices, TheReadersKeysAreFollowedFromTheApplicationsStart)
+{
+    for (const char* test : {"DISABLED_InsertHeldBeforeTheFirstNotice", "DISABLED_AShortcutFirstOfAll"}) {
+        SCOPED_TRACE(test);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kFreshApplication), QStringLiteral("1"));
+        // The child runs its one test whichever shard of the suite this one is.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const QString name = QStringLiteral("Notices.") + QString::fromLatin1(test);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=") + name, QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(child.waitForFinished(kHangGuardMs));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_TRUE(child.exitCode() == 0 && output.contains(QStringLiteral("[       OK ] ") + name))
+            << output.toStdString();
+    }
+}
+
+TEST(Notices, DISABLED_InsertHeldBeforeTheFirstNotice)
+{
+    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshApplication))
+        << "started by TheReadersKeysAreFollowedFromTheApplicationsStart only";
+    Window w;
+    ASSERT_TRUE(w.hasTheKeyboard());
+    Keyboard keyboard;
+    keyboard.down(KeyboardKeys::insert);
+    showNotice(w.page, NoticeKind::Failure, "Gagal", "pertama");
+    showNotice(w.page, NoticeKind::Failure, "Gagal", "kedua");
+    keyboard.press(KeyboardKeys::t);
+    keyboard.up(KeyboardKeys::insert);
+    EXPECT_EQ(w.shown(), "Gagal: pertama") << "Insert+T ended the failure's time";
+}
+
+TEST(Notices, DISABLED_AShortcutFirstOfAll)
+{
+    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshApplication))
+        << "started by TheReadersKeysAreFollowedFromTheApplicationsStart only";
+    Window w;
+    QShortcut shortcut(QKeySequence(Qt::Key_F5), &w.window);
+    int fired = 0;
+    QObject::connect(&shortcut, &QShortcut::activated, [&] { ++fired; });
+    ASSERT_TRUE(w.hasTheKeyboard());
+    showNotice(w.page, NoticeKind::Failure, "Gagal", "pertama");
+    showNotice(w.page, NoticeKind::Failure, "Gagal", "kedua");
+    showNotice(w.page, NoticeKind::Success, "Sukses", "ketiga");
+    Keyboard().press(KeyboardKeys::f5);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(w.shown(), "Gagal: kedua");
+    EXPECT_EQ(w.turns().size(), 2) << "nothing dropped";
 }
 
 // While a dialog over the window tells the outcome of a press, or asks the officer for a file or

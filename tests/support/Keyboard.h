@@ -42,12 +42,18 @@ inline const KeyboardKey space{65, Qt::Key_Space, Qt::Key_Space, QStringLiteral(
 inline const KeyboardKey escape{9, Qt::Key_Escape, Qt::Key_Escape, QStringLiteral("\x1b"), QStringLiteral("\x1b")};
 inline const KeyboardKey l{46, Qt::Key_L, Qt::Key_L, QStringLiteral("l"), QStringLiteral("L")};
 inline const KeyboardKey b{56, Qt::Key_B, Qt::Key_B, QStringLiteral("b"), QStringLiteral("B")};
+inline const KeyboardKey t{28, Qt::Key_T, Qt::Key_T, QStringLiteral("t"), QStringLiteral("T")};
+inline const KeyboardKey backspace{22, Qt::Key_Backspace, Qt::Key_Backspace, QStringLiteral("\b"),
+                                   QStringLiteral("\b")};
+inline const KeyboardKey insert{118, Qt::Key_Insert, Qt::Key_Insert, {}, {}};
+inline const KeyboardKey f5{71, Qt::Key_F5, Qt::Key_F5, {}, {}};
 } // namespace KeyboardKeys
 
 // The keys of a keyboard as the X11 platform hands them to the window in front: one press and
 // one release per key, each with the modifiers held before it (the press of Control carries
 // none, the press of Shift after it carries Control), the logical key and text of the moment
-// (Tab with Shift held is Backtab, Control with a letter gives its control character).
+// (Tab with Shift held is Backtab, Control with a letter gives its control character); a key
+// held down repeats as release and press pairs, each marked as a repeat.
 class Keyboard {
 public:
     // The scan codes the events carry: the key's own, none (a tool that posts key events), or
@@ -57,6 +63,20 @@ public:
 
     void down(const KeyboardKey& k) { send(QEvent::KeyPress, k); }
     void up(const KeyboardKey& k) { send(QEvent::KeyRelease, k); }
+    // The repeats of a key held down since its press.
+    void repeat(const KeyboardKey& k, int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            send(QEvent::KeyRelease, k, true);
+            send(QEvent::KeyPress, k, true);
+        }
+    }
+    void hold(const KeyboardKey& k, int repeats)
+    {
+        down(k);
+        repeat(k, repeats);
+        up(k);
+    }
 
     // The modifier keys pressed in their order, the key, then all let go in reverse order.
     void chord(const QList<KeyboardKey>& modifiers, const KeyboardKey& k)
@@ -84,7 +104,7 @@ private:
     ScanCodes m_codes;
     Qt::KeyboardModifiers m_held;
 
-    void send(QEvent::Type type, const KeyboardKey& k)
+    void send(QEvent::Type type, const KeyboardKey& k, bool autoRepeat = false)
     {
         QWindow* window = QGuiApplication::focusWindow();
         ASSERT_TRUE(window) << "no window has the keyboard";
@@ -94,7 +114,7 @@ private:
             text = QString(QChar(text.at(0).toUpper().unicode() - u'A' + 1));
         const quint32 scanCode = m_codes == ScanCodes::OfTheKey ? k.scanCode : m_codes == ScanCodes::None ? 0 : 1;
         QWindowSystemInterface::handleExtendedKeyEvent(window, type, shifted ? k.shiftedKey : k.key, m_held,
-                                                       scanCode, 0, 0, text);
+                                                       scanCode, 0, 0, text, autoRepeat);
         if (k.modifier != Qt::NoModifier)
             m_held.setFlag(k.modifier, type == QEvent::KeyPress);
         spin(1);

@@ -572,7 +572,8 @@ void retireView(QWidget* view, const QWidget* focused)
     for (const QPointer<QWidget>& kept : std::as_const(viewsLeftByTheFocus))
         if (kept && kept != view && !holdsObject(kept, reader))
             kept->deleteLater();
-    viewsLeftByTheFocus.removeIf([&](const QPointer<QWidget>& kept) { return !kept || kept == view || !holdsObject(kept, reader); });
+    viewsLeftByTheFocus.removeIf(
+        [&](const QPointer<QWidget>& kept) { return !kept || kept == view || !holdsObject(kept, reader); });
     viewsLeftByTheFocus.append(view);
 }
 

@@ -154,8 +154,9 @@ void guardEvent(QAccessibleEvent* event)
     if (type == QAccessible::Focus && !panelsNamedLater.isEmpty())
         tellNamesTheKeysLeft();
     // Neither the focus nor a caret that would report it ahead.
-    if (givingFocusUntold
-        && (type == QAccessible::Focus || type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged))
+    const bool focusOrCaret = type == QAccessible::Focus || type == QAccessible::TextCaretMoved
+                              || type == QAccessible::TextSelectionChanged;
+    if (givingFocusUntold && focusOrCaret)
         return;
     if ((type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) && object
         && object == renamedUntold)

@@ -733,7 +733,8 @@ protected:
                 continue;
             }
             ASSERT_GE(said.size(), 2) << lines;
-            EXPECT_EQ(said.mid(0, 2), (QStringList{QStringLiteral("Gagal"), row.failure})) << "the failure first\n" << lines;
+            EXPECT_EQ(said.mid(0, 2), (QStringList{QStringLiteral("Gagal"), row.failure}))
+                << "the failure first\n" << lines;
             QStringList after = said.mid(2);
             if (backTo()) {
                 EXPECT_FALSE(after.contains(stepWords.first())) << "the step left is said\n" << lines;

@@ -308,7 +308,8 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
 TEST_F(ScreenReaderLogin, TheAgreementsOpeningLineIsSaidOnce)
 {
     const QString line = QStringLiteral("Harap dibaca dengan seksama Perjanjian Penggunaan Aplikasi berikut ini:");
-    const QString readAndTick = QStringLiteral("Baca Perjanjian Penggunaan Aplikasi dan centang persetujuannya sebelum menekan Login.");
+    const QString readAndTick =
+        QStringLiteral("Baca Perjanjian Penggunaan Aplikasi dan centang persetujuannya sebelum menekan Login.");
     LoginPage* page = openFocused();
     QTest::keyClicks(page->userNameField(), TestUsers::newOfficer);
     QTest::keyClicks(page->passwordField(), TestUsers::newOfficerPassword);

@@ -252,11 +252,14 @@ QCoro::Task<void> CheckResults::saveDocument(SaveRequest what, RequestBuilder bu
     // A failed save must not pass unseen, also when its check or its page is gone; the marks of
     // a check of another document are left alone.
     unfinished.markFailed();
+    // Told before the page is drawn again: a screen reader hears the failure first, then where
+    // the drawing puts the keys (the step the save goes back to). The refusal's dialog opens
+    // after the drawing and takes the keys from there.
+    if (!conflict)
+        tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
     failedEverywhere(kind, what, documentId);
     if (conflict)
         tellRefusal(self, teller, *conflict);
-    else
-        tell(self, teller, NoticeText{NoticeKind::Failure, resultsGagal, failure});
 }
 
 void CheckResults::savedEverywhere(const CheckResultKind& kind, const QString& documentId)

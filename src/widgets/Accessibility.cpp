@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
 #include <QPointer>
 #include <QVariant>
@@ -309,6 +310,20 @@ private:
     mutable QAccessible::Id m_wordsId = 0;
 };
 
+// A widget given a role of its own (a page, a step, a picture): its name is kept from assistive
+// technology while it stands for the panel drawn before it (keepNameWhileKeysInside).
+class RoledWidgetInterface : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Accessibility::nameKeptFromReader(object()))
+            return QString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // Asked for each class of the object's from the most derived up, before Qt's own factory: a
 // class name reached here had no interface of its own.
 QAccessibleInterface* lumoraAccessibleFactory(const QString& className, QObject* object)
@@ -322,7 +337,7 @@ QAccessibleInterface* lumoraAccessibleFactory(const QString& className, QObject*
     if (role.isValid()) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             return new RoledLabelInterface(label, QAccessible::Role(role.toInt()));
-        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+        return new RoledWidgetInterface(widget, QAccessible::Role(role.toInt()));
     }
     if (className == QLatin1String("QFrame"))
         return new PlainContainerInterface(widget, QAccessible::Border);
@@ -526,7 +541,16 @@ void speakCurrentRowOnFocus(QAbstractItemView* list)
 
 namespace {
 
-QPointer<QWidget> viewLeftByTheFocus;
+// The views hidden while a screen reader may still read from them, newest last.
+QList<QPointer<QWidget>> viewsLeftByTheFocus;
+
+bool holdsObject(const QWidget* view, const QObject* object)
+{
+    for (; object; object = object->parent())
+        if (object == view)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -538,13 +562,19 @@ void retireView(QWidget* view, const QWidget* focused)
     // going with the focus on its proxy would take the focus with it.
     view->setFocusProxy(nullptr);
     view->hide();
-    if (!focused || !view->isAncestorOf(focused)) {
+    // Where the reader was last told the focus is, when the keys moved on untold since (the
+    // control pressed, while its step was drawn again): it reads the next focus from there.
+    const QObject* reader = focusToldTo();
+    if (!(focused && view->isAncestorOf(focused)) && !holdsObject(view, reader)) {
         view->deleteLater();
         return;
     }
-    if (viewLeftByTheFocus && viewLeftByTheFocus != view)
-        viewLeftByTheFocus->deleteLater();
-    viewLeftByTheFocus = view;
+    for (const QPointer<QWidget>& kept : std::as_const(viewsLeftByTheFocus))
+        if (kept && kept != view && !holdsObject(kept, reader))
+            kept->deleteLater();
+    viewsLeftByTheFocus.removeIf(
+        [&](const QPointer<QWidget>& kept) { return !kept || kept == view || !holdsObject(kept, reader); });
+    viewsLeftByTheFocus.append(view);
 }
 
 } // namespace Accessibility

@@ -91,10 +91,11 @@ void nameGlyphControl(QWidget* control, const QString& name);
 void tieLabel(QLabel* label, QAbstractButton* control);
 
 // Hides a view another takes the place of and deletes it; later where the focus was inside it,
-// once the next such view goes. A screen reader reads the focus events after the window has
-// moved on, and names the panels the focus entered (a record page's card with its text, a
-// step's title) only while it can still read where the focus was (for a row, through its
-// list). `focused`: the focus before the view was hidden.
+// once the next such view goes, and where a screen reader was last told the focus is (the keys
+// moved on untold since), until it is told of another. A screen reader reads the focus
+// events after the window has moved on, and names the panels the focus entered (a record page's
+// card with its text, a step's title) only while it can still read where the focus was (for a
+// row, through its list). `focused`: the focus before the view was hidden.
 void retireView(QWidget* view, const QWidget* focused);
 
 } // namespace Accessibility

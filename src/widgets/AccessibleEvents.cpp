@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
@@ -38,8 +39,32 @@ bool isOrIsInside(const QObject* object, const QObject* ancestor)
 // and whether it is letting it go now.
 QPointer<QObject> letFocusGo;
 bool lettingFocusGo = false;
+// Where the keys went while no assistive technology listened, until a focus is told.
+QPointer<QObject> unheardFocus;
+// Keys being given with nothing told (giveFocusUntold).
+bool givingFocusUntold = false;
+// The panels whose names are kept from assistive technology while the keys stay inside them.
+QList<QPointer<QWidget>> panelsNamedLater;
 
 void guardEvent(QAccessibleEvent* event);
+
+// Whether a screen reader would say the two objects alike: the states it reads besides where the
+// object is and whether it has the focus.
+bool readAlike(QObject* a, QObject* b)
+{
+    QAccessibleInterface* x = a ? QAccessible::queryAccessibleInterface(a) : nullptr;
+    QAccessibleInterface* y = b ? QAccessible::queryAccessibleInterface(b) : nullptr;
+    if (!x || !y || x->role() != y->role())
+        return false;
+    for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (x->text(t) != y->text(t))
+            return false;
+    const QAccessible::State was = x->state();
+    const QAccessible::State now = y->state();
+    return was.disabled == now.disabled && was.checkable == now.checkable && was.checked == now.checked
+           && was.checkStateMixed == now.checkStateMixed && was.pressed == now.pressed
+           && was.readOnly == now.readOnly && was.expanded == now.expanded;
+}
 
 // Hands the event on: to the handler that was there before, else to the platform's bridge,
 // which Qt calls only while no handler is installed.
@@ -106,10 +131,33 @@ void passOnMasked(QLineEdit* field, QAccessibleEvent* event)
     }
 }
 
+// The kept names of the panels the keys of their window have left, told as changes: a reader
+// that read a panel without its name keeps what it read until it hears of a change.
+void tellNamesTheKeysLeft()
+{
+    for (qsizetype i = panelsNamedLater.size() - 1; i >= 0; --i) {
+        QWidget* panel = panelsNamedLater.at(i);
+        if (panel && isOrIsInside(panel->window()->focusWidget(), panel))
+            continue;
+        panelsNamedLater.removeAt(i);
+        if (!panel)
+            continue;
+        QAccessibleEvent named(panel, QAccessible::NameChanged);
+        passOn(&named);
+    }
+}
+
 void guardEvent(QAccessibleEvent* event)
 {
     QObject* object = event->object();
     const QAccessible::Event type = event->type();
+    if (type == QAccessible::Focus && !panelsNamedLater.isEmpty())
+        tellNamesTheKeysLeft();
+    // Neither the focus nor a caret that would report it ahead.
+    const bool focusOrCaret = type == QAccessible::Focus || type == QAccessible::TextCaretMoved
+                              || type == QAccessible::TextSelectionChanged;
+    if (givingFocusUntold && focusOrCaret)
+        return;
     if ((type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) && object
         && object == renamedUntold)
         return;
@@ -199,6 +247,18 @@ void guardEvents()
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(guardEvent);
     if (before != guardEvent)
         nextHandler = before;
+    // Qt tells no focus while no assistive technology listens: a reader that comes finds the
+    // focus where the keys are then, none of it told.
+    static bool followingKeys = false;
+    if (!followingKeys && qApp) {
+        followingKeys = true;
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (QAccessible::isActive())
+                return;
+            lastFocused = nullptr;
+            unheardFocus = now;
+        });
+    }
 }
 
 void renameUntold(QObject* object, const std::function<void()>& rename)
@@ -252,6 +312,49 @@ void letFocusGoUntold(QWidget* widget)
         if (letFocusGo == w)
             letFocusGo = nullptr;
     });
+}
+
+QObject* focusToldTo()
+{
+    return lastFocused ? lastFocused.data() : unheardFocus.data();
+}
+
+void giveFocusUntold(QWidget* widget)
+{
+    const bool outer = givingFocusUntold;
+    givingFocusUntold = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    givingFocusUntold = outer;
+}
+
+void giveFocusInPlace(QWidget* widget)
+{
+    if (readAlike(focusToldTo(), widget))
+        giveFocusUntold(widget);
+    else
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void tellFocusOn(QWidget* widget)
+{
+    if (!widget->hasFocus() || lastFocused == widget)
+        return;
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void keepNameWhileKeysInside(QWidget* panel)
+{
+    if (!panelsNamedLater.contains(panel))
+        panelsNamedLater.append(panel);
+}
+
+bool nameKeptFromReader(const QObject* panel)
+{
+    for (const QPointer<QWidget>& kept : std::as_const(panelsNamedLater))
+        if (kept == panel)
+            return true;
+    return false;
 }
 
 void pressButtonsOnReturn()

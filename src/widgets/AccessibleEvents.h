@@ -39,6 +39,33 @@ bool focusHeld(const QObject* object);
 // the focus is not told again either: the reader is still there.
 void letFocusGoUntold(QWidget* widget);
 
+// The object the last focus told to assistive technology is on: where a screen reader is, also
+// after the keys moved on untold.
+QObject* focusToldTo();
+
+// Gives the widget the keys with nothing told: a screen reader stays on the control it was told
+// of (the control pressed, while its page holds the keys for its work under way). Its next move
+// is told from there.
+void giveFocusUntold(QWidget* widget);
+
+// Gives the widget the keys in place of the control a screen reader is on, the same control of
+// the drawing before (its step drawn again): where the two read alike (role, name, description,
+// value, state), the reader is still there and nothing is told; else the focus is told.
+void giveFocusInPlace(QWidget* widget);
+
+// Tells the focus on the widget where it has the keys and a screen reader was last told of
+// another object (a page that held them untold while its work was under way).
+void tellFocusOn(QWidget* widget);
+
+// A panel drawn anew in place of one the keys were in (a step drawn again for the same subject):
+// a screen reader was in it already. Its name is kept from assistive technology while its
+// window's keys stay inside it, so that a reader on it, or coming back to it from a dialog, does
+// not take it for a panel it enters anew; it is told as a change once the keys leave it.
+void keepNameWhileKeysInside(QWidget* panel);
+
+// Whether the panel's name is kept from assistive technology (keepNameWhileKeysInside).
+bool nameKeptFromReader(const QObject* panel);
+
 // Return or Enter on a focused button presses it, as Space does; text fields keep their
 // Return. Installed once on the application.
 void pressButtonsOnReturn();

@@ -571,7 +571,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, FailedSaveSeen, ::testing::ValuesIn(failedSaves),
 // step, as an officer presses it, and the save fails; the keys are on the step's save button
 // again (after the refusal's "Ok" where the page shows one), and the same key sends the save
 // again. Nothing the focus passes on the way is a control that leaves with the view it was in:
-// a screen reader says such a one as a push button with no name.
+// a screen reader says such a one as a push button with no name. A reader hears the failure
+// first and nothing of the step drawn again for it, and goes on from the save button as from
+// the control it was on.
 
 // The books' statements go back to the verification list when their save fails: the list takes
 // the keys as the step opens, and the save is one road away again, by the button that leads to
@@ -685,24 +687,88 @@ protected:
     }
     // After the failure: the keys on the save button of the step drawn again, or, for a book's
     // statement, on the verification list, from which the officer goes to the statement again.
-    void keysBackOnSave()
+    // `there` runs as the keys are back, before the officer goes on.
+    void keysBackOnSave(const std::function<void()>& there = {})
     {
         const char* approve = backTo();
         if (!approve) {
             ASSERT_NO_FATAL_FAILURE(keysOn([&](QWidget* w) { return w == saveButton(); }, GetParam().road->button));
+            if (there)
+                ASSERT_NO_FATAL_FAILURE(there());
             return;
         }
         ASSERT_EQ(state().step, BookStep::Verification);
         ASSERT_NO_FATAL_FAILURE(
             keysOn([&](QWidget* w) { return w == listViewNamed(view(), "Entries"); }, "the verification list"));
+        if (there)
+            ASSERT_NO_FATAL_FAILURE(there());
         ASSERT_NO_FATAL_FAILURE(pressButton(QString::fromLatin1(approve)));
         ASSERT_NO_FATAL_FAILURE(settle());
         ASSERT_NO_FATAL_FAILURE(documentShown("StatementPdf", GetParam().road->button));
         ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == saveButton(); }, "the save button"));
     }
 
+    // What a reader said from the press of the save until the keys came back, as one that keeps
+    // up and one a turn behind. The failure first, then nothing of the step drawn again for it
+    // but the save button, at most once; a book's statement goes back to the verification list,
+    // a step of its own, which is said, not the step it left. From the refusal's dialog the reader comes
+    // back to the page and hears where it is: each word of the step once (or, a turn behind and
+    // back where it was, not at all).
+    void expectHeardAfterTheFailure(const AccessibleEventLog& log, const QStringList& stepWords)
+    {
+        const FailedSaveRow& row = GetParam();
+        const QString button = QString::fromLatin1(row.road->button);
+        for (const bool late : {false, true}) {
+            SCOPED_TRACE(late ? "a reader a turn behind" : "a reader that keeps up");
+            const QStringList said = late ? log.heardLate() : log.heard();
+            const std::string lines = ("said:\n  " + said.join(QStringLiteral("\n  "))).toStdString();
+            EXPECT_LE(said.count(button), 1) << lines;
+            if (row.told == Told::Dialog) {
+                for (const QString& word : stepWords) {
+                    if (late)
+                        EXPECT_LE(said.count(word), 1) << word.toStdString() << "\n" << lines;
+                    else
+                        EXPECT_EQ(said.count(word), 1) << word.toStdString() << "\n" << lines;
+                }
+                continue;
+            }
+            ASSERT_GE(said.size(), 2) << lines;
+            EXPECT_EQ(said.mid(0, 2), (QStringList{QStringLiteral("Gagal"), row.failure}))
+                << "the failure first\n" << lines;
+            QStringList after = said.mid(2);
+            if (backTo()) {
+                EXPECT_FALSE(after.contains(stepWords.first())) << "the step left is said\n" << lines;
+                continue;
+            }
+            after.removeOne(button);
+            EXPECT_EQ(after, QStringList()) << lines;
+        }
+    }
+
     Keyboard keyboard;
 };
+
+// The words a reader says of a step as it comes into it: its name and the lines it shows that
+// label no control (the step bar's), outside its document.
+QStringList stepWordsOf(QWidget* step)
+{
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(step);
+    QStringList words{step->accessibleName()};
+    const std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            const QString text = child->text(QAccessible::Name);
+            if (child->role() == QAccessible::StaticText && child->relations().isEmpty() && !text.trimmed().isEmpty()
+                && !words.contains(text))
+                words << text;
+            collect(child);
+        }
+    };
+    collect(panel);
+    return words;
+}
 
 TEST_P(SaveKeysKept, SpaceOnTheSaveButtonAfterItsSaveFailedSendsItAgain)
 {
@@ -713,32 +779,50 @@ TEST_P(SaveKeysKept, SpaceOnTheSaveButtonAfterItsSaveFailedSendsItAgain)
     standIn->setRules(rules);
     ASSERT_TRUE(madeActive(page.get()));
     ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == saveButton(); }, "the save button"));
-    // As under a screen reader: what takes the focus is told.
+    // As under a screen reader: what takes the focus is told, and what the reader says of it.
     AccessibleEventLog heard;
+    const auto noNamelessFocus = [&] {
+        for (const HeardEvent& e : heard.events)
+            if (e.type == QAccessible::Focus)
+                EXPECT_FALSE(e.name.trimmed().isEmpty()) << "a control of role " << e.role << " told focused with no name";
+    };
     const FocusLandings landings;
     const int sent = savesSent();
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press == 1 ? "the first press" : "the same key again");
+        const QStringList stepWords = stepWordsOf(view());
+        ASSERT_TRUE(stepWords.size() > 1 && !stepWords.first().isEmpty()) << "the step's name and its step bar";
+        noNamelessFocus();
+        heard.forgetEvents();
         ASSERT_NO_FATAL_FAILURE(pressSave(sent + press - 1));
-        ASSERT_NO_FATAL_FAILURE(keysBackOnSave());
+        ASSERT_NO_FATAL_FAILURE(keysBackOnSave([&] { expectHeardAfterTheFailure(heard, stepWords); }));
     }
     EXPECT_EQ(landings.passedThrough(), QStringList()) << "the focus passed through controls";
-    for (const HeardEvent& e : heard.events)
-        if (e.type == QAccessible::Focus)
-            EXPECT_FALSE(e.name.trimmed().isEmpty()) << "a control of role " << e.role << " told focused with no name";
+    noNamelessFocus();
+
+    // The reader is where the keys are: Shift+Tab and Tab each say the control they come to
+    // alone, nothing of the step they stay in.
+    const QStringList stepWords = stepWordsOf(view());
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
+        heard.forgetEvents();
+        QWidget* from = keyFocus();
+        if (back)
+            keyboard.shiftTab();
+        else
+            keyboard.press(KeyboardKeys::tab);
+        ASSERT_TRUE(waitUntil([&] { return keyFocus() != from && heard.focusTold(); })) << widgetName(keyFocus());
+        ASSERT_TRUE(view()->isAncestorOf(keyFocus())) << "the keys left the step: " << widgetName(keyFocus());
+        const QString name = QAccessible::queryAccessibleInterface(keyFocus())->text(QAccessible::Name);
+        EXPECT_EQ(heard.heard(), QStringList{name});
+        EXPECT_EQ(heard.heardLate(), QStringList{name}) << "a reader a turn behind";
+        for (const QString& word : stepWords)
+            EXPECT_FALSE(heard.heard().contains(word)) << word.toStdString();
+    }
+    EXPECT_EQ(keyFocus(), saveButton());
 }
 
-// The failed saves the service answered (500, 409): a dropped one has no answer to press past.
-std::vector<FailedSaveRow> answeredFailedSaves()
-{
-    std::vector<FailedSaveRow> rows;
-    for (const FailedSaveRow& row : failedSaves)
-        if (row.fault != Fault::Dropped)
-            rows.push_back(row);
-    return rows;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SaveKeysKept, ::testing::ValuesIn(answeredFailedSaves()), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SaveKeysKept, ::testing::ValuesIn(failedSaves), rowName);
 
 // The approval step drawn again while the officer reads its document (an answer that redraws the
 // page, the draft asked for again): the keys stay on the document, which is not told again, and

@@ -80,6 +80,14 @@ public:
 
     QList<HeardEvent> events;
 
+    // Forgets the events: what follows is read from where the last focus told left the reader.
+    void forgetEvents()
+    {
+        events.clear();
+        m_firstFocus = m_focus;
+        m_firstFocusChild = m_focusChild;
+    }
+
     QList<HeardEvent> about(const QObject* object) const
     {
         QList<HeardEvent> out;

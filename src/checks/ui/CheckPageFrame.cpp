@@ -10,6 +10,7 @@
 #include "session/ui/BusySpinner.h"
 #include "session/ui/Notices.h"
 #include "widgets/Accessibility.h"
+#include "widgets/AccessibleEvents.h"
 #include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
 #include "widgets/ReadablePdfView.h"
@@ -471,16 +472,22 @@ void CheckPageFrame::setStepView(QWidget* view, const StepSubject& subject, QWid
         view->show();
         // With a dialog over the page the window only keeps the place, for when it is active
         // again. A view with nothing to take the keys (a spinner until its document comes, the
-        // help after a save), or a step whose pressed control is under way: the page holds them,
-        // named by its title, until a step takes them.
+        // help after a save), or a step whose pressed control is under way: the page holds them
+        // until a step takes them, named by its title, or, while the pressed control's work is
+        // under way, untold: a screen reader stays on that control, to which the keys come back.
         if (QWidget* again = sameControlIn(view, pressed)) {
-            again->setFocus(Qt::OtherFocusReason);
+            // The same step and control: a screen reader is in them already (on the control of
+            // the drawing before) and hears neither again, only what else it is told (a failure).
+            Accessibility::keepNameWhileKeysInside(view);
+            Accessibility::giveFocusInPlace(again);
         } else if (standInFor(view, pressed)) {
-            m_layer->setFocus(Qt::OtherFocusReason);
+            Accessibility::giveFocusUntold(m_layer);
             m_stepKeysWaiting = true;
             m_keysWaitFor = pressed;
         } else if (!focusStepView(view)) {
             m_layer->setFocus(Qt::OtherFocusReason);
+            // Held untold while the work was under way (a save done, its control gone): told now.
+            Accessibility::tellFocusOn(m_layer);
             m_stepKeysWaiting = true;
         }
     }

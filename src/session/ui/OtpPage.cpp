@@ -18,6 +18,7 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 OtpPage::OtpPage(const OtpHandOver& values, QWidget* parent)
@@ -142,8 +143,16 @@ void OtpPage::showEvent(QShowEvent* event)
     if (m_started)
         return;
     m_started = true;
-    if (m_flow->sa())
-        m_flow->loadUserAgreementPdf();
+    if (!m_flow->sa())
+        return;
+    m_flow->loadUserAgreementPdf();
+    // Said once as the page opens, after the office chooser it hands the keys to: not a line of
+    // the page, which a reader would say again each time the focus comes back into it (from the
+    // office list, a window of its own).
+    QTimer::singleShot(0, this, [this] {
+        Accessibility::announce(window(), QStringLiteral("Baca Perjanjian Penggunaan Aplikasi dan centang "
+                                                         "persetujuannya sebelum menekan Login."));
+    });
 }
 
 void OtpPage::redraw()

@@ -299,21 +299,33 @@ TEST_F(ScreenReaderLogin, TheSecondStepIsNamedAndTheChosenOfficeIsSaid)
 
 // The second step of an officer who still has to accept the agreement, walked by keys: the
 // office chosen from its list (a window of its own, from which the focus comes back into the
-// page), the code, the agreement's document, its tick and Login. The agreement's opening line is
-// said once: it labels the document and is said as the document takes the focus; a review of the
-// page reads it once.
+// page), the code, the agreement's document, its tick and Login. As the page opens the reader is
+// told once that the agreement is to be read and ticked before "Login". The agreement's opening
+// line is said once: it labels the document and is said as the document takes the focus; a
+// review of the page reads it once. The page opens as in a sign-in: it takes the focus, and the
+// agreement comes from the service moments later, before a reader behind the program has read
+// the page, and with it the lines the page shows then.
 TEST_F(ScreenReaderLogin, TheAgreementsOpeningLineIsSaidOnce)
 {
     const QString line = QStringLiteral("Harap dibaca dengan seksama Perjanjian Penggunaan Aplikasi berikut ini:");
-    AccessibleEventLog log;
+    const QString readAndTick =
+        QStringLiteral("Baca Perjanjian Penggunaan Aplikasi dan centang persetujuannya sebelum menekan Login.");
     LoginPage* page = openFocused();
     QTest::keyClicks(page->userNameField(), TestUsers::newOfficer);
     QTest::keyClicks(page->passwordField(), TestUsers::newOfficerPassword);
+    AccessibleEventLog log;
     QTest::keyClick(page->passwordField(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return app.otpPage() != nullptr || app.notice().has_value(); }));
     OtpPage* otp = app.otpPage();
     ASSERT_NE(otp, nullptr);
     ASSERT_TRUE(waitUntil([&] { return otp->leftPanel() == 2; })) << "the agreement is shown";
+    // The opening, read by a reader that keeps up and by one that gets to it only now.
+    const QStringList opening = log.heard();
+    const QStringList openingLate = log.heardLate();
+    EXPECT_EQ(opening.count(readAndTick), 1) << saidLines(opening);
+    EXPECT_EQ(openingLate.count(readAndTick), 1) << "read late, " << saidLines(openingLate);
+    log.forgetEvents();
+
     ASSERT_NO_FATAL_FAILURE(officeAndCodeByKeys(otp));
     auto* document = otp->findChild<ReadablePdfView*>();
     ASSERT_TRUE(document);
@@ -326,7 +338,10 @@ TEST_F(ScreenReaderLogin, TheAgreementsOpeningLineIsSaidOnce)
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
     ASSERT_EQ(keyFocus(), otp->loginButton());
 
-    EXPECT_EQ(log.timesHeard(line), 1) << saidLines(log.heard());
+    const QStringList walk = log.heard();
+    EXPECT_EQ(opening.count(line) + walk.count(line), 1) << saidLines(opening + walk);
+    EXPECT_EQ(openingLate.count(line) + walk.count(line), 1) << "the opening read late, " << saidLines(openingLate + walk);
+    EXPECT_EQ(walk.count(readAndTick), 0) << saidLines(walk);
     const int onTheDocument = log.last(document, QAccessible::Focus);
     ASSERT_GE(onTheDocument, 0);
     EXPECT_TRUE(log.events.at(onTheDocument).said.contains(line)) << "said as the document takes the focus";

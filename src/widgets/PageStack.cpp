@@ -14,6 +14,9 @@ PageStack::PageStack(QWidget* parent)
 
 void PageStack::push(QWidget* page)
 {
+    QWidget* focused = QApplication::focusWidget();
+    if (QWidget* beneath = currentWidget(); beneath && focused && beneath->isAncestorOf(focused))
+        m_keysBeneath.insert(page, focused);
     addWidget(page);
     setCurrentWidget(page);
     // A shell pushed as a page hands the focus on to the page on top of its own stack, which
@@ -33,12 +36,19 @@ void PageStack::pop()
     // The keys go on on the page beneath, as they went on the closed one.
     QWidget* focused = QApplication::focusWidget();
     const bool hadKeys = focused && (focused == page || page->isAncestorOf(focused));
+    const QPointer<QWidget> keysBeneath = m_keysBeneath.take(page);
     removeWidget(page);
     page->hide();
     page->deleteLater();
     setCurrentIndex(count() - 1);
-    if (hadKeys)
-        currentWidget()->setFocus();
+    if (hadKeys) {
+        QWidget* beneath = currentWidget();
+        if (keysBeneath && beneath->isAncestorOf(keysBeneath) && keysBeneath->isVisibleTo(beneath)
+            && keysBeneath->isEnabled())
+            keysBeneath->setFocus(Qt::OtherFocusReason);
+        else
+            beneath->setFocus();
+    }
     Q_EMIT topChanged(currentWidget());
 }
 

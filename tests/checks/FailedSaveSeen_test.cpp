@@ -149,6 +149,28 @@ public:
                   QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "true"}}});
         measurementToSave<FloorPlanCheckPage>("10010102100001", "Lanjut", "StatementPdf");
     }
+    // Outside the electronic process the approval is the captcha, whose button saves the score.
+    void landBookScore()
+    {
+        bookToSave<LandBookCheckPage>({"Desa Sukamaju", "", "8"}, "00008", "Verifikasi", "Pengesahan", nullptr);
+    }
+    void strataScore()
+    {
+        bookToSave<StrataBookCheckPage>({"Kelurahan Cibinong", "", "00002/1"}, "00002/1", "Verifikasi", "Pengesahan",
+                                        nullptr);
+    }
+    void mortgageScore()
+    {
+        bookToSave<MortgageBookCheckPage>({"", "", "127", "2021"}, "00127", "Lanjut Cek Kesesuaian", "Lanjut Konfirmasi",
+                                          nullptr);
+    }
+    void surveyScore() { measurementToSave<SurveyDocumentCheckPage>("10010101000006", "Pengesahan", nullptr); }
+    // The floor plan taken for one outside the electronic process.
+    void floorPlanScore()
+    {
+        useRules({QJsonObject{{"op", "getstatusdokumenelektronik"}, {"body", "false"}}});
+        measurementToSave<FloorPlanCheckPage>("10010102100001", "Lanjut", nullptr);
+    }
 
 protected:
     void SetUp() override
@@ -217,6 +239,25 @@ protected:
                    && buttonCalled(this->view(), button);
         })) << pdf << " with " << button << ": " << (notice() ? notice()->message.toStdString() : "");
     }
+    // The captcha card with the code its picture shows typed into its field.
+    void captchaAnswered(const char* button)
+    {
+        CaptchaBox* captcha = page->captchaBox();
+        ASSERT_TRUE(waitUntil([&] { return captcha->paintedText().size() == 6 && buttonCalled(view(), button); }))
+            << "the captcha with " << button << ": " << (notice() ? notice()->message.toStdString() : "");
+        typedCode = captcha->paintedText();
+        // Offscreen a field takes the focus of a click only in the active window.
+        ASSERT_TRUE(madeActive(page.get()));
+        ASSERT_NO_FATAL_FAILURE(typeInto(view()->findChild<QLineEdit*>("CaptchaInput"), typedCode));
+    }
+    // The save on screen: the approval document (none: the captcha) with its save button under it.
+    void saveShown(const char* pdf)
+    {
+        if (pdf)
+            ASSERT_NO_FATAL_FAILURE(documentShown(pdf, GetParam().road->button));
+        else
+            ASSERT_NO_FATAL_FAILURE(captchaAnswered(GetParam().road->button));
+    }
 
     // A book found and chosen, every entry ticked on its record page, its approval document.
     template <class Page>
@@ -249,11 +290,11 @@ protected:
             entries = listViewNamed(view(), "Entries");
             ASSERT_TRUE(entries) << "back on the verification list";
         }
-        // The approval of a book with a parcel waits for the parcel's picture.
-        if (!std::is_same_v<Page, MortgageBookCheckPage>)
+        // The approval document of a book with a parcel waits for the parcel's picture.
+        if (pdf && !std::is_same_v<Page, MortgageBookCheckPage>)
             ASSERT_TRUE(waitUntil([&] { return state().results().mapImage.size() > 200; })) << "the parcel's picture";
         ASSERT_NO_FATAL_FAILURE(press(approve));
-        ASSERT_NO_FATAL_FAILURE(documentShown(pdf, GetParam().road->button));
+        ASSERT_NO_FATAL_FAILURE(saveShown(pdf));
     }
 
     // A measurement document found by its NIB, verified, its approval document.
@@ -270,13 +311,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(press("Verifikasi"));
         ASSERT_EQ(state().step, MeasurementStep::TextualCheck) << (notice() ? notice()->message.toStdString() : "");
         ASSERT_NO_FATAL_FAILURE(press(gate));
-        ASSERT_NO_FATAL_FAILURE(documentShown(pdf, GetParam().road->button));
+        ASSERT_NO_FATAL_FAILURE(saveShown(pdf));
     }
 
     RequestsOnTheirWay requests;
     OfficeSettings settings;
     std::unique_ptr<BookCheckPage> page;
     QJsonArray roadRules;
+    // The captcha's code as the officer typed it.
+    QString typedCode;
 };
 
 const SaveRoad landBookDraft{"LandBookDraft", "saveDraft", "Selesai", &FailedSaveSeen::landBookDraft};
@@ -289,9 +332,15 @@ const SaveRoad surveyDraft{"SurveyDraft", "saveDraftsu", "Selesai", &FailedSaveS
 const SaveRoad surveyStatement{"SurveyStatement", "savekesesuaiansu", "Simpan", &FailedSaveSeen::surveyStatement};
 const SaveRoad floorPlanDraft{"FloorPlanDraft", "saveDraftsu", "Selesai", &FailedSaveSeen::floorPlanDraft};
 const SaveRoad floorPlanStatement{"FloorPlanStatement", "savekesesuaiansu", "Simpan", &FailedSaveSeen::floorPlanStatement};
+const SaveRoad landBookScore{"LandBookScore", "savekelengkapanbt", "Validasi Buku Tanah", &FailedSaveSeen::landBookScore};
+const SaveRoad strataScore{"StrataScore", "savekelengkapanbt", "Validasi Buku Tanah", &FailedSaveSeen::strataScore};
+const SaveRoad mortgageScore{"MortgageScore", "savekelengkapanbt", "Validasi Buku Tanah", &FailedSaveSeen::mortgageScore};
+const SaveRoad surveyScore{"SurveyScore", "savekelengkapansu", "Validasi Surat Ukur", &FailedSaveSeen::surveyScore};
+const SaveRoad floorPlanScore{"FloorPlanScore", "savekelengkapansu", "Validasi Gambar Denah", &FailedSaveSeen::floorPlanScore};
 
 const QString bookDraftFailed = QStringLiteral("Buku tanah tidak berhasil disimpan ");
 const QString statementFailed = QStringLiteral("Surat pernyataan kesesuaian data tidak berhasil disimpan ");
+const QString scoreFailedText = QStringLiteral("Skor validasi gagal didimpan telah disimpan");
 
 const FailedSaveRow failedSaves[] = {
     {&landBookDraft, Fault::Status500, Told::Notice, bookDraftFailed + "(500)"},
@@ -324,6 +373,16 @@ const FailedSaveRow failedSaves[] = {
     {&floorPlanStatement, Fault::Status500, Told::Notice, statementFailed + "500"},
     {&floorPlanStatement, Fault::Status409, Told::Notice, statementFailed + "409"},
     {&floorPlanStatement, Fault::Dropped, Told::Notice, statementFailed + unanswered},
+    {&landBookScore, Fault::Status500, Told::Notice, scoreFailedText},
+    {&landBookScore, Fault::Status409, Told::Notice, scoreFailedText},
+    {&strataScore, Fault::Status500, Told::Notice, scoreFailedText},
+    {&strataScore, Fault::Status409, Told::Notice, scoreFailedText},
+    {&mortgageScore, Fault::Status500, Told::Notice, scoreFailedText},
+    {&mortgageScore, Fault::Status409, Told::Notice, scoreFailedText},
+    {&surveyScore, Fault::Status500, Told::Notice, scoreFailedText},
+    {&surveyScore, Fault::Status409, Told::Notice, scoreFailedText},
+    {&floorPlanScore, Fault::Status500, Told::Notice, scoreFailedText + " 500"},
+    {&floorPlanScore, Fault::Status409, Told::Notice, scoreFailedText + " 409"},
 };
 
 QJsonObject faultRule(const char* operation, Fault fault)
@@ -485,7 +544,7 @@ protected:
 
 const QStringList draftSaveFailed{"Gagal", bookDraftFailed + "(500)"};
 const QStringList reportFailed{"Gagal", "Laporan validasi tidak dapat dibuat (500)"};
-const QStringList scoreFailed{"Gagal", "Skor validasi gagal didimpan telah disimpan"};
+const QStringList scoreFailed{"Gagal", scoreFailedText};
 const QStringList scoreSaved{"Sukses", "Skor validasi telah disimpan"};
 
 // The draft's save answered first, the report's then, the score's last: three failures, or the
@@ -568,12 +627,12 @@ std::string rowName(const ::testing::TestParamInfo<FailedSaveRow>& info)
 INSTANTIATE_TEST_SUITE_P(Rows, FailedSaveSeen, ::testing::ValuesIn(failedSaves), rowName);
 
 // The keys stay where the officer pressed: Space on the save button of each draft and statement
-// step, as an officer presses it, and the save fails; the keys are on the step's save button
-// again (after the refusal's "Ok" where the page shows one), and the same key sends the save
-// again. Nothing the focus passes on the way is a control that leaves with the view it was in:
-// a screen reader says such a one as a push button with no name. A reader hears the failure
-// first and nothing of the step drawn again for it, and goes on from the save button as from
-// the control it was on.
+// step and of each captcha, as an officer presses it, and the save fails; the keys are on the
+// step's save button again (after the refusal's "Ok" where the page shows one), and the same key
+// sends the save again, the captcha's code as it was typed. Nothing the focus passes on the way
+// is a control that leaves with the view it was in: a screen reader says such a one as a push
+// button with no name. A reader hears the failure first and nothing of the step drawn again for
+// it, and goes on from the save button as from the control it was on.
 
 // The books' statements go back to the verification list when their save fails: the list takes
 // the keys as the step opens, and the save is one road away again, by the button that leads to
@@ -797,6 +856,12 @@ TEST_P(SaveKeysKept, SpaceOnTheSaveButtonAfterItsSaveFailedSendsItAgain)
         ASSERT_NO_FATAL_FAILURE(pressSave(sent + press - 1));
         ASSERT_NO_FATAL_FAILURE(keysBackOnSave([&] { expectHeardAfterTheFailure(heard, stepWords); }));
     }
+    // Nothing typed into the captcha's field: its code is as the officer typed it.
+    if (!typedCode.isEmpty()) {
+        auto* field = view()->findChild<QLineEdit*>("CaptchaInput");
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), typedCode);
+    }
     EXPECT_EQ(landings.passedThrough(), QStringList()) << "the focus passed through controls";
     noNamelessFocus();
 
@@ -813,9 +878,11 @@ TEST_P(SaveKeysKept, SpaceOnTheSaveButtonAfterItsSaveFailedSendsItAgain)
             keyboard.press(KeyboardKeys::tab);
         ASSERT_TRUE(waitUntil([&] { return keyFocus() != from && heard.focusTold(); })) << widgetName(keyFocus());
         ASSERT_TRUE(view()->isAncestorOf(keyFocus())) << "the keys left the step: " << widgetName(keyFocus());
-        const QString name = QAccessible::queryAccessibleInterface(keyFocus())->text(QAccessible::Name);
-        EXPECT_EQ(heard.heard(), QStringList{name});
-        EXPECT_EQ(heard.heardLate(), QStringList{name}) << "a reader a turn behind";
+        // The control by its labels, name and description, and no panel around it.
+        const QStringList alone
+            = AccessibleEventLog::readerSays(QAccessible::Focus, QAccessible::queryAccessibleInterface(keyFocus()), nullptr);
+        EXPECT_EQ(heard.heard(), alone);
+        EXPECT_EQ(heard.heardLate(), alone) << "a reader a turn behind";
         for (const QString& word : stepWords)
             EXPECT_FALSE(heard.heard().contains(word)) << word.toStdString();
     }

@@ -120,6 +120,11 @@ QWidget* buildCaptchaView(BookCheckState& state, CaptchaBox* captcha)
     const bool saved = state.results().scoreSaved && state.kind().captchaSavesOnce;
     input->setEnabled(!saved);
     validate->setEnabled(!saved && !state.results().scoreBusy);
+    // While the score is on its way the button, off, stands in for itself: the page holds the
+    // keys pressed on it (not the code's field, where Space would type) and gives them back to it
+    // when the save fails.
+    if (state.results().scoreBusy)
+        markStandIn(validate, validate->objectName());
     if (saved)
         centredCardLine(state.results().kind().scoreSaved.message, QStringLiteral("ScoreSavedLine"), card, column);
     nameCaptchaStep(view, captcha, input);

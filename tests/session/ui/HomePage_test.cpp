@@ -3,14 +3,20 @@
 #include "session/SessionFixture.h"
 #include "session/ui/CentredFlowLayout.h"
 #include "session/ui/HomePage.h"
+#include "search/ui/SearchDialog.h"
+#include "support/AccessibleEventLog.h"
 #include "support/Await.h"
 #include "support/FocusShown.h"
+#include "support/KeyWalk.h"
+#include "support/Keyboard.h"
 #include "support/ListViewDriving.h"
 #include "widgets/PageStack.h"
 
 #include <QApplication>
+#include <iterator>
 
 #include <QPushButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,14 +78,19 @@ TEST_F(HomePageTest, TilesInOrderOpenTheirPagesAndCloseBackToHome)
 }
 
 // The keyboard reaches the tiles with Tab, sees which one it is on, and opens it with Return,
-// Enter or Space.
+// Enter or Space. Back home by Alt+Left (from the page's search card), by a click on the page's
+// back arrow or by Space on it, the keys are on the tile that opened the page, which the next key
+// opens again; a reader hears the page's office and greeting once as the focus comes into it, and
+// the tile, and no control without a name.
 TEST_F(HomePageTest, TilesShowTheFocusAndOpenOnReturnEnterOrSpace)
 {
-    store.secrets["access_token"] = profileToken("Sri Wahyuni", "Kantor Pertanahan Kota Arunika");
+    const QString office = QStringLiteral("Kantor Pertanahan Kota Arunika");
+    store.secrets["access_token"] = profileToken("Sri Wahyuni", office);
     SignedInApp shell;
     HomePage* home = openHome(shell);
     shell.activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return shell.isActiveWindow(); }));
+    ASSERT_TRUE(waitUntil([&] { return shell.isActiveWindow() && QGuiApplication::focusWindow() == shell.windowHandle(); }));
+    ASSERT_TRUE(waitUntil([&] { return home->profileLoaded(); }));
     HomeTile* first = home->tiles().first();
     const QImage plain = FocusShown::windowPixelsRound(first);
     home->setFocus();
@@ -89,16 +100,77 @@ TEST_F(HomePageTest, TilesShowTheFocusAndOpenOnReturnEnterOrSpace)
     EXPECT_GE(FocusShown::weakestChangeAcrossTheEdge(drawn, FocusShown::controlIn(first)), 3.0)
         << "the focus shows as a ring all round the tile";
 
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        SCOPED_TRACE(key);
-        first->setFocus();
-        pressKey(first, key);
-        spin(10);
+    enum class Back { AltLeft, ArrowClicked, SpaceOnArrow };
+    const struct {
+        const char* what;
+        int open;
+        Back back;
+    } rounds[] = {
+        {"Return, back by Alt+Left", Qt::Key_Return, Back::AltLeft},
+        {"Enter, back by a click on the arrow", Qt::Key_Enter, Back::ArrowClicked},
+        {"Space, back by Space on the arrow", Qt::Key_Space, Back::SpaceOnArrow},
+    };
+    Keyboard keyboard;
+    for (int round = 0; round < int(std::size(rounds)); ++round) {
+        SCOPED_TRACE(rounds[round].what);
+        HomeTile* tile = home->tiles().at(round);
+        // The next tile along, from the one the keys came back to.
+        if (round > 0)
+            ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Tab));
+        ASSERT_EQ(keyFocus(), tile) << "the keys are on " << widgetName(keyFocus());
+        pressKey(tile, rounds[round].open);
         ASSERT_EQ(shell.stack()->depth(), 2);
-        shell.stack()->top()->findChild<QPushButton*>()->click();
-        spin(10);
-        ASSERT_EQ(shell.stack()->top(), home);
+        QWidget* page = shell.stack()->top();
+        // The page opens with its search card, which has the keys.
+        ASSERT_TRUE(waitUntil([&] {
+            SearchDialog* card = SearchDialog::openOver(page);
+            return card && card->isAncestorOf(keyFocus());
+        })) << "the keys are on " << widgetName(keyFocus());
+        QAbstractButton* arrow = nullptr;
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (b->accessibleName() == QStringLiteral("Kembali ke beranda"))
+                arrow = b;
+        ASSERT_TRUE(arrow);
+        if (rounds[round].back != Back::AltLeft) {
+            // Escape closes the card; the keys stay on the page.
+            ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::escape));
+            ASSERT_TRUE(waitUntil([&] { return !SearchDialog::openOver(page) && page->isAncestorOf(keyFocus()); }))
+                << "the keys are on " << widgetName(keyFocus());
+        }
+        AccessibleEventLog heard;
+        switch (rounds[round].back) {
+        case Back::AltLeft:
+            ASSERT_NO_FATAL_FAILURE(keyboard.chord({KeyboardKeys::alt}, KeyboardKeys::left));
+            break;
+        case Back::ArrowClicked:
+            QTest::mouseClick(arrow, Qt::LeftButton);
+            break;
+        case Back::SpaceOnArrow:
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == arrow; }, "the back arrow"));
+            ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::space));
+            break;
+        }
+        ASSERT_EQ(shell.stack()->top(), home) << "back home";
+        ASSERT_TRUE(waitUntil([&] { return keyFocus() == tile && heard.focusTold(); }))
+            << "the keys are on " << widgetName(keyFocus());
+        // A reader that keeps up names the page the focus came into, once, with its office.
+        const QStringList said = heard.heard();
+        EXPECT_EQ(heard.timesHeard(office), 1) << said.join(" | ").toStdString();
+        EXPECT_EQ(heard.timesHeard(QStringLiteral("Selamat datang, Sri Wahyuni")), 1) << said.join(" | ").toStdString();
+        EXPECT_EQ(said.count(tile->text()), 1) << said.join(" | ").toStdString();
+        // One a turn behind finds the page it came from gone and says the tile alone; nothing twice.
+        const QStringList late = heard.heardLate();
+        EXPECT_LE(heard.timesHeard(office, true), 1) << late.join(" | ").toStdString();
+        EXPECT_LE(heard.timesHeard(QStringLiteral("Selamat datang, Sri Wahyuni"), true), 1) << late.join(" | ").toStdString();
+        EXPECT_EQ(late.count(tile->text()), 1) << late.join(" | ").toStdString();
+        for (const HeardEvent& e : heard.events)
+            if (e.type == QAccessible::Focus)
+                EXPECT_FALSE(e.name.trimmed().isEmpty()) << "a control of role " << e.role << " told focused with no name";
     }
+    // The last tile the keys came back to opens again.
+    pressKey(keyFocus(), Qt::Key_Return);
+    ASSERT_EQ(shell.stack()->depth(), 2);
+    EXPECT_NE(shell.stack()->top(), home);
 }
 
 TEST_F(HomePageTest, GreetingWithoutANameWhenTheTokenGivesNone)

@@ -405,8 +405,9 @@ TEST_F(ScreenReaderLogin, TheHomePageSaysTheOfficeOnceAsItOpens)
     }
 }
 
-// Back on the home page by keys, from a check page that opened with its search card: the page
-// says the office once, as its label.
+// Back on the home page by keys, from a check page that opened with its search card: the keys
+// are on the tile that opened the page, and the page, which the focus comes into, says the
+// office once, as its label.
 TEST_F(ScreenReaderLogin, TheHomePageSaysTheOfficeOnceAsTheKeysComeBack)
 {
     const QString office = QStringLiteral("Kantor Pertanahan Kota Arunika");
@@ -423,7 +424,10 @@ TEST_F(ScreenReaderLogin, TheHomePageSaysTheOfficeOnceAsTheKeysComeBack)
     AccessibleEventLog log;
     ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Left, Qt::AltModifier));
     ASSERT_EQ(app.signedIn()->stack()->top(), home) << "Back leads home";
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == home && log.focusTold(); }));
+    HomeTile* tile = home->tiles().first();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == tile && log.focusTold(); }))
+        << "the keys are on " << widgetName(keyFocus());
+    EXPECT_TRUE(log.heard().contains(tile->text())) << saidLines(log.heard());
     EXPECT_EQ(log.timesHeard(office), 1) << saidLines(log.heard());
     EXPECT_EQ(log.timesHeard(office, true), 1) << "read late, " << saidLines(log.heardLate());
 }

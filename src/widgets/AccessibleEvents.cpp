@@ -319,12 +319,17 @@ QObject* focusToldTo()
     return lastFocused ? lastFocused.data() : unheardFocus.data();
 }
 
-void giveFocusUntold(QWidget* widget)
+void withFocusUntold(const std::function<void()>& work)
 {
     const bool outer = givingFocusUntold;
     givingFocusUntold = true;
-    widget->setFocus(Qt::OtherFocusReason);
+    work();
     givingFocusUntold = outer;
+}
+
+void giveFocusUntold(QWidget* widget)
+{
+    withFocusUntold([widget] { widget->setFocus(Qt::OtherFocusReason); });
 }
 
 void giveFocusInPlace(QWidget* widget)

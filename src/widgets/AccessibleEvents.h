@@ -48,6 +48,9 @@ QObject* focusToldTo();
 // is told from there.
 void giveFocusUntold(QWidget* widget);
 
+// Runs `work` with every move of the keys it makes kept from assistive technology.
+void withFocusUntold(const std::function<void()>& work);
+
 // Gives the widget the keys in place of the control a screen reader is on, the same control of
 // the drawing before (its step drawn again): where the two read alike (role, name, description,
 // value, state), the reader is still there and nothing is told; else the focus is told.

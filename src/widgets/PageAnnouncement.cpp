@@ -111,6 +111,19 @@ bool announcePage(QWidget* page)
     return true;
 }
 
+QString panelWords(QWidget* page)
+{
+    QStringList words{page->accessibleName()};
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        const QString text = label->text().trimmed();
+        if (label->isVisibleTo(page) && !label->buddy() && !text.isEmpty() && !words.contains(text)
+            && !page->accessibleName().contains(text))
+            words.append(text);
+    }
+    words.removeAll(QString());
+    return words.join(u'\n');
+}
+
 void announce(QWidget* window, const QString& words)
 {
     if (!window || words.isEmpty() || !window->isVisible())

@@ -35,6 +35,10 @@ void renamePage(QWidget* page, const QString& title, const QStringList& shown = 
 // What announcePage says for the page.
 QString pageWords(QWidget* page);
 
+// What a screen reader says of the page as a panel the focus comes into: its name, then the
+// texts of its labels that label no control.
+QString panelWords(QWidget* page);
+
 // Says the words through the window's announcer, as announcePage says a page: heard by a screen
 // reader, nothing shown on screen. Nothing for a window not on screen or no words.
 void announce(QWidget* window, const QString& words);

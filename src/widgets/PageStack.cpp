@@ -1,7 +1,18 @@
 #include "widgets/PageStack.h"
 
-#include <QApplication>
+#include "widgets/AccessibleEvents.h"
 #include "widgets/Accessibility.h"
+#include "widgets/PageAnnouncement.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// How long the keys given back on a closed page's way home wait, untold, for the page to go.
+constexpr int closedPageMomentMs = 500;
+
+} // namespace
 
 PageStack::PageStack(QWidget* parent)
     : QStackedWidget(parent)
@@ -33,22 +44,47 @@ void PageStack::pop()
     if (count() <= 1)
         return;
     QWidget* page = widget(count() - 1);
-    // The keys go on on the page beneath, as they went on the closed one.
+    QWidget* beneath = widget(count() - 2);
+    // The keys go on on the page beneath, as they went on the closed one: on the control that
+    // had them as the closed page came (the tile that opened it), else on the page itself.
     QWidget* focused = QApplication::focusWidget();
     const bool hadKeys = focused && (focused == page || page->isAncestorOf(focused));
     const QPointer<QWidget> keysBeneath = m_keysBeneath.take(page);
-    removeWidget(page);
-    page->hide();
-    page->deleteLater();
-    setCurrentIndex(count() - 1);
-    if (hadKeys) {
-        QWidget* beneath = currentWidget();
-        if (keysBeneath && beneath->isAncestorOf(keysBeneath) && keysBeneath->isVisibleTo(beneath)
-            && keysBeneath->isEnabled())
+    const bool backToControl = hadKeys && keysBeneath && beneath->isAncestorOf(keysBeneath)
+                               && keysBeneath->isVisibleTo(beneath) && keysBeneath->isEnabled();
+    const auto close = [&] {
+        removeWidget(page);
+        page->hide();
+        setCurrentIndex(count() - 1);
+    };
+    if (backToControl) {
+        // Told to a screen reader once the closed page is gone, a reader names the page a
+        // control lies on only while the control it leaves is there to compare with, and it reads
+        // over the bus after the program, the closed page gone by then or not. Told after it,
+        // the control is heard alone, and the page beneath is said with it, once. Where the
+        // closed page outlives a moment (a loop of its own holds its deletion), told then,
+        // against the control the reader is still on.
+        Accessibility::withFocusUntold([&] {
+            close();
             keysBeneath->setFocus(Qt::OtherFocusReason);
-        else
+        });
+        const auto tellBack = [beneath = QPointer<QWidget>(beneath), keysBeneath] {
+            if (!keysBeneath || !keysBeneath->hasFocus() || Accessibility::focusToldTo() == keysBeneath)
+                return;
+            const bool readerOnNothing = !Accessibility::focusToldTo();
+            Accessibility::tellFocusOn(keysBeneath);
+            if (readerOnNothing && beneath)
+                Accessibility::announce(beneath->window(), Accessibility::panelWords(beneath));
+        };
+        // Queued: a widget says it is destroyed before its children go.
+        connect(page, &QObject::destroyed, keysBeneath, tellBack, Qt::QueuedConnection);
+        QTimer::singleShot(closedPageMomentMs, keysBeneath, tellBack);
+    } else {
+        close();
+        if (hadKeys)
             beneath->setFocus();
     }
+    page->deleteLater();
     Q_EMIT topChanged(currentWidget());
 }
 

@@ -153,15 +153,16 @@ TEST_F(HomePageTest, TilesShowTheFocusAndOpenOnReturnEnterOrSpace)
         ASSERT_EQ(shell.stack()->top(), home) << "back home";
         ASSERT_TRUE(waitUntil([&] { return keyFocus() == tile && heard.focusTold(); }))
             << "the keys are on " << widgetName(keyFocus());
-        // A reader that keeps up names the page the focus came into, once, with its office.
+        // A reader that keeps up hears the tile and the page it is on, once, with its office.
         const QStringList said = heard.heard();
         EXPECT_EQ(heard.timesHeard(office), 1) << said.join(" | ").toStdString();
         EXPECT_EQ(heard.timesHeard(QStringLiteral("Selamat datang, Sri Wahyuni")), 1) << said.join(" | ").toStdString();
         EXPECT_EQ(said.count(tile->text()), 1) << said.join(" | ").toStdString();
-        // One a turn behind finds the page it came from gone and says the tile alone; nothing twice.
+        // One a turn behind, which finds the page it came from gone, hears the same: the page's
+        // words come whether or not a reader can still compare the tile with where it was.
         const QStringList late = heard.heardLate();
-        EXPECT_LE(heard.timesHeard(office, true), 1) << late.join(" | ").toStdString();
-        EXPECT_LE(heard.timesHeard(QStringLiteral("Selamat datang, Sri Wahyuni"), true), 1) << late.join(" | ").toStdString();
+        EXPECT_EQ(heard.timesHeard(office, true), 1) << late.join(" | ").toStdString();
+        EXPECT_EQ(heard.timesHeard(QStringLiteral("Selamat datang, Sri Wahyuni"), true), 1) << late.join(" | ").toStdString();
         EXPECT_EQ(late.count(tile->text()), 1) << late.join(" | ").toStdString();
         for (const HeardEvent& e : heard.events)
             if (e.type == QAccessible::Focus)

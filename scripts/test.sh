@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the application and every test are built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, the application is started, every test
-# runs, then the bounded fuzz runs. LUMORA_SKIP_SANITIZE=1 runs the tests in the normal build instead.
+# runs, and the bounded fuzz run goes on beside the tests. LUMORA_SKIP_SANITIZE=1 runs the tests
+# in the normal build instead.
 # The run ends with the count of the tests, "N passed, N failed" alone on a line (the gtest tests
 # inside each test program, scripts/test-count.py), and whether the fuzz phase ran; it exits
 # non-zero when anything failed.
@@ -27,10 +28,43 @@ phase() {
   time "$@"
 }
 
+# The bounded fuzz run (its build, then its fuzzing) goes on beside the tests, which mostly wait
+# for the stand-in's answers and the roads' time limits: one after the other they cost a seventh
+# of a cold run on two cores. Its output is shown once the tests are done.
+fuzz_pid=
+fuzz_out=$(mktemp)
+start_fuzz() {
+  if [ ! -x "$root/scripts/fuzz.sh" ]; then
+    fuzz="fuzz phase: not run (no scripts/fuzz.sh)"
+  elif [ "${LUMORA_SKIP_FUZZ:-0}" = 1 ]; then
+    fuzz="fuzz phase: not run (LUMORA_SKIP_FUZZ=1)"
+  else
+    fuzz="fuzz phase: ran, failed"
+    phase fuzz bash "$root/scripts/fuzz.sh" > "$fuzz_out" 2>&1 &
+    fuzz_pid=$!
+  fi
+}
+finish_fuzz() {
+  [ -n "$fuzz_pid" ] || return 0
+  local rc=0
+  wait "$fuzz_pid" || rc=$?
+  fuzz_pid=
+  cat "$fuzz_out"
+  if [ "$rc" = 0 ]; then
+    fuzz="fuzz phase: ran, passed"
+  fi
+  return "$rc"
+}
+
 # The count of the tests and the fuzz phase's outcome, whatever ended the run.
 tests_log=
 fuzz="fuzz phase: not run"
 summary() {
+  # A fuzz run still going ends before the summary: it is bounded in time.
+  if [ -n "$fuzz_pid" ]; then
+    wait "$fuzz_pid" || true
+  fi
+  rm -f "$fuzz_out"
   if [ -n "$tests_log" ] && [ -f "$tests_log" ]; then
     python3 "$root/scripts/test-count.py" "$tests_log"
   else
@@ -54,6 +88,7 @@ if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
     phase "application start" bash "$root/scripts/start-check.sh" "$root/build-asan/src/lumora"
   tests_log=$root/build-asan/Testing/Temporary/LastTest.log
   rm -f "$tests_log"
+  start_fuzz
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$test_jobs" || tests_rc=$?
 else
@@ -62,19 +97,13 @@ else
   phase "application start" bash "$root/scripts/start-check.sh" "$root/build/src/lumora"
   tests_log=$root/build/Testing/Temporary/LastTest.log
   rm -f "$tests_log"
+  start_fuzz
   phase tests ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" || tests_rc=$?
 fi
 
+fuzz_rc=0
+finish_fuzz || fuzz_rc=$?
 if [ "$tests_rc" != 0 ]; then
-  fuzz="fuzz phase: not run (tests failed)"
   exit "$tests_rc"
 fi
-if [ ! -x "$root/scripts/fuzz.sh" ]; then
-  fuzz="fuzz phase: not run (no scripts/fuzz.sh)"
-elif [ "${LUMORA_SKIP_FUZZ:-0}" = 1 ]; then
-  fuzz="fuzz phase: not run (LUMORA_SKIP_FUZZ=1)"
-else
-  fuzz="fuzz phase: ran, failed"
-  phase fuzz bash "$root/scripts/fuzz.sh"
-  fuzz="fuzz phase: ran, passed"
-fi
+exit "$fuzz_rc"

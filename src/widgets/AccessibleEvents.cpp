@@ -39,7 +39,8 @@ bool isOrIsInside(const QObject* object, const QObject* ancestor)
 // and whether it is letting it go now.
 QPointer<QObject> letFocusGo;
 bool lettingFocusGo = false;
-// Where the keys went while no assistive technology listened, until a focus is told.
+// Where the keys went while no assistive technology listened, until a focus is told: a reader
+// that comes starts there, and once told it is on what it was told of (gone or not).
 QPointer<QObject> unheardFocus;
 // Keys being given with nothing told (giveFocusUntold).
 bool givingFocusUntold = false;
@@ -186,6 +187,7 @@ void guardEvent(QAccessibleEvent* event)
         const bool sentAhead = focusSentAhead && object == lastFocused;
         focusSentAhead = false;
         lastFocused = object;
+        unheardFocus = nullptr;
         if (!sentAhead)
             passOn(event);
         return;
@@ -203,6 +205,7 @@ void guardEvent(QAccessibleEvent* event)
     if (caret && object && object == QApplication::focusWidget() && object != lastFocused) {
         QAccessibleEvent focus(object, QAccessible::Focus);
         lastFocused = object;
+        unheardFocus = nullptr;
         focusSentAhead = true;
         passOn(&focus);
     }

@@ -60,21 +60,24 @@ public:
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             // Sent ahead of a shortcut's own event, which says nothing of a repeat.
-            m_repeating = static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+            m_repeating = isRepeat(static_cast<const QKeyEvent*>(event));
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<const QKeyEvent*>(event);
-            m_repeating = key->isAutoRepeat();
+            m_repeating = isRepeat(key);
             if (isReaderModifier(key->key()))
                 m_held.insert(key->key());
             break;
         }
-        case QEvent::KeyRelease:
-            if (!static_cast<const QKeyEvent*>(event)->isAutoRepeat()) {
-                m_held.remove(static_cast<const QKeyEvent*>(event)->key());
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            m_released = {key->key(), key->timestamp()};
+            if (!key->isAutoRepeat()) {
+                m_held.remove(key->key());
                 m_repeating = false;
             }
             break;
+        }
         case QEvent::ApplicationDeactivate:
             // Its release goes to another program.
             m_held.clear();
@@ -95,9 +98,24 @@ protected:
     }
 
 private:
+    struct Released {
+        int key = 0;
+        quint64 time = 0;
+    };
+    // A held key repeats as a release and a press the display gives one time. The X11 platform
+    // marks both as a repeat only when the press has reached the program as it handles the
+    // release; else neither is marked, and the press's time tells it from a second press, which
+    // no hand makes in the millisecond it let the key go. A key with no time (0) is no repeat.
+    bool isRepeat(const QKeyEvent* key) const
+    {
+        return key->isAutoRepeat()
+            || (key->timestamp() != 0 && key->key() == m_released.key && key->timestamp() == m_released.time);
+    }
+
     static inline QPointer<HeldKeys> s_keys;
     QSet<int> m_held;
     bool m_repeating = false;
+    Released m_released;
 };
 
 void followHeldKeysFromTheStart()
@@ -146,7 +164,8 @@ bool acts(const QObject* watched, const QEvent* event, const QWidget* readsOnly)
         if (keys)
             keys->follow(event);
         // A key held down comes again and again, as repeats: it was pressed once.
-        return !key->isAutoRepeat() && !(keys && keys->readerHeld()) && !onlyMovesOrReads(key->key());
+        const bool repeat = keys ? keys->repeating() : key->isAutoRepeat();
+        return !repeat && !(keys && keys->readerHeld()) && !onlyMovesOrReads(key->key());
     }
     default:
         return false;

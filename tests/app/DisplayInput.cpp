@@ -82,6 +82,37 @@ void DisplayInput::press(const char* keyName)
     key(XStringToKeysym(keyName), false);
 }
 
+void DisplayInput::down(const char* keyName)
+{
+    Display* d = inputDisplay(m_display);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, XStringToKeysym(keyName)), True, CurrentTime);
+    XSync(d, False);
+}
+
+void DisplayInput::up(const char* keyName)
+{
+    Display* d = inputDisplay(m_display);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, XStringToKeysym(keyName)), False, CurrentTime);
+    XSync(d, False);
+}
+
+void DisplayInput::send(unsigned long window, const char* keyName, bool press, unsigned long time)
+{
+    Display* d = inputDisplay(m_display);
+    XKeyEvent key{};
+    key.type = press ? KeyPress : KeyRelease;
+    key.display = d;
+    key.window = window;
+    key.root = DefaultRootWindow(d);
+    key.time = time;
+    key.keycode = XKeysymToKeycode(d, XStringToKeysym(keyName));
+    key.same_screen = True;
+    XEvent event{};
+    event.xkey = key;
+    XSendEvent(d, window, False, press ? KeyPressMask : KeyReleaseMask, &event);
+    XSync(d, False);
+}
+
 void DisplayInput::movePointer(int x, int y)
 {
     Display* d = inputDisplay(m_display);

@@ -5,8 +5,9 @@
 
 // A client of an X display that types on it and moves its pointer as its keyboard and mouse do
 // (the XTest extension: the server takes them as its own devices' and hands the keys to the
-// window that has the display's input focus), and tells where that focus is. Its X code stays
-// in its own file, as WindowCloser's does.
+// window that has the display's input focus, repeating a key held down), sends a window key
+// events of its own, and tells where that focus is. Its X code stays in its own file, as
+// WindowCloser's does.
 class DisplayInput {
 public:
     // Connects to the display; throws when it cannot be opened or has no XTest extension.
@@ -21,6 +22,12 @@ public:
     void type(const QString& text);
     // One key pressed and let go, by its X name ("Tab", "Return").
     void press(const char* keyName);
+    // A key pressed, or let go, by its X name.
+    void down(const char* keyName);
+    void up(const char* keyName);
+    // A key's press or release sent to the window with the time given (XSendEvent): the server
+    // repeats nothing, and the window takes it as it takes the keyboard's.
+    void send(unsigned long window, const char* keyName, bool press, unsigned long time);
     // The pointer moved to that point of the screen.
     void movePointer(int x, int y);
 

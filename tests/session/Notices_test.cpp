@@ -1,5 +1,6 @@
 #include "support/Await.h"
 #include "support/Keyboard.h"
+#include "support/RunAlone.h"
 
 #include "session/ui/Notices.h"
 
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
@@ -148,13 +148,14 @@ TEST(Notices, EveryNoticeIsShownInItsTurnForItsFullTime)
 
 // A key that only moves or reads leaves the notice on screen its time: the officer finds his
 // way, or a screen reader says the notice again. A press that acts gives the next its place, once
-// for one press, wherever in the window it lands; a click on the card only reads it.
+// for one press however long it is held, wherever in the window it lands; a click on the card
+// only reads it.
 TEST(Notices, OnlyAPressThatActsEndsANoticesTime)
 {
     struct Press {
         const char* name;
         std::function<void(QWidget*)> press;
-        bool acts;
+        int ends; // the notices it ends
     };
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         return [k, m](QWidget* at) { QTest::keyClick(at, k, m); };
@@ -166,50 +167,70 @@ TEST(Notices, OnlyAPressThatActsEndsANoticesTime)
             QTest::keyRelease(at, held);
         };
     };
+    // The keys of the keyboard go to the window in front.
+    const auto inFront = [](QWidget* at) {
+        QApplication::setActiveWindow(at->window());
+        return waitUntil([&] { return QGuiApplication::focusWindow() == at->window()->windowHandle(); });
+    };
     // Held down through three repeats, as the platform hands a held key to the window in front;
     // one that fires a shortcut fires it again at each repeat.
-    const auto heldDown = [](const KeyboardKey& k, bool firesAShortcut) {
-        return [k, firesAShortcut](QWidget* at) {
+    const auto heldDown = [inFront](const KeyboardKey& k, bool firesAShortcut,
+                                    Keyboard::FirstRepeat first = Keyboard::FirstRepeat::Marked) {
+        return [inFront, k, firesAShortcut, first](QWidget* at) {
             int fired = 0;
             std::unique_ptr<QShortcut> shortcut;
             if (firesAShortcut) {
                 shortcut = std::make_unique<QShortcut>(QKeySequence(k.key), at->window());
                 QObject::connect(shortcut.get(), &QShortcut::activated, [&] { ++fired; });
             }
-            QApplication::setActiveWindow(at->window());
-            ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == at->window()->windowHandle(); }));
-            ASSERT_NO_FATAL_FAILURE(Keyboard().hold(k, 3));
+            ASSERT_TRUE(inFront(at));
+            ASSERT_NO_FATAL_FAILURE(Keyboard().hold(k, 3, first));
             EXPECT_EQ(fired, firesAShortcut ? 4 : 0);
         };
     };
     const Press presses[] = {
-        {"Control alone", key(Qt::Key_Control), false},
-        {"Shift alone", key(Qt::Key_Shift), false},
-        {"Alt alone", key(Qt::Key_Alt), false},
-        {"Insert", key(Qt::Key_Insert), false},
-        {"Caps Lock", key(Qt::Key_CapsLock), false},
-        {"Tab", key(Qt::Key_Tab), false},
-        {"Shift+Tab", key(Qt::Key_Backtab, Qt::ShiftModifier), false},
-        {"Down", key(Qt::Key_Down), false},
-        {"Left", key(Qt::Key_Left), false},
-        {"Home", key(Qt::Key_Home), false},
-        {"End", key(Qt::Key_End), false},
-        {"Page Down", key(Qt::Key_PageDown), false},
-        {"Control+Home", key(Qt::Key_Home, Qt::ControlModifier), false},
-        {"the reader's Insert+T", withHeld(Qt::Key_Insert, Qt::Key_T), false},
-        {"the reader's Caps Lock+Space", withHeld(Qt::Key_CapsLock, Qt::Key_Space), false},
-        {"Space", key(Qt::Key_Space), true},
-        {"Return", key(Qt::Key_Return), true},
-        {"Escape", key(Qt::Key_Escape), true},
-        {"a letter typed", key(Qt::Key_A), true},
+        {"Control alone", key(Qt::Key_Control), 0},
+        {"Shift alone", key(Qt::Key_Shift), 0},
+        {"Alt alone", key(Qt::Key_Alt), 0},
+        {"Insert", key(Qt::Key_Insert), 0},
+        {"Caps Lock", key(Qt::Key_CapsLock), 0},
+        {"Tab", key(Qt::Key_Tab), 0},
+        {"Shift+Tab", key(Qt::Key_Backtab, Qt::ShiftModifier), 0},
+        {"Down", key(Qt::Key_Down), 0},
+        {"Left", key(Qt::Key_Left), 0},
+        {"Home", key(Qt::Key_Home), 0},
+        {"End", key(Qt::Key_End), 0},
+        {"Page Down", key(Qt::Key_PageDown), 0},
+        {"Control+Home", key(Qt::Key_Home, Qt::ControlModifier), 0},
+        {"the reader's Insert+T", withHeld(Qt::Key_Insert, Qt::Key_T), 0},
+        {"the reader's Caps Lock+Space", withHeld(Qt::Key_CapsLock, Qt::Key_Space), 0},
+        {"Space", key(Qt::Key_Space), 1},
+        {"Return", key(Qt::Key_Return), 1},
+        {"Escape", key(Qt::Key_Escape), 1},
+        {"a letter typed", key(Qt::Key_A), 1},
         {"a letter after the reader's key let go", [](QWidget* at) {
              QTest::keyPress(at, Qt::Key_Insert);
              QTest::keyRelease(at, Qt::Key_Insert);
              QTest::keyClick(at, Qt::Key_A);
-         }, true},
-        {"a click", [](QWidget* at) { QTest::mouseClick(at, Qt::LeftButton); }, true},
-        {"Backspace held down", heldDown(KeyboardKeys::backspace, false), true},
-        {"a shortcut's key held down", heldDown(KeyboardKeys::f5, true), true},
+         }, 1},
+        {"a click", [](QWidget* at) { QTest::mouseClick(at, Qt::LeftButton); }, 1},
+        {"Backspace held down", heldDown(KeyboardKeys::backspace, false), 1},
+        {"a shortcut's key held down", heldDown(KeyboardKeys::f5, true), 1},
+        {"Backspace held down, its first repeat unmarked",
+         heldDown(KeyboardKeys::backspace, false, Keyboard::FirstRepeat::Unmarked), 1},
+        {"a shortcut's key held down, its first repeat unmarked",
+         heldDown(KeyboardKeys::f5, true, Keyboard::FirstRepeat::Unmarked), 1},
+        {"Backspace pressed again once let go", [inFront](QWidget* at) {
+             ASSERT_TRUE(inFront(at));
+             Keyboard keyboard;
+             keyboard.press(KeyboardKeys::backspace);
+             keyboard.press(KeyboardKeys::backspace);
+         }, 2},
+        // QTest gives its keys no time.
+        {"Space clicked twice by a test tool", [](QWidget* at) {
+             QTest::keyClick(at, Qt::Key_Space);
+             QTest::keyClick(at, Qt::Key_Space);
+         }, 2},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.name);
@@ -222,8 +243,9 @@ TEST(Notices, OnlyAPressThatActsEndsANoticesTime)
         showNotice(w.page, NoticeKind::Failure, "Gagal", "kedua");
         showNotice(w.page, NoticeKind::Success, "Sukses", "ketiga");
         p.press(inner);
-        EXPECT_EQ(w.shown(), p.acts ? "Gagal: kedua" : "Gagal: pertama");
-        EXPECT_EQ(w.turns().size(), p.acts ? 2 : 3) << "nothing dropped";
+        const char* const shown[] = {"Gagal: pertama", "Gagal: kedua", "Sukses: ketiga"};
+        EXPECT_EQ(w.shown(), shown[p.ends]);
+        EXPECT_EQ(w.turns().size(), 3 - p.ends) << "nothing dropped";
     }
 
     Window w;
@@ -245,21 +267,9 @@ TEST(Notices, TheReadersKeysAreFollowedFromTheApplicationsStart)
 {
     for (const char* test : {"DISABLED_InsertHeldBeforeTheFirstNotice", "DISABLED_AShortcutFirstOfAll"}) {
         SCOPED_TRACE(test);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kFreshApplication), QStringLiteral("1"));
-        // The child runs its one test whichever shard of the suite this one is.
-        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        const QString name = QStringLiteral("Notices.") + QString::fromLatin1(test);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=") + name, QStringLiteral("--gtest_also_run_disabled_tests")});
-        ASSERT_TRUE(child.waitForFinished(kHangGuardMs));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_TRUE(child.exitCode() == 0 && output.contains(QStringLiteral("[       OK ] ") + name))
-            << output.toStdString();
+        const AloneRun run = runAlone(QStringLiteral("Notices.") + QString::fromLatin1(test),
+                                      {{QString::fromLatin1(kFreshApplication), QStringLiteral("1")}});
+        EXPECT_TRUE(run.passed) << run.output.toStdString();
     }
 }
 

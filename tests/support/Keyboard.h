@@ -2,6 +2,7 @@
 
 #include "support/Await.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
@@ -18,6 +19,12 @@ class QWindowSystemInterface {
 public:
     static bool handleExtendedKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                                        quint32 nativeScanCode, quint32 nativeVirtualKey, quint32 nativeModifiers,
+                                       const QString& text = QString(), bool autorepeat = false, ushort count = 1,
+                                       bool tryShortcutOverride = true);
+    // The same with the time the display gave the key.
+    static bool handleExtendedKeyEvent(QWindow* window, ulong timestamp, QEvent::Type type, int key,
+                                       Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
+                                       quint32 nativeVirtualKey, quint32 nativeModifiers,
                                        const QString& text = QString(), bool autorepeat = false, ushort count = 1,
                                        bool tryShortcutOverride = true);
 };
@@ -55,9 +62,12 @@ inline const KeyboardKey f5{71, Qt::Key_F5, Qt::Key_F5, {}, {}};
 // one release per key, each with the modifiers held before it (the press of Control carries
 // none, the press of Shift after it carries Control), the logical key and text of the moment
 // (Tab with Shift held is Backtab, Control with a letter gives its control character); a key
-// held down repeats as release and press pairs, each marked as a repeat.
+// held down repeats as release and press pairs, each marked as a repeat, or its first as the
+// platform hands it when the press had not come in as it took the release: a release and a
+// press of one time, neither marked.
 class Keyboard {
 public:
+    enum class FirstRepeat { Marked, Unmarked };
     // The scan codes the events carry: the key's own, none (a tool that posts key events), or
     // one for every key (a platform that tells no keys apart).
     enum class ScanCodes { OfTheKey, None, OneForAll };
@@ -73,9 +83,15 @@ public:
             send(QEvent::KeyPress, k, true);
         }
     }
-    void hold(const KeyboardKey& k, int repeats)
+    void hold(const KeyboardKey& k, int repeats, FirstRepeat first = FirstRepeat::Marked)
     {
         down(k);
+        if (first == FirstRepeat::Unmarked && repeats > 0) {
+            const ulong time = ulong(QDeadlineTimer::current().deadline());
+            send(QEvent::KeyRelease, k, false, time);
+            send(QEvent::KeyPress, k, false, time);
+            --repeats;
+        }
         repeat(k, repeats);
         up(k);
     }
@@ -106,7 +122,8 @@ private:
     ScanCodes m_codes;
     Qt::KeyboardModifiers m_held;
 
-    void send(QEvent::Type type, const KeyboardKey& k, bool autoRepeat = false)
+    // The time 0 leaves it to the window-system interface's clock.
+    void send(QEvent::Type type, const KeyboardKey& k, bool autoRepeat = false, ulong time = 0)
     {
         QWindow* window = QGuiApplication::focusWindow();
         ASSERT_TRUE(window) << "no window has the keyboard";
@@ -115,8 +132,12 @@ private:
         if ((m_held & Qt::ControlModifier) && text.size() == 1 && text.at(0).isLetter())
             text = QString(QChar(text.at(0).toUpper().unicode() - u'A' + 1));
         const quint32 scanCode = m_codes == ScanCodes::OfTheKey ? k.scanCode : m_codes == ScanCodes::None ? 0 : 1;
-        QWindowSystemInterface::handleExtendedKeyEvent(window, type, shifted ? k.shiftedKey : k.key, m_held,
-                                                       scanCode, 0, 0, text, autoRepeat);
+        const int key = shifted ? k.shiftedKey : k.key;
+        if (time != 0)
+            QWindowSystemInterface::handleExtendedKeyEvent(window, time, type, key, m_held, scanCode, 0, 0, text,
+                                                           autoRepeat);
+        else
+            QWindowSystemInterface::handleExtendedKeyEvent(window, type, key, m_held, scanCode, 0, 0, text, autoRepeat);
         if (k.modifier != Qt::NoModifier)
             m_held.setFlag(k.modifier, type == QEvent::KeyPress);
         spin(1);

@@ -167,7 +167,9 @@ QPalette palette(QColor accent, bool dark)
     p.setColor(QPalette::ToolTipText, text);
     p.setColor(QPalette::PlaceholderText, dark ? QColor(0x9e, 0x9e, 0x9e) : QColor(0x75, 0x75, 0x75));
     p.setColor(QPalette::Highlight, accent);
-    p.setColor(QPalette::HighlightedText, accent.lightness() > 150 ? Qt::black : Qt::white);
+    // Black or white, whichever reads on the accent: an amber row's white text stood 1.8:1.
+    p.setColor(QPalette::HighlightedText,
+               contrast(accent, Qt::black) >= contrast(accent, Qt::white) ? Qt::black : Qt::white);
     p.setColor(QPalette::Link, accent);
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x9e, 0x9e, 0x9e));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9e, 0x9e, 0x9e));
@@ -182,6 +184,13 @@ void apply(QWidget* shell, QColor accent)
     if (!dynamic_cast<ContrastingBarStyle*>(QApplication::style()))
         QApplication::setStyle(new ContrastingBarStyle(QApplication::style()->name()));
     FocusMark::follow();
+}
+
+void followOwner(QWidget* popUp)
+{
+    popUp->setAttribute(Qt::WA_WindowPropagation);
+    // Resolved again, now from the owner (and again as the owner's palette changes).
+    popUp->setPalette(QPalette());
 }
 
 QColor gradientStart()

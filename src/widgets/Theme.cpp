@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleHints>
@@ -59,6 +60,18 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
+    // A row as the style lays it out is as high as its text, and the ring round the current row
+    // lies inside it: the row grows by the ring above and below, so the ring covers no letter.
+    // (The text already keeps the ring's width from the row's sides.)
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        QSize grown = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ItemViewItem)
+            grown.rheight() += 2 * FocusMark::width;
+        return grown;
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override
     {
@@ -82,6 +95,11 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+        // A combo box's open list draws its rows as a menu's items: its current row, while the
+        // list has the keys, carries the ring as every list's does.
+        const auto* combo = qobject_cast<const QComboBox*>(widget);
+        if (element == CE_MenuItem && combo && (option->state & State_Selected) && combo->view()->hasFocus())
+            FocusMark::paint(painter, option->rect);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -6,6 +6,7 @@
 #include "search/ui/SelectField.h"
 #include "session/ui/OfficeSelector.h"
 #include "support/Await.h"
+#include "support/FocusShown.h"
 #include "widgets/Theme.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@
 
 // Every list of the program as the screen draws its rows, in the light and the dark palette:
 // in each row state the text stands 4.5:1 apart from the fill it is drawn on (the guidelines'
-// contrast of text).
+// contrast of text), and the ring round the current row lies over none of its letters.
 
 namespace {
 
@@ -198,6 +199,22 @@ double textInkContrast(const QImage& row, const QImage& skip = {})
     return strongest;
 }
 
+// Whether the pixel is a letter's: drawn 3:1 apart from the row's fill, or its edge, blended
+// into the fill beside such a pixel. (The shade a style gives the edge of a chosen row is none.)
+bool isLetter(const QImage& row, const QColor& fill, int x, int y)
+{
+    const auto ink = [&](int px, int py) {
+        return row.rect().contains(px, py) && Theme::contrast(row.pixelColor(px, py), fill) >= 3.0;
+    };
+    if (row.pixelColor(x, y) == fill)
+        return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (ink(x + dx, y + dy))
+                return true;
+    return false;
+}
+
 class RowsReadable : public ::testing::TestWithParam<bool> {
 protected:
     // Each list of the table shown in a shell of the theme the test is for.
@@ -263,6 +280,43 @@ TEST_P(RowsReadable, TextStandsApartFromItsFillInEveryRowState)
             const double contrast = textInkContrast(state.drawn, state.skip);
             EXPECT_GE(contrast, 4.5) << state.name << " row: its text stands " << contrast << ":1 apart from "
                                      << fillOf(state.drawn, state.skip).name().toStdString();
+        }
+    });
+}
+
+// The current row as the list takes the keys and once Down has moved them on, drawn with the keys
+// on the list and with them elsewhere: the ring runs round the row as it shows, two pixels wide
+// 3:1 on each side, and every pixel it changes was the row's fill, none a letter's (nor the edge
+// of one).
+TEST_P(RowsReadable, RingRoundTheCurrentRowCoversNoLetter)
+{
+    eachList([](Shown& shown) {
+        QAbstractItemView* list = shown.list;
+        for (const bool down : {false, true}) {
+            SCOPED_TRACE(down ? "after Down" : "as the list takes the keys");
+            ASSERT_NO_FATAL_FAILURE(keysOn(shown, true));
+            if (down)
+                QTest::keyClick(list, Qt::Key_Down);
+            const int row = list->currentIndex().row();
+            ASSERT_EQ(row, down ? 1 : 0);
+            const QImage with = rowPixels(list, row);
+            ASSERT_NO_FATAL_FAILURE(keysOn(shown, false));
+            const QImage without = rowPixels(list, row);
+            ASSERT_EQ(without.size(), with.size());
+            const QColor fill = fillOf(without);
+            int ring = 0;
+            int overLetters = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    if (with.pixel(x, y) != without.pixel(x, y)) {
+                        ++ring;
+                        overLetters += isLetter(without, fill, x, y);
+                    }
+            const FocusShown::Thinnest thinnest = FocusShown::thinnestMarkAcrossTheEdge({without, with}, with.rect());
+            EXPECT_GE(thinnest.pixels, 2) << "the ring round the current row is " << thinnest.pixels
+                                          << " pixels wide 3:1 on its " << thinnest.side << " side";
+            EXPECT_EQ(overLetters, 0) << "of the ring's " << ring << " pixels in a row " << with.height()
+                                      << " high, these lay over a letter";
         }
     });
 }

@@ -189,7 +189,8 @@ QPalette palette(QColor accent, bool dark)
     p.setColor(QPalette::HighlightedText,
                contrast(accent, Qt::black) >= contrast(accent, Qt::white) ? Qt::black : Qt::white);
     p.setColor(QPalette::Link, accent);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x9e, 0x9e, 0x9e));
+    // The rows of a list that is off still read 4.5:1 on the page and on a list's white.
+    p.setColor(QPalette::Disabled, QPalette::Text, dark ? QColor(0x9e, 0x9e, 0x9e) : QColor(0x6e, 0x6e, 0x6e));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9e, 0x9e, 0x9e));
     return p;
 }

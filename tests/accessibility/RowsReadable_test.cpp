@@ -247,7 +247,7 @@ protected:
 };
 
 // The top row current and chosen, the second plain: the text of each, drawn with the keys on
-// the list and elsewhere, and under the pointer.
+// the list and elsewhere, under the pointer and in a list that is off.
 TEST_P(RowsReadable, TextStandsApartFromItsFillInEveryRowState)
 {
     eachList([](Shown& shown) {
@@ -263,6 +263,9 @@ TEST_P(RowsReadable, TextStandsApartFromItsFillInEveryRowState)
         const QRect third = list->visualRect(list->model()->index(2, 0));
         QTest::mouseMove(list->viewport(), third.center());
         const QImage hovered = rowPixels(list, 2);
+        list->setEnabled(false);
+        const QImage offChosen = rowPixels(list, 0);
+        const QImage offPlain = rowPixels(list, 1);
 
         struct State {
             const char* name;
@@ -275,6 +278,8 @@ TEST_P(RowsReadable, TextStandsApartFromItsFillInEveryRowState)
             {"current", current, chosen},
             {"plain", plain, {}},
             {"under the pointer", hovered, {}},
+            {"chosen, list off", offChosen, {}},
+            {"plain, list off", offPlain, {}},
         };
         for (const State& state : states) {
             const double contrast = textInkContrast(state.drawn, state.skip);

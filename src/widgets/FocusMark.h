@@ -8,13 +8,15 @@ class QPainter;
 // The one mark of the keyboard's focus, for every control of the program: a ring round the
 // control, just outside its edge (over none of what it shows, a small glyph button's glyph or a
 // list's current row, which carries the same ring inside), a line of the theme's text colour
-// with a line of its page colour inside it. One of the two stands at least 3:1 apart from
-// whatever is drawn there without it, dark or light, amber or red.
+// with a line of its page colour inside it, each two pixels wide. One of the two stands at least
+// 3:1 apart from whatever is drawn there without it, dark or light, amber or red, so the part
+// that shows is two pixels wide on any of them. A control leaves `width` free round it where
+// something would cut the ring off (the edge of a scroll area's viewport).
 namespace FocusMark {
 
 // How wide the ring is, in pixels: the ink, then the halo inside it.
 constexpr int inkWidth = 2;
-constexpr int haloWidth = 1;
+constexpr int haloWidth = 2;
 constexpr int width = inkWidth + haloWidth;
 
 // The pixels of the ring inside the rectangle.

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleHints>
@@ -59,6 +60,18 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
+    // A row as the style lays it out is as high as its text, and the ring round the current row
+    // lies inside it: the row grows by the ring above and below, so the ring covers no letter.
+    // (The text already keeps the ring's width from the row's sides.)
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        QSize grown = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ItemViewItem)
+            grown.rheight() += 2 * FocusMark::width;
+        return grown;
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override
     {
@@ -82,6 +95,11 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+        // A combo box's open list draws its rows as a menu's items: its current row, while the
+        // list has the keys, carries the ring as every list's does.
+        const auto* combo = qobject_cast<const QComboBox*>(widget);
+        if (element == CE_MenuItem && combo && (option->state & State_Selected) && combo->view()->hasFocus())
+            FocusMark::paint(painter, option->rect);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -167,9 +185,12 @@ QPalette palette(QColor accent, bool dark)
     p.setColor(QPalette::ToolTipText, text);
     p.setColor(QPalette::PlaceholderText, dark ? QColor(0x9e, 0x9e, 0x9e) : QColor(0x75, 0x75, 0x75));
     p.setColor(QPalette::Highlight, accent);
-    p.setColor(QPalette::HighlightedText, accent.lightness() > 150 ? Qt::black : Qt::white);
+    // Black or white, whichever reads on the accent: an amber row's white text stood 1.8:1.
+    p.setColor(QPalette::HighlightedText,
+               contrast(accent, Qt::black) >= contrast(accent, Qt::white) ? Qt::black : Qt::white);
     p.setColor(QPalette::Link, accent);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x9e, 0x9e, 0x9e));
+    // The rows of a list that is off still read 4.5:1 on the page and on a list's white.
+    p.setColor(QPalette::Disabled, QPalette::Text, dark ? QColor(0x9e, 0x9e, 0x9e) : QColor(0x6e, 0x6e, 0x6e));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9e, 0x9e, 0x9e));
     return p;
 }
@@ -182,6 +203,13 @@ void apply(QWidget* shell, QColor accent)
     if (!dynamic_cast<ContrastingBarStyle*>(QApplication::style()))
         QApplication::setStyle(new ContrastingBarStyle(QApplication::style()->name()));
     FocusMark::follow();
+}
+
+void followOwner(QWidget* popUp)
+{
+    popUp->setAttribute(Qt::WA_WindowPropagation);
+    // Resolved again, now from the owner (and again as the owner's palette changes).
+    popUp->setPalette(QPalette());
 }
 
 QColor gradientStart()

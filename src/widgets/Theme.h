@@ -16,6 +16,9 @@ QPalette palette(QColor accent, bool dark);
 // The shell's palette; for the whole application, the platform's style with every scroll bar's
 // handle drawn plainly apart from its groove, and the focus mark on the control with the keys.
 void apply(QWidget* shell, QColor accent);
+// A window of the program's own that opens from a widget (a pop-up list) drawn in that widget's
+// palette, which Qt gives no window: it would take the platform's.
+void followOwner(QWidget* popUp);
 
 inline QColor redAccent() { return QColor(0xc3, 0x01, 0x01); }
 inline QColor amberAccent() { return QColor(0xff, 0xb3, 0x00); }

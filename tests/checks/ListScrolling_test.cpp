@@ -1,5 +1,6 @@
 #include "support/Await.h"
 #include "support/ListViewDriving.h"
+#include "support/ScrollingRecordPage.h"
 
 #include "checks/ui/CheckListViews.h"
 #include "checks/ui/CheckPageFrame.h"
@@ -151,26 +152,14 @@ TEST(ListScrolling, VerificationListKeepsWhereTheBarTookIt)
 // down, the wheel over a column scrolls that column, each leaving the other where it was.
 TEST(ListScrolling, RecordPageDetailsAndColumnsScrollUnderTheWheel)
 {
-    RecordPageContent content;
-    content.title = QStringLiteral("CATATAN PENDAFTARAN : UJI");
-    QStringList longColumn;
-    for (int i = 0; i < 60; ++i)
-        longColumn << QStringLiteral("Baris kolom %1").arg(i);
-    content.kolom = std::array<QString, 4>{longColumn.join('\n'), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    for (int i = 0; i < 80; ++i)
-        content.details.append(ScreenBlock{ScreenBlock::Kind::Line, QStringLiteral("Rincian %1").arg(i), {}});
-    content.checkboxLabel = QStringLiteral("Isian catatan ini sudah sesuai");
-    RecordPageView page(content, {}, {});
+    RecordPageView page(scrollingRecordPage(), {}, {});
     page.resize(1280, 700);
     page.show();
     spin(50);
 
     auto* details = page.findChild<QScrollArea*>("RecordDetailsScroll");
     ASSERT_TRUE(details);
-    QScrollArea* column = nullptr;
-    for (auto* area : page.findChildren<QScrollArea*>())
-        if (area->widget() && area->widget()->objectName() == QLatin1String("KolomText") && !column)
-            column = area;
+    QScrollArea* column = firstColumnText(&page);
     ASSERT_TRUE(column);
     ASSERT_GT(details->verticalScrollBar()->maximum(), 0) << "the details overflow";
     ASSERT_GT(column->verticalScrollBar()->maximum(), 0) << "the column overflows";

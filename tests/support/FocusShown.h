@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct Drawn {
 // The window's pixels round the control, as the screen shows them: its rectangle and a few
 // pixels all round it, where a ring round it would lie; what lies over it (a mark of the focus
 // drawn above the control) is in them too.
-constexpr int pixelsRoundTheControl = 3;
+constexpr int pixelsRoundTheControl = 6;
 
 inline QRect placeRound(const QWidget* control)
 {
@@ -118,33 +119,84 @@ inline int enoughPixelsMarked(const QWidget* control)
     return (control->width() + control->height()) / 5;
 }
 
-// Whether a frame runs all round the rectangle's edge: at the middle and a quarter along each
-// side, the strongest change across the edge (from the pixels round it to a few inside), and the
-// weakest of those. A frame just inside the edge or just outside it stands apart at each place.
-inline double weakestChangeAcrossTheEdge(const Drawn& drawn, const QRect& r)
+// The lines across the rectangle's edge at a quarter, the middle and three quarters along each
+// side, from the pixels round it to as far inside: `each(side, changes)` with the contrast of
+// each pixel on the line drawn with the focus against the same pixel without it.
+template <class Each>
+void eachLineAcrossTheEdge(const Drawn& drawn, const QRect& r, Each&& each)
 {
     if (drawn.plain.size() != drawn.focused.size())
-        return 1.0;
+        return;
     const auto changeAt = [&](const QPoint& p) {
         return drawn.plain.rect().contains(p)
                    ? Theme::contrast(drawn.plain.pixelColor(p), drawn.focused.pixelColor(p))
                    : 1.0;
     };
-    double weakest = 1e9;
     for (const double at : {0.25, 0.5, 0.75}) {
         const int x = r.left() + int(r.width() * at);
         const int y = r.top() + int(r.height() * at);
         // Each side's place, and the way into the rectangle from there.
-        const std::pair<QPoint, QPoint> places[] = {{{x, r.top()}, {0, 1}}, {{x, r.bottom()}, {0, -1}},
-                                                    {{r.left(), y}, {1, 0}}, {{r.right(), y}, {-1, 0}}};
-        for (const auto& [edge, inward] : places) {
-            double strongest = 1.0;
+        const std::tuple<const char*, QPoint, QPoint> places[] = {{"top", {x, r.top()}, {0, 1}},
+                                                                  {"bottom", {x, r.bottom()}, {0, -1}},
+                                                                  {"left", {r.left(), y}, {1, 0}},
+                                                                  {"right", {r.right(), y}, {-1, 0}}};
+        for (const auto& [side, edge, inward] : places) {
+            QList<double> changes;
             for (int step = -pixelsRoundTheControl; step <= pixelsRoundTheControl; ++step)
-                strongest = std::max(strongest, changeAt(edge + inward * step));
-            weakest = std::min(weakest, strongest);
+                changes << changeAt(edge + inward * step);
+            each(side, changes);
         }
     }
+}
+
+// Whether a frame runs all round the rectangle's edge: on each line across it, the strongest
+// change, and the weakest of those. A frame just inside the edge or just outside it stands apart
+// at each place.
+inline double weakestChangeAcrossTheEdge(const Drawn& drawn, const QRect& r)
+{
+    double weakest = drawn.plain.size() == drawn.focused.size() ? 1e9 : 1.0;
+    eachLineAcrossTheEdge(drawn, r, [&](const char*, const QList<double>& changes) {
+        weakest = std::min(weakest, *std::max_element(changes.begin(), changes.end()));
+    });
     return weakest;
+}
+
+// How wide the mark is where it is thinnest: on each line across the rectangle's edge, the
+// pixels that stand 3:1 apart from the same pixels without the focus; the fewest, and the side
+// they are on. A ring cut off on one side has none there. With more drawings of the control
+// without the focus (the keys on the next control, and on the one before it), a line counts as
+// marked as well as any of them shows it: a neighbour's own ring, where the keys are on it,
+// lies in the same pixels of the gap between the two.
+struct Thinnest {
+    int pixels = 0;
+    const char* side = "";
+};
+
+inline Thinnest thinnestMarkAcrossTheEdge(const QList<Drawn>& drawings, const QRect& r)
+{
+    QList<int> most;
+    QList<const char*> sides;
+    for (const Drawn& drawn : drawings) {
+        int line = 0;
+        eachLineAcrossTheEdge(drawn, r, [&](const char* side, const QList<double>& changes) {
+            const int marked = int(std::count_if(changes.begin(), changes.end(), [](double c) { return c >= 3.0; }));
+            if (line == most.size()) {
+                most << marked;
+                sides << side;
+            }
+            most[line] = std::max(most[line], marked);
+            ++line;
+        });
+    }
+    if (most.isEmpty())
+        return {0, "every"};
+    const auto fewest = std::min_element(most.begin(), most.end());
+    return {*fewest, sides.at(fewest - most.begin())};
+}
+
+inline Thinnest thinnestMarkAcrossTheEdge(const Drawn& drawn, const QRect& r)
+{
+    return thinnestMarkAcrossTheEdge(QList<Drawn>{drawn}, r);
 }
 
 } // namespace FocusShown

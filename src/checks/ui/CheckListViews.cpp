@@ -179,10 +179,10 @@ FindingListView::FindingListView(const QList<Finding>& findings, QWidget* parent
     setUpRowList(this);
     setAccessibleName(QStringLiteral("Daftar temuan"));
     setFrameShape(QFrame::NoFrame);
-    // The rows sit on the page as the step view's other lines do.
-    QPalette p = palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    setPalette(p);
+    // The rows sit on the page as the step view's other lines do, in the palette of the shell
+    // the list is shown in (a copy of the colour taken as it is made would be the palette of
+    // none yet).
+    viewport()->setBackgroundRole(QPalette::Window);
     setItemDelegate(new FindingRowDelegate(this));
     // A row's height follows the width its message wraps in: a new width lays the rows out again.
     setWordWrap(true);

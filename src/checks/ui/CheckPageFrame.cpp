@@ -184,6 +184,16 @@ QListWidgetItem* addRowTileItem(QListWidget* list, const SearchRowTile& tile)
     QWidget* widget = rowTileWidget(tile, list);
     item->setSizeHint(widget->sizeHint());
     list->setItemWidget(item, widget);
+    // The widget's texts lie over the row's fill: on the chosen row's accent they take the colour
+    // that reads there, as the rows a list draws itself do.
+    const QPersistentModelIndex at = list->indexFromItem(item);
+    const auto followChoice = [list, widget, at] {
+        const bool chosen = at.isValid() && list->selectionModel()->isSelected(at);
+        for (QLabel* text : widget->findChildren<QLabel*>())
+            text->setForegroundRole(chosen ? QPalette::HighlightedText : QPalette::WindowText);
+    };
+    QObject::connect(list, &QListWidget::itemSelectionChanged, widget, followChoice);
+    followChoice();
     return item;
 }
 

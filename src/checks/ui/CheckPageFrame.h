@@ -24,8 +24,8 @@ class ShortcutLayer;
 
 // One row of a result or entry list: leading mark, bold title over subtitle, trailing mark or text.
 QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent);
-// Appends a row drawn by its tile widget; the item carries the tile's texts for a screen
-// reader, which reads the item, not the widget over it.
+// Appends a row drawn by its tile widget, its texts in the colour of the row chosen or not; the
+// item carries the tile's texts for a screen reader, which reads the item, not the widget over it.
 QListWidgetItem* addRowTileItem(QListWidget* list, const SearchRowTile& tile);
 // The usage help of a step view, one line under the other.
 QWidget* helpView(const QStringList& lines);

@@ -2,6 +2,7 @@
 
 #include "widgets/Accessibility.h"
 #include "widgets/EscapeButton.h"
+#include "widgets/FocusMark.h"
 #include "widgets/Theme.h"
 
 #include <QAbstractButton>
@@ -139,7 +140,9 @@ QWidget* recordKolomBox(int column, const QString& text, QWidget* parent)
     box->setFrameShape(QFrame::Box);
     box->setLineWidth(1);
     auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(1, 1, 1, 1);
+    // The row of columns scrolls: the ring round a column's text, when it takes the keys, lies
+    // inside its box, where the row's edge does not cut it off.
+    boxLayout->setContentsMargins(FocusMark::width, FocusMark::width, FocusMark::width, FocusMark::width);
     auto* scroll = new QScrollArea(box);
     scroll->setAccessibleName(QStringLiteral("Kolom %1").arg(column));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -214,7 +217,9 @@ RecordPageView::RecordPageView(RecordPageContent content, CheckedCallback onChec
     auto* details = new QWidget(card);
     details->setObjectName(QStringLiteral("RecordDetails"));
     auto* detailColumn = new QVBoxLayout(details);
-    detailColumn->setContentsMargins(0, 0, 0, 0);
+    // Room for the ring round the tick (and a line clicked): where the details scroll, the edge
+    // of the scrolling area would cut it off.
+    detailColumn->setContentsMargins(FocusMark::width, FocusMark::width, FocusMark::width, FocusMark::width);
     detailColumn->setSpacing(0);
     addRecordBlocks(detailColumn, m_content.details, details);
     detailColumn->addWidget(recordDivider(details));

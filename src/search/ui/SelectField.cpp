@@ -2,6 +2,7 @@
 
 #include "search/ListFilter.h"
 #include "search/SearchDialogDefinition.h"
+#include "widgets/Theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@ SelectPopup::SelectPopup(bool searchable, QWidget* parent)
     , m_delay(new QTimer(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    Theme::followOwner(this);
     setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
     if (searchable) {

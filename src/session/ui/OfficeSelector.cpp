@@ -1,5 +1,7 @@
 #include "session/ui/OfficeSelector.h"
 
+#include "widgets/Theme.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,6 +30,7 @@ OfficeSelector::OfficeSelector(std::function<QList<Office>(const QString&)> matc
     Accessibility::install();
     setAccessibleDescription(hint);
 
+    Theme::followOwner(m_menu);
     m_menu->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(m_menu);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -391,12 +391,16 @@ protected:
     }
 
     // How a stop of Tab's round shows that it has the keys: the pixels round it that stand 3:1
-    // apart from what is drawn there once Tab has taken the keys on, and how many it needs.
+    // apart from what is drawn there once Tab has taken the keys on, and how many it needs; and
+    // how wide that mark is across the control's edge where it is thinnest.
     struct FocusMarked {
+        QPointer<QWidget> widget;
         QString control;
         int marked = 0;
         int enough = 0;
         double strongest = 1.0;
+        FocusShown::Drawn drawn;
+        QRect rect;
     };
 
     // What Tab (or Shift+Tab) reaches from `start` until it is back there, `start` first, each
@@ -410,10 +414,12 @@ protected:
         QStringList stops{calledBy(start)};
         QPointer<QWidget> on;
         QRect place;
+        QRect control;
         QImage focused;
         const auto keysOn = [&](QWidget* w) {
             on = w;
             place = FocusShown::placeRound(w);
+            control = FocusShown::controlIn(w);
             if (marks)
                 focused = FocusShown::windowPixelsAt(w->window(), place);
 
@@ -422,8 +428,8 @@ protected:
             if (!marks || !on)
                 return;
             const FocusShown::Drawn drawn{FocusShown::windowPixelsAt(on->window(), place), focused};
-            marks->append({calledBy(on), FocusShown::pixelsMarked(drawn), FocusShown::enoughPixelsMarked(on),
-                           FocusShown::strongestChange(drawn)});
+            marks->append({on, calledBy(on), FocusShown::pixelsMarked(drawn), FocusShown::enoughPixelsMarked(on),
+                           FocusShown::strongestChange(drawn), drawn, control});
         };
         keysOn(start);
         for (int press = 0; press < 40; ++press) {
@@ -456,18 +462,29 @@ protected:
             start = keyFocus();
         }
         QList<FocusMarked> marks;
+        QList<FocusMarked> marksBack;
         const QStringList forward = round(start, false, &marks);
-        const QStringList backward = round(start, true);
+        const QStringList backward = round(start, true, &marksBack);
         const auto sorted = [](QStringList names) {
             std::sort(names.begin(), names.end());
             return names;
         };
         EXPECT_EQ(sorted(forward), sorted(expected)) << "Tab: " << forward.join(" | ").toStdString();
         EXPECT_EQ(sorted(backward), sorted(expected)) << "Shift+Tab: " << backward.join(" | ").toStdString();
-        for (const FocusMarked& mark : marks)
+        for (const FocusMarked& mark : marks) {
             EXPECT_GE(mark.marked, mark.enough) << mark.control.toStdString() << " shows no mark of the focus: "
                                                 << mark.marked << " pixels changed 3:1, the strongest change "
                                                 << mark.strongest << ":1";
+            // Whole on all four sides, and wide enough to see on whatever lies round the control,
+            // against the control drawn with the keys on the next stop and on the one before.
+            QList<FocusShown::Drawn> drawings{mark.drawn};
+            for (const FocusMarked& back : marksBack)
+                if (back.widget == mark.widget && back.rect == mark.rect)
+                    drawings << back.drawn;
+            const FocusShown::Thinnest thinnest = FocusShown::thinnestMarkAcrossTheEdge(drawings, mark.rect);
+            EXPECT_GE(thinnest.pixels, 2) << mark.control.toStdString() << "'s mark of the focus is "
+                                          << thinnest.pixels << " pixels wide 3:1 on its " << thinnest.side << " side";
+        }
     }
 };
 

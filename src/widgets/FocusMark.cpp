@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -37,11 +38,66 @@ class FocusFollower : public QObject {
 public:
     explicit FocusFollower(QObject* parent) : QObject(parent)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { markOn(now); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+        focusMoved(QApplication::focusWidget());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_unshown && event->type() == QEvent::Expose && m_unshown->isExposed())
+            markAfterThisFrame();
+        return false;
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != firstMarkEvent())
+            return QObject::event(event);
+        m_start = Start::Over;
         markOn(QApplication::focusWidget());
+        return true;
     }
 
 private:
+    static QEvent::Type firstMarkEvent()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    void focusMoved(QWidget* now)
+    {
+        if (m_start == Start::Over)
+            markOn(now);
+        else if (m_start == Start::FirstFrame && now)
+            awaitFirstFrameOf(now->window()->windowHandle());
+    }
+
+    // The first ring waits for its window's first frame. A focus frame that shows asks the
+    // display where the pointer is (for the enter and leave of a widget that appears under it):
+    // a round trip that held the login page's first frame 5-10 ms on a busy X server. And a
+    // frame placed before the window's first paint is drawn in it.
+    void awaitFirstFrameOf(QWindow* window)
+    {
+        if (m_unshown)
+            m_unshown->removeEventFilter(this);
+        m_unshown = window;
+        if (!window || window->isExposed())
+            markAfterThisFrame();
+        else
+            window->installEventFilter(this);
+    }
+
+    void markAfterThisFrame()
+    {
+        if (m_unshown)
+            m_unshown->removeEventFilter(this);
+        m_start = Start::Queued;
+        // Low: after what the frame's paint set going as well (the login page's start).
+        QCoreApplication::postEvent(this, new QEvent(firstMarkEvent()), Qt::LowEventPriority);
+    }
+
     void markOn(QWidget* widget)
     {
         if (!marksFocusOf(widget)) {
@@ -54,6 +110,9 @@ private:
         m_frame->setWidget(widget);
     }
 
+    enum class Start { FirstFrame, Queued, Over };
+    Start m_start = Start::FirstFrame;
+    QPointer<QWindow> m_unshown;
     QPointer<QFocusFrame> m_frame;
 };
 

@@ -1,4 +1,5 @@
 #include "support/Await.h"
+#include "support/FreshApplication.h"
 #include "support/Keyboard.h"
 
 #include "session/ui/Notices.h"
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
@@ -18,9 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Set for the child run of a test that needs an application of its own.
-constexpr char kFreshApplication[] = "LUMORA_FRESH_APPLICATION";
 
 struct Window {
     Window()
@@ -243,29 +240,13 @@ TEST(Notices, OnlyAPressThatActsEndsANoticesTime)
 // before.
 TEST(Notices, TheReadersKeysAreFollowedFromTheApplicationsStart)
 {
-    for (const char* test : {"DISABLED_InsertHeldBeforeTheFirstNotice", "DISABLED_AShortcutFirstOfAll"}) {
-        SCOPED_TRACE(test);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kFreshApplication), QStringLiteral("1"));
-        // The child runs its one test whichever shard of the suite this one is.
-        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        const QString name = QStringLiteral("Notices.") + QString::fromLatin1(test);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=") + name, QStringLiteral("--gtest_also_run_disabled_tests")});
-        ASSERT_TRUE(child.waitForFinished(kHangGuardMs));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_TRUE(child.exitCode() == 0 && output.contains(QStringLiteral("[       OK ] ") + name))
-            << output.toStdString();
-    }
+    for (const char* test : {"DISABLED_InsertHeldBeforeTheFirstNotice", "DISABLED_AShortcutFirstOfAll"})
+        FreshApplication::run(QStringLiteral("Notices.") + QString::fromLatin1(test));
 }
 
 TEST(Notices, DISABLED_InsertHeldBeforeTheFirstNotice)
 {
-    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshApplication))
+    ASSERT_TRUE(FreshApplication::isThisOne())
         << "started by TheReadersKeysAreFollowedFromTheApplicationsStart only";
     Window w;
     ASSERT_TRUE(w.hasTheKeyboard());
@@ -280,7 +261,7 @@ TEST(Notices, DISABLED_InsertHeldBeforeTheFirstNotice)
 
 TEST(Notices, DISABLED_AShortcutFirstOfAll)
 {
-    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshApplication))
+    ASSERT_TRUE(FreshApplication::isThisOne())
         << "started by TheReadersKeysAreFollowedFromTheApplicationsStart only";
     Window w;
     QShortcut shortcut(QKeySequence(Qt::Key_F5), &w.window);

@@ -116,14 +116,22 @@ private:
     QPointer<QFocusFrame> m_frame;
 };
 
-QColor focusInk()
+// The ring's two colours, read once per theme rather than in every paint: building the theme's
+// palette was most of a ring's cost.
+struct RingColours {
+    QColor ink;
+    QColor halo;
+};
+
+RingColours coloursOf(const QPalette& palette)
 {
-    return Theme::palette(Theme::redAccent(), Theme::systemPrefersDark()).color(QPalette::Text);
+    return {palette.color(QPalette::Text), palette.color(QPalette::Base)};
 }
 
-QColor focusHalo()
+RingColours& ringColours()
 {
-    return Theme::palette(Theme::redAccent(), Theme::systemPrefersDark()).color(QPalette::Base);
+    static RingColours colours = coloursOf(Theme::palette(Theme::redAccent(), Theme::systemPrefersDark()));
+    return colours;
 }
 
 } // namespace
@@ -142,12 +150,18 @@ void paint(QPainter* painter, const QRect& rect)
     const auto band = [](const QRect& outer, int across) {
         return QRegion(outer).subtracted(QRegion(outer.adjusted(across, across, -across, -across)));
     };
+    const RingColours& colours = ringColours();
     painter->save();
     for (const QRect& part : band(rect, inkWidth))
-        painter->fillRect(part, focusInk());
+        painter->fillRect(part, colours.ink);
     for (const QRect& part : band(rect.adjusted(inkWidth, inkWidth, -inkWidth, -inkWidth), haloWidth))
-        painter->fillRect(part, focusHalo());
+        painter->fillRect(part, colours.halo);
     painter->restore();
+}
+
+void useColoursOf(const QPalette& palette)
+{
+    ringColours() = coloursOf(palette);
 }
 
 void follow()

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -37,11 +38,66 @@ class FocusFollower : public QObject {
 public:
     explicit FocusFollower(QObject* parent) : QObject(parent)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { markOn(now); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+        focusMoved(QApplication::focusWidget());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_unshown && event->type() == QEvent::Expose && m_unshown->isExposed())
+            markAfterThisFrame();
+        return false;
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != firstMarkEvent())
+            return QObject::event(event);
+        m_start = Start::Over;
         markOn(QApplication::focusWidget());
+        return true;
     }
 
 private:
+    static QEvent::Type firstMarkEvent()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    void focusMoved(QWidget* now)
+    {
+        if (m_start == Start::Over)
+            markOn(now);
+        else if (m_start == Start::FirstFrame && now)
+            awaitFirstFrameOf(now->window()->windowHandle());
+    }
+
+    // The first ring waits for its window's first frame. A focus frame that shows asks the
+    // display where the pointer is (for the enter and leave of a widget that appears under it):
+    // a round trip that held the login page's first frame 5-10 ms on a busy X server. And a
+    // frame placed before the window's first paint is drawn in it.
+    void awaitFirstFrameOf(QWindow* window)
+    {
+        if (m_unshown)
+            m_unshown->removeEventFilter(this);
+        m_unshown = window;
+        if (!window || window->isExposed())
+            markAfterThisFrame();
+        else
+            window->installEventFilter(this);
+    }
+
+    void markAfterThisFrame()
+    {
+        if (m_unshown)
+            m_unshown->removeEventFilter(this);
+        m_start = Start::Queued;
+        // Low: after what the frame's paint set going as well (the login page's start).
+        QCoreApplication::postEvent(this, new QEvent(firstMarkEvent()), Qt::LowEventPriority);
+    }
+
     void markOn(QWidget* widget)
     {
         if (!marksFocusOf(widget)) {
@@ -54,17 +110,28 @@ private:
         m_frame->setWidget(widget);
     }
 
+    enum class Start { FirstFrame, Queued, Over };
+    Start m_start = Start::FirstFrame;
+    QPointer<QWindow> m_unshown;
     QPointer<QFocusFrame> m_frame;
 };
 
-QColor focusInk()
+// The ring's two colours, read once per theme rather than in every paint: building the theme's
+// palette was most of a ring's cost.
+struct RingColours {
+    QColor ink;
+    QColor halo;
+};
+
+RingColours coloursOf(const QPalette& palette)
 {
-    return Theme::palette(Theme::redAccent(), Theme::systemPrefersDark()).color(QPalette::Text);
+    return {palette.color(QPalette::Text), palette.color(QPalette::Base)};
 }
 
-QColor focusHalo()
+RingColours& ringColours()
 {
-    return Theme::palette(Theme::redAccent(), Theme::systemPrefersDark()).color(QPalette::Base);
+    static RingColours colours = coloursOf(Theme::palette(Theme::redAccent(), Theme::systemPrefersDark()));
+    return colours;
 }
 
 } // namespace
@@ -83,12 +150,18 @@ void paint(QPainter* painter, const QRect& rect)
     const auto band = [](const QRect& outer, int across) {
         return QRegion(outer).subtracted(QRegion(outer.adjusted(across, across, -across, -across)));
     };
+    const RingColours& colours = ringColours();
     painter->save();
     for (const QRect& part : band(rect, inkWidth))
-        painter->fillRect(part, focusInk());
+        painter->fillRect(part, colours.ink);
     for (const QRect& part : band(rect.adjusted(inkWidth, inkWidth, -inkWidth, -inkWidth), haloWidth))
-        painter->fillRect(part, focusHalo());
+        painter->fillRect(part, colours.halo);
     painter->restore();
+}
+
+void useColoursOf(const QPalette& palette)
+{
+    ringColours() = coloursOf(palette);
 }
 
 void follow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QRect>
 #include <QRegion>
 
@@ -25,6 +26,9 @@ QRegion ring(const QRect& rect);
 // Draws the ring inside the rectangle (a focus frame's, which reaches `width` out of its
 // control; a list row's own).
 void paint(QPainter* painter, const QRect& rect);
+
+// The ring is drawn in the palette's text and page colours from now on (the theme's).
+void useColoursOf(const QPalette& palette);
 
 // The ring follows the application's focus from now on, round the control that has the keys
 // (not round a page or card that holds them for its controls). Once per application; the style

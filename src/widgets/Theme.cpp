@@ -197,8 +197,10 @@ QPalette palette(QColor accent, bool dark)
 
 void apply(QWidget* shell, QColor accent)
 {
-    shell->setPalette(palette(accent, systemPrefersDark()));
+    const QPalette themed = palette(accent, systemPrefersDark());
+    shell->setPalette(themed);
     shell->setAutoFillBackground(true);
+    FocusMark::useColoursOf(themed);
     // Every scroll bar of the program, a dialog's or a pop-up's too: once, for the application.
     if (!dynamic_cast<ContrastingBarStyle*>(QApplication::style()))
         QApplication::setStyle(new ContrastingBarStyle(QApplication::style()->name()));

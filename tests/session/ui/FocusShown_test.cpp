@@ -2,10 +2,20 @@
 #include "session/ScriptedService.h"
 #include "support/FocusShown.h"
 #include "support/KeyWalk.h"
+#include "support/RunAlone.h"
 #include "widgets/ReadablePdfView.h"
 
 #include <QApplication>
+#include <QFocusFrame>
+#include <QMetaObject>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Set for the child run of the window as the program starts.
+constexpr char kFreshLoginWindow[] = "LUMORA_FRESH_LOGIN_WINDOW";
+
+} // namespace
 
 // The second step with the usage agreement, as the screen draws it: each control Tab goes to
 // (the office chooser, the code, the agreement's document, its tick, Login) shows that it has
@@ -38,4 +48,63 @@ TEST_F(SecondStepFocusShown, EachControlOfTheRoundShowsTheFocus)
             EXPECT_GE(FocusShown::weakestChangeAcrossTheEdge(drawn, FocusShown::controlIn(document)), 3.0)
                 << "no frame all round the document";
     }
+}
+
+// Whether the focus ring showed before the window's first frame was over: before the user-name
+// field was first drawn and what that paint set going had run (as a program's start waits for
+// the end of its first frame).
+class RingAgainstTheFirstFrame : public QObject {
+public:
+    RingAgainstTheFirstFrame() { qApp->installEventFilter(this); }
+    ~RingAgainstTheFirstFrame() override { qApp->removeEventFilter(this); }
+    bool frameOver = false;
+    bool ringShown = false;
+    bool ringInTheFirstFrame = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_fieldDrawn && watched->objectName() == QLatin1String("userName")) {
+            m_fieldDrawn = true;
+            QMetaObject::invokeMethod(this, [this] { frameOver = true; }, Qt::QueuedConnection);
+        }
+        if (event->type() == QEvent::Show && !ringShown && qobject_cast<QFocusFrame*>(watched)) {
+            ringShown = true;
+            ringInTheFirstFrame = !frameOver;
+        }
+        return false;
+    }
+
+private:
+    bool m_fieldDrawn = false;
+};
+
+// The program's window as it starts: the first frame is over before anything of the ring shows,
+// and once the window is up the user-name field, which has the keys, shows its ring all round.
+// In an application of its own, where no ring was shown before.
+TEST(LoginWindowFocusShown, TheUserNameFieldsRingComesAfterTheFirstFrame)
+{
+    const AloneRun run = runAlone(QStringLiteral("LoginWindowFocusShown.DISABLED_AsTheProgramStarts"),
+                                  {{QString::fromLatin1(kFreshLoginWindow), QStringLiteral("1")}});
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+}
+
+TEST(LoginWindowFocusShown, DISABLED_AsTheProgramStarts)
+{
+    ASSERT_TRUE(qEnvironmentVariableIsSet(kFreshLoginWindow)) << "started by TheUserNameFieldsRingComesAfterTheFirstFrame only";
+    RingAgainstTheFirstFrame order;
+    AppRoot root;
+    root.resize(1280, 800);
+    root.show();
+    auto* page = qobject_cast<LoginPage*>(root.stack()->top());
+    ASSERT_TRUE(page);
+    QLineEdit* field = page->userNameField();
+    ASSERT_TRUE(waitUntil([&] { return order.ringShown && field->hasFocus(); })) << "no ring once the window is up";
+    EXPECT_FALSE(order.ringInTheFirstFrame) << "the ring showed before the window's first frame was over";
+    const QImage focused = FocusShown::windowPixelsRound(field);
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(waitUntil([&] { return page->passwordField()->hasFocus(); }));
+    const FocusShown::Drawn drawn{FocusShown::windowPixelsRound(field), focused};
+    EXPECT_GE(FocusShown::weakestChangeAcrossTheEdge(drawn, FocusShown::controlIn(field)), 3.0)
+        << "the user-name field shows no ring all round as the window opens";
 }

@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # The bounded fuzz run beside the tests, sourced by scripts/test.sh. The fuzz run goes in a
 # process group of its own, so that it can be stopped with all it started: once a test has
 # failed the command fails whatever the fuzz run finds, and the rest of the run would only hold
 # the tests' cores and keep CI waiting. $fuzz is the fuzz phase's line of the summary.
+# shellcheck disable=SC2034 # read by the script that sources this one
 fuzz="fuzz phase: not run"
 fuzz_pid=
 fuzz_out=

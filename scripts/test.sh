@@ -30,7 +30,8 @@ phase() {
 
 # The bounded fuzz run (its build, then its fuzzing) goes on beside the tests, which mostly wait
 # for the stand-in's answers and the roads' time limits: one after the other they cost a seventh
-# of a cold run on two cores. Its output is shown once the tests are done.
+# of a cold run on two cores. Its output is shown once the tests are done; a failed test stops
+# it (scripts/fuzz-beside-tests.sh).
 source "$root/scripts/fuzz-beside-tests.sh"
 start_fuzz_phase() {
   if [ ! -x "$root/scripts/fuzz.sh" ]; then

@@ -10,6 +10,15 @@ export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 jobs=${LUMORA_JOBS:-$(nproc)}
+# With a change of compiler CMake deletes its cache and configures again without the options
+# given: a folder configured with another compiler than the one asked for starts anew.
+for arg in "$@"; do
+  case $arg in -DCMAKE_CXX_COMPILER=*) want=$(command -v "${arg#*=}" || echo "${arg#*=}") ;; esac
+done
+if [ -n "${want:-}" ] && [ -f "$dir/CMakeCache.txt" ] &&
+  [ "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")" != "$want" ]; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+fi
 targets=()
 for t in ${LUMORA_TARGETS:-}; do targets+=(--target "$t"); done
 TIMEFORMAT="-- configure: %0R s wall, %0U s user + %0S s sys"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the application and every test are built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, the application is started, every test
-# runs, and the bounded fuzz run goes on beside the tests. LUMORA_SKIP_SANITIZE=1 runs the tests
-# in the normal build instead.
+# runs, and the bounded fuzz run goes on beside the tests, stopped once a test has failed.
+# LUMORA_SKIP_SANITIZE=1 runs the tests in the normal build instead.
 # The run ends with the count of the tests, "N passed, N failed" alone on a line (the gtest tests
-# inside each test program, scripts/test-count.py), and whether the fuzz phase ran; it exits
-# non-zero when anything failed.
+# inside each test program, scripts/test-count.py), and whether the fuzz phase ran and passed or
+# was stopped, and by which test; it exits non-zero when anything failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
@@ -30,41 +30,27 @@ phase() {
 
 # The bounded fuzz run (its build, then its fuzzing) goes on beside the tests, which mostly wait
 # for the stand-in's answers and the roads' time limits: one after the other they cost a seventh
-# of a cold run on two cores. Its output is shown once the tests are done.
-fuzz_pid=
-fuzz_out=$(mktemp)
-start_fuzz() {
+# of a cold run on two cores. Its output is shown once the tests are done; a failed test stops
+# it (scripts/fuzz-beside-tests.sh).
+source "$root/scripts/fuzz-beside-tests.sh"
+start_fuzz_phase() {
   if [ ! -x "$root/scripts/fuzz.sh" ]; then
     fuzz="fuzz phase: not run (no scripts/fuzz.sh)"
   elif [ "${LUMORA_SKIP_FUZZ:-0}" = 1 ]; then
     fuzz="fuzz phase: not run (LUMORA_SKIP_FUZZ=1)"
   else
-    fuzz="fuzz phase: ran, failed"
-    phase fuzz bash "$root/scripts/fuzz.sh" > "$fuzz_out" 2>&1 &
-    fuzz_pid=$!
+    start_fuzz bash -c "$(declare -f phase); phase fuzz bash \"\$0\"" "$root/scripts/fuzz.sh"
   fi
-}
-finish_fuzz() {
-  [ -n "$fuzz_pid" ] || return 0
-  local rc=0
-  wait "$fuzz_pid" || rc=$?
-  fuzz_pid=
-  cat "$fuzz_out"
-  if [ "$rc" = 0 ]; then
-    fuzz="fuzz phase: ran, passed"
-  fi
-  return "$rc"
 }
 
 # The count of the tests and the fuzz phase's outcome, whatever ended the run.
 tests_log=
-fuzz="fuzz phase: not run"
 summary() {
-  # A fuzz run still going ends before the summary: it is bounded in time.
+  # A fuzz run still going when the command ends otherwise (interrupted) ends with it.
   if [ -n "$fuzz_pid" ]; then
-    wait "$fuzz_pid" || true
+    stop_fuzz "as the command ended" || true
+    finish_fuzz || true
   fi
-  rm -f "$fuzz_out"
   if [ -n "$tests_log" ] && [ -f "$tests_log" ]; then
     python3 "$root/scripts/test-count.py" "$tests_log"
   else
@@ -78,27 +64,29 @@ tests_rc=0
 if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   # Each test program runs whole, as one ctest test, the long ones in shards (a sanitized
   # process start costs half a second; the programs' own output names any test that fails). The
-  # libraries are shared, so that each test program's link writes its own code only.
+  # libraries are shared, so that each test program's link writes its own code only. Clang
+  # builds it: unoptimised and sanitized it compiles the same units in half the CPU time GCC
+  # takes (docs/benchmarks.md); the normal build stays GCC's.
   BUILD_TYPE=Debug phase "sanitizer build" bash "$root/scripts/build.sh" "$root/build-asan" \
-    -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DLUMORA_TEST_WHOLE_PROGRAMS=ON \
-    -DLUMORA_SHARED_LIBS=ON
+    -DCMAKE_CXX_COMPILER=clang++-14 -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+    -DLUMORA_TEST_WHOLE_PROGRAMS=ON -DLUMORA_SHARED_LIBS=ON
   # The program the suite was built with is the one started: a second, normal build of it only
   # to start it cost a fifth of the cold run.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     phase "application start" bash "$root/scripts/start-check.sh" "$root/build-asan/src/lumora"
   tests_log=$root/build-asan/Testing/Temporary/LastTest.log
   rm -f "$tests_log"
-  start_fuzz
+  start_fuzz_phase
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    phase "sanitizer tests" ctest --test-dir "$root/build-asan" --output-on-failure -j "$test_jobs" || tests_rc=$?
+    phase "sanitizer tests" run_tests ctest --test-dir "$root/build-asan" --output-on-failure -j "$test_jobs" || tests_rc=$?
 else
   # Without the sanitizer build the suite runs in the normal build.
   phase "test build" bash "$root/scripts/build.sh" "$root/build"
   phase "application start" bash "$root/scripts/start-check.sh" "$root/build/src/lumora"
   tests_log=$root/build/Testing/Temporary/LastTest.log
   rm -f "$tests_log"
-  start_fuzz
-  phase tests ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" || tests_rc=$?
+  start_fuzz_phase
+  phase tests run_tests ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" || tests_rc=$?
 fi
 
 fuzz_rc=0

@@ -951,9 +951,10 @@ TEST(ApiClientStandIn, AnAnswerInACodingNotAskedForIsToldByItsStatusWithoutItsBo
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.coding) + " " + std::to_string(row.status));
+        // The header pair as the one value of a list: Clang takes QJsonArray{pair} for a copy.
         standIn.setRules({rule("coded", {{"status", row.status},
                                          {"body", "\x8b\x0b\x80{\"message\": \"x\"}"},
-                                         {"headers", QJsonArray{QJsonArray{"Content-Encoding", row.coding}}}})});
+                                         {"headers", QJsonArray{QJsonValue(QJsonArray{"Content-Encoding", row.coding})}}})});
         EXPECT_EQ(told(client().get("coded")), row.outcome);
         EXPECT_EQ(told(client().postJson("coded", "{}")), row.outcome);
     }

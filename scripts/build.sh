@@ -10,11 +10,16 @@ export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 jobs=${LUMORA_JOBS:-$(nproc)}
+# Every build is Clang's (LUMORA_CXX names another), so that the tests run the code the program
+# ships with; a -DCMAKE_CXX_COMPILER given here wins.
+compiler=${LUMORA_CXX:-clang++-14}
+for arg in "$@"; do
+  case $arg in -DCMAKE_CXX_COMPILER=*) compiler=${arg#*=} ;; esac
+done
+set -- -DCMAKE_CXX_COMPILER="$compiler" "$@"
 # With a change of compiler CMake deletes its cache and configures again without the options
 # given: a folder configured with another compiler than the one asked for starts anew.
-for arg in "$@"; do
-  case $arg in -DCMAKE_CXX_COMPILER=*) want=$(command -v "${arg#*=}" || echo "${arg#*=}") ;; esac
-done
+want=$(command -v "$compiler" || echo "$compiler")
 if [ -n "${want:-}" ] && [ -f "$dir/CMakeCache.txt" ] &&
   [ "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")" != "$want" ]; then
   rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"

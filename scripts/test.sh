@@ -65,11 +65,11 @@ if [ "${LUMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   # Each test program runs whole, as one ctest test, the long ones in shards (a sanitized
   # process start costs half a second; the programs' own output names any test that fails). The
   # libraries are shared, so that each test program's link writes its own code only. Clang
-  # builds it: unoptimised and sanitized it compiles the same units in half the CPU time GCC
-  # takes (docs/benchmarks.md); the normal build stays GCC's.
+  # builds it, as every build: unoptimised and sanitized it compiles the same units in half the
+  # CPU time GCC takes (docs/benchmarks.md).
   BUILD_TYPE=Debug phase "sanitizer build" bash "$root/scripts/build.sh" "$root/build-asan" \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
-    -DLUMORA_TEST_WHOLE_PROGRAMS=ON -DLUMORA_SHARED_LIBS=ON
+    -DLUMORA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DLUMORA_TEST_WHOLE_PROGRAMS=ON \
+    -DLUMORA_SHARED_LIBS=ON
   # The program the suite was built with is the one started: a second, normal build of it only
   # to start it cost a fifth of the cold run.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

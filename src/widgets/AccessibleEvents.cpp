@@ -13,12 +13,25 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 QAccessible::UpdateHandler nextHandler = nullptr;
-// The object the last focus event named, and whether the guard sent that event ahead of Qt's.
-QPointer<QObject> lastFocused;
+// Where a focus was told: the object, its child (an item of a list, -1 for the object itself) and
+// the objects around it then, itself first; or where a reader that came found the keys, none of
+// it told.
+struct ToldPlace {
+    QPointer<QObject> object;
+    int child = -1;
+    QList<QPointer<QObject>> around;
+    bool told = true;
+};
+// The last focus told, and whether the guard sent its event ahead of Qt's.
+ToldPlace lastTold;
 bool focusSentAhead = false;
+// Where the last focus told before this turn of the event loop was, while focuses are told in it.
+std::optional<ToldPlace> toldBeforeTurn;
 // The object whose name and description change untold (renameUntold).
 QObject* renamedUntold = nullptr;
 // The page whose focus is kept from assistive technology (holdFocus), and the last focus on it
@@ -48,6 +61,87 @@ bool givingFocusUntold = false;
 QList<QPointer<QWidget>> panelsNamedLater;
 
 void guardEvent(QAccessibleEvent* event);
+void passOn(QAccessibleEvent* event);
+
+// The objects around a focus on the object (its child), itself first, as a screen reader reads
+// them up to the application.
+QList<QPointer<QObject>> placeOf(QObject* object, int child)
+{
+    QList<QPointer<QObject>> around;
+    QAccessibleInterface* iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    if (iface && child >= 0)
+        iface = iface->child(child);
+    for (; iface; iface = iface->parent())
+        if (iface->object() && (around.isEmpty() || around.last() != iface->object()))
+            around.append(iface->object());
+    return around;
+}
+
+bool hasKeys(const QObject* object)
+{
+    auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget->window()->focusWidget() == widget;
+}
+
+// A screen reader reads after the program's turn of its event loop: of the focuses told in it, it
+// reads the last one, from where it was before the turn, and passes over it too where the keys
+// left it untold within the turn (a click that gives the page the keys and closes it).
+void rememberFocus(QObject* object, int child)
+{
+    if (!toldBeforeTurn) {
+        toldBeforeTurn = lastTold;
+        QTimer::singleShot(0, qApp, [] {
+            if (!hasKeys(lastTold.object))
+                lastTold = *toldBeforeTurn;
+            toldBeforeTurn.reset();
+        });
+    }
+    lastTold = {object, child, placeOf(object, child)};
+    unheardFocus = nullptr;
+}
+
+// Where a screen reader reads the next focus from, the objects around the place it was last told
+// the focus is (none where it can read nothing). Debian's reader keeps what it read of a control
+// and reads one that went since by the place it had; an item of a list that went it cannot read
+// back. Told of nothing yet, it is where the keys are.
+std::optional<QList<QObject*>> readerPlace()
+{
+    const ToldPlace& told = toldBeforeTurn ? *toldBeforeTurn : lastTold;
+    QList<QPointer<QObject>> place;
+    if (told.object)
+        place = placeOf(told.object, told.child);
+    else if (!told.around.isEmpty() && told.child < 0)
+        place = told.around;
+    else if (told.around.isEmpty() && unheardFocus)
+        place = placeOf(unheardFocus, -1);
+    else
+        return std::nullopt;
+    QList<QObject*> around;
+    for (const QPointer<QObject>& object : std::as_const(place))
+        if (object)
+            around.append(object.data());
+    return around;
+}
+
+bool isNamedPanel(QAccessibleInterface* iface)
+{
+    const QAccessible::Role role = iface->role();
+    return (role == QAccessible::Pane || role == QAccessible::Grouping) && !iface->text(QAccessible::Name).isEmpty();
+}
+
+QList<QWidget*> panelsEntered(QObject* focus)
+{
+    const std::optional<QList<QObject*>> place = readerPlace();
+    if (!place || place->value(0) == focus)
+        return {};
+    QList<QWidget*> entered;
+    QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    for (QAccessibleInterface* up = iface ? iface->parent() : nullptr; up && !place->contains(up->object());
+         up = up->parent())
+        if (isNamedPanel(up) && up->object() && up->object()->isWidgetType())
+            entered.prepend(static_cast<QWidget*>(up->object()));
+    return entered;
+}
 
 // Whether a screen reader would say the two objects alike: the states it reads besides where the
 // object is and whether it has the focus.
@@ -184,12 +278,14 @@ void guardEvent(QAccessibleEvent* event)
         }
         letFocusGo = nullptr;
         // Qt's own event for a focus the guard already reported.
-        const bool sentAhead = focusSentAhead && object == lastFocused;
+        const bool sentAhead = focusSentAhead && lastTold.told && object == lastTold.object;
         focusSentAhead = false;
-        lastFocused = object;
-        unheardFocus = nullptr;
-        if (!sentAhead)
-            passOn(event);
+        if (sentAhead) {
+            lastTold.child = event->child();
+            return;
+        }
+        rememberFocus(object, event->child());
+        passOn(event);
         return;
     }
     // A field reports its caret and selection while it takes the focus, before Qt reports the
@@ -202,10 +298,10 @@ void guardEvent(QAccessibleEvent* event)
     // Nor inside a page whose focus is held: a reader is not there yet.
     if (caret && focusHeldFor && isOrIsInside(object, focusHeldFor))
         return;
-    if (caret && object && object == QApplication::focusWidget() && object != lastFocused) {
+    const bool toldAlready = lastTold.told && object == lastTold.object;
+    if (caret && object && object == QApplication::focusWidget() && !toldAlready) {
         QAccessibleEvent focus(object, QAccessible::Focus);
-        lastFocused = object;
-        unheardFocus = nullptr;
+        rememberFocus(object, -1);
         focusSentAhead = true;
         passOn(&focus);
     }
@@ -215,6 +311,22 @@ void guardEvent(QAccessibleEvent* event)
     }
     passOn(event);
 }
+
+// A screen reader that comes is on the control with the keys, on its current item where it is a
+// list: its place is taken as it comes.
+class ReaderComes : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active || !unheardFocus || !lastTold.around.isEmpty())
+            return;
+        int child = -1;
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(unheardFocus))
+            if (QAccessibleInterface* item = iface->focusChild(); item && item != iface)
+                child = iface->indexOfChild(item);
+        lastTold = {unheardFocus, child, placeOf(unheardFocus, child), false};
+    }
+};
 
 // Return or Enter on the focused button clicks it; check boxes and radio buttons keep Space.
 class ReturnPressesButtons : public QObject {
@@ -258,9 +370,12 @@ void guardEvents()
         QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
             if (QAccessible::isActive())
                 return;
-            lastFocused = nullptr;
+            lastTold = {};
             unheardFocus = now;
         });
+        // And reads it from where it found it, also once it went: the keys' place as it came.
+        static ReaderComes comes;
+        QAccessible::installActivationObserver(&comes);
     }
 }
 
@@ -319,7 +434,12 @@ void letFocusGoUntold(QWidget* widget)
 
 QObject* focusToldTo()
 {
-    return lastFocused ? lastFocused.data() : unheardFocus.data();
+    return lastTold.object ? lastTold.object.data() : unheardFocus.data();
+}
+
+QList<QWidget*> panelsEnteredBy(QObject* focus)
+{
+    return panelsEntered(focus);
 }
 
 void withFocusUntold(const std::function<void()>& work)
@@ -345,7 +465,7 @@ void giveFocusInPlace(QWidget* widget)
 
 void tellFocusOn(QWidget* widget)
 {
-    if (!widget->hasFocus() || lastFocused == widget)
+    if (!widget->hasFocus() || (lastTold.told && lastTold.object == widget))
         return;
     QAccessibleEvent focus(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);

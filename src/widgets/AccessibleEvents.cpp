@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -129,6 +130,37 @@ bool isNamedPanel(QAccessibleInterface* iface)
     return (role == QAccessible::Pane || role == QAccessible::Grouping) && !iface->text(QAccessible::Name).isEmpty();
 }
 
+// Whether a screen reader says labels of the panel's own as it comes into it: texts on screen
+// inside it, outside its lists and choosers, that label no control, of three words or more.
+bool saysLabelsOf(QAccessibleInterface* panel, int depth = 0)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (int i = 0; depth < 12 && i < panel->childCount(); ++i) {
+        QAccessibleInterface* child = panel->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        switch (child->role()) {
+        case QAccessible::ComboBox:
+        case QAccessible::List:
+        case QAccessible::Table:
+        case QAccessible::Tree:
+        case QAccessible::PopupMenu:
+        case QAccessible::MenuBar:
+            continue;
+        case QAccessible::StaticText:
+            if (child->relations().isEmpty()
+                && child->text(QAccessible::Name).split(space, Qt::SkipEmptyParts).size() >= 3)
+                return true;
+            break;
+        default:
+            break;
+        }
+        if (saysLabelsOf(child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
 QList<QWidget*> panelsEntered(QObject* focus)
 {
     const std::optional<QList<QObject*>> place = readerPlace();
@@ -141,6 +173,25 @@ QList<QWidget*> panelsEntered(QObject* focus)
         if (isNamedPanel(up) && up->object() && up->object()->isWidgetType())
             entered.prepend(static_cast<QWidget*>(up->object()));
     return entered;
+}
+
+// A reader that comes into panels inside panels at once says the outer one with every label
+// inside it, the inner ones' among them, then each inner one with its labels again: an inner one
+// that has labels of its own is kept nameless while the keys stay in it, so that its words are
+// said once (a step a search card or a dialog over its page gives the keys back to). Told as a
+// change, for a reader that read its name before.
+void keepInnerPanelsNameless(QObject* focus)
+{
+    const QList<QWidget*> entered = panelsEntered(focus);
+    for (qsizetype i = 1; i < entered.size(); ++i) {
+        QWidget* inner = entered.at(i);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(inner);
+        if (!iface || !saysLabelsOf(iface))
+            continue;
+        panelsNamedLater.append(inner);
+        QAccessibleEvent named(inner, QAccessible::NameChanged);
+        passOn(&named);
+    }
 }
 
 // Whether a screen reader would say the two objects alike: the states it reads besides where the
@@ -284,6 +335,7 @@ void guardEvent(QAccessibleEvent* event)
             lastTold.child = event->child();
             return;
         }
+        keepInnerPanelsNameless(object);
         rememberFocus(object, event->child());
         passOn(event);
         return;
@@ -301,6 +353,7 @@ void guardEvent(QAccessibleEvent* event)
     const bool toldAlready = lastTold.told && object == lastTold.object;
     if (caret && object && object == QApplication::focusWidget() && !toldAlready) {
         QAccessibleEvent focus(object, QAccessible::Focus);
+        keepInnerPanelsNameless(object);
         rememberFocus(object, -1);
         focusSentAhead = true;
         passOn(&focus);

@@ -26,8 +26,6 @@ PageStack::PageStack(QWidget* parent)
 void PageStack::push(QWidget* page)
 {
     QWidget* focused = QApplication::focusWidget();
-    // A page that went other than by pop leaves no place behind for another at its address.
-    m_keysBeneath.removeIf([this](const auto& kept) { return indexOf(const_cast<QWidget*>(kept.key())) < 0; });
     if (QWidget* beneath = currentWidget(); beneath && focused && beneath->isAncestorOf(focused))
         m_keysBeneath.insert(page, focused);
     addWidget(page);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
@@ -58,6 +59,46 @@ bool lettingFocusGo = false;
 QPointer<QObject> unheardFocus;
 // Keys being given with nothing told (giveFocusUntold).
 bool givingFocusUntold = false;
+// A focus that came while a mouse button was held, kept from assistive technology until it is let
+// go (at most clickHeldMs): a reader reads after the program, and the click may close the page
+// the press gave the keys (the app bar's arrow), where a reader finds the focus gone or not by
+// chance. And whether it is being told now.
+QPointer<QObject> clickedFocus;
+int clickedFocusChild = -1;
+bool tellingClickedFocus = false;
+constexpr int clickHeldMs = 1000;
+
+bool hasKeys(const QObject* object);
+
+bool mouseHeld()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton && !tellingClickedFocus;
+}
+
+// Tells the focus that came while the button was held, where it still lies.
+void tellClickedFocus()
+{
+    const QPointer<QObject> focused = clickedFocus;
+    clickedFocus = nullptr;
+    if (!focused || !hasKeys(focused))
+        return;
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    focus.setChild(clickedFocusChild);
+    tellingClickedFocus = true;
+    QAccessible::updateAccessibility(&focus);
+    tellingClickedFocus = false;
+}
+
+void holdClickedFocus(QObject* object, int child)
+{
+    clickedFocus = object;
+    clickedFocusChild = child;
+    // A release that never reaches the program holds it no longer.
+    QTimer::singleShot(clickHeldMs, qApp, [object = QPointer<QObject>(object)] {
+        if (object && clickedFocus == object)
+            tellClickedFocus();
+    });
+}
 // The panels whose names are kept from assistive technology while the keys stay inside them.
 QList<QPointer<QWidget>> panelsNamedLater;
 
@@ -85,17 +126,12 @@ bool hasKeys(const QObject* object)
 }
 
 // A screen reader reads after the program's turn of its event loop: of the focuses told in it, it
-// reads the last one, from where it was before the turn, and passes over it too where the keys
-// left it untold within the turn (a click that gives the page the keys and closes it).
+// reads the last one, from where it was before the turn.
 void rememberFocus(QObject* object, int child)
 {
     if (!toldBeforeTurn) {
         toldBeforeTurn = lastTold;
-        QTimer::singleShot(0, qApp, [] {
-            if (!hasKeys(lastTold.object))
-                lastTold = *toldBeforeTurn;
-            toldBeforeTurn.reset();
-        });
+        QTimer::singleShot(0, qApp, [] { toldBeforeTurn.reset(); });
     }
     lastTold = {object, child, placeOf(object, child)};
     unheardFocus = nullptr;
@@ -335,6 +371,11 @@ void guardEvent(QAccessibleEvent* event)
             lastTold.child = event->child();
             return;
         }
+        clickedFocus = nullptr;
+        if (mouseHeld()) {
+            holdClickedFocus(object, event->child());
+            return;
+        }
         keepInnerPanelsNameless(object);
         rememberFocus(object, event->child());
         passOn(event);
@@ -351,6 +392,11 @@ void guardEvent(QAccessibleEvent* event)
     if (caret && focusHeldFor && isOrIsInside(object, focusHeldFor))
         return;
     const bool toldAlready = lastTold.told && object == lastTold.object;
+    if (caret && object && object == QApplication::focusWidget() && !toldAlready && mouseHeld()) {
+        if (clickedFocus != object)
+            holdClickedFocus(object, -1);
+        return;
+    }
     if (caret && object && object == QApplication::focusWidget() && !toldAlready) {
         QAccessibleEvent focus(object, QAccessible::Focus);
         keepInnerPanelsNameless(object);
@@ -378,6 +424,21 @@ public:
             if (QAccessibleInterface* item = iface->focusChild(); item && item != iface)
                 child = iface->indexOfChild(item);
         lastTold = {unheardFocus, child, placeOf(unheardFocus, child), false};
+    }
+};
+
+// A mouse button let go: the focus that came while it was held is told where it still lies, once
+// the release has done its work.
+class ClickLetGo : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && clickedFocus)
+            QMetaObject::invokeMethod(this, &tellClickedFocus, Qt::QueuedConnection);
+        return false;
     }
 };
 
@@ -429,6 +490,7 @@ void guardEvents()
         // And reads it from where it found it, also once it went: the keys' place as it came.
         static ReaderComes comes;
         QAccessible::installActivationObserver(&comes);
+        qApp->installEventFilter(new ClickLetGo(qApp));
     }
 }
 

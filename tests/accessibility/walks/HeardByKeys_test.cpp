@@ -306,14 +306,15 @@ TEST_F(HeardByKeys, TheUnitMapsTickIsToldOnArrivalAndSpace)
 
 // Back home from land book's page, by every way home from where the keys can be: on the page
 // itself (its search card closed), on the result row of an evaluation and on the app bar's arrow;
-// by Alt+Left, a click on the arrow, and Space or Return with the keys on it. The keys are on
+// by Alt+Left, a click on the arrow (as a tool clicks, and as a hand does, let go after the
+// program's turn), and Space or Return with the keys on it. The keys are on
 // the tile that opened the page, and a reader hears the tile and the home page's greeting and
 // office once, as one that keeps up and one a turn behind. Each row's reader came on the home
 // page with the keys on the tile: it is on the controls it was told of since, not on the tile.
 TEST_F(HeardByKeys, EveryWayHomeSaysTheHomePageOnce)
 {
     enum class From { Page, ResultRow, Arrow };
-    enum class By { AltLeft, Click, Space, Return };
+    enum class By { AltLeft, Click, HandClick, Space, Return };
     const struct {
         const char* what;
         From from;
@@ -323,6 +324,7 @@ TEST_F(HeardByKeys, EveryWayHomeSaysTheHomePageOnce)
         {"from the page by a click on the arrow", From::Page, By::Click},
         {"from the result row by Alt+Left", From::ResultRow, By::AltLeft},
         {"from the result row by a click on the arrow", From::ResultRow, By::Click},
+        {"from the result row by a hand's click on the arrow", From::ResultRow, By::HandClick},
         {"from the arrow by Alt+Left", From::Arrow, By::AltLeft},
         {"from the arrow by a click on it", From::Arrow, By::Click},
         {"from the arrow by Space", From::Arrow, By::Space},
@@ -366,6 +368,15 @@ TEST_F(HeardByKeys, EveryWayHomeSaysTheHomePageOnce)
         case By::Click:
             QTest::mouseClick(arrow, Qt::LeftButton);
             break;
+        case By::HandClick: {
+            // The press gives the page the keys; the button is let go once that turn is over.
+            QTest::mousePress(arrow, Qt::LeftButton);
+            bool turned = false;
+            QTimer::singleShot(0, [&] { turned = true; });
+            ASSERT_TRUE(waitUntil([&] { return turned; }));
+            QTest::mouseRelease(arrow, Qt::LeftButton);
+            break;
+        }
         case By::Space:
             ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::space));
             break;

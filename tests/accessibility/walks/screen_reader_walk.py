@@ -88,9 +88,11 @@ HOME = focused(r"\[(panel \| Selamat datang|push button \| "
                r"(Buku Tanah|Satuan Rumah Susun|Hak Tanggungan|Surat Ukur|Gambar Denah)\])")
 HOME_ONCE = "said-once:%s|said-once:Selamat datang" % OFFICE
 # The ways home (where the keys are, what takes them home): Space and Return with the keys on the
-# arrow, a click on it and Alt+Left with them anywhere.
+# arrow, a click on it and Alt+Left with them anywhere; from the result row also a hand's click,
+# the button held a moment (a click's press gives the page the keys there).
 WAYS_HOME = [(origin, way) for origin in ("the page", "the result row", "the arrow")
-             for way in ("Alt+Left", "a click on the arrow") + (("Space", "Return") if origin == "the arrow" else ())]
+             for way in ("Alt+Left", "a click on the arrow")
+             + {"the result row": ("a hand's click on the arrow",), "the arrow": ("Space", "Return")}.get(origin, ())]
 # Prints the centre on screen of the push button named argv[1] that shows (run by Debian's own
 # Python, which has the accessibility library).
 CENTRE_OF_BUTTON = """
@@ -382,15 +384,17 @@ class Walk:
         self.step(HOME_ONCE, "Escape, Alt+Left: the home page")
         self.key_for(HOME, 20, "home page", "Escape", "alt+Left")
 
-    def click(self, name):
-        """A click on the push button of that name on screen, the pointer moved off it after."""
+    def click(self, name, held=False):
+        """A click on the push button of that name on screen (held, its button let go after a
+        hand's moment), the pointer moved off it after."""
         found = subprocess.run(["/usr/bin/python3", "-c", CENTRE_OF_BUTTON, name], capture_output=True, text=True,
                                timeout=60).stdout.split()
         if len(found) != 2:
             self.missed('no "%s" on screen to click' % name)
             return False
         self.mark = self.size()
-        self.xdotool("mousemove", "--sync", found[0], found[1], "click", "1", "mousemove", "--sync", "1270", "790")
+        press = ["mousedown", "1", "sleep", "0.15", "mouseup", "1"] if held else ["click", "1"]
+        self.xdotool("mousemove", "--sync", found[0], found[1], *press, "mousemove", "--sync", "1270", "790")
         return True
 
     def card_over_step(self):
@@ -422,8 +426,8 @@ class Walk:
                         self.step("", 'Shift+Tab to "%s"' % arrow)
                         self.need(self.move_to(r"\[push button \| %s\]" % arrow, 8, "shift+Tab"))
                 self.step(HOME_ONCE, way)
-                if way == "a click on the arrow":
-                    self.need(self.click(arrow))
+                if way.endswith("click on the arrow"):
+                    self.need(self.click(arrow, held=way.startswith("a hand's")))
                     self.need(self.seen_since(self.mark, HOME, 20))
                     self.settle()
                 else:

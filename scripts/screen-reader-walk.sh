@@ -38,4 +38,4 @@ trap 'kill "${standin:-}" 2>/dev/null || true; rm -f "$work/orca-debug.log"' EXI
 start_standin screen-reader-walk "$certs" "$work/standin.out" "$work/standin.err"
 write_app_settings "$build" "$certs"
 
-python3 "$root/tests/accessibility/walks/screen_reader_walk.py" --build "$build" --control "$control"
+python3 "$root/tests/accessibility/walks/screen_reader_walk.py" --build "$build" --control "$control" "$@"

@@ -4,21 +4,36 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 QAccessible::UpdateHandler nextHandler = nullptr;
-// The object the last focus event named, and whether the guard sent that event ahead of Qt's.
-QPointer<QObject> lastFocused;
+// Where a focus was told: the object, its child (an item of a list, -1 for the object itself) and
+// the objects around it then, itself first; or where a reader that came found the keys, none of
+// it told.
+struct ToldPlace {
+    QPointer<QObject> object;
+    int child = -1;
+    QList<QPointer<QObject>> around;
+    bool told = true;
+};
+// The last focus told, and whether the guard sent its event ahead of Qt's.
+ToldPlace lastTold;
 bool focusSentAhead = false;
+// Where the last focus told before this turn of the event loop was, while focuses are told in it.
+std::optional<ToldPlace> toldBeforeTurn;
 // The object whose name and description change untold (renameUntold).
 QObject* renamedUntold = nullptr;
 // The page whose focus is kept from assistive technology (holdFocus), and the last focus on it
@@ -44,10 +59,176 @@ bool lettingFocusGo = false;
 QPointer<QObject> unheardFocus;
 // Keys being given with nothing told (giveFocusUntold).
 bool givingFocusUntold = false;
+// A focus that came while a mouse button was held, kept from assistive technology until it is let
+// go (at most clickHeldMs): a reader reads after the program, and the click may close the page
+// the press gave the keys (the app bar's arrow), where a reader finds the focus gone or not by
+// chance. And whether it is being told now.
+QPointer<QObject> clickedFocus;
+int clickedFocusChild = -1;
+bool tellingClickedFocus = false;
+constexpr int clickHeldMs = 1000;
+
+bool hasKeys(const QObject* object);
+
+bool mouseHeld()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton && !tellingClickedFocus;
+}
+
+// Tells the focus that came while the button was held, where it still lies.
+void tellClickedFocus()
+{
+    const QPointer<QObject> focused = clickedFocus;
+    clickedFocus = nullptr;
+    if (!focused || !hasKeys(focused))
+        return;
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    focus.setChild(clickedFocusChild);
+    tellingClickedFocus = true;
+    QAccessible::updateAccessibility(&focus);
+    tellingClickedFocus = false;
+}
+
+void holdClickedFocus(QObject* object, int child)
+{
+    clickedFocus = object;
+    clickedFocusChild = child;
+    // A release that never reaches the program holds it no longer.
+    QTimer::singleShot(clickHeldMs, qApp, [object = QPointer<QObject>(object)] {
+        if (object && clickedFocus == object)
+            tellClickedFocus();
+    });
+}
 // The panels whose names are kept from assistive technology while the keys stay inside them.
 QList<QPointer<QWidget>> panelsNamedLater;
 
 void guardEvent(QAccessibleEvent* event);
+void passOn(QAccessibleEvent* event);
+
+// The objects around a focus on the object (its child), itself first, as a screen reader reads
+// them up to the application.
+QList<QPointer<QObject>> placeOf(QObject* object, int child)
+{
+    QList<QPointer<QObject>> around;
+    QAccessibleInterface* iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    if (iface && child >= 0)
+        iface = iface->child(child);
+    for (; iface; iface = iface->parent())
+        if (iface->object() && (around.isEmpty() || around.last() != iface->object()))
+            around.append(iface->object());
+    return around;
+}
+
+bool hasKeys(const QObject* object)
+{
+    auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget->window()->focusWidget() == widget;
+}
+
+// A screen reader reads after the program's turn of its event loop: of the focuses told in it, it
+// reads the last one, from where it was before the turn.
+void rememberFocus(QObject* object, int child)
+{
+    if (!toldBeforeTurn) {
+        toldBeforeTurn = lastTold;
+        QTimer::singleShot(0, qApp, [] { toldBeforeTurn.reset(); });
+    }
+    lastTold = {object, child, placeOf(object, child)};
+    unheardFocus = nullptr;
+}
+
+// Where a screen reader reads the next focus from, the objects around the place it was last told
+// the focus is (none where it can read nothing). Debian's reader keeps what it read of a control
+// and reads one that went since by the place it had; an item of a list that went it cannot read
+// back. Told of nothing yet, it is where the keys are.
+std::optional<QList<QObject*>> readerPlace()
+{
+    const ToldPlace& told = toldBeforeTurn ? *toldBeforeTurn : lastTold;
+    QList<QPointer<QObject>> place;
+    if (told.object)
+        place = placeOf(told.object, told.child);
+    else if (!told.around.isEmpty() && told.child < 0)
+        place = told.around;
+    else if (told.around.isEmpty() && unheardFocus)
+        place = placeOf(unheardFocus, -1);
+    else
+        return std::nullopt;
+    QList<QObject*> around;
+    for (const QPointer<QObject>& object : std::as_const(place))
+        if (object)
+            around.append(object.data());
+    return around;
+}
+
+bool isNamedPanel(QAccessibleInterface* iface)
+{
+    const QAccessible::Role role = iface->role();
+    return (role == QAccessible::Pane || role == QAccessible::Grouping) && !iface->text(QAccessible::Name).isEmpty();
+}
+
+// Whether a screen reader says labels of the panel's own as it comes into it: texts on screen
+// inside it, outside its lists and choosers, that label no control, of three words or more.
+bool saysLabelsOf(QAccessibleInterface* panel, int depth = 0)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (int i = 0; depth < 12 && i < panel->childCount(); ++i) {
+        QAccessibleInterface* child = panel->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        switch (child->role()) {
+        case QAccessible::ComboBox:
+        case QAccessible::List:
+        case QAccessible::Table:
+        case QAccessible::Tree:
+        case QAccessible::PopupMenu:
+        case QAccessible::MenuBar:
+            continue;
+        case QAccessible::StaticText:
+            if (child->relations().isEmpty()
+                && child->text(QAccessible::Name).split(space, Qt::SkipEmptyParts).size() >= 3)
+                return true;
+            break;
+        default:
+            break;
+        }
+        if (saysLabelsOf(child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+QList<QWidget*> panelsEntered(QObject* focus)
+{
+    const std::optional<QList<QObject*>> place = readerPlace();
+    if (!place || place->value(0) == focus)
+        return {};
+    QList<QWidget*> entered;
+    QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    for (QAccessibleInterface* up = iface ? iface->parent() : nullptr; up && !place->contains(up->object());
+         up = up->parent())
+        if (isNamedPanel(up) && up->object() && up->object()->isWidgetType())
+            entered.prepend(static_cast<QWidget*>(up->object()));
+    return entered;
+}
+
+// A reader that comes into panels inside panels at once says the outer one with every label
+// inside it, the inner ones' among them, then each inner one with its labels again: an inner one
+// that has labels of its own is kept nameless while the keys stay in it, so that its words are
+// said once (a step a search card or a dialog over its page gives the keys back to). Told as a
+// change, for a reader that read its name before.
+void keepInnerPanelsNameless(QObject* focus)
+{
+    const QList<QWidget*> entered = panelsEntered(focus);
+    for (qsizetype i = 1; i < entered.size(); ++i) {
+        QWidget* inner = entered.at(i);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(inner);
+        if (!iface || !saysLabelsOf(iface))
+            continue;
+        panelsNamedLater.append(inner);
+        QAccessibleEvent named(inner, QAccessible::NameChanged);
+        passOn(&named);
+    }
+}
 
 // Whether a screen reader would say the two objects alike: the states it reads besides where the
 // object is and whether it has the focus.
@@ -184,12 +365,20 @@ void guardEvent(QAccessibleEvent* event)
         }
         letFocusGo = nullptr;
         // Qt's own event for a focus the guard already reported.
-        const bool sentAhead = focusSentAhead && object == lastFocused;
+        const bool sentAhead = focusSentAhead && lastTold.told && object == lastTold.object;
         focusSentAhead = false;
-        lastFocused = object;
-        unheardFocus = nullptr;
-        if (!sentAhead)
-            passOn(event);
+        if (sentAhead) {
+            lastTold.child = event->child();
+            return;
+        }
+        clickedFocus = nullptr;
+        if (mouseHeld()) {
+            holdClickedFocus(object, event->child());
+            return;
+        }
+        keepInnerPanelsNameless(object);
+        rememberFocus(object, event->child());
+        passOn(event);
         return;
     }
     // A field reports its caret and selection while it takes the focus, before Qt reports the
@@ -202,10 +391,16 @@ void guardEvent(QAccessibleEvent* event)
     // Nor inside a page whose focus is held: a reader is not there yet.
     if (caret && focusHeldFor && isOrIsInside(object, focusHeldFor))
         return;
-    if (caret && object && object == QApplication::focusWidget() && object != lastFocused) {
+    const bool toldAlready = lastTold.told && object == lastTold.object;
+    if (caret && object && object == QApplication::focusWidget() && !toldAlready && mouseHeld()) {
+        if (clickedFocus != object)
+            holdClickedFocus(object, -1);
+        return;
+    }
+    if (caret && object && object == QApplication::focusWidget() && !toldAlready) {
         QAccessibleEvent focus(object, QAccessible::Focus);
-        lastFocused = object;
-        unheardFocus = nullptr;
+        keepInnerPanelsNameless(object);
+        rememberFocus(object, -1);
         focusSentAhead = true;
         passOn(&focus);
     }
@@ -215,6 +410,37 @@ void guardEvent(QAccessibleEvent* event)
     }
     passOn(event);
 }
+
+// A screen reader that comes is on the control with the keys, on its current item where it is a
+// list: its place is taken as it comes.
+class ReaderComes : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active || !unheardFocus || !lastTold.around.isEmpty())
+            return;
+        int child = -1;
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(unheardFocus))
+            if (QAccessibleInterface* item = iface->focusChild(); item && item != iface)
+                child = iface->indexOfChild(item);
+        lastTold = {unheardFocus, child, placeOf(unheardFocus, child), false};
+    }
+};
+
+// A mouse button let go: the focus that came while it was held is told where it still lies, once
+// the release has done its work.
+class ClickLetGo : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && clickedFocus)
+            QMetaObject::invokeMethod(this, &tellClickedFocus, Qt::QueuedConnection);
+        return false;
+    }
+};
 
 // Return or Enter on the focused button clicks it; check boxes and radio buttons keep Space.
 class ReturnPressesButtons : public QObject {
@@ -258,9 +484,13 @@ void guardEvents()
         QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
             if (QAccessible::isActive())
                 return;
-            lastFocused = nullptr;
+            lastTold = {};
             unheardFocus = now;
         });
+        // And reads it from where it found it, also once it went: the keys' place as it came.
+        static ReaderComes comes;
+        QAccessible::installActivationObserver(&comes);
+        qApp->installEventFilter(new ClickLetGo(qApp));
     }
 }
 
@@ -319,7 +549,12 @@ void letFocusGoUntold(QWidget* widget)
 
 QObject* focusToldTo()
 {
-    return lastFocused ? lastFocused.data() : unheardFocus.data();
+    return lastTold.object ? lastTold.object.data() : unheardFocus.data();
+}
+
+QList<QWidget*> panelsEnteredBy(QObject* focus)
+{
+    return panelsEntered(focus);
 }
 
 void withFocusUntold(const std::function<void()>& work)
@@ -345,7 +580,7 @@ void giveFocusInPlace(QWidget* widget)
 
 void tellFocusOn(QWidget* widget)
 {
-    if (!widget->hasFocus() || lastFocused == widget)
+    if (!widget->hasFocus() || (lastTold.told && lastTold.object == widget))
         return;
     QAccessibleEvent focus(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 class QObject;
@@ -42,6 +44,13 @@ void letFocusGoUntold(QWidget* widget);
 // The object the last focus told to assistive technology is on: where a screen reader is, also
 // after the keys moved on untold.
 QObject* focusToldTo();
+
+// The named panels (pages, steps, groups; outer first) a screen reader says, by their names and
+// labels, before the object as a focus on it is told now: those around it that are not around
+// where the reader is. Debian's reader reads that from what it kept of the control it was on,
+// also where that control went since; an item of a list that went it reads nothing of, and then
+// names none.
+QList<QWidget*> panelsEnteredBy(QObject* focus);
 
 // Gives the widget the keys with nothing told: a screen reader stays on the control it was told
 // of (the control pressed, while its page holds the keys for its work under way). Its next move

@@ -26,8 +26,6 @@ PageStack::PageStack(QWidget* parent)
 void PageStack::push(QWidget* page)
 {
     QWidget* focused = QApplication::focusWidget();
-    // A page that went other than by pop leaves no place behind for another at its address.
-    m_keysBeneath.removeIf([this](const auto& kept) { return indexOf(const_cast<QWidget*>(kept.key())) < 0; });
     if (QWidget* beneath = currentWidget(); beneath && focused && beneath->isAncestorOf(focused))
         m_keysBeneath.insert(page, focused);
     addWidget(page);
@@ -60,12 +58,13 @@ void PageStack::pop()
         setCurrentIndex(count() - 1);
     };
     if (backToControl) {
-        // Told to a screen reader once the closed page is gone, a reader names the page a
-        // control lies on only while the control it leaves is there to compare with, and it reads
-        // over the bus after the program, the closed page gone by then or not. Told after it,
-        // the control is heard alone, and the page beneath is said with it, once. Where the
-        // closed page outlives a moment (a loop of its own holds its deletion), told then,
-        // against the control the reader is still on.
+        // Told to a screen reader once the closed page is gone: a reader reads over the bus after
+        // the program, the page gone by then or not, and names the page a control lies on against
+        // the control it was on, which it reads back also once gone (an item of a list it reads
+        // nothing of once its list went). Told after the page went, what the reader names is
+        // known: the page beneath is said with the control, or, where it names nothing,
+        // announced after it; once either way. Where the closed page outlives a moment (a loop of
+        // its own holds its deletion), told then.
         Accessibility::withFocusUntold([&] {
             close();
             keysBeneath->setFocus(Qt::OtherFocusReason);
@@ -73,9 +72,9 @@ void PageStack::pop()
         const auto tellBack = [beneath = QPointer<QWidget>(beneath), keysBeneath] {
             if (!keysBeneath || !keysBeneath->hasFocus() || Accessibility::focusToldTo() == keysBeneath)
                 return;
-            const bool readerOnNothing = !Accessibility::focusToldTo();
+            const bool pageNamed = Accessibility::panelsEnteredBy(keysBeneath).contains(beneath.data());
             Accessibility::tellFocusOn(keysBeneath);
-            if (readerOnNothing && beneath)
+            if (!pageNamed && beneath)
                 Accessibility::announce(beneath->window(), Accessibility::panelWords(beneath));
         };
         // Queued: a widget says it is destroyed before its children go.

@@ -25,6 +25,7 @@ Q_SIGNALS:
     void topChanged(QWidget* page);
 
 private:
-    // For each page pushed, the control of the page beneath that had the keys as it came.
+    // For each page pushed, the control of the page beneath that had the keys as it came; pages
+    // leave the stack only by pop, which takes it.
     QHash<const QWidget*, QPointer<QWidget>> m_keysBeneath;
 };

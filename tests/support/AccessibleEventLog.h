@@ -31,6 +31,17 @@ public:
     static QPlatformIntegration* platform_integration;
 };
 
+// Where a screen reader was told the focus is, as it keeps it: the object and its child (an item
+// of a list, -1 for the object itself), and the objects around it then, itself first. Debian's
+// reader names the panels the next focus comes into against that place: a control that went
+// since by what it kept of it (the place it had), an item of a list that went not at all (it
+// reads nothing of it back).
+struct ReaderPlace {
+    QPointer<QObject> object;
+    int child = -1;
+    QList<QPointer<QObject>> around;
+};
+
 struct HeardEvent {
     QAccessible::Event type;
     QPointer<QObject> object;
@@ -45,8 +56,7 @@ struct HeardEvent {
     // The child the event is about (an item of a list), -1 for the object itself.
     int child = -1;
     // For a focus: where the focus was told to be before.
-    QPointer<QObject> priorFocus;
-    int priorChild = -1;
+    ReaderPlace prior;
     // What a screen reader says as it gets to the event (AccessibleEventLog::heard()).
     QStringList said;
     // For a focus: the turn of the event loop that told it.
@@ -59,11 +69,19 @@ public:
     // test platform keeps Qt's own accessibility object, the one QAccessible asks.
     AccessibleEventLog()
         : m_wasActive(QAccessible::isActive())
-        , m_focus(QApplication::focusWidget())
     {
         if (QGuiApplicationPrivate::platform_integration)
             if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platform_integration->QPlatformIntegration::accessibility())
                 platform->setActive(true);
+        // A reader that comes is on the control with the keys, on its current item where it is
+        // a list.
+        int child = -1;
+        if (QWidget* focus = QApplication::focusWidget())
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focus))
+                if (QAccessibleInterface* item = iface->focusChild(); item && item != iface)
+                    child = iface->indexOfChild(item);
+        m_place = placeOf(QApplication::focusWidget(), child);
+        m_firstPlace = m_place;
         current() = this;
         QAccessible::installUpdateHandler(&AccessibleEventLog::record);
         Accessibility::guardEvents();
@@ -84,8 +102,7 @@ public:
     void forgetEvents()
     {
         events.clear();
-        m_firstFocus = m_focus;
-        m_firstFocusChild = m_focusChild;
+        m_firstPlace = m_place;
     }
 
     QList<HeardEvent> about(const QObject* object) const
@@ -139,16 +156,14 @@ public:
     QStringList heardLate() const
     {
         QStringList out;
-        QPointer<QObject> presented = m_firstFocus;
-        int presentedChild = m_firstFocusChild;
+        ReaderPlace presented = m_firstPlace;
         for (const HeardEvent& e : events) {
             const bool focusedNow = e.object && e.object == QApplication::focusWidget();
             if (e.type == QAccessible::Focus) {
                 if (!focusedNow)
                     continue;
-                out += readerSays(e.type, interfaceOf(e.object, e.child), interfaceOf(presented, presentedChild));
-                presented = e.object;
-                presentedChild = e.child;
+                out += readerSaysFrom(e.type, interfaceOf(e.object, e.child), presented);
+                presented = placeOf(e.object, e.child);
             } else if (e.type != QAccessible::NameChanged && e.type != QAccessible::DescriptionChanged) {
                 out += e.said;
             } else if (focusedNow) {
@@ -169,16 +184,65 @@ public:
     // What Debian's screen reader (Orca) says as it presents an event, read from the objects as
     // they are when it reads them:
     // - a focus on an object: each named panel the focus came into (around the object and not
-    //   around the focus before it, `prior`; none without one, none where the focus stays on the
-    //   same object), by its name and its labels; then the object, by the labels that
+    //   around the focus before it, `prior`, or, where that went, the place it had:
+    //   readerSaysFrom; none without one, none where the focus stays on the same object), by its
+    //   name and its labels; then the object, by the labels that
     //   label it and its name (unless the labels hold its words), by its labels where it is a
     //   panel itself, and by its description where its name and the labels that label it do
     //   not hold it already;
     // - a notification that shows: its name, its description and its labels;
     // - a change of the name or the description of the object the focus is on: the new one.
     // A panel's labels: those on screen inside it that label no control, outside the lists,
-    // choosers, tables and menus inside it, each text once, none that its own name holds.
+    // choosers, tables and menus inside it, of three words or more, each text once, none that its
+    // own name holds.
     static QStringList readerSays(QAccessible::Event type, QAccessibleInterface* iface, QAccessibleInterface* prior)
+    {
+        if (type == QAccessible::Focus && iface && prior && sameObject(prior, iface))
+            return {};
+        QList<QAccessibleInterface*> entered;
+        if (prior) {
+            QList<QAccessibleInterface*> aroundPrior;
+            for (QAccessibleInterface* up = prior; up; up = up->parent())
+                aroundPrior.append(up);
+            for (QAccessibleInterface* up = iface ? iface->parent() : nullptr; up && !containsObject(aroundPrior, up);
+                 up = up->parent())
+                entered.prepend(up);
+        }
+        return presented(type, iface, entered);
+    }
+    // The same, the focus before it read from the place the reader kept of it: where it is still
+    // there as it was read, else a control by the objects around it then that are still there, an
+    // item of a list by nothing.
+    static QStringList readerSaysFrom(QAccessible::Event type, QAccessibleInterface* iface, const ReaderPlace& prior)
+    {
+        if (prior.object)
+            return readerSays(type, iface, interfaceOf(prior.object, prior.child));
+        QList<QAccessibleInterface*> entered;
+        if (prior.child < 0 && !prior.around.isEmpty()) {
+            QList<QObject*> stayed;
+            for (const QPointer<QObject>& o : prior.around)
+                if (o)
+                    stayed.append(o.data());
+            for (QAccessibleInterface* up = iface ? iface->parent() : nullptr; up && !stayed.contains(up->object());
+                 up = up->parent())
+                entered.prepend(up);
+        }
+        return presented(type, iface, entered);
+    }
+    // The place of a focus on the object (its child), as a reader keeps it.
+    static ReaderPlace placeOf(QObject* object, int child)
+    {
+        ReaderPlace place{object, child, {}};
+        for (QAccessibleInterface* up = interfaceOf(object, child); up; up = up->parent())
+            if (up->object() && (place.around.isEmpty() || place.around.last() != up->object()))
+                place.around.append(up->object());
+        return place;
+    }
+
+private:
+    // What the reader says of the event, for a focus after the panels it came into (outer first).
+    static QStringList presented(QAccessible::Event type, QAccessibleInterface* iface,
+                                 const QList<QAccessibleInterface*>& entered)
     {
         QStringList said;
         if (!iface)
@@ -210,22 +274,12 @@ public:
         default:
             return said;
         }
-        if (prior && sameObject(prior, iface))
-            return said;
-        if (prior) {
-            QList<QAccessibleInterface*> aroundPrior;
-            for (QAccessibleInterface* up = prior; up; up = up->parent())
-                aroundPrior.append(up);
-            QList<QAccessibleInterface*> entered;
-            for (QAccessibleInterface* up = iface->parent(); up && !containsObject(aroundPrior, up); up = up->parent())
-                entered.prepend(up);
-            for (QAccessibleInterface* panel : entered)
-                if (isPanel(panel) && !panel->text(QAccessible::Name).isEmpty()) {
-                    add(panel->text(QAccessible::Name));
-                    for (const QString& label : panelLabels(panel))
-                        add(label);
-                }
-        }
+        for (QAccessibleInterface* panel : entered)
+            if (isPanel(panel) && !panel->text(QAccessible::Name).isEmpty()) {
+                add(panel->text(QAccessible::Name));
+                for (const QString& label : panelLabels(panel))
+                    add(label);
+            }
         QStringList labelledBy;
         for (const auto& relation : iface->relations(QAccessible::Label))
             if (relation.first)
@@ -246,6 +300,7 @@ public:
         return said;
     }
 
+public:
     // The notifications that showed, each as the words of its labels.
     QStringList notificationsShown() const
     {
@@ -258,15 +313,28 @@ public:
 
 private:
     bool m_wasActive;
-    // Where the focus was when the log began, then where the last focus event told it is.
-    QPointer<QObject> m_focus;
-    int m_focusChild = -1;
-    QPointer<QObject> m_firstFocus = m_focus;
-    int m_firstFocusChild = -1;
+    // Where the focus was when the log began, then where the last focus event told it is; and
+    // where it was as the events kept began (forgetEvents).
+    ReaderPlace m_place;
+    ReaderPlace m_firstPlace;
     // The last focus event's place in the log, -1 for none, and how many events the log held
     // after its last one.
     qsizetype m_lastFocus = -1;
     qsizetype m_logged = 0;
+    // Tells this log from one made after it at the same place.
+    const int m_id = nextId();
+
+    static int nextId()
+    {
+        static int id = 0;
+        return ++id;
+    }
+    // Whether the object has the keys of its window (active or not).
+    static bool hasKeys(const QObject* object)
+    {
+        auto* widget = qobject_cast<const QWidget*>(object);
+        return widget && widget->window()->focusWidget() == widget;
+    }
 
     // The turn of the event loop: the count of turns the log has seen end.
     static int currentTurn()
@@ -344,8 +412,9 @@ private:
         unrelatedLabelTexts(panel, texts);
         const QString name = panel->text(QAccessible::Name);
         QStringList labels;
+        static const QRegularExpression space(QStringLiteral("\\s+"));
         for (const QString& text : texts)
-            if (!text.trimmed().isEmpty() && !labels.contains(text) && !name.contains(text))
+            if (text.split(space, Qt::SkipEmptyParts).size() >= 3 && !labels.contains(text) && !name.contains(text))
                 labels.append(text);
         return labels;
     }
@@ -412,23 +481,32 @@ private:
             QAccessibleInterface* iface = event->accessibleInterface();
             if (event->type() == QAccessible::Focus) {
                 heard.turn = currentTurn();
-                heard.priorFocus = log->m_focus;
-                heard.priorChild = log->m_focusChild;
+                heard.prior = log->m_place;
                 // The focus told before in this turn has moved on when a reader gets to it.
                 if (log->m_lastFocus >= 0) {
                     HeardEvent& before = log->events[log->m_lastFocus];
                     if (before.turn == heard.turn && before.object != heard.object) {
                         before.said.clear();
-                        heard.priorFocus = before.priorFocus;
-                        heard.priorChild = before.priorChild;
+                        heard.prior = before.prior;
                     }
                 }
-                heard.said = readerSays(event->type(), iface, interfaceOf(heard.priorFocus, heard.priorChild));
-                log->m_focus = event->object();
-                log->m_focusChild = event->child();
+                heard.said = readerSaysFrom(event->type(), iface, heard.prior);
+                log->m_place = placeOf(event->object(), event->child());
                 log->m_lastFocus = log->events.size();
+                // Where the keys left it untold before the turn ended, a reader passes over it
+                // as well and stays where it was.
+                QTimer::singleShot(0, qApp, [id = log->m_id, at = log->m_lastFocus, object = heard.object] {
+                    AccessibleEventLog* log = current();
+                    if (!log || log->m_id != id || log->m_lastFocus != at || log->events.size() != log->m_logged
+                        || hasKeys(object))
+                        return;
+                    HeardEvent& passed = log->events[at];
+                    passed.said.clear();
+                    log->m_place = passed.prior;
+                    log->m_lastFocus = -1;
+                });
             } else if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
-                       && event->object() && event->object() == log->m_focus) {
+                       && event->object() && event->object() == log->m_place.object) {
                 heard.said = readerSays(event->type(), iface, nullptr);
             } else if (event->type() == QAccessible::ObjectShow) {
                 heard.said = readerSays(event->type(), iface, nullptr);

@@ -47,6 +47,7 @@ inline const KeyboardKey shift{50, Qt::Key_Shift, Qt::Key_Shift, {}, {}, Qt::Shi
 inline const KeyboardKey alt{64, Qt::Key_Alt, Qt::Key_Alt, {}, {}, Qt::AltModifier};
 inline const KeyboardKey tab{23, Qt::Key_Tab, Qt::Key_Backtab, QStringLiteral("\t"), {}};
 inline const KeyboardKey space{65, Qt::Key_Space, Qt::Key_Space, QStringLiteral(" "), QStringLiteral(" ")};
+inline const KeyboardKey enter{36, Qt::Key_Return, Qt::Key_Return, QStringLiteral("\r"), QStringLiteral("\r")};
 inline const KeyboardKey escape{9, Qt::Key_Escape, Qt::Key_Escape, QStringLiteral("\x1b"), QStringLiteral("\x1b")};
 inline const KeyboardKey left{113, Qt::Key_Left, Qt::Key_Left, {}, {}};
 inline const KeyboardKey l{46, Qt::Key_L, Qt::Key_L, QStringLiteral("l"), QStringLiteral("L")};

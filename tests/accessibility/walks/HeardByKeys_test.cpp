@@ -1,4 +1,5 @@
 #include "support/AccessibleEventLog.h"
+#include "support/Keyboard.h"
 #include "support/OfficerWalk.h"
 
 #include "checks/landbook/ui/LandBookCheckPage.h"
@@ -301,6 +302,100 @@ TEST_F(HeardByKeys, TheUnitMapsTickIsToldOnArrivalAndSpace)
     EXPECT_TRUE(said.first().state.checked);
     EXPECT_EQ(windowsAround(tick()), "");
     EXPECT_EQ(lastFocusTold(log), -1) << "a focus is told again, with the panels around it";
+}
+
+// Back home from land book's page, by every way home from where the keys can be: on the page
+// itself (its search card closed), on the result row of an evaluation and on the app bar's arrow;
+// by Alt+Left, a click on the arrow (as a tool clicks, and as a hand does, let go after the
+// program's turn), and Space or Return with the keys on it. The keys are on
+// the tile that opened the page, and a reader hears the tile and the home page's greeting and
+// office once, as one that keeps up and one a turn behind. Each row's reader came on the home
+// page with the keys on the tile: it is on the controls it was told of since, not on the tile.
+TEST_F(HeardByKeys, EveryWayHomeSaysTheHomePageOnce)
+{
+    enum class From { Page, ResultRow, Arrow };
+    enum class By { AltLeft, Click, HandClick, Space, Return };
+    const struct {
+        const char* what;
+        From from;
+        By by;
+    } ways[] = {
+        {"from the page by Alt+Left", From::Page, By::AltLeft},
+        {"from the page by a click on the arrow", From::Page, By::Click},
+        {"from the result row by Alt+Left", From::ResultRow, By::AltLeft},
+        {"from the result row by a click on the arrow", From::ResultRow, By::Click},
+        {"from the result row by a hand's click on the arrow", From::ResultRow, By::HandClick},
+        {"from the arrow by Alt+Left", From::Arrow, By::AltLeft},
+        {"from the arrow by a click on it", From::Arrow, By::Click},
+        {"from the arrow by Space", From::Arrow, By::Space},
+        {"from the arrow by Return", From::Arrow, By::Return},
+    };
+    const QString office = QStringLiteral("Kantor Pertanahan Kota Arunika");
+    const QString greeting = QStringLiteral("Selamat datang, ");
+    HomePage* home = logInAsOfficerByKeys();
+    ASSERT_TRUE(home && waitUntil([&] { return home->profileLoaded(); }));
+    Keyboard keyboard;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        ASSERT_NO_FATAL_FAILURE(focusTo(
+            [&](QWidget* w) { return qobject_cast<HomeTile*>(w) && static_cast<HomeTile*>(w)->text() == "Buku Tanah"; },
+            "the tile"));
+        QWidget* tile = keyFocus();
+        AccessibleEventLog heard;
+        ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::enter));
+        auto* page = qobject_cast<LandBookCheckPage*>(signedIn()->stack()->top());
+        ASSERT_TRUE(page && waitUntil([&] { return SearchDialog::openOver(page) && heard.focusTold(); }));
+        if (way.from == From::Page) {
+            ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::escape));
+            ASSERT_TRUE(waitUntil([&] { return !SearchDialog::openOver(page) && page->isAncestorOf(keyFocus()); }));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(searchByKeys(page, "Desa Sukamaju", {{SearchInput::Number, "8"}}));
+            ASSERT_NO_FATAL_FAILURE(openResultByKeys(page, "00008"));
+            ASSERT_TRUE(waitUntil([&] { return page->stepView()->findChild<QLabel*>("Score") && checkSettled(page); }));
+            ASSERT_EQ(keyFocus(), page->rowList());
+        }
+        auto* arrow = page->findChild<QPushButton*>("Back");
+        ASSERT_TRUE(arrow);
+        if (way.from == From::Arrow)
+            ASSERT_NO_FATAL_FAILURE(focusTo([&](QWidget* w) { return w == arrow; }, "the arrow", true));
+        ASSERT_TRUE(waitUntil([&] { return heard.focusTold(); }));
+        // A reader a turn behind reads the way home from where the last focus told left it.
+        heard.forgetEvents();
+        switch (way.by) {
+        case By::AltLeft:
+            ASSERT_NO_FATAL_FAILURE(keyboard.chord({KeyboardKeys::alt}, KeyboardKeys::left));
+            break;
+        case By::Click:
+            QTest::mouseClick(arrow, Qt::LeftButton);
+            break;
+        case By::HandClick: {
+            // The press gives the page the keys; the button is let go once that turn is over.
+            QTest::mousePress(arrow, Qt::LeftButton);
+            bool turned = false;
+            QTimer::singleShot(0, [&] { turned = true; });
+            ASSERT_TRUE(waitUntil([&] { return turned; }));
+            QTest::mouseRelease(arrow, Qt::LeftButton);
+            break;
+        }
+        case By::Space:
+            ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::space));
+            break;
+        case By::Return:
+            ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::enter));
+            break;
+        }
+        ASSERT_EQ(signedIn()->stack()->top(), home) << "back home";
+        ASSERT_TRUE(waitUntil([&] { return keyFocus() == tile && heard.focusTold(); }))
+            << "the keys are on " << widgetName(keyFocus());
+        for (const bool late : {false, true}) {
+            SCOPED_TRACE(late ? "a reader a turn behind" : "a reader that keeps up");
+            const QStringList said = late ? heard.heardLate() : heard.heard();
+            const std::string lines = said.join(" | ").toStdString();
+            EXPECT_EQ(heard.timesHeard(office, late), 1) << lines;
+            EXPECT_EQ(heard.timesHeard(greeting, late), 1) << lines;
+            EXPECT_EQ(said.count("Buku Tanah"), 1) << lines;
+        }
+    }
 }
 
 } // namespace

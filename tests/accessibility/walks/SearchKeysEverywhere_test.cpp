@@ -1,3 +1,4 @@
+#include "support/AccessibleEventLog.h"
 #include "support/Keyboard.h"
 #include "support/MortgageSurveyWalk.h"
 
@@ -31,7 +32,9 @@ protected:
 // Each kind's evaluation: Shift+Tab goes round its controls (the result row, the findings, the
 // step's buttons, the app bar's arrow), Shift let go before Tab as a hand often does; from
 // each one Control+Shift+L and Control+Shift+B open the page's search card (the mortgage page
-// has no NIB search), and Escape gives the keys back to the control they came from.
+// has no NIB search), and Escape gives the keys back to the control they came from. A reader,
+// which comes back from the card into the page and the step the control lies in, hears each of
+// their words once, as one that keeps up and one a turn behind.
 TEST_F(SearchKeysEverywhere, ThePagesKeysOpenTheirCardsFromEveryControl)
 {
     struct Kind {
@@ -73,6 +76,7 @@ TEST_F(SearchKeysEverywhere, ThePagesKeysOpenTheirCardsFromEveryControl)
         ASSERT_EQ(start, page->rowList()) << widgetName(start);
 
         Keyboard keyboard;
+        AccessibleEventLog heard;
         QStringList stops;
         for (int press = 0; press < 30; ++press) {
             QWidget* stop = keyFocus();
@@ -90,9 +94,19 @@ TEST_F(SearchKeysEverywhere, ThePagesKeysOpenTheirCardsFromEveryControl)
                 }
                 ASSERT_TRUE(opened) << "Control+Shift+" << letter.shiftedText.toStdString() << " opened nothing";
                 EXPECT_EQ(opened->objectName(), card);
+                ASSERT_TRUE(waitUntil([&] { return heard.focusTold(); }));
+                heard.forgetEvents();
                 ASSERT_NO_FATAL_FAILURE(keyboard.press(KeyboardKeys::escape));
                 ASSERT_FALSE(SearchDialog::openOver(page)) << "Escape closes the card";
                 EXPECT_EQ(keyFocus(), stop) << "Escape left the keys on " << widgetName(keyFocus());
+                ASSERT_TRUE(waitUntil([&] { return heard.focusTold(); })) << "the keys' way back is not told";
+                for (const bool late : {false, true}) {
+                    const QStringList said = late ? heard.heardLate() : heard.heard();
+                    QStringList once = said;
+                    once.removeDuplicates();
+                    EXPECT_EQ(said, once) << (late ? "a reader a turn behind" : "a reader that keeps up") << " heard\n  "
+                                          << said.join("\n  ").toStdString();
+                }
             }
             ASSERT_NO_FATAL_FAILURE(keyboard.shiftTab());
             if (keyFocus() == start)

@@ -83,11 +83,47 @@ def focused(target):
     return r"state-changed:focused for (%s).*\(1, " % target
 
 
+# Back on the home page: the focus on the page or a tile; its greeting and office said once.
+HOME = focused(r"\[(panel \| Selamat datang|push button \| "
+               r"(Buku Tanah|Satuan Rumah Susun|Hak Tanggungan|Surat Ukur|Gambar Denah)\])")
+HOME_ONCE = "said-once:%s|said-once:Selamat datang" % OFFICE
+# The ways home (where the keys are, what takes them home): Space and Return with the keys on the
+# arrow, a click on it and Alt+Left with them anywhere; from the result row also a hand's click,
+# the button held a moment (a click's press gives the page the keys there).
+WAYS_HOME = [(origin, way) for origin in ("the page", "the result row", "the arrow")
+             for way in ("Alt+Left", "a click on the arrow")
+             + {"the result row": ("a hand's click on the arrow",), "the arrow": ("Space", "Return")}.get(origin, ())]
+# Prints the centre on screen of the push button named argv[1] that shows (run by Debian's own
+# Python, which has the accessibility library).
+CENTRE_OF_BUTTON = """
+import sys, pyatspi
+def find(o, depth=0):
+    if o is None or depth > 30:
+        return None
+    try:
+        if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == sys.argv[1] and o.getState().contains(pyatspi.STATE_SHOWING):
+            return o
+        for child in o:
+            hit = find(child, depth + 1)
+            if hit:
+                return hit
+    except Exception:
+        return None
+for app in pyatspi.Registry.getDesktop(0):
+    hit = find(app)
+    if hit:
+        e = hit.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(e.x + e.width // 2, e.y + e.height // 2)
+        break
+"""
+
+
 class Walk:
     """The walk inside the private session: keys pressed by xdotool, the reader's log followed."""
 
-    def __init__(self, paths):
+    def __init__(self, paths, ways_only=False):
         self.paths = paths
+        self.ways_only = ways_only
         self.kind = ""
         self.mark = 0
         self.focus, self.focus_read = "", 0
@@ -342,22 +378,77 @@ class Walk:
 
     def go_home(self):
         """The way home from any step: Alt+Left, as the app bar's arrow."""
-        home = focused(r"\[(panel \| Selamat datang|push button \| "
-                       r"(Buku Tanah|Satuan Rumah Susun|Hak Tanggungan|Surat Ukur|Gambar Denah)\])")
-        self.step("said-once:" + OFFICE, "Alt+Left: the home page")
-        if self.key_for(home, 20, "home page", "alt+Left"):
+        self.step(HOME_ONCE, "Alt+Left: the home page")
+        if self.key_for(HOME, 20, "home page", "alt+Left"):
             return
-        self.step("said-once:" + OFFICE, "Escape, Alt+Left: the home page")
-        self.key_for(home, 20, "home page", "Escape", "alt+Left")
+        self.step(HOME_ONCE, "Escape, Alt+Left: the home page")
+        self.key_for(HOME, 20, "home page", "Escape", "alt+Left")
+
+    def click(self, name, held=False):
+        """A click on the push button of that name on screen (held, its button let go after a
+        hand's moment), the pointer moved off it after."""
+        found = subprocess.run(["/usr/bin/python3", "-c", CENTRE_OF_BUTTON, name], capture_output=True, text=True,
+                               timeout=60).stdout.split()
+        if len(found) != 2:
+            self.missed('no "%s" on screen to click' % name)
+            return False
+        self.mark = self.size()
+        press = ["mousedown", "1", "sleep", "0.15", "mouseup", "1"] if held else ["click", "1"]
+        self.xdotool("mousemove", "--sync", found[0], found[1], *press, "mousemove", "--sync", "1270", "790")
+        return True
+
+    def card_over_step(self):
+        """On the entries, each search card opened by its keys and closed with Escape: the keys
+        back on the entries, nothing said twice."""
+        for keys, card in (("ctrl+shift+l", "number"), ("ctrl+shift+b", "NIB")):
+            self.step("", "%s: the %s search card" % (keys.title(), card))
+            self.need(self.key_for(focused(r"\[(text|combo box)"), 20, card + " search card", keys))
+            self.step("said-alone", "Escape: back on the entries")
+            self.need(self.key_for(focused(r"\[list( item)? \|"), 20, "entries", "Escape"))
+
+    def ways_home(self):
+        """Each way home of WAYS_HOME from land book's page: the keys on the page (its search card
+        closed), on the result row of an evaluation or on the app bar's arrow; each heard with the
+        home page's words once."""
+        arrow = "Kembali ke beranda"
+        for origin, way in WAYS_HOME:
+            self.kind = "way home from %s by %s" % (origin, way)
+            try:
+                self.open_tile("Buku Tanah")
+                if origin == "the page":
+                    self.step("", "Escape: the search card closed, the keys on the page")
+                    self.need(self.key_for(focused(r"\[panel \| Validasi Buku Tanah"), 20, "page", "Escape"))
+                else:
+                    self.choose_region("Sukamaju")
+                    self.fill("Nomor Hak", "8")
+                    self.search("00008")
+                    if origin == "the arrow":
+                        self.step("", 'Shift+Tab to "%s"' % arrow)
+                        self.need(self.move_to(r"\[push button \| %s\]" % arrow, 8, "shift+Tab"))
+                self.step(HOME_ONCE, way)
+                if way.endswith("click on the arrow"):
+                    self.need(self.click(arrow, held=way.startswith("a hand's")))
+                    self.need(self.seen_since(self.mark, HOME, 20))
+                    self.settle()
+                else:
+                    self.need(self.key_for(HOME, 20, "home page", {"Alt+Left": "alt+Left", "Space": "space",
+                                                                    "Return": "Return"}[way]))
+            except Stopped:
+                self.missed("this way home stopped here")
+                self.go_home()
+        self.kind = ""
 
     # --- the five walks ---
 
-    def walk_landbook(self, code):
+    def walk_landbook(self, code, to_entries=False):
         self.open_tile("Buku Tanah")
         self.choose_region("Sukamaju")
         self.fill("Nomor Hak", "8")
         self.search("00008")
         self.need(self.button("Verifikasi", "Daftar catatan", "the entries"))
+        self.card_over_step()
+        if to_entries:
+            return
         self.map_check()
         self.tick_entries(12)
         self.captcha(code, SAVED_SCORE)
@@ -502,6 +593,19 @@ class Walk:
         except Stopped:
             self.missed("the login did not reach the home page")
             return False
+        self.ways_home()
+        if self.ways_only:
+            # The land book's walk up to its entries, where the search cards open and close.
+            self.kind = "Buku Tanah"
+            try:
+                self.walk_landbook(code, to_entries=True)
+            except Stopped:
+                self.missed("the walk stopped here")
+                return False
+            self.go_home()
+            self.kind = ""
+            self.step("", "end")
+            return True
         walked = 0
         # The kind (its tile), then the measurement walks' NIB, row, way to the draft and saved
         # notice (the survey document's text is the service's, under its title).
@@ -627,6 +731,9 @@ def check(paths, reader, program, seconds):
             elif what == "once":
                 n = text.count(arg)
                 result('the notice "%s" said once' % arg, i, n == 1, "said %d times" % n)
+            elif what == "said-alone":
+                twice = sorted({u for u in heard if heard.count(u) > 1})
+                result("nothing said twice as the keys come back", i, not twice, "twice: " + quote(twice))
             elif what == "said-once":
                 n = text.count(arg)
                 result('"%s" said once as the home page opens' % arg, i, n == 1, "said %d times" % n)
@@ -742,11 +849,13 @@ def main():
     parser.add_argument("--build", required=True, help="the build folder, its program in src/")
     parser.add_argument("--control", help="the stand-in's control port")
     parser.add_argument("--inside", action="store_true", help="in the private session: the walk itself")
+    parser.add_argument("--ways-home", action="store_true",
+                        help="only the login, the ways home and the search cards over the land book's entries")
     args = parser.parse_args()
     paths = Paths(os.path.abspath(args.build))
 
     if args.inside:
-        walk = Walk(paths)
+        walk = Walk(paths, args.ways_home)
         try:
             sys.exit(0 if walk.run() else 1)
         finally:
@@ -757,10 +866,11 @@ def main():
                             capture_output=True, text=True).stdout
     program = subprocess.run(["git", "-C", root, "describe", "--always", "--dirty"],
                              capture_output=True, text=True).stdout.strip() or "unknown"
-    print("screen-reader-walk: walking the program under %s (seven to ten minutes)" % reader, flush=True)
+    print("screen-reader-walk: walking the program under %s (eight to twelve minutes; --ways-home: three to four)" % reader, flush=True)
     started = time.time()
     walk = subprocess.run(["timeout", "2400", "sh", os.path.join(root, "scripts", "with-keyring.sh"),
-                           sys.executable, os.path.abspath(__file__), "--inside", "--build", paths.build]).returncode
+                           sys.executable, os.path.abspath(__file__), "--inside", "--build", paths.build]
+                          + (["--ways-home"] if args.ways_home else [])).returncode
     if args.control:
         standin_operations(paths, args.control)
 

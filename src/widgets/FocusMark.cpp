@@ -1,5 +1,6 @@
 #include "widgets/FocusMark.h"
 
+#include "widgets/Accessibility.h"
 #include "widgets/Theme.h"
 
 #include <QApplication>
@@ -8,21 +9,15 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace {
 
 // Whether the widget holds the keys for the controls inside it (a page, a search card), rather
-// than being a control itself: the control the officer goes to shows the mark, not the page.
+// than being a control itself: the control the officer goes to shows the mark, not the page. A
+// control with controls of its own (a map with its "+" and "-") is still the one with the keys.
 bool holdsKeysForControls(const QWidget* widget)
 {
-    const QList<QWidget*> inside = widget->findChildren<QWidget*>();
-    // Not a field that hands its focus to the control around it, nor the list of a drop-down,
-    // which is a window of its own.
-    return std::any_of(inside.begin(), inside.end(), [widget](const QWidget* w) {
-        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->focusProxy() && w->isVisibleTo(widget)
-               && w->window() == widget->window();
-    });
+    const QAccessible::Role role = Accessibility::roleSet(widget);
+    return role == QAccessible::Pane || role == QAccessible::Grouping;
 }
 
 bool marksFocusOf(const QWidget* widget)
@@ -41,9 +36,20 @@ public:
         markOn(QApplication::focusWidget());
     }
 
+    void showKeysAt(QWidget* holder, QWidget* place)
+    {
+        m_holder = holder;
+        m_place = place;
+        if (holder && holder->hasFocus())
+            markOn(holder);
+    }
+
 private:
     void markOn(QWidget* widget)
     {
+        // A page holding the keys for a control whose work is under way: round what stands in.
+        if (widget && widget == m_holder && m_place)
+            widget = m_place;
         if (!marksFocusOf(widget)) {
             if (m_frame)
                 m_frame->setWidget(nullptr);
@@ -52,10 +58,22 @@ private:
         if (!m_frame)
             m_frame = new QFocusFrame(widget);
         m_frame->setWidget(widget);
+        // Qt's frame shows wherever it lies in its parent, also round a control not on screen (its
+        // page still hidden), where it draws a corner of the ring: it shows with the control.
+        if (!widget->isVisible())
+            m_frame->hide();
     }
 
     QPointer<QFocusFrame> m_frame;
+    QPointer<QWidget> m_holder;
+    QPointer<QWidget> m_place;
 };
+
+QPointer<FocusFollower>& follower()
+{
+    static QPointer<FocusFollower> instance;
+    return instance;
+}
 
 QColor focusInk()
 {
@@ -93,10 +111,15 @@ void paint(QPainter* painter, const QRect& rect)
 
 void follow()
 {
-    static QPointer<QObject> follower;
-    if (follower || !qApp)
+    if (follower() || !qApp)
         return;
-    follower = new FocusFollower(qApp);
+    follower() = new FocusFollower(qApp);
+}
+
+void showKeysAt(QWidget* holder, QWidget* place)
+{
+    if (follower())
+        follower()->showKeysAt(holder, place);
 }
 
 } // namespace FocusMark

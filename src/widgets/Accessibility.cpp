@@ -383,6 +383,12 @@ void setRole(QWidget* widget, QAccessible::Role role)
     widget->setProperty(accessibleRoleProperty, int(role));
 }
 
+QAccessible::Role roleSet(const QWidget* widget)
+{
+    const QVariant role = widget->property(accessibleRoleProperty);
+    return role.isValid() ? QAccessible::Role(role.toInt()) : QAccessible::NoRole;
+}
+
 void nameGroup(QWidget* container, const QString& name)
 {
     setRole(container, QAccessible::Grouping);

@@ -69,6 +69,9 @@ void install();
 // Gives a plain widget a role of its own (a picture, a notice); set in its constructor.
 void setRole(QWidget* widget, QAccessible::Role role);
 
+// The role setRole gave the widget; NoRole where it gave none.
+QAccessible::Role roleSet(const QWidget* widget);
+
 // A container the officer meets as one thing (a card over the page): a named group of the
 // window. A plain frame is read as a window of its own, which is never the active one, and a
 // screen reader drops the focus events from inside it.

@@ -1,5 +1,6 @@
 #include "widgets/FocusMark.h"
 
+#include "widgets/Accessibility.h"
 #include "widgets/Theme.h"
 
 #include <QApplication>
@@ -9,21 +10,15 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 // Whether the widget holds the keys for the controls inside it (a page, a search card), rather
-// than being a control itself: the control the officer goes to shows the mark, not the page.
+// than being a control itself: the control the officer goes to shows the mark, not the page. A
+// control with controls of its own (a map with its "+" and "-") is still the one with the keys.
 bool holdsKeysForControls(const QWidget* widget)
 {
-    const QList<QWidget*> inside = widget->findChildren<QWidget*>();
-    // Not a field that hands its focus to the control around it, nor the list of a drop-down,
-    // which is a window of its own.
-    return std::any_of(inside.begin(), inside.end(), [widget](const QWidget* w) {
-        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->focusProxy() && w->isVisibleTo(widget)
-               && w->window() == widget->window();
-    });
+    const QAccessible::Role role = Accessibility::roleSet(widget);
+    return role == QAccessible::Pane || role == QAccessible::Grouping;
 }
 
 bool marksFocusOf(const QWidget* widget)
@@ -57,6 +52,14 @@ protected:
         m_start = Start::Over;
         markOn(QApplication::focusWidget());
         return true;
+    }
+
+    void showKeysAt(QWidget* holder, QWidget* place)
+    {
+        m_holder = holder;
+        m_place = place;
+        if (holder && holder->hasFocus())
+            focusMoved(holder);
     }
 
 private:
@@ -100,6 +103,9 @@ private:
 
     void markOn(QWidget* widget)
     {
+        // A page holding the keys for a control whose work is under way: round what stands in.
+        if (widget && widget == m_holder && m_place)
+            widget = m_place;
         if (!marksFocusOf(widget)) {
             if (m_frame)
                 m_frame->setWidget(nullptr);
@@ -108,13 +114,25 @@ private:
         if (!m_frame)
             m_frame = new QFocusFrame(widget);
         m_frame->setWidget(widget);
+        // Qt's frame shows wherever it lies in its parent, also round a control not on screen (its
+        // page still hidden), where it draws a corner of the ring: it shows with the control.
+        if (!widget->isVisible())
+            m_frame->hide();
     }
 
     enum class Start { FirstFrame, Queued, Over };
     Start m_start = Start::FirstFrame;
     QPointer<QWindow> m_unshown;
     QPointer<QFocusFrame> m_frame;
+    QPointer<QWidget> m_holder;
+    QPointer<QWidget> m_place;
 };
+
+QPointer<FocusFollower>& follower()
+{
+    static QPointer<FocusFollower> instance;
+    return instance;
+}
 
 // The ring's two colours, read once per theme rather than in every paint: building the theme's
 // palette was most of a ring's cost.
@@ -166,10 +184,15 @@ void useColoursOf(const QPalette& palette)
 
 void follow()
 {
-    static QPointer<QObject> follower;
-    if (follower || !qApp)
+    if (follower() || !qApp)
         return;
-    follower = new FocusFollower(qApp);
+    follower() = new FocusFollower(qApp);
+}
+
+void showKeysAt(QWidget* holder, QWidget* place)
+{
+    if (follower())
+        follower()->showKeysAt(holder, place);
 }
 
 } // namespace FocusMark

@@ -5,6 +5,7 @@
 #include <QRegion>
 
 class QPainter;
+class QWidget;
 
 // The one mark of the keyboard's focus, for every control of the program: a ring round the
 // control, just outside its edge (over none of what it shows, a small glyph button's glyph or a
@@ -34,5 +35,10 @@ void useColoursOf(const QPalette& palette);
 // (not round a page or card that holds them for its controls). Once per application; the style
 // draws it.
 void follow();
+
+// While `holder` (a page keeping the keys while a control's work is under way) has the keys, the
+// ring is round `place` (what stands in for that control), with nothing told to assistive
+// technology; none: the page carries none.
+void showKeysAt(QWidget* holder, QWidget* place);
 
 } // namespace FocusMark

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPoint>
 #include <QWidget>
 
@@ -103,6 +104,18 @@ void eachChange(const Drawn& drawn, Each&& each)
             if (a[x] != b[x])
                 each(Theme::contrast(QColor(a[x]), QColor(b[x])));
     }
+}
+
+// The two drawings with what lies inside `control` (where it lies in them) left out alike: for a
+// control whose face changes by itself (a spinner turning), whose ring lies round it.
+inline Drawn outsideOf(const QRect& control, Drawn drawn)
+{
+    for (QImage* image : {&drawn.plain, &drawn.focused}) {
+        *image = image->convertToFormat(QImage::Format_RGB32);
+        QPainter painter(image);
+        painter.fillRect(control, Qt::black);
+    }
+    return drawn;
 }
 
 // The strongest contrast between a pixel drawn with the focus and the same pixel without it.

@@ -436,14 +436,15 @@ protected:
         ASSERT_FALSE(SearchDialog::openOver(page)) << "the search closed the card";
     }
 
-    // From where the search left the focus, `reach` (Down or Tab) leads into the result list,
-    // the arrows go to the row of that title and `open` (Return or Space) opens it.
+    // The search leaves the keys on the result list (elsewhere, `reach`, Down or Tab, leads into
+    // it), the arrows go to the row of that title and `open` (Return or Space) opens it.
     static void openResultByKeys(CheckPageFrame* page, const QString& title, int reach = Qt::Key_Down,
                                  int open = Qt::Key_Return)
     {
         const int row = int(resultTitles(page).indexOf(title));
         ASSERT_GE(row, 0) << "no row " << title.toStdString();
-        ASSERT_NO_FATAL_FAILURE(key(reach));
+        if (keyFocus() != page->rowList())
+            ASSERT_NO_FATAL_FAILURE(key(reach));
         ASSERT_EQ(keyFocus(), page->rowList()) << "the key leads to " << widgetName(keyFocus()) << ", not the rows";
         ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Home));
         for (int i = 0; i < row; ++i)

@@ -11,6 +11,7 @@
 #include "session/ui/Notices.h"
 #include "widgets/Accessibility.h"
 #include "widgets/AccessibleEvents.h"
+#include "widgets/FocusMark.h"
 #include "widgets/PageAnnouncement.h"
 #include "widgets/PageStack.h"
 #include "widgets/ReadablePdfView.h"
@@ -91,23 +92,6 @@ QLabel* markLabel(RowMark mark, QWidget* parent)
     return label;
 }
 
-// Gives the view's focus proxy the focus, else the first control of the view that Tab reaches;
-// false when nothing in the view can take it (a spinner, the help).
-bool focusStepView(QWidget* view)
-{
-    if (QWidget* proxy = view->focusProxy(); proxy && proxy->isEnabled()) {
-        view->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
-        if (view->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    return false;
-}
-
 // The control of that name in a step view drawn again, where it takes the keys: the same action
 // as the one pressed in the view it replaces (a button is named after its text).
 QWidget* sameControlIn(QWidget* view, const QString& name)
@@ -144,6 +128,24 @@ QList<QWidget*> tabStops(QWidget* scope)
         if (isTabStop(w, scope))
             stops.append(w);
     return stops;
+}
+
+// Gives the view's focus proxy the focus, else the first control of the view that Tab reaches
+// (not an area that only holds the controls, a card's); false when nothing in the view can take
+// it (a spinner, the help).
+bool focusStepView(QWidget* view)
+{
+    if (QWidget* proxy = view->focusProxy(); proxy && proxy->isEnabled()) {
+        view->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
+        if (isTabStop(w, view)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isOpenKey(const QKeyEvent* key)
@@ -466,8 +468,11 @@ void CheckPageFrame::setStepView(QWidget* view, const StepSubject& subject, QWid
     // while a spinner stands in its place.
     const bool sameStep = m_stepShown == subject;
     const QString pressed = !sameStep ? QString() : inView ? focused->objectName() : waiting ? m_keysWaitFor : QString();
+    // The keys waited for a pressed control's work, which is done: the officer goes on from it.
+    const bool workDone = waiting && !m_keysWaitFor.isEmpty();
     m_stepKeysWaiting = false;
     m_keysWaitFor.clear();
+    FocusMark::showKeysAt(m_layer, nullptr);
     m_stepShown = subject;
     view->setObjectName(QStringLiteral("StepView"));
     // The item that held the old view is ours to free; the view itself goes below.
@@ -490,15 +495,23 @@ void CheckPageFrame::setStepView(QWidget* view, const StepSubject& subject, QWid
             // the drawing before) and hears neither again, only what else it is told (a failure).
             Accessibility::keepNameWhileKeysInside(view);
             Accessibility::giveFocusInPlace(again);
-        } else if (standInFor(view, pressed)) {
+        } else if (QWidget* standIn = standInFor(view, pressed)) {
+            // Untold, and the ring round what stands in for the control meanwhile.
+            FocusMark::showKeysAt(m_layer, standIn);
             Accessibility::giveFocusUntold(m_layer);
             m_stepKeysWaiting = true;
             m_keysWaitFor = pressed;
         } else if (!focusStepView(view)) {
-            m_layer->setFocus(Qt::OtherFocusReason);
-            // Held untold while the work was under way (a save done, its control gone): told now.
-            Accessibility::tellFocusOn(m_layer);
-            m_stepKeysWaiting = true;
+            if (workDone) {
+                // A save done, its control gone, nothing more to do in the step (the help): the
+                // officer goes on to a row of the results, or, the page cleared, to the searches.
+                (showsRows() ? static_cast<QWidget*>(m_rows) : m_menuButton)->setFocus(Qt::OtherFocusReason);
+            } else {
+                m_layer->setFocus(Qt::OtherFocusReason);
+                // Held untold while the work was under way (a save done, its control gone): told now.
+                Accessibility::tellFocusOn(m_layer);
+                m_stepKeysWaiting = true;
+            }
         }
     }
     // Hidden once the focus has left it: hiding the focus would hand it to the result list.
@@ -546,6 +559,10 @@ QCoro::Task<void> CheckPageFrame::finishSearch(QCoro::Task<void> search)
     if (!self)
         co_return;
     self->redrawRows();
+    // Answered with rows where the page held the keys (the card gone): the list takes them on its
+    // first row, which Return opens.
+    if (!error && self->showsRows() && QApplication::focusWidget() == self->m_layer)
+        self->m_rows->setFocus(Qt::OtherFocusReason);
     if (error) {
         const Notice notice = searchFailureNotice(error);
         showNotice(self, notice.kind, notice.title, notice.message);

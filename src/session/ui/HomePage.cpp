@@ -139,6 +139,8 @@ HomePage::HomePage(QWidget* parent)
         m_tileLayout->addWidget(tile);
     }
     column->addLayout(m_tileLayout);
+    // The page hands the keys it is given to its first tile, which Return opens.
+    setFocusProxy(m_tiles.first());
 
     redraw();
     // The page takes the focus as it shows, before its profile is read: a reader is told that

@@ -14,14 +14,17 @@
 #include "checks/ui/BookCheckPage.h"
 
 #include <QAccessible>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QFileDialog>
 
 #include <algorithm>
 
 // Tab and Shift+Tab on every page and step an officer tabs through, pressed on a keyboard as the
-// platform hands its keys to the window: from where the focus is as the page or step opens,
-// Tab reaches every control the officer uses there and comes back, and Shift+Tab reaches the
-// same ones.
+// platform hands its keys to the window: where the keys are as the page or step opens (a search
+// answered, a save on its way or done) the ring shows them, on a control the officer acts on;
+// from there Tab reaches every control the officer uses and comes back, and Shift+Tab reaches
+// the same ones.
 
 namespace {
 
@@ -46,7 +49,18 @@ struct Station {
     QString name;
     std::function<void()> reach;
     QStringList controls;
+    // Where the ring shows the keys, where not round the control with them.
+    std::function<QWidget*()> shownOn = {};
 };
+
+// Whether the officer acts on the widget: a control that takes keys, or the picture or map a
+// step opens on, which a reader names.
+bool actedOn(QWidget* w)
+{
+    QAccessibleInterface* iface = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return takesKeys(w) || (w && w->isVisible() && iface && iface->role() == QAccessible::Graphic);
+}
+
 // A walk from a fresh login page through its stations.
 using Walk = std::pair<QString, QList<Station>>;
 
@@ -101,8 +115,18 @@ protected:
     void findAndOpen(const QString& region, const QList<std::pair<SearchInput, QString>>& texts, const QString& row,
                      int reach = Qt::Key_Down, int open = Qt::Key_Return)
     {
+        ASSERT_NO_FATAL_FAILURE(searchAnswered(region, texts));
+        ASSERT_NO_FATAL_FAILURE(openRow(row, reach, open));
+    }
+    // The search typed into the card on screen, answered with rows.
+    void searchAnswered(const QString& region, const QList<std::pair<SearchInput, QString>>& texts)
+    {
         ASSERT_NO_FATAL_FAILURE(searchByKeys(frame, region, texts));
         ASSERT_FALSE(rowTitles().isEmpty()) << noticeText().toStdString();
+    }
+    // The result row of that title (none: the first) opened by keys; waits as findAndOpen does.
+    void openRow(const QString& row, int reach = Qt::Key_Down, int open = Qt::Key_Return)
+    {
         ASSERT_NO_FATAL_FAILURE(openResultByKeys(frame, row.isEmpty() ? rowTitles().first() : row, reach, open));
         ASSERT_TRUE(waitUntil([&] {
             return !frame->showsSpinner() && checkSettled(frame) && buttonCalled(view(), QStringLiteral("Laporan"));
@@ -263,13 +287,15 @@ protected:
             {on + QStringLiteral(" NIB search card"),
              [this] { ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_B)); },
              {"Nib Elektronik", "Cari Nib Elektronik"}},
-            {on + QStringLiteral(" evaluation"),
-             [this, region, number, row] {
+            {on + QStringLiteral(" search answered"),
+             [this, region, number] {
                  ASSERT_NO_FATAL_FAILURE(otherCard(Qt::Key_L));
-                 ASSERT_NO_FATAL_FAILURE(findAndOpen(QString::fromUtf8(region),
-                                                     {{SearchInput::Number, QString::fromLatin1(number)}},
-                                                     QString::fromLatin1(row)));
+                 ASSERT_NO_FATAL_FAILURE(
+                     searchAnswered(QString::fromUtf8(region), {{SearchInput::Number, QString::fromLatin1(number)}}));
              },
+             onPage({})},
+            {on + QStringLiteral(" evaluation"),
+             [this, row] { ASSERT_NO_FATAL_FAILURE(openRow(QString::fromLatin1(row))); },
              onPage({"Daftar temuan", "Laporan", "Verifikasi"})},
             reportOf(on),
             {on + QStringLiteral(" verification"),
@@ -324,20 +350,32 @@ protected:
 
     // The electronic land book of that number, every entry ticked, "Pengesahan": the approval
     // document it leads to, with "Selesai".
-    Walk landBookApproval(const char* number, const char* station, const char* document)
+    Walk landBookApproval(const char* number, const char* station, const char* document, bool saved = false)
     {
         const QString row = QString::fromLatin1(number).rightJustified(5, u'0');
-        return {QStringLiteral("land book ") + row,
-                {{QString::fromLatin1(station),
-                  [this, number, row, document] {
-                      ASSERT_NO_FATAL_FAILURE(verificationOf<LandBookCheckPage>(
-                          "Buku Tanah", {{SearchInput::Number, QString::fromLatin1(number)}},
-                          row.toLatin1().constData(), "Verifikasi", "Desa Sukamaju"));
-                      ASSERT_NO_FATAL_FAILURE(tickedToApproval("Pengesahan", [this, document] {
-                          return pdfReady(document) && buttonCalled(view(), "Selesai");
-                      }));
-                  },
-                  onPage({"3. DRAFT PENGESAHAN", "Kembali", "Selesai"})}}};
+        QList<Station> stations{
+            {QString::fromLatin1(station),
+             [this, number, row, document] {
+                 ASSERT_NO_FATAL_FAILURE(verificationOf<LandBookCheckPage>(
+                     "Buku Tanah", {{SearchInput::Number, QString::fromLatin1(number)}}, row.toLatin1().constData(),
+                     "Verifikasi", "Desa Sukamaju"));
+                 ASSERT_NO_FATAL_FAILURE(tickedToApproval(
+                     "Pengesahan", [this, document] { return pdfReady(document) && buttonCalled(view(), "Selesai"); }));
+             },
+             onPage({"3. DRAFT PENGESAHAN", "Kembali", "Selesai"})}};
+        if (saved)
+            stations.append({QString::fromLatin1(station) + QStringLiteral(" saved"),
+                             [this] {
+                                 ASSERT_NO_FATAL_FAILURE(
+                                     press("Selesai", [this] { return step() == BookStep::Help; }));
+                             },
+                             {"Kembali ke beranda", "Menu"}});
+        return {QStringLiteral("land book ") + row, stations};
+    }
+    // The stand-in keeps its answers to that operation until the walk ends.
+    void answersHeld(const char* operation)
+    {
+        standIn->setRules(QJsonArray{QJsonObject{{"op", QString::fromLatin1(operation)}, {"hold", "walk"}}});
     }
 
     // A signed document: its card (its upload button, "Cek Blok Data" and the further controls
@@ -450,17 +488,35 @@ protected:
         return stops << QStringLiteral("... never back");
     }
 
-    // Tab's round from where the focus is, then Shift+Tab's: each reaches the expected controls,
-    // and every stop of Tab's round shows, as it has the keys, that it has them.
-    void expectRounds(const QStringList& expected)
+    // As the station is reached, the keys are on a control the officer acts on (one that takes
+    // keys, or the picture or map the step opens on), or, where `shownOn` names it, the ring is
+    // round that place of theirs (what stands in for a control while its work is under way); it
+    // shows the ring while it has them, against its pixels once Tab has taken them on. Then
+    // Tab's round from there, and Shift+Tab's: each reaches the expected controls, and every
+    // stop of Tab's round shows, as it has the keys, that it has them.
+    void expectRounds(const QStringList& expected, const std::function<QWidget*()>& shownOn = {})
     {
+        QWidget* opened = keyFocus();
+        ASSERT_TRUE(opened) << "nothing has the keys";
+        QWidget* shown = shownOn ? shownOn() : opened;
+        ASSERT_TRUE(shown) << "no place for the keys to show";
+        EXPECT_TRUE(shownOn || actedOn(shown)) << "the keys rest on " << widgetName(shown);
+        const QRect place = FocusShown::placeRound(shown);
+        const QRect inside = FocusShown::controlIn(shown);
+        const QImage focused = FocusShown::windowPixelsAt(shown->window(), place);
+        Keyboard().press(KeyboardKeys::tab);
+        // Only round the control: a spinner turns meanwhile.
+        const FocusShown::Drawn drawn = FocusShown::outsideOf(
+            inside, {FocusShown::windowPixelsAt(shown->window(), place), focused});
+        EXPECT_GE(FocusShown::pixelsMarked(drawn), FocusShown::enoughPixelsMarked(shown))
+            << calledBy(shown).toStdString() << " shows no ring as the station opens: the strongest change "
+            << FocusShown::strongestChange(drawn) << ":1";
+        // A stop of the round: back to it. A picture, or the page holding the keys, is no stop:
+        // the round starts at the first stop after it.
+        if (takesKeys(opened) && opened != keyFocus())
+            Keyboard().shiftTab();
         QWidget* start = keyFocus();
         ASSERT_TRUE(start) << "nothing has the keys";
-        // A page or picture that holds the focus itself: the round starts at its first stop.
-        if (!takesKeys(start)) {
-            Keyboard().press(KeyboardKeys::tab);
-            start = keyFocus();
-        }
         QList<FocusMarked> marks;
         QList<FocusMarked> marksBack;
         const QStringList forward = round(start, false, &marks);
@@ -558,7 +614,7 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                ASSERT_TRUE(waitUntil([this] { return shows("PreviewBack") && shows("Pratinjau"); }));
            },
            onPage({"Perbesar peta", "Perkecil peta", "Rotasi:", "Skala:", "Pratinjau", "Kembali"})}}},
-        landBookApproval("6", "land-book draft", "DraftPdf"),
+        landBookApproval("6", "land-book draft", "DraftPdf", true),
         landBookApproval("7", "land-book statement", "StatementPdf"),
         signedWalk("land book 00030", "land-book",
                    [this] {
@@ -629,7 +685,24 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                ASSERT_NO_FATAL_FAILURE(press(
                    "Lanjut Konfirmasi", [this] { return pdfReady("DraftPdf") && buttonCalled(view(), "Selesai"); }));
            },
-           onPage({"4. DRAFT PENGESAHAN", "Kembali", "Selesai"})}}},
+           onPage({"4. DRAFT PENGESAHAN", "Kembali", "Selesai"})},
+          {"mortgage-book draft save held",
+           [this] {
+               answersHeld("saveDraftBTHT");
+               ASSERT_NO_FATAL_FAILURE(press("Selesai", [this] { return shows("SaveSpinner"); }));
+           },
+           onPage({"4. DRAFT PENGESAHAN", "Kembali"}),
+           [this] { return shownChild<QWidget>(frame, "SaveSpinner"); }}}},
+        {"mortgage book 00125",
+         {{"mortgage-book signed card",
+           [this] {
+               ASSERT_NO_FATAL_FAILURE(verificationOf<MortgageBookCheckPage>(
+                   "Hak Tanggungan", {{SearchInput::Number, "125"}, {SearchInput::Year, "2021"}}, "00125",
+                   "Lanjut Cek Kesesuaian"));
+               ASSERT_NO_FATAL_FAILURE(
+                   press("Lanjut Konfirmasi", [this] { return buttonCalled(view(), "Cetak") != nullptr; }));
+           },
+           onPage({"Cetak"})}}},
         {"mortgage book 00126",
          {{"mortgage-book entry without a record page",
            [this] {
@@ -650,7 +723,21 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
                ASSERT_NO_FATAL_FAILURE(tickEntriesByKeys(frame));
                ASSERT_NO_FATAL_FAILURE(press("Lanjut Konfirmasi", [this] { return captchaShown(); }));
            },
-           onPage({"Kode captcha", "Muat ulang captcha", "Validasi Buku Tanah"})}}},
+           onPage({"Kode captcha", "Muat ulang captcha", "Validasi Buku Tanah"})},
+          {"mortgage-book captcha save held",
+           [this] {
+               answersHeld("savekelengkapanbt");
+               auto* page = qobject_cast<BookCheckPage*>(frame.data());
+               ASSERT_NO_FATAL_FAILURE(
+                   focusTo([this](QWidget* w) { return w == shownChild<QWidget>(frame, "CaptchaInput"); }, "the code"));
+               ASSERT_NO_FATAL_FAILURE(typeKeys(page->captchaBox()->paintedText()));
+               ASSERT_NO_FATAL_FAILURE(press("Validasi Buku Tanah", [this] {
+                   auto* validate = buttonCalled(view(), "Validasi Buku Tanah");
+                   return validate && !validate->isEnabled();
+               }));
+           },
+           onPage({"Kode captcha", "Muat ulang captcha"}),
+           [this] { return buttonCalled(view(), "Validasi Buku Tanah"); }}}},
         measurementWalk<SurveyDocumentCheckPage>(
             "survey-document", "Surat Ukur", "10010101000001",
             {"Nama Desa", "Nomor Surat Ukur", "Tahun Surat Ukur", "Cari Surat Ukur"}, "Cari Surat Ukur", "Pengesahan"),
@@ -699,7 +786,7 @@ TEST_F(TabRounds, TabAndShiftTabReachEveryControlOfEveryPageAndStep)
         for (const Station& station : stations) {
             SCOPED_TRACE(station.name.toStdString());
             ASSERT_NO_FATAL_FAILURE(station.reach());
-            ASSERT_NO_FATAL_FAILURE(expectRounds(station.controls));
+            ASSERT_NO_FATAL_FAILURE(expectRounds(station.controls, station.shownOn));
         }
     }
 }

@@ -77,10 +77,10 @@ TEST_F(HomePageTest, TilesInOrderOpenTheirPagesAndCloseBackToHome)
     EXPECT_EQ(store.reads, 1 + home->tiles().size()) << "the token is read once per page";
 }
 
-// The keyboard reaches the tiles with Tab, sees which one it is on, and opens it with Return,
-// Enter or Space. Back home by Alt+Left (from the page's search card), by a click on the page's
-// back arrow or by Space on it, the keys are on the tile that opened the page, which the next key
-// opens again; a reader hears the page's office and greeting once as the focus comes into it, and
+// The keyboard is on the first tile as the page takes it, reaches the others with Tab, sees which
+// one it is on, and opens it with Return, Enter or Space. Back home by Alt+Left (from the page's
+// search card), by a click on the page's back arrow or by Space on it, the keys are on the tile
+// that opened the page, which the next key opens again; a reader hears the page's office and greeting once as the focus comes into it, and
 // the tile, and no control without a name.
 TEST_F(HomePageTest, TilesShowTheFocusAndOpenOnReturnEnterOrSpace)
 {
@@ -92,9 +92,11 @@ TEST_F(HomePageTest, TilesShowTheFocusAndOpenOnReturnEnterOrSpace)
     ASSERT_TRUE(waitUntil([&] { return shell.isActiveWindow() && QGuiApplication::focusWindow() == shell.windowHandle(); }));
     ASSERT_TRUE(waitUntil([&] { return home->profileLoaded(); }));
     HomeTile* first = home->tiles().first();
+    home->tiles().at(1)->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return !first->hasFocus(); }));
     const QImage plain = FocusShown::windowPixelsRound(first);
+    // The page hands the keys it is given to its first tile.
     home->setFocus();
-    pressKey(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), first);
     const FocusShown::Drawn drawn{plain, FocusShown::windowPixelsRound(first)};
     EXPECT_GE(FocusShown::weakestChangeAcrossTheEdge(drawn, FocusShown::controlIn(first)), 3.0)

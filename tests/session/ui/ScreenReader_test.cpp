@@ -54,7 +54,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(typeKeys(TestUsers::otp));
     }
 
-    // Return in the code's field: the home page, once it has the keys.
+    // Return in the code's field: the home page, once its first tile has the keys.
     HomePage* signInWithReturn()
     {
         HomePage* home = nullptr;
@@ -64,7 +64,7 @@ protected:
             ASSERT_TRUE(app.signedIn()) << app.notice()->message.toStdString();
             home = qobject_cast<HomePage*>(app.signedIn()->stack()->top());
             ASSERT_TRUE(home);
-            ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == home; }));
+            ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == home->tiles().first(); }));
         }();
         return ::testing::Test::HasFatalFailure() ? nullptr : home;
     }

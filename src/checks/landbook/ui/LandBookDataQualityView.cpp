@@ -2,7 +2,9 @@
 
 #include "checks/landbook/LandBookCheckState.h"
 #include "maps/ui/MapPreviewScreen.h"
+#include "maps/ui/MapView.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -43,6 +45,12 @@ QCoro::Task<void> LandBookDataQualityView::load()
         auto* screen = new MapPreviewScreen(std::move(record), onChecked, onBack, this);
         m_text->hide();
         layout()->addWidget(screen);
+        // The step opened on its waiting text, the page holding the keys for it: its map takes them.
+        setFocusProxy(screen->map());
+        if (QWidget* focused = QApplication::focusWidget(); focused && focused->isAncestorOf(this)) {
+            screen->show();
+            setFocus(Qt::OtherFocusReason);
+        }
     } catch (const std::exception& e) {
         if (!self)
             co_return;

@@ -11,18 +11,21 @@ export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 jobs=${LUMORA_JOBS:-$(nproc)}
 # Every build is Clang's (LUMORA_CXX names another), so that the tests run the code the program
-# ships with; a -DCMAKE_CXX_COMPILER given here wins.
+# ships with; a -DCMAKE_CXX_COMPILER given here wins. CMake is given its full path, which it
+# keeps, so that the next build of the folder finds the same compiler there.
 compiler=${LUMORA_CXX:-clang++-14}
 for arg in "$@"; do
   case $arg in -DCMAKE_CXX_COMPILER=*) compiler=${arg#*=} ;; esac
 done
-set -- -DCMAKE_CXX_COMPILER="$compiler" "$@"
+want=$(command -v "$compiler" || echo "$compiler")
+set -- "$@" -DCMAKE_CXX_COMPILER="$want"
 # With a change of compiler CMake deletes its cache and configures again without the options
 # given: a folder configured with another compiler than the one asked for starts anew.
-want=$(command -v "$compiler" || echo "$compiler")
-if [ -n "${want:-}" ] && [ -f "$dir/CMakeCache.txt" ] &&
-  [ "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")" != "$want" ]; then
-  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+if [ -f "$dir/CMakeCache.txt" ]; then
+  cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+  if [ "$(command -v "$cached" || echo "$cached")" != "$want" ]; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
 fi
 targets=()
 for t in ${LUMORA_TARGETS:-}; do targets+=(--target "$t"); done

@@ -37,6 +37,14 @@ public:
         focusMoved(QApplication::focusWidget());
     }
 
+    void showKeysAt(QWidget* holder, QWidget* place)
+    {
+        m_holder = holder;
+        m_place = place;
+        if (holder && holder->hasFocus())
+            focusMoved(holder);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -52,14 +60,6 @@ protected:
         m_start = Start::Over;
         markOn(QApplication::focusWidget());
         return true;
-    }
-
-    void showKeysAt(QWidget* holder, QWidget* place)
-    {
-        m_holder = holder;
-        m_place = place;
-        if (holder && holder->hasFocus())
-            focusMoved(holder);
     }
 
 private:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/build.sh given another compiler than the one a build folder was configured with
-# configures it anew with every option given, as CMake alone would drop them.
+# configures it anew with every option given, as CMake alone would drop them; the same folder
+# built again with no option keeps what it was configured with.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
@@ -15,4 +16,11 @@ configure -DCMAKE_CXX_COMPILER=clang++-14 -DLUMORA_SANITIZE=ON -DLUMORA_SHARED_L
 for option in LUMORA_SANITIZE LUMORA_SHARED_LIBS; do
   [ "$(cached $option)" = ON ] || { echo "FAIL: $option is $(cached $option) after the change of compiler"; exit 1; }
 done
-echo "ok: a change of compiler keeps the options given"
+# The folder built again and again with no option given keeps those it was configured with.
+for again in 1 2; do
+  configure
+  for option in LUMORA_SANITIZE LUMORA_SHARED_LIBS; do
+    [ "$(cached $option)" = ON ] || { echo "FAIL: $option is $(cached $option) when the folder was built again ($again)"; exit 1; }
+  done
+done
+echo "ok: a change of compiler keeps the options given, and a build again the options it had"

@@ -43,21 +43,17 @@ inline QRect placeRound(const QWidget* control)
         .intersected(window->rect());
 }
 
+// Once what was set going for the screen has run, as the next frame shows it: the program's first
+// ring is placed just after its window's first frame.
 inline QImage windowPixelsAt(QWidget* window, const QRect& place)
 {
+    QCoreApplication::sendPostedEvents();
     return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 inline QImage windowPixelsRound(QWidget* control)
 {
     return windowPixelsAt(control->window(), placeRound(control));
-}
-
-// What a move of the focus set going for the screen has run (the ring placed after it, as the
-// program's first ring waits for its window's first frame).
-inline void focusMoveDrawn()
-{
-    QCoreApplication::sendPostedEvents();
 }
 
 // Without `elsewhere`, the control drawn without the focus is drawn with none in its window
@@ -71,12 +67,10 @@ inline Drawn drawnWithAndWithoutTheFocus(QWidget* control, QWidget* elsewhere)
         control->clearFocus();
         EXPECT_TRUE(waitUntil([&] { return !control->hasFocus(); })) << "the focus did not leave the control";
     }
-    focusMoveDrawn();
     Drawn drawn;
     drawn.plain = windowPixelsRound(control);
     control->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(waitUntil([&] { return control->hasFocus(); })) << "the control took no focus";
-    focusMoveDrawn();
     drawn.focused = windowPixelsRound(control);
     return drawn;
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST(RingPlace, ARingShowsOnlyWhileItsControlIsOnScreenAndLeavesNothingWhereItWa
     pages->addWidget(offScreen);
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(waitUntil([&] { return window.isActiveWindow(); }));
+    ASSERT_TRUE(waitUntil([&] { return window.isActiveWindow() && window.windowHandle()->isExposed(); }));
     const auto keysTo = [](QWidget* w) {
         w->setFocus(Qt::OtherFocusReason);
         return waitUntil([&] { return w->hasFocus(); });

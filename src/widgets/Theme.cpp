@@ -157,6 +157,43 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor readableOn(const QColor& ink, const QColor& fill, double ratio)
+{
+    const QColor from = ink.toRgb();
+    if (contrast(from, fill) >= ratio)
+        return from;
+    // Mixed with black or white the channels keep their proportions, so the hue stays; the shade
+    // is rounded as the screen draws it. Its luminance moves one way only as it goes, so the first
+    // step that stands apart is found by halving.
+    constexpr int steps = 256;
+    const auto shade = [&from](const QColor& end, int step) {
+        const auto mix = [step](int a, int b) { return int(std::lround(a + (b - a) * double(step) / steps)); };
+        return QColor(mix(from.red(), end.red()), mix(from.green(), end.green()), mix(from.blue(), end.blue()));
+    };
+    // Where neither end stands the ratio (asked more than 4.5 of a middle grey), the end that
+    // stands furthest apart.
+    QColor nearest = contrast(Qt::black, fill) >= contrast(Qt::white, fill) ? QColor(Qt::black) : QColor(Qt::white);
+    int nearestStep = steps + 1;
+    for (const QColor& end : {QColor(Qt::black), QColor(Qt::white)}) {
+        if (contrast(end, fill) < ratio)
+            continue;
+        int under = 0;
+        int apart = steps;
+        while (apart - under > 1) {
+            const int mid = (under + apart) / 2;
+            if (contrast(shade(end, mid), fill) >= ratio)
+                apart = mid;
+            else
+                under = mid;
+        }
+        if (apart < nearestStep) {
+            nearestStep = apart;
+            nearest = shade(end, apart);
+        }
+    }
+    return nearest;
+}
+
 bool systemPrefersDark()
 {
     // Qt 6.4 has no colour-scheme hint: the platform's default palette tells.

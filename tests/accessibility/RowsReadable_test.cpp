@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -21,11 +22,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 // Every list of the program as the screen draws its rows, in the light and the dark palette:
-// in each row state the text stands 4.5:1 apart from the fill it is drawn on (the guidelines'
-// contrast of text), and the ring round the current row lies over none of its letters.
+// in each row state every text of a row, the marks that tell its state too, stands 4.5:1 apart
+// from the fill it is drawn on (the guidelines' contrast of text), and the ring round the current
+// row lies over none of its letters.
 
 namespace {
 
@@ -171,32 +174,101 @@ QImage rowPixels(QAbstractItemView* list, int row)
 // The colour most of the row is drawn in, but for the pixels where `skip` differs from it.
 QColor fillOf(const QImage& row, const QImage& skip = {})
 {
+    const auto pixels = reinterpret_cast<const QRgb*>(row.constBits());
+    const auto skipped = skip.isNull() ? nullptr : reinterpret_cast<const QRgb*>(skip.constBits());
     QHash<QRgb, int> count;
-    for (int y = 0; y < row.height(); ++y)
-        for (int x = 0; x < row.width(); ++x)
-            if (skip.isNull() || skip.pixel(x, y) == row.pixel(x, y))
-                ++count[row.pixel(x, y)];
+    // Counted a run of one colour at a time: most of a row is long runs of its fill.
+    for (qsizetype at = 0, end = qsizetype(row.width()) * row.height(); at < end;) {
+        const bool kept = !skipped || skipped[at] == pixels[at];
+        qsizetype run = at + 1;
+        while (run < end && pixels[run] == pixels[at] && (!skipped || (skipped[run] == pixels[run]) == kept))
+            ++run;
+        if (kept)
+            count[pixels[at]] += int(run - at);
+        at = run;
+    }
     const auto most = std::max_element(count.cbegin(), count.cend());
     return most == count.cend() ? QColor() : QColor(most.key());
 }
 
-// Text is drawn in a grey (black, white and the shades between): its ink is the grey pixel that
-// stands furthest apart from the fill. The marks' colours, and their edges blended with the
-// fill, are no grey. Pixels where `skip` differs from `row` are left out.
-double textInkContrast(const QImage& row, const QImage& skip = {})
+// A text of a row as the screen shows it: pixels that differ from the row's fill, joined across
+// the gaps between the letters of a word (a mark stands further from the text beside it). Its
+// ink is its pixel furthest from the fill: the edges of a glyph are blended into the fill.
+struct DrawnText {
+    QRect box;
+    QColor ink;
+    double contrast = 1.0;
+};
+
+// The row's texts from the left, each measured apart. Pixels where `skip` differs from `row` (the
+// ring) are no text, nor the row's outermost ones: a style outlines a chosen row there in a shade
+// of its fill.
+QList<DrawnText> textsOf(const QImage& row, const QColor& fill, const QImage& skip = {})
 {
-    const QColor fill = fillOf(row, skip);
-    double strongest = 1.0;
-    for (int y = 0; y < row.height(); ++y)
-        for (int x = 0; x < row.width(); ++x) {
-            const QRgb p = row.pixel(x, y);
-            if (!skip.isNull() && skip.pixel(x, y) != p)
-                continue;
-            const int spread = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
-            if (spread <= 16)
-                strongest = std::max(strongest, Theme::contrast(QColor(p), fill));
+    constexpr int acrossLetters = 3;
+    constexpr int acrossLines = 2;
+    const int width = row.width();
+    const int height = row.height();
+    const QRgb ground = fill.rgb();
+    const auto pixels = reinterpret_cast<const QRgb*>(row.constBits());
+    const auto skipped = skip.isNull() ? nullptr : reinterpret_cast<const QRgb*>(skip.constBits());
+    std::vector<char> ink(std::size_t(width) * height);
+    for (int y = 1; y < height - 1; ++y)
+        for (int x = 1; x < width - 1; ++x) {
+            const int at = y * width + x;
+            ink[at] = pixels[at] != ground && (!skipped || skipped[at] == pixels[at]);
         }
-    return strongest;
+    QHash<QRgb, double> contrastOf;
+    QList<DrawnText> texts;
+    std::vector<int> open;
+    for (int start = 0; start < width * height; ++start) {
+        if (!ink[start])
+            continue;
+        DrawnText text{QRect(start % width, start / width, 1, 1)};
+        ink[start] = 0;
+        open.push_back(start);
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            const int ax = at % width;
+            const int ay = at / width;
+            text.box |= QRect(ax, ay, 1, 1);
+            const auto known = contrastOf.constFind(pixels[at]);
+            const double contrast = known != contrastOf.cend()
+                                        ? *known
+                                        : *contrastOf.insert(pixels[at], Theme::contrast(QColor(pixels[at]), fill));
+            if (contrast > text.contrast) {
+                text.contrast = contrast;
+                text.ink = QColor(pixels[at]);
+            }
+            for (int y = std::max(ay - acrossLines, 0); y <= std::min(ay + acrossLines, height - 1); ++y)
+                for (int x = std::max(ax - acrossLetters, 0); x <= std::min(ax + acrossLetters, width - 1); ++x)
+                    if (ink[y * width + x]) {
+                        ink[y * width + x] = 0;
+                        open.push_back(y * width + x);
+                    }
+        }
+        texts.append(text);
+    }
+    std::sort(texts.begin(), texts.end(), [](const DrawnText& a, const DrawnText& b) { return a.box.left() < b.box.left(); });
+    return texts;
+}
+
+// Which text of the row it is, for the message: its place, and the words of a label a row's
+// widget shows there.
+std::string whichText(QAbstractItemView* list, int row, const DrawnText& text)
+{
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QString words;
+    if (auto* label = qobject_cast<QLabel*>(list->viewport()->childAt(rect.topLeft() + text.box.center())))
+        words = QStringLiteral(" \u201c") + label->text() + QStringLiteral("\u201d");
+    return QStringLiteral("the text at x %1-%2, y %3-%4%5")
+        .arg(text.box.left())
+        .arg(text.box.right())
+        .arg(text.box.top())
+        .arg(text.box.bottom())
+        .arg(words)
+        .toStdString();
 }
 
 // Whether the pixel is a letter's: drawn 3:1 apart from the row's fill, or its edge, blended
@@ -246,45 +318,59 @@ protected:
     }
 };
 
-// The top row current and chosen, the second plain: the text of each, drawn with the keys on
-// the list and elsewhere, under the pointer and in a list that is off.
+// With the keys elsewhere, the rows as the list shows, each chosen in turn and plain again; the
+// top row current with the keys on the list, the third under the pointer, and the list off:
+// every text of each row, the marks that tell its state among them, stands apart from the fill
+// it is drawn on.
 TEST_P(RowsReadable, TextStandsApartFromItsFillInEveryRowState)
 {
     eachList([](Shown& shown) {
         QAbstractItemView* list = shown.list;
         ASSERT_GE(list->model()->rowCount(), 3);
-        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
-
-        ASSERT_NO_FATAL_FAILURE(keysOn(shown, false));
-        const QImage chosen = rowPixels(list, 0);
-        const QImage plain = rowPixels(list, 1);
-        ASSERT_NO_FATAL_FAILURE(keysOn(shown, true));
-        const QImage current = rowPixels(list, 0);
-        const QRect third = list->visualRect(list->model()->index(2, 0));
-        QTest::mouseMove(list->viewport(), third.center());
-        const QImage hovered = rowPixels(list, 2);
-        list->setEnabled(false);
-        const QImage offChosen = rowPixels(list, 0);
-        const QImage offPlain = rowPixels(list, 1);
-
+        const auto choose = [list](int row) {
+            list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        };
         struct State {
             const char* name;
-            const QImage& drawn;
+            int row;
+            QImage drawn;
             QImage skip;
         };
-        const State states[] = {
-            {"chosen", chosen, {}},
-            // The ring's pixels are no text.
-            {"current", current, chosen},
-            {"plain", plain, {}},
-            {"under the pointer", hovered, {}},
-            {"chosen, list off", offChosen, {}},
-            {"plain, list off", offPlain, {}},
-        };
+        QList<State> states;
+        ASSERT_NO_FATAL_FAILURE(keysOn(shown, false));
+        // As the list shows (a pop-up's on the row it opens on), then each row chosen in turn,
+        // then the two before it plain again.
+        for (int row = 0; row < 3; ++row) {
+            const bool chosen = list->selectionModel()->isSelected(list->model()->index(row, 0));
+            states.append({chosen ? "chosen" : "plain", row, rowPixels(list, row), {}});
+        }
+        for (int row : {1, 2, 0}) {
+            choose(row);
+            states.append({"chosen", row, rowPixels(list, row), {}});
+        }
+        for (int row : {1, 2})
+            states.append({"plain", row, rowPixels(list, row), {}});
+        const QImage chosen = rowPixels(list, 0);
+        ASSERT_NO_FATAL_FAILURE(keysOn(shown, true));
+        // The ring's pixels are no text.
+        states.append({"current", 0, rowPixels(list, 0), chosen});
+        const QRect third = list->visualRect(list->model()->index(2, 0));
+        QTest::mouseMove(list->viewport(), third.center());
+        states.append({"under the pointer", 2, rowPixels(list, 2), {}});
+        list->setEnabled(false);
+        states.append({"chosen, list off", 0, rowPixels(list, 0), {}});
+        states.append({"plain, list off", 1, rowPixels(list, 1), {}});
+
         for (const State& state : states) {
-            const double contrast = textInkContrast(state.drawn, state.skip);
-            EXPECT_GE(contrast, 4.5) << state.name << " row: its text stands " << contrast << ":1 apart from "
-                                     << fillOf(state.drawn, state.skip).name().toStdString();
+            const QColor fill = fillOf(state.drawn, state.skip);
+            const QList<DrawnText> texts = textsOf(state.drawn, fill, state.skip);
+            EXPECT_FALSE(texts.isEmpty()) << state.name << " row " << state.row << ": no text stands out of "
+                                          << fill.name().toStdString();
+            for (const DrawnText& text : texts)
+                EXPECT_GE(text.contrast, 4.5) << state.name << " row " << state.row << ": "
+                                              << whichText(list, state.row, text) << ", its ink "
+                                              << text.ink.name().toStdString() << ", stands " << text.contrast
+                                              << ":1 apart from " << fill.name().toStdString();
         }
     });
 }

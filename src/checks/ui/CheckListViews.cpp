@@ -1,6 +1,7 @@
 #include "checks/ui/CheckListViews.h"
 
 #include "widgets/Accessibility.h"
+#include "widgets/Theme.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,14 +40,26 @@ QColor rowTextColour(const QStyleOptionViewItem& option)
                                                                       : QPalette::Text);
 }
 
-// The mark glyph in its colour and pixel size, centred in its box.
-void paintRowMark(QPainter* painter, const QRect& box, const QString& glyph, const QColor& colour, int pixelSize,
-                  const QFont& base, Qt::Alignment align)
+// What the row is drawn on: the accent where it is chosen, as the style fills it, else the
+// list's own ground.
+QColor rowFill(const QStyleOptionViewItem& option, const QListView* view)
 {
-    QFont f = base;
+    if (!(option.state & QStyle::State_Selected))
+        return view->viewport()->palette().color(view->viewport()->backgroundRole());
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : option.state & QStyle::State_Active   ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    return option.palette.color(group, QPalette::Highlight);
+}
+
+// The mark glyph in its colour as it reads on the row's fill, at its pixel size, in its box.
+void paintRowMark(QPainter* painter, const QRect& box, const QString& glyph, const QColor& colour, int pixelSize,
+                  const QStyleOptionViewItem& option, const QListView* view, Qt::Alignment align)
+{
+    QFont f = option.font;
     f.setPixelSize(pixelSize);
     painter->setFont(f);
-    painter->setPen(colour);
+    painter->setPen(Theme::readableOn(colour, rowFill(option, view)));
     painter->drawText(box, int(align), glyph);
 }
 
@@ -85,7 +98,7 @@ public:
         const bool passed = index.data(FindingListModel::PassedRole).toBool();
         paintRowMark(painter, QRect(inner.left(), inner.top(), markWidth, inner.height()),
                      passed ? QStringLiteral("\u2714") : QStringLiteral("\u2716"),
-                     passed ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28), markPixels, option.font,
+                     passed ? Theme::markGreen() : Theme::markRed(), markPixels, option, m_view,
                      Qt::AlignLeft | Qt::AlignTop);
         painter->setFont(option.font);
         painter->setPen(rowTextColour(option));
@@ -131,7 +144,7 @@ public:
         markFont.setPixelSize(markPixels);
         const int markWidth = QFontMetrics(markFont).horizontalAdvance(glyph);
         paintRowMark(painter, QRect(inner.left(), inner.top(), markWidth, inner.height()), glyph,
-                     done ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28), markPixels, option.font,
+                     done ? Theme::markGreen() : Theme::markRed(), markPixels, option, m_view,
                      Qt::AlignLeft | Qt::AlignVCenter);
         const int left = inner.left() + markWidth + hspacing();
         const int lineHeight = QFontMetrics(option.font).height();

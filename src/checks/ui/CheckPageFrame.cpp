@@ -59,17 +59,17 @@ QString markText(RowMark mark)
     return mark == RowMark::Green ? QStringLiteral("\u2714") : QStringLiteral("\u25CF");
 }
 
-QString markColour(RowMark mark)
+QColor markColour(RowMark mark)
 {
     switch (mark) {
     case RowMark::Blue:
-        return QStringLiteral("#1565c0");
+        return Theme::markBlue();
     case RowMark::Green:
-        return QStringLiteral("#2e7d32");
+        return Theme::markGreen();
     case RowMark::Red:
-        return QStringLiteral("#c62828");
+        return Theme::markRed();
     }
-    return QString();
+    return {};
 }
 
 // The row's texts in the order the tile shows them, each mark by what it tells: the row's name
@@ -88,8 +88,73 @@ QLabel* markLabel(RowMark mark, QWidget* parent)
     auto* label = new QLabel(markText(mark), parent);
     label->setObjectName(QStringLiteral("Mark"));
     label->setProperty("mark", static_cast<int>(mark));
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(markColour(mark)));
     return label;
+}
+
+// A row's tile lies over the row's fill: the list's base, or its accent while the row is
+// chosen. Its texts take the colour that reads there, as the rows a list draws itself do; its
+// marks keep their own colour where it reads on that fill, shaded where it does not.
+class RowTile : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void setChosen(bool chosen)
+    {
+        m_chosen = chosen;
+        colourTexts();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            colourTexts();
+    }
+
+private:
+    void colourTexts()
+    {
+        const QColor fill = palette().color(m_chosen ? QPalette::Highlight : QPalette::Base);
+        for (QLabel* text : findChildren<QLabel*>()) {
+            const QVariant mark = text->property("mark");
+            if (!mark.isValid()) {
+                text->setForegroundRole(m_chosen ? QPalette::HighlightedText : QPalette::WindowText);
+                continue;
+            }
+            const QColor ink = Theme::readableOn(markColour(static_cast<RowMark>(mark.toInt())), fill);
+            const QString style = QStringLiteral("color: %1; font-size: 14px;").arg(ink.name());
+            // Set again only when it changes: a style sheet set anew polishes the label again.
+            if (text->styleSheet() != style)
+                text->setStyleSheet(style);
+        }
+    }
+
+    bool m_chosen = false;
+};
+
+RowTile* newRowTile(const SearchRowTile& tile, QWidget* parent)
+{
+    auto* widget = new RowTile(parent);
+    auto* layout = new QHBoxLayout(widget);
+    layout->addWidget(markLabel(tile.leading, widget));
+    auto* texts = new QVBoxLayout;
+    auto* title = new QLabel(tile.title, widget);
+    title->setObjectName(QStringLiteral("Title"));
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    auto* subtitle = new QLabel(tile.subtitle, widget);
+    subtitle->setObjectName(QStringLiteral("Subtitle"));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    layout->addLayout(texts, 1);
+    if (tile.trailing)
+        layout->addWidget(markLabel(*tile.trailing, widget));
+    else
+        layout->addWidget(new QLabel(tile.trailingText, widget));
+    widget->setChosen(false);
+    return widget;
 }
 
 // The control of that name in a step view drawn again, where it takes the keys: the same action
@@ -158,41 +223,19 @@ bool isOpenKey(const QKeyEvent* key)
 
 QWidget* rowTileWidget(const SearchRowTile& tile, QWidget* parent)
 {
-    auto* widget = new QWidget(parent);
-    auto* layout = new QHBoxLayout(widget);
-    layout->addWidget(markLabel(tile.leading, widget));
-    auto* texts = new QVBoxLayout;
-    auto* title = new QLabel(tile.title, widget);
-    title->setObjectName(QStringLiteral("Title"));
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-    auto* subtitle = new QLabel(tile.subtitle, widget);
-    subtitle->setObjectName(QStringLiteral("Subtitle"));
-    texts->addWidget(title);
-    texts->addWidget(subtitle);
-    layout->addLayout(texts, 1);
-    if (tile.trailing)
-        layout->addWidget(markLabel(*tile.trailing, widget));
-    else
-        layout->addWidget(new QLabel(tile.trailingText, widget));
-    return widget;
+    return newRowTile(tile, parent);
 }
 
 QListWidgetItem* addRowTileItem(QListWidget* list, const SearchRowTile& tile)
 {
     auto* item = new QListWidgetItem(list);
     item->setData(Qt::AccessibleTextRole, rowTileSpoken(tile));
-    QWidget* widget = rowTileWidget(tile, list);
+    RowTile* widget = newRowTile(tile, list);
     item->setSizeHint(widget->sizeHint());
     list->setItemWidget(item, widget);
-    // The widget's texts lie over the row's fill: on the chosen row's accent they take the colour
-    // that reads there, as the rows a list draws itself do.
     const QPersistentModelIndex at = list->indexFromItem(item);
     const auto followChoice = [list, widget, at] {
-        const bool chosen = at.isValid() && list->selectionModel()->isSelected(at);
-        for (QLabel* text : widget->findChildren<QLabel*>())
-            text->setForegroundRole(chosen ? QPalette::HighlightedText : QPalette::WindowText);
+        widget->setChosen(at.isValid() && list->selectionModel()->isSelected(at));
     };
     QObject::connect(list, &QListWidget::itemSelectionChanged, widget, followChoice);
     followChoice();

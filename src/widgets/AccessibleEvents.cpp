@@ -68,7 +68,11 @@ int clickedFocusChild = -1;
 bool tellingClickedFocus = false;
 constexpr int clickHeldMs = 1000;
 
-bool hasKeys(const QObject* object);
+bool hasKeys(const QObject* object)
+{
+    auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget->window()->focusWidget() == widget;
+}
 
 bool mouseHeld()
 {
@@ -117,12 +121,6 @@ QList<QPointer<QObject>> placeOf(QObject* object, int child)
         if (iface->object() && (around.isEmpty() || around.last() != iface->object()))
             around.append(iface->object());
     return around;
-}
-
-bool hasKeys(const QObject* object)
-{
-    auto* widget = qobject_cast<const QWidget*>(object);
-    return widget && widget->window()->focusWidget() == widget;
 }
 
 // A screen reader reads after the program's turn of its event loop: of the focuses told in it, it
@@ -197,20 +195,6 @@ bool saysLabelsOf(QAccessibleInterface* panel, int depth = 0)
     return false;
 }
 
-QList<QWidget*> panelsEntered(QObject* focus)
-{
-    const std::optional<QList<QObject*>> place = readerPlace();
-    if (!place || place->value(0) == focus)
-        return {};
-    QList<QWidget*> entered;
-    QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-    for (QAccessibleInterface* up = iface ? iface->parent() : nullptr; up && !place->contains(up->object());
-         up = up->parent())
-        if (isNamedPanel(up) && up->object() && up->object()->isWidgetType())
-            entered.prepend(static_cast<QWidget*>(up->object()));
-    return entered;
-}
-
 // A reader that comes into panels inside panels at once says the outer one with every label
 // inside it, the inner ones' among them, then each inner one with its labels again: an inner one
 // that has labels of its own is kept nameless while the keys stay in it, so that its words are
@@ -218,7 +202,7 @@ QList<QWidget*> panelsEntered(QObject* focus)
 // change, for a reader that read its name before.
 void keepInnerPanelsNameless(QObject* focus)
 {
-    const QList<QWidget*> entered = panelsEntered(focus);
+    const QList<QWidget*> entered = Accessibility::panelsEnteredBy(focus);
     for (qsizetype i = 1; i < entered.size(); ++i) {
         QWidget* inner = entered.at(i);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(inner);
@@ -554,7 +538,16 @@ QObject* focusToldTo()
 
 QList<QWidget*> panelsEnteredBy(QObject* focus)
 {
-    return panelsEntered(focus);
+    const std::optional<QList<QObject*>> place = readerPlace();
+    if (!place || place->value(0) == focus)
+        return {};
+    QList<QWidget*> entered;
+    QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    for (QAccessibleInterface* up = iface ? iface->parent() : nullptr; up && !place->contains(up->object());
+         up = up->parent())
+        if (isNamedPanel(up) && up->object() && up->object()->isWidgetType())
+            entered.prepend(static_cast<QWidget*>(up->object()));
+    return entered;
 }
 
 void withFocusUntold(const std::function<void()>& work)
